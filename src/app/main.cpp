@@ -1,0 +1,18 @@
+// TAMSU: the program opens on its splash window and nothing else.
+#include "shell/Platform.h"
+#include "shell/Windows.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The program ends when no window is left on the screen.
+    QApplication::setQuitOnLastWindowClosed(true);
+    QtPlatform platform;
+    Platform::set(&platform);
+    Windows::show<frmSplash>();
+    int rc = app.exec();
+    Windows::destroyAll();
+    return rc;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Values that every tool shares.
+
+namespace tamsu {
+
+inline constexpr const char* kAppTitle = "TAMSU 3.3u";
+inline constexpr const char* kVersionText = "Version 3.3u";
+
+inline constexpr double kFeetPerPsi = 2.31;
+inline constexpr double kGallonsPerCubicFoot = 7.48;
+inline constexpr double kPoundsPerGallon = 8.34;
+inline constexpr double kBtuPerKwh = 3414;
+inline constexpr double kAtmosphericPsi = 14.7;
+inline constexpr double kHorsepowerDivisor = 3960;
+inline constexpr double kGpmHeatFactor = 500;
+inline constexpr double kPi = 3.14; // every area and velocity formula uses 3.14
+
+} // namespace tamsu
