@@ -1,0 +1,78 @@
+#pragma once
+// The data file scheme of every tool that saves: one fixed-length record of text fields,
+// each bound to a control, written at the start of the file the user names. A tool declares
+// its record as a table of fields; one generic SaveAs and one generic Open walk it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// One field of a record, bound to one control value.
+struct RecordField {
+    enum Kind {
+        Text,    // text of a line edit or combo box, caption of a label
+        Option,  // checked state of an option button, as "True"/"False"
+        Visible, // visibility of a control, as "True"/"False"
+        Check,   // check box, as "0"/"1"
+        Cell,    // a cell of a FlexGrid, at (row, col)
+    };
+    int width = 0;
+    Kind kind = Text;
+    std::function<QWidget*()> window; // the window that holds the control (touching loads it)
+    QString control;                  // the control's objectName ("Text3_0", "Table")
+    int row = 0;                      // Cell only
+    int col = 0;                      // Cell only
+};
+
+// A tool's record: its fields in record order, the order Open puts them back in, and the
+// tool's own steps around the generic ones. The record buffer belongs to the tool window and
+// lasts between operations: a field that SaveAs does not fill is written as the buffer holds
+// it (NUL bytes until an Open has read a file).
+class DataRecord {
+public:
+    DataRecord(QWidget* owner, QList<RecordField> fields);
+
+    int length() const; // sum of the widths
+    const QList<RecordField>& fields() const { return fields_; }
+    int offsetOf(int fieldIndex) const; // 0-based field index -> byte offset
+
+    // Order in which Open puts fields back (0-based indexes); empty means record order.
+    QList<int> restoreOrder;
+    // Fields SaveAs fills (0-based); empty means every field.
+    QList<int> saveFields;
+
+    // The tool's own steps.
+    std::function<void()> beforeOpenDialog; // e.g. rewrite the tabulation header row
+    std::function<void()> afterFileOpened;  // e.g. show the tabulation window
+    std::function<void()> afterOpen;        // steps after every field is back
+    std::function<void()> afterSave;
+
+    // "SaveAs": dialog, fill, write. Shows "You didn't save anything!" on cancel or failure.
+    bool saveAs();
+    // "Open": dialog, read, check every field, then put them back. Shows "You canceled your
+    // selection!" on cancel or failure; a record that does not convert changes no control.
+    bool open();
+
+    // Without dialogs, for the tool's own use and for tests.
+    bool saveTo(const QString& path);
+    bool openFrom(const QString& path);
+
+    QByteArray buffer; // the record as last read or written
+
+private:
+    QWidget* owner_;
+    QList<RecordField> fields_;
+};
+
+// Helpers for building field tables.
+RecordField textField(int width, std::function<QWidget*()> window, const QString& control);
+RecordField optionField(int width, std::function<QWidget*()> window, const QString& control);
+RecordField visibleField(int width, std::function<QWidget*()> window, const QString& control);
+RecordField checkField(int width, std::function<QWidget*()> window, const QString& control);
+// Cells of a grid, column by column from firstCol to lastCol and within a column row by row
+// from firstRow to lastRow, each `width` wide.
+QList<RecordField> cellFields(int width, std::function<QWidget*()> window, const QString& grid,
+                              int firstRow, int lastRow, int firstCol, int lastCol);
