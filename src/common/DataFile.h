@@ -56,7 +56,9 @@ public:
     // selection!" on cancel or failure; a record that does not convert changes no control.
     bool open();
 
-    // Without dialogs, for the tool's own use and for tests.
+    // Without dialogs and without messages, for the tool's own use and for tests: the same
+    // steps as SaveAs and Open from the file step on (the hooks after the dialog run);
+    // false when the operation failed.
     bool saveTo(const QString& path);
     bool openFrom(const QString& path);
 
@@ -65,6 +67,7 @@ public:
 private:
     QWidget* owner_;
     QList<RecordField> fields_;
+    QList<int> offsets_;
 };
 
 // Helpers for building field tables.
