@@ -1,4 +1,5 @@
 // TAMSU: the program opens on its splash window and nothing else.
+#include "shell/Fonts.h"
 #include "shell/Platform.h"
 #include "shell/Windows.h"
 #include "shell/frmSplash.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installFontSubstitutes();
     // The program ends when no window is left on the screen.
     QApplication::setQuitOnLastWindowClosed(true);
     QtPlatform platform;

@@ -1,6 +1,13 @@
 #include "shell/LauncherTargets.h"
 
 #include "shell/Windows.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHorsepower.h"
+#include "water/frmPSizer.h"
+#include "water/frmVelocity.h"
+#include "sanitary/frmsanSizer.h"
+#include "sanitary/frmSump.h"
+#include "sanitary/frmLift.h"
 
 // One include and one table line per tool window.
 
@@ -14,7 +21,13 @@ std::function<void()> shows() {
 
 const QHash<QString, std::function<void()>>& targets() {
     static const QHash<QString, std::function<void()>> table = {
-        // {"frmPSizer", shows<frmPSizer>()},
+        {"frmAbout", shows<frmAbout>()},
+        {"frmHorsepower", shows<frmHorsepower>()},
+        {"frmPSizer", shows<frmPSizer>()},
+        {"frmVelocity", shows<frmVelocity>()},
+        {"frmsanSizer", shows<frmsanSizer>()},
+        {"frmSump", shows<frmSump>()},
+        {"frmLift", shows<frmLift>()},
     };
     return table;
 }

@@ -1,9 +1,36 @@
 #pragma once
-#include "shell/ToolWindow.h"
+// The splash window the program opens on. Two seconds after it loads, or at once on a click
+// on its frame, it gives way to the launcher; a character key closes it alone, which ends
+// the program.
 
-// Placeholder until the splash window lands.
+#include <QWidget>
+
+namespace Ui {
+class frmSplash;
+}
+class QTimer;
+
 class frmSplash : public QWidget {
     Q_OBJECT
-public:
-    frmSplash() = default;
+  public:
+    explicit frmSplash(QWidget* parent = nullptr);
+    ~frmSplash() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
+    void Timer1_Timer();
+    void Frame1_Click();
+
+  private:
+    void Form_Load();
+    void Form_KeyPress();
+    void openLauncher();
+
+    Ui::frmSplash* ui;
+    QTimer* Timer1;
+    bool framePressed_ = false;
 };

@@ -21,7 +21,9 @@ TEST(NumberRead, AcceptsTheGrammarAndNothingElse) {
         EXPECT_EQ(v.has_value(), c.value.has_value()) << '"' << c.text << '"';
         if (v && c.value) {
             EXPECT_EQ(*v, *c.value) << c.text;
-            if (*v == 0) EXPECT_FALSE(std::signbit(*v)) << "no negative zero: " << c.text;
+            if (*v == 0) {
+                EXPECT_FALSE(std::signbit(*v)) << "no negative zero: " << c.text;
+            }
         }
     }
 }

@@ -1,0 +1,104 @@
+#pragma once
+// Water hydraulics shared by the water, sanitary, hot water and pump tools: Hazen-Williams
+// friction loss, mean velocity in a round pipe, and the inside diameters of copper tube and
+// steel pipe by nominal size.
+//
+// All in US units: flow Q in gpm, diameters in inches, velocity in ft/s, loss in psi or in
+// feet of water. Every computation is done in double precision in the order documented
+// beside it. A result that cannot be formed (division by zero, a negative number raised to
+// 1.85, an overflow anywhere on the way) is reported as nullopt, never as an infinite or
+// undefined number; what the caller shows for it is the caller's business.
+//
+// The tools differ in their constants and some in their operand order. The common forms are
+// here; a tool whose own rule orders the operations differently writes its expression itself
+// from these constants, so that its last digit stays its own.
+
+#include <optional>
+#include <string_view>
+
+namespace hyd {
+
+// Exponent on flow and on C in every Hazen-Williams form.
+inline constexpr double kHazenWilliamsExponent = 1.85;
+// The psi-per-foot form: 4.52 Q^1.85 / (C^1.85 d^4.87).
+inline constexpr double kPsiCoefficient = 4.52;
+inline constexpr double kDiameterExponent = 4.87;
+// Gallons per minute taken as one cubic foot per second. The velocity/friction calculator
+// uses 448; every other tool uses 449.
+inline constexpr double kGpmPerCfsVelocityCalculator = 448;
+inline constexpr double kGpmPerCfs = 449;
+// pi as the velocity formulas take it.
+inline constexpr double kPi = 3.14;
+// Square inches per square foot, with the quarter of pi d^2 folded in: area = d^2 pi / 576.
+inline constexpr double kAreaDivisor = 576;
+
+// The shapes of the Hazen-Williams formula in use, each with its own leading coefficient
+// and diameter exponent.
+enum class LossForm {
+    // a · Q^1.85 / (C^1.85 · d^e): psi per foot (a = 4.52, e = 4.87).
+    // Order: Q^1.85 times a; C^1.85 times d^e; the first divided by the second.
+    PsiPerFoot,
+    // a · (Q / C)^1.85 / d^e: psi per foot with the flow ratio raised at once
+    // (standpipe: a = 4.52, e = 4.86). Order: Q / C; raised to 1.85; times a; divided by d^e.
+    PsiPerFootRatio,
+    // a · (100 / C)^1.85 · Q^1.85 / d^e: feet of head per foot (a = 0.002083 for the
+    // recirculation tools, 0.00208 for sump and lift station; e = 4.87).
+    // Order: 100 / C; raised to 1.85; a times it; times Q^1.85; divided by d^e.
+    HeadPerFoot,
+    // a · (100 · Q / C)^1.85 / d^e: feet of head per 100 feet (sump: a = 0.2083,
+    // e = 4.8655). Order: 100 · Q; divided by C; raised to 1.85; times a; divided by d^e.
+    HeadPer100Feet,
+};
+
+struct LossParameters {
+    LossForm form = LossForm::PsiPerFoot;
+    double coefficient = kPsiCoefficient;        // leading coefficient a
+    double diameterExponent = kDiameterExponent; // exponent e on the diameter
+};
+
+// The velocity/friction calculator's form: psi per foot, a = 4.52, e = 4.87.
+inline constexpr LossParameters kPsiLoss{};
+
+// Hazen-Williams friction loss of water.
+//   q      flow, gpm (negative fails: a negative number cannot be raised to 1.85)
+//   c      Hazen-Williams coefficient C, dimensionless (0 or negative fails)
+//   d      diameter, inches: an inside diameter or a nominal size, as the tool says
+//          (0 fails, Q = 0 included; negative fails)
+//   params the form, leading coefficient and diameter exponent
+// Result in the unit of the form (psi per foot, feet per foot or feet per 100 feet).
+std::optional<double> hazenWilliamsLoss(double q, double c, double d,
+                                        const LossParameters& params = kPsiLoss);
+
+// The psi-per-foot form with a leading coefficient and diameter exponent of the caller's:
+// a · Q^1.85 / (C^1.85 · d^e).
+inline std::optional<double> hazenWilliamsLoss(double q, double c, double d, double a, double e) {
+    return hazenWilliamsLoss(q, c, d, LossParameters{LossForm::PsiPerFoot, a, e});
+}
+
+// Mean velocity of water in a round pipe, ft/s: (Q / k) / (d^2 · 3.14 / 576).
+//   q  flow, gpm (a negative flow gives a negative velocity)
+//   d  diameter, inches (0 fails)
+//   k  gpm taken as one cubic foot per second: 448 in the velocity/friction calculator,
+//      449 elsewhere
+// Order: Q / k; d squared, times 3.14, divided by 576; the first divided by the second.
+std::optional<double> pipeVelocity(double q, double d, double k = kGpmPerCfs);
+
+// Inside diameter in inches of a pipe by its type text and nominal size text, both compared
+// exactly (case counts, nothing trimmed). The type keys are "K_Copper", "M_Copper",
+// "40_Steel" and "80_Steel"; every other type text ("L_Copper", "CPVC", "", lower-case
+// keys...) selects type L copper. The size keys are "1/8", "1/4", "3/8", "1/2", "5/8",
+// "3/4", "1", "1-1/4", "1-1/2", "2", "2-1/2", "3", "3-1/2", "4", "5", "6", "8", "10", "12".
+// nullopt for a size that is not a key or a size the type is not made in.
+std::optional<double> pipeInsideDiameter(std::string_view pipeType, std::string_view nominalSize);
+
+// The same entry at single precision (the nearest float of the decimal value), for tools
+// that compute in single precision.
+std::optional<float> pipeInsideDiameterSingle(std::string_view pipeType,
+                                              std::string_view nominalSize);
+
+// The nominal size keys of the table, smallest first.
+inline constexpr std::string_view kNominalSizes[] = {
+    "1/8",   "1/4", "3/8",   "1/2", "5/8", "3/4", "1", "1-1/4", "1-1/2", "2",
+    "2-1/2", "3",   "3-1/2", "4",   "5",   "6",   "8", "10",    "12"};
+
+} // namespace hyd
