@@ -50,21 +50,33 @@ public:
     std::function<void()> afterOpen;        // steps after every field is back
     std::function<void()> afterSave;
 
+    // Skip-each-failing-step mode, for a tool whose Open and SaveAs carry on past a failure:
+    // nothing is shown, a step that fails is skipped and the next one runs. SaveAs fills the
+    // buffer from the controls even when no file is chosen or can be written; Open puts the
+    // buffer back even when no file could be read (so a cancelled Open shows what the buffer
+    // last held: NUL fields, as empty text, before any file was read or saved), field by
+    // field, each field that does not convert leaving its control as it was. Off by default.
+    bool skipFailingSteps = false;
+
     // "SaveAs": dialog, fill, write. Shows "You didn't save anything!" on cancel or failure.
     bool saveAs();
     // "Open": dialog, read, check every field, then put them back. Shows "You canceled your
     // selection!" on cancel or failure; a record that does not convert changes no control.
+    // (Both silent and carrying on past failures with skipFailingSteps.)
     bool open();
 
     // Without dialogs and without messages, for the tool's own use and for tests: the same
     // steps as SaveAs and Open from the file step on (the hooks after the dialog run);
-    // false when the operation failed.
+    // false when the operation failed (with skipFailingSteps: when no file was written or
+    // read).
     bool saveTo(const QString& path);
     bool openFrom(const QString& path);
 
     QByteArray buffer; // the record as last read or written
 
 private:
+    bool openSkipping(const QString& path);
+
     QWidget* owner_;
     QList<RecordField> fields_;
     QList<int> offsets_;

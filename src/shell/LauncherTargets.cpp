@@ -1,13 +1,25 @@
 #include "shell/LauncherTargets.h"
 
 #include "shell/Windows.h"
+#include "hotwater/Formmix.h"
+#include "hotwater/Volume.h"
+#include "hotwater/frmExpand.h"
+#include "hotwater/frmRecirc.h"
+#include "hotwater/thermal.h"
+#include "fuelgas/frmGas.h"
+#include "medgas/frmMed.h"
+#include "medgas/frmMEDADD.h"
 #include "shell/frmAbout.h"
+#include "heaters/frmheater.h"
+#include "heaters/frmkitchen2.h"
 #include "shell/frmHorsepower.h"
 #include "water/frmPSizer.h"
 #include "water/frmVelocity.h"
 #include "sanitary/frmsanSizer.h"
 #include "sanitary/frmSump.h"
 #include "sanitary/frmLift.h"
+#include "storm/frmStorm2.h"
+#include "storm/SiteSTorm.h"
 
 // One include and one table line per tool window.
 
@@ -22,12 +34,24 @@ std::function<void()> shows() {
 const QHash<QString, std::function<void()>>& targets() {
     static const QHash<QString, std::function<void()>> table = {
         {"frmAbout", shows<frmAbout>()},
+        {"frmheater", shows<frmheater>()},
+        {"frmkitchen2", shows<frmkitchen2>()},
+        {"frmRecirc", shows<frmRecirc>()},
+        {"Formmix", shows<Formmix>()},
+        {"thermal", shows<thermal>()},
+        {"frmExpand", shows<frmExpand>()},
+        {"Volume", shows<Volume>()},
+        {"frmGas", shows<frmGas>()},
+        {"frmMed", shows<frmMed>()},
+        {"frmMEDADD", shows<frmMEDADD>()},
         {"frmHorsepower", shows<frmHorsepower>()},
         {"frmPSizer", shows<frmPSizer>()},
         {"frmVelocity", shows<frmVelocity>()},
         {"frmsanSizer", shows<frmsanSizer>()},
         {"frmSump", shows<frmSump>()},
         {"frmLift", shows<frmLift>()},
+        {"frmStorm2", shows<frmStorm2>()},
+        {"SiteSTorm", shows<SiteSTorm>()},
     };
     return table;
 }

@@ -49,6 +49,12 @@ void QtPlatform::message(const QString& text, const QString& caption) {
     box.exec();
 }
 
+void QtPlatform::warning(const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, caption.isNull() ? QString(tamsu::kAppTitle) : caption,
+                    text, QMessageBox::Ok);
+    box.exec();
+}
+
 QString QtPlatform::openFileName(QWidget* parent) {
     return runFileDialog(parent, QFileDialog::AcceptOpen);
 }

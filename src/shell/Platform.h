@@ -14,6 +14,10 @@ public:
 
     // Modal box, OK only, no icon; the caption is the application title unless given.
     virtual void message(const QString& text, const QString& caption = QString()) = 0;
+    // The same box with the exclamation icon.
+    virtual void warning(const QString& text, const QString& caption = QString()) {
+        message(text, caption);
+    }
     // The file dialog with "All Files (*.*)" and "Data Files (*.dat)", the second
     // preselected. An empty result means cancelled. Open accepts only existing files.
     virtual QString openFileName(QWidget* parent) = 0;
@@ -36,6 +40,7 @@ public:
 class QtPlatform : public Platform {
 public:
     void message(const QString& text, const QString& caption = QString()) override;
+    void warning(const QString& text, const QString& caption = QString()) override;
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
     void printWindow(QWidget* window) override;

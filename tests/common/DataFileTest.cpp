@@ -215,11 +215,17 @@ TEST_F(DataFile, OpenTrimsSpacesAndEndsTextAtNul) {
     QByteArray bytes = pad("   12.5 \x80 ", 60) + "true " + "0    " + "0" + QByteArray(6, '\0') +
                        " TRUE" + "   " + QByteArray("  \0x", 4) + "    " + QByteArray(4, '\0') +
                        "ab";
-    writeAll(path("hand.dat"), bytes); // two bytes short: the rest reads as NUL
+    // Two bytes short: a file shorter than the record is refused and changes nothing.
+    writeAll(path("short.dat"), bytes);
+    const auto before = p->state();
+    EXPECT_FALSE(p->record.openFrom(path("short.dat")));
+    EXPECT_EQ(p->state(), before);
+    EXPECT_EQ(readAll(path("short.dat")).size(), kLength - 2); // reading changes no file
+
+    writeAll(path("hand.dat"), bytes + QByteArray(2, '\0'));
     EXPECT_TRUE(p->record.openFrom(path("hand.dat")));
     EXPECT_EQ(p->state(), "12.5 \u20ac|1|0|0||1|||||ab");
     EXPECT_EQ(p->Combo1->currentIndex(), -1);
-    EXPECT_EQ(readAll(path("hand.dat")).size(), kLength - 2); // reading changes no file
 }
 
 TEST_F(DataFile, LongTextComesBackCutToItsField) {
@@ -384,6 +390,56 @@ TEST_F(DataFile, FieldsSaveAsDoesNotFillKeepWhatTheRecordHolds) {
     p->record.saveFields = {0};
     ASSERT_TRUE(p->record.saveTo(path("part.dat")));
     EXPECT_EQ(readAll(path("part.dat")), pad("new", 60) + handMade().mid(60));
+}
+
+TEST_F(DataFile, SkippingModeCarriesOnSilentlyPastEveryFailure) {
+    auto* p = Windows::get<RecordProbe>();
+    p->record.skipFailingSteps = true;
+    fill(p);
+    p->Option1->setChecked(true);
+    p->Text2->setVisible(true);
+
+    // A cancelled Open changes nothing and says nothing: what the user typed stays.
+    p->steps.clear();
+    const auto typed = p->state();
+    EXPECT_FALSE(p->record.open());
+    EXPECT_EQ(p->state(), typed);
+    EXPECT_EQ(p->steps, (QStringList{"before dialog"}));
+
+    // A cancelled SaveAs still fills the record; a later cancelled Open still changes nothing.
+    fill(p);
+    EXPECT_FALSE(p->record.saveAs());
+    EXPECT_EQ(p->record.buffer, handMade());
+    scramble(p);
+    const auto scrambled = p->state();
+    EXPECT_FALSE(p->record.open());
+    EXPECT_EQ(p->state(), scrambled);
+
+    // A file with a bad flag and a bad check value: every other field still comes back.
+    QByteArray foreign = handMade();
+    foreign.replace(0, 4, "Tube");
+    foreign.replace(60, 5, "maybe");
+    foreign.replace(70, 1, "x");
+    const QString name = path("foreign.dat");
+    writeAll(name, foreign);
+    scramble(p);
+    p->Option2->setChecked(true);
+    fake.openAnswers << name;
+    EXPECT_TRUE(p->record.open());
+    EXPECT_EQ(p->state(), "Tube \u00e9 \u20ac|0|1|0|Lbl|0|B|1|2|12.5|tool");
+    EXPECT_EQ(p->record.buffer, foreign);
+
+    // Names that cannot be opened: nothing written or created; SaveAs still takes the record in.
+    p->Text1->setText("kept");
+    fake.saveAnswers << dir.path(); // a folder
+    fake.openAnswers << path("missing.dat");
+    EXPECT_FALSE(p->record.saveAs());
+    EXPECT_EQ(p->record.buffer.left(4), "kept");
+    p->Text1->setText("other");
+    EXPECT_FALSE(p->record.open());
+    EXPECT_FALSE(QFile::exists(path("missing.dat")));
+    EXPECT_EQ(p->Text1->text(), "other") << "a file that cannot be read changes nothing";
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 #include "DataFileTest.moc"

@@ -384,25 +384,20 @@ TEST_F(PumpBasinFile, BlankFixtureUnitsStayUnsetAfterOpen) {
     expectTexts(w, {{"Text1", "50"}, {"Text10", "100"}, {"Text12", "15"}});
 }
 
-TEST_F(PumpBasinFile, FilesAreReadByPositionAlone) {
-    // A sump file in the lift window: every field after the project block shifts by one.
+TEST_F(PumpBasinFile, ASumpFileIsTooShortForTheLiftWindow) {
+    // A sump record is 8 bytes shorter than a lift record: the lift window refuses it and
+    // keeps what it holds.
     auto* s = Windows::show<frmSump>();
     type(s, kSumpExample);
-    ui::setText(s, "Text6", "Date");
     fakePlatform().saveAnswers = {path("sump.dat")};
     ui::click(s, "SaveAs");
     auto* l = Windows::show<frmLift>();
+    ui::setText(l, "Text6", "Lift date");
+    ui::setText(l, "Text18", "100");
     fakePlatform().openAnswers = {path("sump.dat")};
     ui::click(l, "Open");
-    // The caption field holds the end of the sump's caption; the pump label lies beyond the
-    // shorter file's end and comes back empty.
-    expectTexts(l, {{"Text6", "Date"},
-                    {"Text18", "50"},
-                    {"Text1", "2.5"},
-                    {"TEXT2", "10"},
-                    {"Label28", "el"},
-                    {"Text19", ""}});
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+    EXPECT_EQ(fakePlatform().messageTexts(), QStringList({"You canceled your selection!"}));
+    expectTexts(l, {{"Text6", "Lift date"}, {"Text18", "100"}});
 }
 
 TEST_F(PumpBasinFile, MissingOrUnreadableFilesChangeNothing) {

@@ -9,6 +9,11 @@ void FakePlatform::message(const QString& text, const QString& caption) {
     if (onMessage) onMessage(text);
 }
 
+void FakePlatform::warning(const QString& text, const QString& caption) {
+    messages.append({text, caption.isNull() ? QString(tamsu::kAppTitle) : caption, true});
+    if (onMessage) onMessage(text);
+}
+
 QString FakePlatform::openFileName(QWidget*) {
     ++openDialogs;
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();

@@ -13,9 +13,11 @@ public:
     struct Message {
         QString text;
         QString caption;
+        bool exclamation = false; // shown with the exclamation icon
     };
 
     void message(const QString& text, const QString& caption = QString()) override;
+    void warning(const QString& text, const QString& caption = QString()) override;
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
     void printWindow(QWidget* window) override;

@@ -1,0 +1,23 @@
+#pragma once
+// The kitchen hot water loads window's data file record: project fields, every load row, the
+// design conditions, every result box, the unit captions, the storage controls' shown state
+// and the method, 886 bytes in 89 fields. Its Open and SaveAs never show a message: a failing
+// step is skipped and the next one runs, so a cancelled Open puts back what the record last
+// held. The record lasts for the run: a window opened again starts from what the last one
+// held.
+
+#include "common/DataFile.h"
+
+class KitchenHeaterRecord : public DataRecord {
+  public:
+    // `kitchen` is the frmkitchen2 that owns the record.
+    explicit KitchenHeaterRecord(QWidget* kitchen);
+    ~KitchenHeaterRecord(); // hands the record on to the next window of the run
+
+    // Back to the record of a new run: NUL bytes throughout.
+    static void startNewRun();
+
+    static constexpr int kLength = 886;
+    static constexpr int kFields = 89;
+    static constexpr int kReservedOffset = 846; // field 86, ten bytes no control fills
+};
