@@ -1,6 +1,8 @@
 #include "shell/LauncherTargets.h"
 
 #include "shell/Windows.h"
+#include "checklists/frmElec.h"
+#include "checklists/frmHVAC.h"
 #include "hotwater/Formmix.h"
 #include "hotwater/Volume.h"
 #include "hotwater/frmExpand.h"
@@ -34,6 +36,8 @@ std::function<void()> shows() {
 const QHash<QString, std::function<void()>>& targets() {
     static const QHash<QString, std::function<void()>> table = {
         {"frmAbout", shows<frmAbout>()},
+        {"frmElec", shows<frmElec>()},
+        {"frmHVAC", shows<frmHVAC>()},
         {"frmheater", shows<frmheater>()},
         {"frmkitchen2", shows<frmkitchen2>()},
         {"frmRecirc", shows<frmRecirc>()},
