@@ -40,7 +40,7 @@ void writeResults(QWidget* tool, const sump::SumpResultTexts& t) {
     write(tool, "Text5", t.runAtMinimum);
     write(tool, "Text15", t.cycles);
     write(tool, "Text16", t.velocity);
-    write(tool, "Text17", t.frictionRate);
+    if (t.writeFrictionRate) write(tool, "Text17", t.frictionRate);
 }
 
 void blank(QWidget* tool, const QStringList& boxes) {

@@ -148,8 +148,10 @@ SumpResultTexts resultTexts(const SumpResults& r, FrictionRule rule) {
     t.velocity = cut(r.velocity, 1);
     if (rule == FrictionRule::HazenWilliamsRate)
         t.frictionRate = cut(r.frictionRate, 2);
-    else
+    else {
         t.frictionRate = r.frictionRate ? num::text(*r.frictionRate) : std::string("0");
+        t.writeFrictionRate = r.head.has_value();
+    }
     return t;
 }
 

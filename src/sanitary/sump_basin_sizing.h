@@ -75,6 +75,9 @@ struct SumpResultTexts {
     std::string cycles;       // Text15
     std::string velocity;     // Text16
     std::string frictionRate; // Text17
+    // The lift station states no rate when its head could not be worked out (a rate from a
+    // head of 0 would be negative): Text17 is then left as it stands.
+    bool writeFrictionRate = true;
 };
 // An unset value is written as empty text, except the velocity and the friction loss rate,
 // which show "0". The velocity is cut to one decimal; the sump's rate to two decimals, the

@@ -127,6 +127,13 @@ TEST(LiftWindow, FixtureUnitsSetThePeakFlowBeforeSizing) {
     ui::click(w, "Command1");
     expectTexts(w, {{"Text1", "50"}, {"Text10", "100"}, {"Text12", "15"}, {"Text17", "4.1"}});
 
+    // A head that cannot be worked out states no rate: the rate box keeps its text rather
+    // than showing a negative rate from a head of 0.
+    ui::setText(w, "Combo1", "");
+    ui::click(w, "Command1");
+    expectTexts(w, {{"Text12", ""}, {"Text17", "4.1"}});
+    ui::setText(w, "Combo1", "100");
+
     // "Clear" keeps the run time here.
     ui::click(w, "cmdClear_1");
     expectTexts(w, {{"TEXT2", "2.5"}, {"Text18", " "}, {"Text19", " "}, {"Text1", " "}});
@@ -136,7 +143,7 @@ TEST(LiftWindow, FixtureUnitsSetThePeakFlowBeforeSizing) {
                     {"Text5", "2.5"},
                     {"Text15", "6"},
                     {"Text12", ""},
-                    {"Text17", "0"}});
+                    {"Text17", " "}});
 }
 
 // ---------------------------------------------------------------- preview and print
