@@ -33,7 +33,7 @@ PAGES.append(Page("BOOSTTEXT", 8640, 7770, [
     B("Allowance for Friction Loss in Fittings: The fittings as a percentage of the longest "
       "run."),
     B("Minimum Pressure to Operate Fixtures: The pressure the most demanding fixture needs, "
-      "for example 15 P.S.I. for a flush tank and 25 P.S.I. for a flush valve."),
+      "in P.S.I., from the fixture maker\u2019s data."),
     B("Other Known Losses, Pump Control Valve Friction Loss and Allowable Friction Loss per "
       "100\u2019 Pipe: Further losses of the system in P.S.I., the drop through the pump\u2019s "
       "control valve, and the friction rate the building piping is sized for."),

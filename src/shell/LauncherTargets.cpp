@@ -1,6 +1,10 @@
 #include "shell/LauncherTargets.h"
 
 #include "shell/Windows.h"
+#include "pumps_fire/Street2.h"
+#include "pumps_fire/frmBooster3.h"
+#include "pumps_fire/frmFPump.h"
+#include "pumps_fire/frmFireflow.h"
 #include "checklists/frmElec.h"
 #include "checklists/frmHVAC.h"
 #include "hotwater/Formmix.h"
@@ -36,6 +40,10 @@ std::function<void()> shows() {
 const QHash<QString, std::function<void()>>& targets() {
     static const QHash<QString, std::function<void()>> table = {
         {"frmAbout", shows<frmAbout>()},
+        {"frmBooster3", shows<frmBooster3>()},
+        {"Street2", shows<Street2>()},
+        {"frmFPump", shows<frmFPump>()},
+        {"frmFireflow", shows<frmFireflow>()},
         {"frmElec", shows<frmElec>()},
         {"frmHVAC", shows<frmHVAC>()},
         {"frmheater", shows<frmheater>()},
