@@ -1,6 +1,10 @@
 #include "shell/LauncherTargets.h"
 
 #include "shell/Windows.h"
+#include "demand/frmFixture.h"
+#include "demand/Usage.h"
+#include "demand/frmCooling.h"
+#include "demand/frmSoftner.h"
 #include "pumps_fire/Street2.h"
 #include "pumps_fire/frmBooster3.h"
 #include "pumps_fire/frmFPump.h"
@@ -40,6 +44,10 @@ std::function<void()> shows() {
 const QHash<QString, std::function<void()>>& targets() {
     static const QHash<QString, std::function<void()>> table = {
         {"frmAbout", shows<frmAbout>()},
+        {"frmFixture", shows<frmFixture>()},
+        {"Usage", shows<Usage>()},
+        {"frmSoftner", shows<frmSoftner>()},
+        {"frmCooling", shows<frmCooling>()},
         {"frmBooster3", shows<frmBooster3>()},
         {"Street2", shows<Street2>()},
         {"frmFPump", shows<frmFPump>()},
