@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 ChecklistWindow::ChecklistWindow() = default;
 
@@ -48,8 +46,7 @@ void ChecklistWindow::setUpChecklist(const Setup& setup) {
 
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 }
 
 void ChecklistWindow::clearChecklist() {

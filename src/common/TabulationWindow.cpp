@@ -1,11 +1,9 @@
 #include "common/TabulationWindow.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -157,11 +155,7 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     finishSetup();
     setFixedWindow(true);
 
-    // Opens centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    centerOnScreen();
 }
 
 QLineEdit* TabulationWindow::box(const QString& name) const {

@@ -12,9 +12,7 @@
 #include "ui_frmFixture.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <vector>
 
@@ -68,8 +66,7 @@ frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
     setDefaultButton(ui->cmdCalculate_4);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<DataRecord>(this, fixtureRecordFields(this));
 

@@ -7,8 +7,6 @@
 #include "shell/Windows.h"
 #include "ui_frmGas.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -58,8 +56,7 @@ frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
     setFixedWindow(true);
     ui->Text4->setFocus();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 }
 
 frmGas::~frmGas() = default;

@@ -12,8 +12,6 @@
 #include "ui_frmheater.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <utility>
 
@@ -72,8 +70,7 @@ frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
     setDefaultButton(ui->cmdCalculate_4);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<DataRecord>(this, waterHeaterRecordFields(this));
 

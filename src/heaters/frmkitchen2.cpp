@@ -10,10 +10,8 @@
 #include "ui_frmkitchen2.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 using heater::HeaterMethod;
 
@@ -78,8 +76,7 @@ frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
     setDefaultButton(ui->cmdCalculate_4);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<KitchenHeaterRecord>(this);
 

@@ -7,8 +7,6 @@
 #include "shell/Windows.h"
 #include "ui_frmRecirc.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -34,8 +32,7 @@ frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
     setDefaultButton(ui->cmdCalculate_4);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmRecirc::cmdCalculate_Click);
     connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmRecirc::cmdClear_Click);

@@ -6,8 +6,6 @@
 #include "hotwater/return_circuit.h"
 #include "ui_frmcircuit.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this) {
     ui->setupUi(this);
@@ -23,8 +21,7 @@ frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this)
     for (const circuit::SectionControls& s : circuit::kSectionControls)
         setTextOf(s.size, QStringLiteral("0"));
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     connect(ui->Command2, &QPushButton::clicked, this, &frmcircuit::Command2_Click);
     connect(ui->Command1_2, &QPushButton::clicked, this, &frmcircuit::Command1_Click);

@@ -9,10 +9,8 @@
 #include "ui_frmMEDADD.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScreen>
 
 using medflow::Gas;
 
@@ -90,8 +88,7 @@ frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
     finishSetup();
     setFixedWindow(true);
     ui->Text1->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 }
 
 frmMEDADD::~frmMEDADD() = default;

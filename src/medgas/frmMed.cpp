@@ -8,8 +8,6 @@
 #include "shell/Windows.h"
 #include "ui_frmMed.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 using medgas::Gas;
 
@@ -77,8 +75,7 @@ frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
     finishSetup();
     setFixedWindow(true);
     ui->Text4->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 }
 
 frmMed::~frmMed() = default;

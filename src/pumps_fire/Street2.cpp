@@ -9,9 +9,7 @@
 #include "shell/Windows.h"
 #include "ui_Street2.h"
 
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -111,8 +109,7 @@ Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
     setDefaultButton(ui->Command7);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     connect(ui->Command7, &QPushButton::clicked, this, &Street2::Command7_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &Street2::Command2_Click);

@@ -9,8 +9,6 @@
 #include "shell/frmHorsepower.h"
 #include "ui_frmBooster3.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -32,8 +30,7 @@ frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(th
     setDefaultButton(ui->Command7);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     connect(ui->Command7, &QPushButton::clicked, this, &frmBooster3::Command7_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmBooster3::Command2_Click);

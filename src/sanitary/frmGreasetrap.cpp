@@ -4,10 +4,8 @@
 #include "sanitary/grease_trap_sizing.h"
 #include "ui_frmGreasetrap.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScreen>
 
 frmGreasetrap::frmGreasetrap() : ui(std::make_unique<Ui::frmGreasetrap>()) {
     ui->setupUi(this);
@@ -21,8 +19,7 @@ frmGreasetrap::frmGreasetrap() : ui(std::make_unique<Ui::frmGreasetrap>()) {
     finishSetup();
     setFixedWindow(true);
     ui->txtSeating->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmGreasetrap::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmGreasetrap::Command2_Click);

@@ -10,8 +10,6 @@
 #include "shell/frmHorsepower.h"
 #include "ui_frmLift.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     ui->setupUi(this);
@@ -28,8 +26,7 @@ frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     setDefaultButton(ui->Command1);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     // Text18 is the drainage fixture unit box here; the pump label is Text19 beside Label28.
     record_ = std::make_unique<DataRecord>(

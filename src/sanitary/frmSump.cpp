@@ -9,8 +9,6 @@
 #include "shell/frmHorsepower.h"
 #include "ui_frmSump.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     ui->setupUi(this);
@@ -27,8 +25,7 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     setDefaultButton(ui->Command1);
     finishSetup();
     setFixedWindow(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<DataRecord>(this, pumpbasin::recordFields(this, QString(),
                                                                          QStringLiteral("Label26"),

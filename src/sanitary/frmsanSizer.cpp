@@ -8,8 +8,6 @@
 #include "shell/Windows.h"
 #include "ui_frmsanSizer.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -62,8 +60,7 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
     finishSetup();
     setFixedWindow(true);
     ui->Text5->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<DataRecord>(this, drainSizerFields(this));
     // "Open" puts the "Slope" heading up before its dialog and shows the log once the

@@ -4,11 +4,13 @@
 #include "shell/Windows.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -79,6 +81,11 @@ void ToolWindow::setFixedWindow(bool minimizeButton) {
 void ToolWindow::finishSetup() {
     for (QComboBox* combo : findChildren<QComboBox*>())
         combo->setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ToolWindow::centerOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void ToolWindow::message(const QString& text) { Platform::get().message(text); }

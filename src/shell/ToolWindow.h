@@ -31,6 +31,8 @@ protected:
     void setFixedWindow(bool minimizeButton = true);
     // Called after setupUi: editable combo boxes must not add typed text to their lists.
     void finishSetup();
+    // First position of most tool windows: centred on the screen.
+    void centerOnScreen();
 
     // Standard actions.
     void message(const QString& text);

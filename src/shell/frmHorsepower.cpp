@@ -9,6 +9,7 @@ frmHorsepower::frmHorsepower(QWidget* parent) : ToolWindow(parent), ui(new Ui::f
     ui->setupUi(this);
     setFixedWindow(false);
     finishSetup();
+    centerOnScreen();
 
     QFont title = ui->Label9_1->font();
     title.setPointSizeF(13.5);

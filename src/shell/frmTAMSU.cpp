@@ -54,6 +54,7 @@ const Picture kPictures[] = {
 frmTAMSU::frmTAMSU(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmTAMSU) {
     ui->setupUi(this);
     setFixedWindow(true);
+    centerOnScreen();
 
     // Point sizes the layout file cannot hold.
     for (QPushButton* b : findChildren<QPushButton*>()) {

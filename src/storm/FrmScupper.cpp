@@ -4,8 +4,6 @@
 #include "storm/scupper_sizing.h"
 #include "ui_FrmScupper.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
     ui->setupUi(this);
@@ -23,8 +21,7 @@ FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
     finishSetup();
     setFixedWindow(true);
     ui->Text1->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<ScupperRecord>(this);
 

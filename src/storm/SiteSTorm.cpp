@@ -8,8 +8,6 @@
 #include "storm/storm_sizing.h"
 #include "ui_SiteSTorm.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -38,8 +36,7 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     finishSetup();
     setFixedWindow(true);
     ui->Text1->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     record_ = std::make_unique<StormSewerRecord>(this);
     // The file keeps the run's last total flow but not its running area, which the next

@@ -8,8 +8,6 @@
 #include "storm/roof_drainage.h"
 #include "ui_frmStorm2.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     ui->setupUi(this);
@@ -24,8 +22,7 @@ frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     finishSetup();
     setFixedWindow(true);
     ui->Text6->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 
     connect(ui->Command4, &QPushButton::clicked, this, &frmStorm2::Command4_Click);
     connect(ui->Command1, &QPushButton::clicked, this, &frmStorm2::Command1_Click);

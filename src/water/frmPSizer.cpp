@@ -8,12 +8,10 @@
 #include "water/water_pipe_sizing.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 
@@ -114,9 +112,7 @@ frmPSizer::frmPSizer() : ui(std::make_unique<Ui::frmPSizer>()), record_(this) {
     setFixedWindow(true);
     ui->Combo1->setFocus();
 
-    // Opens centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen();
 }
 
 frmPSizer::~frmPSizer() = default;

@@ -5,9 +5,7 @@
 #include "common/HelpWindow.h"
 #include "common/QtNum.h"
 
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 using velocity::Precision;
 
@@ -48,11 +46,7 @@ frmVelocity::frmVelocity() : ui(std::make_unique<Ui::frmVelocity>()) {
     setDefaultButton(ui->Command1);
     finishSetup();
     setFixedWindow();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = geometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    centerOnScreen();
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmVelocity::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmVelocity::Command2_Click);
