@@ -175,6 +175,8 @@ void apply(const Restore& r) {
             else
                 combo->setCurrentIndex(r.number);
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            // A caption read from a file shows its characters, never markup.
+            label->setTextFormat(Qt::PlainText);
             label->setText(r.text);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
             box->setPlainText(r.text);

@@ -36,7 +36,8 @@ TabulationConfig sanGridConfig() {
     c.printRect = QRect(6240, 8400, 1335, 375);
     c.closeRect = QRect(6240, 8880, 1335, 375);
     c.closeCaption = QStringLiteral("Close All");
-    c.iconRect = QRect(6630, 9480, 540, 540);
+    // The picture is 32 by 32 pixels, centred under the buttons.
+    c.iconRect = QRect(6660, 9480, 480, 480);
     c.iconName = QStringLiteral("Image24");
     return c;
 }

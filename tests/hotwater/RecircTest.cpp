@@ -290,6 +290,19 @@ TEST_F(RecircFile, HandMadeFileOpensTrimmedWithoutCalculating) {
     EXPECT_EQ(out.mid(RecircPumpRecord::kReservedOffset, 8), reserved);
 }
 
+TEST_F(RecircFile, CaptionsFromAFileShowAsTheyRead) {
+    // A caption that looks like markup is shown as its characters, not rendered.
+    std::map<int, QByteArray> at = kFresh;
+    at[108] = "<b>Tag</b>";
+    at[284] = "<i>1</i>";
+    write("in.dat", handMade(at));
+    auto* w = Windows::show<frmRecirc>();
+    open(w, "in.dat");
+    expectTexts(w, {{"Label13", "<b>Tag</b>"}, {"lblS_3", "<i>1</i>"}});
+    for (const char* label : {"Label13", "lblS_3", "lblT_4", "lblT_5"})
+        EXPECT_EQ(ui::child<QLabel>(w, label)->textFormat(), Qt::PlainText) << label;
+}
+
 TEST_F(RecircFile, RoundTripIsByteForByte) {
     auto* w = Windows::show<frmRecirc>();
     type(w, kExample);

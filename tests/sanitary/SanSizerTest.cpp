@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -122,10 +123,64 @@ TEST(SanSizer, LayoutValues) {
     EXPECT_EQ(ui::text(g, "Command2"), "Close All");
     EXPECT_EQ(ui::text(g, "Text5"), "");
     EXPECT_EQ(ui::text(g, "Text4"), " ");
-    EXPECT_NE(g->findChild<QLabel*>("Image24"), nullptr);
+    ASSERT_NE(g->findChild<QLabel*>("Image24"), nullptr);
+    EXPECT_EQ(g->findChild<QLabel*>("Image24")->size(), QSize(32, 32));
     EXPECT_EQ(g->table()->Rows(), 30);
     EXPECT_EQ(g->table()->Cols(), 6);
     EXPECT_EQ(filledCells(g->table()), 0);
+}
+
+// Every caption of both windows, named controls by name, the labels the layout leaves
+// unnamed by their text.
+TEST(SanSizer, Captions) {
+    auto* w = Windows::show<frmsanSizer>();
+    auto* g = Windows::get<frmSanGrid>();
+    auto groupTitle = [](QWidget* win, const char* name) {
+        auto* box = ui::child<QGroupBox>(win, name);
+        return box ? box->title() : QString("missing");
+    };
+    EXPECT_EQ(groupTitle(w, "Frame4_1"), "");
+    EXPECT_EQ(groupTitle(w, "Frame2"), "Design Parameters");
+    EXPECT_EQ(groupTitle(w, "Frame4_0"), "Fixture Unit Input");
+    EXPECT_EQ(groupTitle(w, "Frame3"), "Results");
+    EXPECT_EQ(groupTitle(g, "Frame4"), "");
+    EXPECT_EQ(groupTitle(g, "Frame1"), "Project Information");
+
+    const std::pair<const char*, const char*> named[] = {
+        {"Label9_0", "D.F.U."},
+        {"Label9_1", "D.F.U."},
+        {"Label2", "Note: Calculator to be used for building drains only.  Branch piping sizes "
+                   "may be different depending on code used."},
+        {"Check1", "Check1"},
+        {"Command6", "Help"},
+        {"Command2", "Clear"},
+        {"Command3", "Print"},
+        {"Open", "Open"},
+        {"SaveAs", "SaveAs"},
+        {"Command7", "Calculator"},
+        {"Command8", "Greasetrap"},
+        {"Command1", "Calculate"},
+    };
+    for (const auto& [name, caption] : named)
+        EXPECT_EQ(ui::text(w, name), caption) << name;
+    EXPECT_EQ(ui::text(g, "Command1"), "Print");
+
+    auto labelTexts = [](QWidget* win) {
+        QStringList out;
+        for (QLabel* label : win->findChildren<QLabel*>())
+            out << label->text();
+        return out;
+    };
+    const QStringList sizerLabels = labelTexts(w);
+    for (const char* caption :
+         {"Plumbing Code:", "Slope:", "Pipe Section No. :", "Additional Supply Fixture Units :",
+          "Total Fixture Units on Section:", "Required Pipe Size:", "Inch",
+          " Percent Loaded:", "%"})
+        EXPECT_TRUE(sizerLabels.contains(caption)) << caption;
+    const QStringList gridLabels = labelTexts(g);
+    for (const char* caption :
+         {"Date:", "Project Number:", "Project Name:", "Pipe Run Number:", "Plumbing Code:"})
+        EXPECT_TRUE(gridLabels.contains(caption)) << caption;
 }
 
 TEST(SanSizer, FirstCalculateWritesResultsAndLogsHidden) {
