@@ -1,5 +1,7 @@
 #include "water/frmWtrGrid.h"
 
+#include <QLabel>
+
 namespace {
 
 TabulationConfig wtrGridConfig() {
@@ -21,7 +23,7 @@ TabulationConfig wtrGridConfig() {
     c.runRect = QRect(1560, 1680, 735, 285);
     c.hasKeyInput = true;
     // The friction rate the sizer was set to, copied by its "Show Tabulation Form".
-    c.keyLabel = QStringLiteral("PSI/100 Ft\nFriction Loss Rate");
+    c.keyLabel = QStringLiteral("PSI/100 Ft Friction Loss Rate");
     c.keyInitialText = QString();
     c.keyRect = QRect(3360, 1680, 495, 285);
     c.keyLabelRect = QRect(4200, 1560, 1455, 495);
@@ -39,4 +41,10 @@ TabulationConfig wtrGridConfig() {
 
 frmWtrGrid::frmWtrGrid() : TabulationWindow(wtrGridConfig()) {
     setObjectName(QStringLiteral("frmWtrGrid"));
+    // The rate's caption is one line of text that its box breaks in two.
+    if (auto* rate = findChild<QLabel*>(QStringLiteral("Label5"))) {
+        const QRect at = config().keyLabelRect;
+        rate->setWordWrap(true);
+        rate->setGeometry(tw(at.x()), tw(at.y()), tw(at.width()), tw(at.height()));
+    }
 }

@@ -48,7 +48,13 @@ TEST(WtrGrid, CreatedHiddenAndEmptyWithItsLayout) {
     EXPECT_EQ(ui::text(w, "Label2"), "Project Name:");
     EXPECT_EQ(ui::text(w, "Label3"), "Project Number:");
     EXPECT_EQ(ui::text(w, "Label4"), "Pipe Run Number:");
-    EXPECT_EQ(ui::text(w, "Label5"), "PSI/100 Ft\nFriction Loss Rate");
+    // One caption, broken in two by its box.
+    auto* rate = ui::child<QLabel>(w, "Label5");
+    EXPECT_EQ(rate->text(), "PSI/100 Ft Friction Loss Rate");
+    EXPECT_EQ(rate->geometry(), QRect(280, 104, 97, 33));
+    EXPECT_TRUE(rate->wordWrap());
+    EXPECT_GT(rate->heightForWidth(rate->width()), rate->fontMetrics().height());
+    EXPECT_LE(rate->heightForWidth(rate->width()), rate->height());
     for (const char* name : {"Text1", "TEXT2", "Text3_0", "Text4"})
         EXPECT_EQ(ui::text(w, name), " ") << name;
     EXPECT_EQ(ui::text(w, "Text5"), "");
