@@ -7,8 +7,10 @@
 #include "shell/frmTAMSU.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(new Ui::frmSplash) {
@@ -19,6 +21,9 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(new Ui::frmSplash) {
     // the program.
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(size());
+    // It opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     QFont title = ui->lblProductName->font();
     title.setPointSizeF(32.25);

@@ -14,13 +14,16 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -43,6 +46,34 @@ int windowsNamed(const QString& name) {
     return n;
 }
 
+// One control of a layout: name, kind, text (nullptr: none checked), parent and place in
+// twips. Labels may grow where a face runs wider, so only their left and top are compared.
+struct LayoutRow {
+    const char* name;
+    const char* kind;
+    const char* text;
+    const char* parent;
+    int left, top, width, height;
+};
+
+void expectLayout(QWidget* w, std::initializer_list<LayoutRow> rows) {
+    for (const LayoutRow& r : rows) {
+        QWidget* c = ui::child(w, r.name);
+        if (!c) continue;
+        EXPECT_TRUE(c->inherits(r.kind)) << r.name;
+        EXPECT_EQ(c->parentWidget()->objectName(), r.parent) << r.name;
+        if (auto* frame = qobject_cast<QGroupBox*>(c)) {
+            EXPECT_EQ(frame->title(), r.text) << r.name;
+        } else if (r.text) {
+            EXPECT_EQ(ui::text(w, r.name), r.text) << r.name;
+        }
+        EXPECT_EQ(c->pos(), QPoint(tw(r.left), tw(r.top))) << r.name;
+        if (!qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(c->size(), QSize(tw(r.width), tw(r.height))) << r.name;
+        }
+    }
+}
+
 // ------------------------------------------------------------------ splash
 
 TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
@@ -56,6 +87,13 @@ TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
     auto* timer = ui::child<QTimer>(s, "Timer1");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 2000);
+    expectLayout(s, {
+                        {"Frame1", "QGroupBox", "", "frmSplash", 0, -120, 7440, 4050},
+                        {"imgLogo", "QSvgWidget", nullptr, "Frame1", 1080, 1080, 975, 945},
+                        {"lblProductName", "QLabel", "TAMSU 3.3u", "Frame1", 2400, 960, 0, 0},
+                        {"Label2", "QLabel", "Plumbing Calculator(c)", "Frame1", 2400, 1680, 0, 0},
+                        {"LblVersion", "QLabel", "Version 3.3u", "Frame1", 5160, 1560, 0, 0},
+                    });
 }
 
 TEST(Splash, TimerClosesItAndOpensTheLauncher) {
@@ -112,6 +150,20 @@ TEST(Splash, CharacterKeyClosesItWithoutTheLauncher) {
     QTest::keyClick(s, Qt::Key_Shift);
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(s->testAttribute(Qt::WA_QuitOnClose));
+}
+
+// ------------------------------------------------------------------ first positions
+
+TEST(FirstPosition, SplashLauncherAndHorsepowerOpenCentredOnTheScreen) {
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QWidget* centred[] = {Windows::show<frmSplash>(), Windows::show<frmTAMSU>(),
+                                Windows::show<frmHorsepower>()};
+    for (const QWidget* w : centred) {
+        // Within the width of a window frame either way.
+        const QPoint off = w->frameGeometry().center() - centre;
+        EXPECT_LE(std::abs(off.x()), 3) << w->objectName().toStdString();
+        EXPECT_LE(std::abs(off.y()), 3) << w->objectName().toStdString();
+    }
 }
 
 // ------------------------------------------------------------------ launcher
@@ -176,6 +228,9 @@ TEST(Launcher, ButtonsPicturesAndLabelStandWhereTheLayoutPutsThem) {
     frmTAMSU* l = Windows::show<frmTAMSU>();
     EXPECT_TRUE(l->windowTitle().startsWith("Tamsu Plumbing Calculator"));
     EXPECT_EQ(l->size(), QSize(376, 618));
+    EXPECT_TRUE(l->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(l->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(l->minimumSize(), l->maximumSize());
     EXPECT_EQ(ui::text(l, "Label1"), "Main Menu Panel");
     EXPECT_EQ(ui::child<QLabel>(l, "Label1")->palette().color(QPalette::WindowText),
               QColor(255, 0, 0));
@@ -272,6 +327,16 @@ TEST(About, TextsPlaceAndIcon) {
     EXPECT_TRUE(ui::text(a, "Label3").endsWith("AS IS."));
     EXPECT_TRUE(ui::child<QLabel>(a, "Label3")->wordWrap());
     EXPECT_EQ(a->geometry(), QRect(156, 129, 402, 306));
+    EXPECT_FALSE(a->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    expectLayout(a, {
+                        {"picIcon", "QSvgWidget", nullptr, "frmAbout", 240, 240, 540, 540},
+                        {"lblTitle", "QLabel", nullptr, "frmAbout", 960, 120, 0, 0},
+                        {"lblVersion", "QLabel", nullptr, "frmAbout", 960, 480, 0, 0},
+                        {"Label2", "QLabel", nullptr, "frmAbout", 960, 2040, 0, 0},
+                        {"Label3", "QLabel", nullptr, "frmAbout", 960, 2400, 0, 0},
+                        {"Line1_1", "QFrame", nullptr, "frmAbout", 0, 3480, 6000, 15},
+                        {"cmdOK", "QPushButton", "OK", "frmAbout", 4440, 4200, 1260, 345},
+                    });
     EXPECT_TRUE(ui::child<QSvgWidget>(a, "picIcon")->renderer()->isValid());
     EXPECT_FALSE(a->windowIcon().pixmap(32).isNull());
 }
@@ -325,6 +390,50 @@ TEST_F(Horsepower, StartsFromItsLayout) {
               QColor(192, 255, 255));
     EXPECT_TRUE(ui::child<QSvgWidget>(w, "Image1")->renderer()->isValid());
     EXPECT_EQ(w->focusWidget(), ui::child(w, "Text1"));
+}
+
+TEST_F(Horsepower, ControlsNamesTextsAndPlaces) {
+    expectLayout(
+        w,
+        {
+            {"Frame3", "QGroupBox", "", "frmHorsepower", 0, 0, 6375, 615},
+            {"Label9_1", "QLabel", "Brake Horsepower Calculator", "Frame3", 1320, 120, 4095, 375},
+            {"Frame1", "QGroupBox", "Input", "frmHorsepower", 0, 480, 4935, 1935},
+            {"Label1", "QLabel", "Flow:", "Frame1", 480, 360, 495, 255},
+            {"Text1", "QLineEdit", " ", "Frame1", 1560, 360, 735, 285},
+            {"Label2", "QLabel", "GPM", "Frame1", 2520, 360, 495, 255},
+            {"Label3", "QLabel", "Dyn.Head:", "Frame1", 480, 720, 855, 255},
+            {"Text3", "QLineEdit", " ", "Frame1", 1560, 720, 735, 285},
+            {"Label4", "QLabel", "Feet or", "Frame1", 2520, 720, 495, 255},
+            {"Text5", "QLineEdit", " ", "Frame1", 3120, 720, 855, 285},
+            {"Label7", "QLabel", "PSI", "Frame1", 4080, 720, 495, 255},
+            {"Label10", "QLabel", "Sp. Gravity:", "Frame1", 480, 1080, 975, 255},
+            {"Text7", "QLineEdit", "1", "Frame1", 1560, 1080, 735, 285},
+            {"Label11", "QLabel", "Dimensionless", "Frame1", 2520, 1080, 1215, 255},
+            {"Label5", "QLabel", "Pump Eff.", "Frame1", 480, 1440, 855, 255},
+            {"Text8", "QLineEdit", " .65", "Frame1", 1560, 1440, 735, 285},
+            {"Label6", "QLabel", "Dimensionless", "Frame1", 2520, 1440, 1215, 255},
+            {"Frame2", "QGroupBox", "Results", "frmHorsepower", 0, 2280, 4935, 855},
+            {"Label8", "QLabel", "Min. Brake Horsepower Required:", "Frame2", 240, 360, 2535, 255},
+            {"Text6", "QLineEdit", " ", "Frame2", 3120, 360, 735, 285},
+            {"Label9_0", "QLabel", "H.P.", "Frame2", 4080, 360, 495, 255},
+            {"Command2", "QPushButton", "Print", "frmHorsepower", 5160, 720, 1215, 375},
+            {"Command3", "QPushButton", "Clear", "frmHorsepower", 5160, 1200, 1215, 375},
+            {"Command4", "QPushButton", " Close ALL", "frmHorsepower", 5160, 1680, 1215, 375},
+            {"Command1", "QPushButton", "Calculate", "frmHorsepower", 5160, 2160, 1215, 375},
+            {"Image1", "QSvgWidget", nullptr, "frmHorsepower", 5520, 2640, 540, 540},
+        });
+    EXPECT_EQ(ui::child<QLabel>(w, "Label9_1")->font().pointSizeF(), 13.5);
+    EXPECT_EQ(ui::child<QLabel>(w, "Label9_1")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const char* tabs[] = {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1"};
+    for (std::size_t i = 0; i + 1 < std::size(tabs); ++i) {
+        QWidget* next = ui::child(w, tabs[i])->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next->objectName(), tabs[i + 1]) << tabs[i];
+    }
 }
 
 TEST_F(Horsepower, CalculateFromHeadOrPressureAndEnterPressesIt) {
