@@ -321,7 +321,8 @@ bool DataRecord::openFrom(const QString& path) {
 // field that does not convert skipped.
 bool DataRecord::openSkipping(const QString& path) {
     std::optional<std::string> read;
-    if (!path.isEmpty()) read = record::readRecord(localPath(path), length());
+    if (!path.isEmpty() && QFileInfo(path).size() >= length())
+        read = record::readRecord(localPath(path), length());
     // A cancelled dialog or a file that cannot be read must not wipe what the user typed.
     if (!read) return false;
     if (afterFileOpened) afterFileOpened();

@@ -52,10 +52,10 @@ public:
 
     // Skip-each-failing-step mode, for a tool whose Open and SaveAs carry on past a failure:
     // nothing is shown, a step that fails is skipped and the next one runs. SaveAs fills the
-    // buffer from the controls even when no file is chosen or can be written; Open puts the
-    // buffer back even when no file could be read (so a cancelled Open shows what the buffer
-    // last held: NUL fields, as empty text, before any file was read or saved), field by
-    // field, each field that does not convert leaving its control as it was. Off by default.
+    // buffer from the controls even when no file is chosen or can be written; Open puts a
+    // file's record back field by field, each field that does not convert leaving its control
+    // as it was. A cancelled Open, or a file that is missing, short or unreadable, changes
+    // nothing: it must not wipe what the user typed. Off by default.
     bool skipFailingSteps = false;
 
     // "SaveAs": dialog, fill, write. Shows "You didn't save anything!" on cancel or failure.

@@ -2,9 +2,9 @@
 // The kitchen hot water loads window's data file record: project fields, every load row, the
 // design conditions, every result box, the unit captions, the storage controls' shown state
 // and the method, 886 bytes in 89 fields. Its Open and SaveAs never show a message: a failing
-// step is skipped and the next one runs, so a cancelled Open puts back what the record last
-// held. The record lasts for the run: a window opened again starts from what the last one
-// held.
+// step is skipped and the next one runs. A cancelled Open, or one of a missing or short file,
+// changes nothing. The record lasts for the run: a window opened again starts from what the
+// last one held.
 
 #include "common/DataFile.h"
 

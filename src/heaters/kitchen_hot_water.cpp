@@ -131,11 +131,11 @@ KitchenReportCells reportCells(std::string_view load, std::string_view demandFac
     const float df = readSingle(demandFactor).value_or(0.0f);
     const float sf = readSingle(storageFactor).value_or(0.0f);
     KitchenReportCells cells;
-    // A single product: the double product of two singles is exact, so narrowing it rounds
-    // as single arithmetic does, and an overflow shows.
+    // The product is taken in double from the single factors and cut before it is narrowed
+    // to single, as the general building report does: 100 x 0.7 (single) reads 69, not 70.
     num::step([&] {
-        const float adjusted = num::single(static_cast<double>(s) * df);
-        cells.adjustedLoad = num::textSingle(num::truncateDecimalsSingle(adjusted, 0));
+        const double adjusted = num::truncateDecimals(static_cast<double>(s) * df, 0);
+        cells.adjustedLoad = num::textSingle(num::single(adjusted));
     });
     num::step([&] {
         const double gallons = num::checked(static_cast<double>(s) * df * sf / kStorageDivisor);

@@ -573,6 +573,16 @@ TEST_F(KitchenFile, FailuresAreSilent) {
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
+    // A file shorter than the record, or empty, is refused and changes nothing.
+    write(path("short.dat"), "Short");
+    write(path("empty.dat"), QByteArray());
+    for (const char* name : {"short.dat", "empty.dat"}) {
+        fake.openAnswers << path(name);
+        ui::click(w, "Open");
+        expectTexts(w, {{"Text1", "6"}, {"Text21", "Diner"}, {"Text20", ""}});
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+
     // A foreign file whose flags are no truth values: its texts are taken, every flag skipped
     // and the fields after it still read.
     QByteArray foreign(886, 'Q');

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +130,74 @@ TEST(Roof, InitialTextsAndControls) {
     EXPECT_EQ(g->table()->Cols(), 8);
     for (const char* box : {"Text1", "TEXT2", "Text3_0", "Text4", "Text5"})
         EXPECT_EQ(ui::text(g, box), " ") << box;
+}
+
+// Every caption the window and its log show, by control name and kind.
+TEST(Roof, CaptionsOfBothWindows) {
+    struct Caption {
+        const char* window;
+        const char* name;
+        const char* kind; // the widget class
+        const char* text;
+    };
+    const std::vector<Caption> captions = {
+        {"frmStorm2", "Frame4_1", "QGroupBox", ""},
+        {"frmStorm2", "Frame2", "QGroupBox", "Design Parameters"},
+        {"frmStorm2", "Label1", "QLabel", "Rainfall Intensity:"},
+        {"frmStorm2", "Label2", "QLabel", "Inches per Hour"},
+        {"frmStorm2", "Label3", "QLabel", "Slope:"},
+        {"frmStorm2", "Label4", "QLabel", "Percent"},
+        {"frmStorm2", "Label20_1", "QLabel", "1/4\"/Ft = 2.08%"},
+        {"frmStorm2", "Frame3", "QGroupBox", "Input"},
+        {"frmStorm2", "Label7", "QLabel", "Addition Roof Area:"},
+        {"frmStorm2", "Label8", "QLabel", "Square Feet"},
+        {"frmStorm2", "Frame4_0", "QGroupBox", "Results"},
+        {"frmStorm2", "Label10", "QLabel", "Section No.:"},
+        {"frmStorm2", "Label11", "QLabel", "Total Roof Area:"},
+        {"frmStorm2", "Label12", "QLabel", "Square Feet"},
+        {"frmStorm2", "Label13", "QLabel", "Total Flow:"},
+        {"frmStorm2", "Label14", "QLabel", "C.F.S. or"},
+        {"frmStorm2", "Label15", "QLabel", "G.P.M."},
+        {"frmStorm2", "Label16", "QLabel", "Required Pipe Size:"},
+        {"frmStorm2", "Label17", "QLabel", "Inches"},
+        {"frmStorm2", "Label18", "QLabel", "Percent Loaded:"},
+        {"frmStorm2", "Label19", "QLabel", "%"},
+        {"frmStorm2", "Text7", "QLineEdit", " "},
+        {"frmStorm2", "Text8", "QLineEdit", " "},
+        {"frmStorm2", "Text9", "QLineEdit", " "},
+        {"frmStorm2", "Text11", "QLineEdit", " "},
+        {"frmStorm2", "Text10", "QLineEdit", " "},
+        {"frmStorm2", "Command6", "QPushButton", "Help"},
+        {"frmStorm2", "Command1", "QPushButton", "Clear"},
+        {"frmStorm2", "Command2", "QPushButton", "Print"},
+        {"frmStorm2", "Command3", "QPushButton", "Close ALL"},
+        {"frmStorm2", "Command9", "QPushButton", "Calculator"},
+        {"frmStorm2", "Command5", "QPushButton", "Show Tabulation Form"},
+        {"frmStorm2", "Command7", "QPushButton", "Scuppers"},
+        {"frmStorm2", "Command4", "QPushButton", "Calculate"},
+        {"frmStmGrid", "Frame1", "QGroupBox", "Project Information"},
+        {"frmStmGrid", "Label1", "QLabel", "Date:"},
+        {"frmStmGrid", "Label3", "QLabel", "Project Number:"},
+        {"frmStmGrid", "Label2", "QLabel", "Project Name:"},
+        {"frmStmGrid", "Label4", "QLabel", "Run Number:"},
+        {"frmStmGrid", "Label5", "QLabel", "Rainfall Intensity:"},
+        {"frmStmGrid", "Label6", "QLabel", "Inches/Hour"},
+        {"frmStmGrid", "Command1", "QPushButton", "Print"},
+        {"frmStmGrid", "Command2", "QPushButton", "Close ALL"},
+    };
+    QWidget* sizer = Windows::get<frmStorm2>();
+    QWidget* log = Windows::get<frmStmGrid>();
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.name);
+        QWidget* window = std::string_view(c.window) == "frmStorm2" ? sizer : log;
+        QWidget* w = ui::child(window, c.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->metaObject()->className(), c.kind);
+        if (auto* frame = qobject_cast<QGroupBox*>(w))
+            EXPECT_EQ(frame->title(), c.text);
+        else
+            EXPECT_EQ(ui::text(window, c.name), c.text);
+    }
 }
 
 TEST(Roof, EnterInAnInputBoxCalculates) {

@@ -75,6 +75,19 @@ TEST(RoofSection, DiameterCutBelowAnInsideDiameterAndTheTopOfTheLadder) {
     EXPECT_FALSE(over.sectionNumber);
 }
 
+// From 10 000 000 sq ft on, the running area is written in exponent form; the next section
+// must still add to it (a light rainfall lets the ladder carry such an area).
+TEST(RoofSection, RunningAreaWrittenWithAnExponentCarriesOn) {
+    const SectionOutput big =
+        calculateSection({"0.01", "9000000", "1.04", ".0145", "5000000", "3"});
+    ASSERT_FALSE(big.overLimit);
+    EXPECT_EQ(big.totalArea, "1.4E+07");
+    const SectionOutput next =
+        calculateSection({"0.01", "100", "1.04", ".0145", big.totalArea, "4"});
+    EXPECT_EQ(next.totalArea, "1.40001E+07");
+    EXPECT_EQ(next.cells[5], "1.40001E+07");
+}
+
 TEST(RoofSection, GpmHoldsTheAreaPerHourInSingle) {
     EXPECT_DOUBLE_EQ(totalGpm(3, 20000), 624.99);
     EXPECT_DOUBLE_EQ(totalGpm(4, 15000), 625);

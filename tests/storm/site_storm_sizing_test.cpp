@@ -165,6 +165,19 @@ TEST(SiteSection, FailedStepsCountAsZero) {
     }
 }
 
+// From 10 000 000 sq ft on, the running area is written in exponent form; the next section
+// must still add to it.
+TEST(SiteSection, RunningAreaWrittenWithAnExponentCarriesOn) {
+    const SiteSectionResult big =
+        SiteSection({"0.01", "9000000", "1.0", "1", ".0145", "5000000", "3"});
+    ASSERT_FALSE(big.beyondLadder);
+    EXPECT_EQ(big.runningArea, "1.4E+07");
+    const SiteSectionResult next =
+        SiteSection({"0.01", "100", "1.0", "1", ".0145", big.runningArea, "4"});
+    EXPECT_EQ(next.runningArea, "1.40001E+07");
+    EXPECT_EQ(next.cells[3], "3.249489");
+}
+
 TEST(SiteSection, CounterPlacesRowsUpToNineteen) {
     struct Case {
         const char* counter;
