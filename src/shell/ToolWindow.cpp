@@ -79,8 +79,12 @@ void ToolWindow::setFixedWindow(bool minimizeButton) {
 }
 
 void ToolWindow::finishSetup() {
-    for (QComboBox* combo : findChildren<QComboBox*>())
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // Qt's inline completion would turn a typed "1" into the listed "10": what the user
+        // types is the value.
+        if (combo->isEditable()) combo->setCompleter(nullptr);
+    }
 }
 
 void ToolWindow::centerOnScreen() {

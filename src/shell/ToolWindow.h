@@ -29,7 +29,8 @@ protected:
     // Fixed-size window with a title bar, close box and, when asked, a minimise button; no
     // maximise button.
     void setFixedWindow(bool minimizeButton = true);
-    // Called after setupUi: editable combo boxes must not add typed text to their lists.
+    // Called after setupUi: editable combo boxes neither add typed text to their lists nor
+    // complete it from them.
     void finishSetup();
     // First position of most tool windows: centred on the screen.
     void centerOnScreen();

@@ -2,6 +2,7 @@
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@ public:
         combo = new QComboBox(this);
         combo->setObjectName("Combo1");
         combo->setEditable(true);
-        combo->addItems({"2", "3"});
+        combo->addItems({"2", "30"});
         calc = new QPushButton("Calculate", this);
         other = new QPushButton("Clear", this);
         setDefaultButton(calc);
@@ -60,9 +61,16 @@ TEST(Windows, EnterPressesCalculateFromAnyControl) {
     EXPECT_EQ(p->calculated, 2);
     EXPECT_EQ(p->combo->count(), 2) << "typed text must not join the list";
     EXPECT_EQ(p->combo->currentText(), "4.5");
+    p->combo->setEditText("");
+    p->activateWindow();
+    p->combo->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(p->combo->lineEdit(), "3");
+    QTest::keyClick(p->combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(p->combo->currentText(), "3") << "a typed value is not completed from the list";
     QTest::keyClick(p->other, Qt::Key_Return); // a focused button answers for itself
     EXPECT_EQ(p->cleared, 1);
-    EXPECT_EQ(p->calculated, 2);
+    EXPECT_EQ(p->calculated, 3);
 }
 
 TEST(Windows, CalculatorTriesEveryPathThenTheDesktopOne) {
