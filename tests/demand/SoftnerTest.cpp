@@ -133,6 +133,10 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     ui::click(valve, "cmdCalculate_4");
     expectTexts(valve, {{"Text7", "10"}, {"Text9", "10"}, {"Text11", "20"}});
     EXPECT_TRUE(ui::child(valve, "ProgressBarX3")->isVisibleTo(valve));
+    // 7 gpm from 12 down to 5 grains: each flow cut to hundredths.
+    type(valve, {{"Text1", "7"}, {"Combo1_0", "12"}});
+    ui::click(valve, "cmdCalculate_4");
+    expectTexts(valve, {{"Text7", "2.91"}, {"Text9", "4.08"}, {"Text11", "7"}});
     // The selector itself is untouched.
     expectTexts(w, {{"TEXT2", "25"}, {"Text10", " "}});
 
