@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,11 @@
 namespace {
 
 const QString kNothingSaved = QStringLiteral("You didn't save anything!");
+
+QHash<QString, QByteArray>& runRecords() {
+    static QHash<QString, QByteArray> records;
+    return records;
+}
 const QString kSelectionCanceled = QStringLiteral("You canceled your selection!");
 
 std::string localPath(const QString& path) {
@@ -216,8 +222,17 @@ DataRecord::DataRecord(QWidget* owner, QList<RecordField> fields)
         offsets_.append(at);
         at += field.width;
     }
-    buffer = QByteArray(at, '\0');
+    // Keyed by the window's class: one record per tool for the whole run.
+    runKey_ = owner_ ? QString::fromLatin1(owner_->metaObject()->className()) : QString();
+    buffer = runRecords().value(runKey_, QByteArray(at, '\0'));
+    if (buffer.size() != at) buffer = QByteArray(at, '\0');
 }
+
+void DataRecord::keepForTheRun() {
+    if (!runKey_.isEmpty()) runRecords().insert(runKey_, buffer);
+}
+
+void DataRecord::startNewRun() { runRecords().clear(); }
 
 int DataRecord::length() const {
     return fields_.isEmpty() ? 0 : offsets_.last() + fields_.last().width;
@@ -271,6 +286,7 @@ bool DataRecord::saveTo(const QString& path) {
         record::putField(bytes, offsets_[i], fields_[i].width, utf8(*value));
     }
     buffer = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    keepForTheRun();
 
     if (path.isEmpty() || !record::writeRecord(localPath(path), bytes)) return false;
     if (afterSave) afterSave();
@@ -288,6 +304,7 @@ bool DataRecord::openFrom(const QString& path) {
     if (!read) return false;
     if (afterFileOpened) afterFileOpened();
     buffer = QByteArray(read->data(), static_cast<qsizetype>(read->size()));
+    keepForTheRun();
 
     // Every field is decoded and checked before the first control changes, so a file that
     // does not fit this record leaves the window exactly as it was.
@@ -327,6 +344,7 @@ bool DataRecord::openSkipping(const QString& path) {
     if (!read) return false;
     if (afterFileOpened) afterFileOpened();
     buffer = QByteArray(read->data(), static_cast<qsizetype>(read->size()));
+    keepForTheRun();
     // A copy: a handler run by a restored field may save, which rewrites the buffer.
     std::string bytes(buffer.constData(), static_cast<std::size_t>(buffer.size()));
     bytes.resize(static_cast<std::size_t>(length()), '\0');

@@ -72,12 +72,20 @@ public:
     bool saveTo(const QString& path);
     bool openFrom(const QString& path);
 
-    QByteArray buffer; // the record as last read or written
+    // The record as last read or written. It belongs to the tool for the whole run: a window
+    // closed and opened again starts from the record its last Open or SaveAs left, so fields
+    // that SaveAs does not fill keep the bytes of the last file read.
+    QByteArray buffer;
+
+    // Forgets every tool's record, as at the start of a run (tests start each case so).
+    static void startNewRun();
 
 private:
     bool openSkipping(const QString& path);
+    void keepForTheRun();
 
     QWidget* owner_;
+    QString runKey_;
     QList<RecordField> fields_;
     QList<int> offsets_;
 };

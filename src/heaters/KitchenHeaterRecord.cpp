@@ -2,11 +2,6 @@
 
 namespace {
 
-QByteArray& runRecord() {
-    static QByteArray record(KitchenHeaterRecord::kLength, '\0');
-    return record;
-}
-
 QList<RecordField> kitchenFields(QWidget* kitchen) {
     const auto self = [kitchen]() -> QWidget* { return kitchen; };
     const auto text = [&](int width, const char* control) {
@@ -61,7 +56,6 @@ QList<RecordField> kitchenFields(QWidget* kitchen) {
 KitchenHeaterRecord::KitchenHeaterRecord(QWidget* kitchen)
     : DataRecord(kitchen, kitchenFields(kitchen)) {
     skipFailingSteps = true;
-    buffer = runRecord();
     // SaveAs leaves the reserved field as the record holds it.
     for (int i = 0; i < kFields; ++i)
         if (i != 85) saveFields += i;
@@ -78,10 +72,4 @@ KitchenHeaterRecord::KitchenHeaterRecord(QWidget* kitchen)
     restoreOrder << 86 << 87 << 88;
 }
 
-KitchenHeaterRecord::~KitchenHeaterRecord() {
-    runRecord() = buffer;
-}
 
-void KitchenHeaterRecord::startNewRun() {
-    runRecord() = QByteArray(kLength, '\0');
-}

@@ -12,10 +12,6 @@ class KitchenHeaterRecord : public DataRecord {
   public:
     // `kitchen` is the frmkitchen2 that owns the record.
     explicit KitchenHeaterRecord(QWidget* kitchen);
-    ~KitchenHeaterRecord(); // hands the record on to the next window of the run
-
-    // Back to the record of a new run: NUL bytes throughout.
-    static void startNewRun();
 
     static constexpr int kLength = 886;
     static constexpr int kFields = 89;

@@ -2,12 +2,6 @@
 
 namespace {
 
-// The run's record, outliving the window.
-QByteArray& runRecord() {
-    static QByteArray record(RecircPumpRecord::kLength, '\0');
-    return record;
-}
-
 QList<RecordField> recircFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     auto text = [&](int width, const char* control) {
@@ -44,11 +38,5 @@ RecircPumpRecord::RecircPumpRecord(QWidget* window) : DataRecord(window, recircF
         saveFields += i;
         restoreOrder += i;
     }
-    buffer = runRecord();
-    afterOpen = [this] { runRecord() = buffer; };
-    afterSave = [this] { runRecord() = buffer; };
 }
 
-void RecircPumpRecord::startNewRun() {
-    runRecord() = QByteArray(kLength, '\0');
-}

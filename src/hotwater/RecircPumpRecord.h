@@ -14,8 +14,4 @@ class RecircPumpRecord : public DataRecord {
     // The reserved field, written as the record holds it and never read back.
     static constexpr int kReservedField = 32; // 0-based
     static constexpr int kReservedOffset = 356;
-
-    // The record lasts for the whole run, also while the window is closed: a new window starts
-    // from what the last Open read or the last SaveAs wrote. A new run starts from NUL bytes.
-    static void startNewRun();
 };

@@ -390,6 +390,15 @@ TEST_F(DataFile, FieldsSaveAsDoesNotFillKeepWhatTheRecordHolds) {
     p->record.saveFields = {0};
     ASSERT_TRUE(p->record.saveTo(path("part.dat")));
     EXPECT_EQ(readAll(path("part.dat")), pad("new", 60) + handMade().mid(60));
+
+    // The record belongs to the tool for the whole run: a window closed and made afresh still
+    // writes those fields as the last file held them.
+    delete p;
+    p = Windows::get<RecordProbe>();
+    p->Text1->setText("again");
+    p->record.saveFields = {0};
+    ASSERT_TRUE(p->record.saveTo(path("again.dat")));
+    EXPECT_EQ(readAll(path("again.dat")), pad("again", 60) + handMade().mid(60));
 }
 
 TEST_F(DataFile, SkippingModeCarriesOnSilentlyPastEveryFailure) {

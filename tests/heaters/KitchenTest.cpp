@@ -413,10 +413,7 @@ namespace {
 
 class KitchenFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        KitchenHeaterRecord::startNewRun();
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const QString& name) const { return dir.filePath(name); }
     static QByteArray read(const QString& p) {
         QFile f(p);

@@ -173,9 +173,6 @@ namespace {
 
 class RecircFile : public ::testing::Test {
   protected:
-    void SetUp() override { RecircPumpRecord::startNewRun(); }
-    void TearDown() override { RecircPumpRecord::startNewRun(); }
-
     QString path(const QString& name) const { return dir.filePath(name); }
     QByteArray read(const QString& name) const {
         QFile f(path(name));

@@ -1,4 +1,5 @@
 // Window tests run real widgets under the offscreen platform with the fake platform.
+#include "common/DataFile.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
 
@@ -9,6 +10,7 @@ namespace {
 class ResetEnvironment : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         Windows::destroyAll();
+        DataRecord::startNewRun();
         fakePlatform().reset();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { Windows::destroyAll(); }
