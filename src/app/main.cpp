@@ -1,6 +1,7 @@
 // TAMSU: the program opens on its splash window and nothing else.
 #include "shell/Fonts.h"
 #include "shell/Platform.h"
+#include "shell/ProgramEnd.h"
 #include "shell/Windows.h"
 #include "shell/frmSplash.h"
 
@@ -9,8 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontSubstitutes();
-    // The program ends when no window is left on the screen.
-    QApplication::setQuitOnLastWindowClosed(true);
+    endWhenNothingIsVisible();
     QtPlatform platform;
     Platform::set(&platform);
     Windows::show<frmSplash>();

@@ -1,3 +1,4 @@
+#include "shell/ProgramEnd.h"
 #include "shell/ToolWindow.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
@@ -91,6 +92,13 @@ TEST(Windows, CalculatorTriesEveryPathThenTheDesktopOne) {
     launchCalculator(ToolWindow::kCalculatorPathsStandpipe);
     EXPECT_EQ(f.triedPrograms.last(), "c:\\SYSTEM32\\CALC.EXE");
     EXPECT_TRUE(f.messages.isEmpty());
+}
+
+TEST(Windows, NothingVisibleOnceTheLastWindowIsHidden) {
+    Probe* p = Windows::show<Probe>();
+    EXPECT_TRUE(anyWindowVisible());
+    p->hide();
+    EXPECT_FALSE(anyWindowVisible()) << "a hidden window leaves nothing on the screen";
 }
 
 TEST(Windows, CloseAllEndsTheProgram) {
