@@ -6,60 +6,17 @@
 #include "demand/frmFixture.h"
 #include "demand/frmSoftner.h"
 #include "shell/Windows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-enum Kind { Frame, Label, Text, Option, Button };
-
-struct Control {
-    const char* container; // nullptr: the window itself
-    const char* name;
-    Kind kind;
-    const char* caption; // title, caption or text at start
-};
-
-bool isKind(QWidget* w, Kind kind) {
-    switch (kind) {
-    case Frame:
-        return qobject_cast<QGroupBox*>(w);
-    case Label:
-        return qobject_cast<QLabel*>(w);
-    case Text:
-        return qobject_cast<QLineEdit*>(w);
-    case Option:
-        return qobject_cast<QRadioButton*>(w);
-    case Button:
-        return qobject_cast<QPushButton*>(w);
-    }
-    return false;
-}
-
-void checkLayout(QWidget* window, const std::vector<Control>& controls) {
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ui::child(window, c.name);
-        if (!w) continue;
-        EXPECT_TRUE(isKind(w, c.kind));
-        EXPECT_EQ(w->parentWidget()->objectName(),
-                  c.container ? QString::fromLatin1(c.container) : window->objectName());
-        const QString caption =
-            c.kind == Frame ? static_cast<QGroupBox*>(w)->title() : ui::text(window, c.name);
-        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
-    }
-}
-
-} // namespace
+using namespace layout;
 
 TEST(DemandLayout, FixtureCountsWindow) {
     auto* w = Windows::show<frmFixture>();

@@ -4,12 +4,12 @@
 #include "demand/frmFixture.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,19 +21,8 @@ namespace {
 
 using Texts = std::vector<std::pair<QString, QString>>;
 
-class FixtureFile : public ::testing::Test {
+class FixtureFile : public TempFiles {
   protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void save(QWidget* w, const QString& name) {
         fakePlatform().saveAnswers = {path(name)};
         ui::click(w, "cmdSave");
@@ -42,7 +31,6 @@ class FixtureFile : public ::testing::Test {
         fakePlatform().openAnswers = {path(name)};
         ui::click(w, "cmdOpen");
     }
-    QTemporaryDir dir;
 };
 
 void type(QWidget* w, const Texts& texts) {

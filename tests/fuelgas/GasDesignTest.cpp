@@ -4,9 +4,9 @@
 
 #include "fuelgas/frmGasGrid.h"
 #include "shell/Windows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 
-#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,10 +23,7 @@ void expectDesigned(QWidget* window, std::initializer_list<Designed> controls) {
         QWidget* w = ui::child(window, c.name);
         if (!w) continue;
         EXPECT_TRUE(w->inherits(c.kind)) << w->metaObject()->className();
-        if (auto* frame = qobject_cast<QGroupBox*>(w))
-            EXPECT_EQ(frame->title(), c.text);
-        else
-            EXPECT_EQ(ui::text(window, c.name), c.text);
+        EXPECT_EQ(layout::captionOf(window, c.name), c.text);
     }
 }
 

@@ -4,10 +4,10 @@
 #include "heaters/frmheater.h"
 #include "heaters/frmkitchen2.h"
 #include "shell/Windows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -23,14 +23,9 @@ struct List {
     QStringList entries;
 };
 
-QString captionOf(QWidget* w, const QString& name) {
-    if (auto* frame = w->findChild<QGroupBox*>(name)) return frame->title();
-    return ui::text(w, name);
-}
-
 void expectCaptions(QWidget* w, std::initializer_list<Caption> captions) {
     for (const Caption& c : captions)
-        EXPECT_EQ(captionOf(w, c.name), QString::fromLatin1(c.text)) << c.name;
+        EXPECT_EQ(layout::captionOf(w, c.name), QString::fromLatin1(c.text)) << c.name;
 }
 
 void expectLists(QWidget* w, std::initializer_list<List> lists) {

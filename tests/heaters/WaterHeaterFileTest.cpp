@@ -3,29 +3,18 @@
 #include "heaters/frmheater.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
 
-class WaterHeaterFile : public ::testing::Test {
+class WaterHeaterFile : public TempFiles {
   protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void save(frmheater* w, const QString& name) {
         fakePlatform().saveAnswers = {path(name)};
         ui::click(w, "SaveAs");
@@ -34,7 +23,6 @@ class WaterHeaterFile : public ::testing::Test {
         fakePlatform().openAnswers = {path(name)};
         ui::click(w, "Open");
     }
-    QTemporaryDir dir;
 };
 
 // A record of spaces with texts put at their offsets, built by hand.

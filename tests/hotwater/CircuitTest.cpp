@@ -4,11 +4,10 @@
 #include "hotwater/frmcircuit.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,19 +157,8 @@ TEST(CircuitWindow, StandardButtons) {
 
 namespace {
 
-class CircuitFile : public ::testing::Test {
+class CircuitFile : public TempFiles {
   protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void save(QWidget* w, const QString& name) {
         fakePlatform().saveAnswers = {path(name)};
         ui::click(w, "SaveAs");
@@ -179,7 +167,6 @@ class CircuitFile : public ::testing::Test {
         fakePlatform().openAnswers = {path(name)};
         ui::click(w, "Open");
     }
-    QTemporaryDir dir;
 };
 
 // Offset of box k (0 length, 1 flow, 2 size, 3 head, 4 rate) of section s (1 to 14).

@@ -6,11 +6,11 @@
 #include "shell/Windows.h"
 #include "shell/frmTAMSU.h"
 #include "support/FakePlatform.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -171,19 +171,8 @@ TEST(RecircWindow, LauncherButtonShowsIt) {
 
 namespace {
 
-class RecircFile : public ::testing::Test {
+class RecircFile : public TempFiles {
   protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     void save(QWidget* w, const QString& name) {
         fakePlatform().saveAnswers = {path(name)};
         ui::click(w, "SaveAs");
@@ -192,7 +181,6 @@ class RecircFile : public ::testing::Test {
         fakePlatform().openAnswers = {path(name)};
         ui::click(w, "Open");
     }
-    QTemporaryDir dir;
 };
 
 // A record of spaces with the reserved field's NUL bytes and texts put at their offsets.

@@ -7,9 +7,9 @@
 #include "medgas/frmMed.h"
 #include "medgas/frmMedGrid.h"
 #include "shell/Windows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 
-#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,10 +26,7 @@ void expectDesigned(QWidget* window, std::initializer_list<Designed> controls) {
         QWidget* w = ui::child(window, c.name);
         if (!w) continue;
         EXPECT_TRUE(w->inherits(c.kind)) << w->metaObject()->className();
-        if (auto* frame = qobject_cast<QGroupBox*>(w))
-            EXPECT_EQ(frame->title(), c.text);
-        else
-            EXPECT_EQ(ui::text(window, c.name), c.text);
+        EXPECT_EQ(layout::captionOf(window, c.name), c.text);
     }
 }
 

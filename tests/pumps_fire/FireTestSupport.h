@@ -2,11 +2,10 @@
 // Shared by the fire pump, in-rack, standpipe and hydrant window tests: typing several boxes
 // at once, checking several texts, and data files in a temporary folder.
 
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,20 +61,6 @@ inline QByteArray handMade(int length, const std::map<int, QByteArray>& at) {
     return bytes;
 }
 
-class FileTest : public ::testing::Test {
-  protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QTemporaryDir dir;
-};
+class FileTest : public TempFiles {};
 
 } // namespace firetest

@@ -7,11 +7,11 @@
 #include "shell/Windows.h"
 #include "shell/frmHorsepower.h"
 #include "support/FakePlatform.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -247,21 +247,7 @@ TEST(PumpBasinReport, StandardButtons) {
 
 namespace {
 
-class PumpBasinFile : public ::testing::Test {
-  protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void write(const QString& name, const QByteArray& bytes) const {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QTemporaryDir dir;
-};
+class PumpBasinFile : public TempFiles {};
 
 // A record of spaces with texts put at their offsets, built by hand.
 QByteArray handMade(int length, const std::map<int, QByteArray>& at) {

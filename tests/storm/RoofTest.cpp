@@ -2,12 +2,12 @@
 #include "storm/frmStmGrid.h"
 #include "storm/frmStorm2.h"
 #include "support/FakePlatform.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,10 +193,7 @@ TEST(Roof, CaptionsOfBothWindows) {
         QWidget* w = ui::child(window, c.name);
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), c.kind);
-        if (auto* frame = qobject_cast<QGroupBox*>(w))
-            EXPECT_EQ(frame->title(), c.text);
-        else
-            EXPECT_EQ(ui::text(window, c.name), c.text);
+        EXPECT_EQ(layout::captionOf(window, c.name), c.text);
     }
 }
 

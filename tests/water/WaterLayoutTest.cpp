@@ -1,74 +1,18 @@
 // The layouts of the water tools, control by control: container, kind, caption or initial
 // text, place and size in twips (one pixel is 15 twips).
-#include "common/ProgressBarX.h"
 #include "shell/Windows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "water/frmPSizer.h"
 #include "water/frmVelocity.h"
 #include "water/water_pipe_sizing.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
 
-enum Kind { Frame, Label, Text, Combo, Option, Button, Meter };
-
-struct Control {
-    const char* container; // nullptr: the window itself
-    const char* name;
-    Kind kind;
-    const char* caption;         // title, caption or initial text; nullptr: not checked
-    int left = -1, top = -1;     // -1: not given
-    int width = -1, height = -1; // -1: not given
-};
-
-bool isKind(QWidget* w, Kind kind) {
-    switch (kind) {
-    case Frame:
-        return qobject_cast<QGroupBox*>(w);
-    case Label:
-        return qobject_cast<QLabel*>(w);
-    case Text:
-        return qobject_cast<QLineEdit*>(w);
-    case Combo:
-        return qobject_cast<QComboBox*>(w);
-    case Option:
-        return qobject_cast<QRadioButton*>(w);
-    case Button:
-        return qobject_cast<QPushButton*>(w);
-    case Meter:
-        return qobject_cast<ProgressBarX*>(w);
-    }
-    return false;
-}
-
-void checkLayout(QWidget* window, const std::vector<Control>& controls) {
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ui::child(window, c.name);
-        if (!w) continue;
-        EXPECT_TRUE(isKind(w, c.kind));
-        EXPECT_EQ(w->parentWidget()->objectName(),
-                  c.container ? QString::fromLatin1(c.container) : window->objectName());
-        if (c.caption) {
-            const QString caption =
-                c.kind == Frame ? static_cast<QGroupBox*>(w)->title() : ui::text(window, c.name);
-            EXPECT_EQ(caption, QString::fromLatin1(c.caption));
-        }
-        if (c.left >= 0) {
-            EXPECT_EQ(w->pos(), QPoint(c.left / 15, c.top / 15));
-        }
-        if (c.width >= 0) {
-            EXPECT_EQ(w->size(), QSize(c.width / 15, c.height / 15));
-        }
-    }
-}
+using namespace layout;
 
 // The named controls in the order the Tab key visits them, starting at `first`.
 QStringList tabOrder(QWidget* window, const QString& first, int count) {
