@@ -104,6 +104,20 @@ std::string format(double x, int digits) {
     return negative ? "-" + out : out;
 }
 
+// The exponent form of the default text, "[-]d[.ddd]E(+|-)dd", with spaces around.
+template <class T>
+std::optional<T> exponentForm(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string_view t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (t.find_first_of("Ee") == std::string_view::npos) return std::nullopt;
+    T value{};
+    const char* end = t.data() + t.size();
+    const auto [ptr, ec] = std::from_chars(t.data(), end, value, std::chars_format::scientific);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value == 0 ? T{} : value;
+}
+
 } // namespace
 
 std::optional<double> parseDouble(std::string_view text) { return parseAs<double>(text); }
@@ -174,6 +188,18 @@ std::int32_t L(std::string_view t) {
     auto v = parseInt32(t);
     if (!v) fail();
     return *v;
+}
+
+double readBack(std::string_view t) {
+    if (const std::optional<double> v = parseDouble(t)) return *v;
+    if (const std::optional<double> v = exponentForm<double>(t)) return *v;
+    fail();
+}
+
+float readBackSingle(std::string_view t) {
+    if (const std::optional<float> v = parseSingle(t)) return *v;
+    if (const std::optional<float> v = exponentForm<float>(t)) return *v;
+    fail();
 }
 
 double checked(double x) {

@@ -82,6 +82,13 @@ float S(std::string_view text);
 std::int16_t I(std::string_view text);
 std::int32_t L(std::string_view text);
 
+// Reads back a number the program wrote into one of its own boxes (a hidden running total, a
+// result read by a later step). The default text writes very large and very small values in
+// exponent form ("1.4E+07"), which typed input does not accept; read back, that text must still
+// be the number. Plain text reads exactly as D and S read it; anything else fails the step.
+double readBack(std::string_view text);
+float readBackSingle(std::string_view text);
+
 // Checked arithmetic: a non-finite result, a division by zero or a value outside the target
 // type fails the step.
 double checked(double x);

@@ -3,7 +3,6 @@
 #include "common/number_text.h"
 #include "hotwater/return_circuit.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace recirc {
@@ -46,20 +45,6 @@ double cut(double x, int k) {
     return checked(num::truncateDecimals(x, k));
 }
 
-// The number a result caption reads back as. Captions of very large values are written in
-// exponent form ("1.5E+20"), which the number boxes do not accept but the read-back must.
-double readBack(std::string_view caption) {
-    if (const std::optional<double> v = num::parseDouble(caption)) return *v;
-    const std::string_view t = caption.substr(0, caption.find_last_not_of(' ') + 1);
-    const std::size_t start = t.find_first_not_of(' ');
-    if (start == std::string_view::npos) num::fail();
-    double v = 0;
-    const char* first = t.data() + start;
-    const char* last = t.data() + t.size();
-    const auto [end, ec] = std::from_chars(first, last, v, std::chars_format::scientific);
-    if (ec != std::errc() || end != last) num::fail();
-    return checked(v);
-}
 
 // Head of the return line in feet at flow q, pipe, fittings and the mixing valve, in the
 // tool's own order of operations.
@@ -131,7 +116,7 @@ RecircTexts recircPumpSizing(const RecircInput& in) {
 
     // The velocity at the minimum flow uses the flow as shown; head and rate use q.
     double qv = 0;
-    step([&] { qv = readBack(out.minimumFlow ? *out.minimumFlow : in.minimumFlowCaption); });
+    step([&] { qv = num::readBack(out.minimumFlow ? *out.minimumFlow : in.minimumFlowCaption); });
 
     const double d = hwreturn::returnLineInsideDiameter(size);
 

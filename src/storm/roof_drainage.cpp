@@ -56,7 +56,7 @@ SectionOutput calculateSection(const SectionInput& in) {
     std::optional<double> gpm;
 
     num::step([&] { a = num::S(in.addedArea); });
-    num::step([&] { previous = storm::HeldSingle(in.runningArea); });
+    num::step([&] { previous = num::readBackSingle(in.runningArea); });
     num::step([&] { sectionFlow = storm::StormFlowCut(a, num::D(in.rainfall), kRoofPrecision); });
     num::step([&] { area = num::single(static_cast<double>(previous) + static_cast<double>(a)); });
     num::step([&] {

@@ -51,7 +51,7 @@ SiteSectionResult SiteSection(const SiteSectionInput& in) {
     float area = 0;
     num::step([&] {
         double before = 0;
-        num::step([&] { before = HeldDouble(in.runningArea); });
+        num::step([&] { before = num::readBack(in.runningArea); });
         area = num::single(before + static_cast<double>(a));
     });
 
@@ -86,7 +86,7 @@ SiteSectionResult SiteSection(const SiteSectionInput& in) {
     // The box shows the total flow cut to two decimals, widened before the multiply.
     out.flow = num::textSingle(num::truncateDecimalsSingle(static_cast<double>(total), 2));
     double gpm = 0;
-    num::step([&] { gpm = num::checked(HeldDouble(out.flow) * kGpmPerCfs); });
+    num::step([&] { gpm = num::checked(num::readBack(out.flow) * kGpmPerCfs); });
     out.gpm = num::text(gpm);
     out.size = num::text(chosen.size);
     out.runningArea = num::textSingle(area);

@@ -2,7 +2,6 @@
 
 #include "common/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -41,18 +40,6 @@ double power(double base, double exponent) {
     return num::checked(std::pow(base, exponent));
 }
 
-// The exponent form of the number text, "[-]d[.ddd]E(+|-)dd", with spaces around.
-template <class T> std::optional<T> exponentForm(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    const std::string_view t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
-    if (t.find_first_of("Ee") == std::string_view::npos) return std::nullopt;
-    T value{};
-    const char* end = t.data() + t.size();
-    const auto [ptr, ec] = std::from_chars(t.data(), end, value, std::chars_format::scientific);
-    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value == 0 ? T{} : value;
-}
 
 } // namespace
 
@@ -120,16 +107,5 @@ double PercentLoaded(double ratio, int decimals) {
     return r == 0 ? 0.0 : r;
 }
 
-double HeldDouble(std::string_view text) {
-    if (const std::optional<double> v = num::parseDouble(text)) return *v;
-    if (const std::optional<double> v = exponentForm<double>(text)) return *v;
-    num::fail();
-}
-
-float HeldSingle(std::string_view text) {
-    if (const std::optional<float> v = num::parseSingle(text)) return *v;
-    if (const std::optional<float> v = exponentForm<float>(text)) return *v;
-    num::fail();
-}
 
 } // namespace storm

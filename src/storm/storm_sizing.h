@@ -102,12 +102,5 @@ double LoadRatio(double q, double capacity);
 // both windows, 3 in the site sizer's tabulation row). Never capped at 100.
 double PercentLoaded(double ratio, int decimals = 2);
 
-// Reads a number that the sizer wrote into one of its own boxes (a hidden running area, the
-// shown total flow). The number text writes a value of 10 000 000 or more, or below 0.0001, in
-// exponent form ("1.4E+07"), which typed input does not accept; read back, that text must
-// still be the number, or a long run would quietly start its area again from 0. Plain text
-// reads exactly as num::D / num::S read it. Fails as a step on anything else.
-double HeldDouble(std::string_view text);
-float HeldSingle(std::string_view text);
 
 } // namespace storm

@@ -116,3 +116,18 @@ TEST(Steps, AFailedStepKeepsItsTargetAndTheNextRuns) {
     EXPECT_TRUE(step([&] { target = int16(2.5); }));
     EXPECT_EQ(target, 2);
 }
+
+TEST(NumberRead, ReadBackTakesTheProgramsOwnExponentForm) {
+    EXPECT_EQ(readBack(" 15771 "), 15771);
+    EXPECT_EQ(readBack("1.4E+07"), 14000000);
+    EXPECT_EQ(readBack("-2.5E-05"), -2.5e-05);
+    EXPECT_EQ(readBackSingle("1.234568E+08"), 123456800.0f);
+    EXPECT_EQ(readBackSingle("0.1"), 0.1f);
+    for (const char* text : {"", " ", "E+07", "1.4E", "1.4E+07x", "inf", "nan", "1E+39", "abc"}) {
+        SCOPED_TRACE(text);
+        float s = 7;
+        EXPECT_FALSE(step([&] { s = readBackSingle(text); }));
+        EXPECT_EQ(s, 7);
+    }
+    EXPECT_FALSE(step([] { readBack("1E+400"); }));
+}

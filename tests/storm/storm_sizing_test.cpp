@@ -174,17 +174,3 @@ TEST(SiteSettings, WorkedSectionsOfTheStormSewerSizer) {
     EXPECT_EQ(over.size, -1);
 }
 
-TEST(HeldNumbers, ReadTheSizersOwnNumberTextIncludingItsExponentForm) {
-    EXPECT_EQ(HeldDouble(" 15771 "), 15771);
-    EXPECT_EQ(HeldDouble("1.4E+07"), 14000000);
-    EXPECT_EQ(HeldDouble("-2.5E-05"), -2.5e-05);
-    EXPECT_EQ(HeldSingle("1.234568E+08"), 123456800.0f);
-    EXPECT_EQ(HeldSingle("0.1"), 0.1f);
-    for (const char* text : {"", " ", "E+07", "1.4E", "1.4E+07x", "inf", "nan", "1E+39", "abc"}) {
-        SCOPED_TRACE(text);
-        float s = 7;
-        EXPECT_FALSE(num::step([&] { s = HeldSingle(text); }));
-        EXPECT_EQ(s, 7);
-    }
-    EXPECT_FALSE(num::step([] { HeldDouble("1E+400"); }));
-}
