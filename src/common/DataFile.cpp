@@ -232,7 +232,9 @@ void DataRecord::keepForTheRun() {
     if (!runKey_.isEmpty()) runRecords().insert(runKey_, buffer);
 }
 
-void DataRecord::startNewRun() { runRecords().clear(); }
+void DataRecord::startNewRun() {
+    runRecords().clear();
+}
 
 int DataRecord::length() const {
     return fields_.isEmpty() ? 0 : offsets_.last() + fields_.last().width;

@@ -32,7 +32,7 @@ struct RecordField {
 // lasts between operations: a field that SaveAs does not fill is written as the buffer holds
 // it (NUL bytes until an Open has read a file).
 class DataRecord {
-public:
+  public:
     DataRecord(QWidget* owner, QList<RecordField> fields);
 
     int length() const; // sum of the widths
@@ -80,7 +80,7 @@ public:
     // Forgets every tool's record, as at the start of a run (tests start each case so).
     static void startNewRun();
 
-private:
+  private:
     bool openSkipping(const QString& path);
     void keepForTheRun();
 

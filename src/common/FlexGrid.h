@@ -8,7 +8,7 @@
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     FlexGrid(int rows, int cols, QWidget* parent = nullptr);
 
     int Rows() const { return rowCount(); }
@@ -29,7 +29,7 @@ public:
     // Whether (row, col) is a fixed cell: the header row or the section column.
     static bool isFixed(int row, int col);
 
-private:
+  private:
     bool contains(int row, int col) const;
     QTableWidgetItem* makeItem(int row, int col) const;
 

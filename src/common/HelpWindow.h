@@ -7,7 +7,7 @@
 
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpWindow(const QString& name); // one of the members
 };
 

@@ -12,12 +12,12 @@
 
 // What differs between members. Geometry in twips, as the layouts give it.
 struct TabulationConfig {
-    QString caption;        // window title
-    QString title;          // Label9_1, 13.5 pt
-    QRect titleRect;        // Label9_1 inside the title band Frame4
+    QString caption; // window title
+    QString title;   // Label9_1, 13.5 pt
+    QRect titleRect; // Label9_1 inside the title band Frame4
     QSize clientSize;
-    QRect frameRect;        // Frame1 "Project Information"
-    QString runLabel;       // Label4 ("Pipe Run Number:")
+    QRect frameRect;  // Frame1 "Project Information"
+    QString runLabel; // Label4 ("Pipe Run Number:")
     bool hasKeyInput = true;
     QString keyLabel;       // Label5 beside Text5 (may hold "\n")
     QString keyInitialText; // Text5's initial text
@@ -26,10 +26,10 @@ struct TabulationConfig {
     int rows = 30;          // grid rows, header row included
     int cols = 5;
     QRect tableRect;
-    QRect printRect;        // Command1 "Print"
-    QRect closeRect;        // Command2
+    QRect printRect; // Command1 "Print"
+    QRect closeRect; // Command2
     QString closeCaption = QStringLiteral("Close ALL");
-    QRect iconRect;         // Image1, the program's icon (empty: none)
+    QRect iconRect; // Image1, the program's icon (empty: none)
 
     // Further differences between members. An empty rect (or name) takes the place (or
     // name) that the water member uses.
@@ -53,7 +53,7 @@ struct TabulationConfig {
 
 class TabulationWindow : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     explicit TabulationWindow(const TabulationConfig& config);
 
     const TabulationConfig& config() const { return config_; }
@@ -64,7 +64,7 @@ public:
 
     // The owner protocol. Each goes through Row, Col and Text of the grid, left to right;
     // texts beyond the last column are dropped, missing ones leave their cells alone.
-    void writeHeader(const QStringList& headings);          // row 0, left to right
+    void writeHeader(const QStringList& headings); // row 0, left to right
     // Writes nothing unless row is a data row (1 to lastRow()).
     void writeRow(int row, const QStringList& cells);
     // Every cell of rows 1 to lastRow(), all columns, column by column, and Text4; the
@@ -72,11 +72,11 @@ public:
     void clearRows(const QString& blank = QStringLiteral(" "));
     int lastRow() const { return table_->Rows() - 1; }
 
-private slots:
+  private slots:
     void Command1_Click(); // Print
     void Command2_Click(); // Close ALL
 
-private:
+  private:
     TabulationConfig config_;
     FlexGrid* table_ = nullptr;
 };

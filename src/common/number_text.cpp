@@ -14,8 +14,10 @@ namespace {
 // Returns the trimmed text without a leading '+', or nullopt when the form is wrong.
 std::optional<std::string> normalise(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
     std::string_view t = text.substr(b, e - b);
     if (t.empty()) return std::nullopt;
     std::string out;
@@ -40,8 +42,7 @@ std::optional<std::string> normalise(std::string_view text) {
     return out;
 }
 
-template <class T>
-std::optional<T> parseAs(std::string_view text) {
+template <class T> std::optional<T> parseAs(std::string_view text) {
     auto n = normalise(text);
     if (!n) return std::nullopt;
     T value{};
@@ -53,8 +54,7 @@ std::optional<T> parseAs(std::string_view text) {
     return value;
 }
 
-template <class Int>
-std::optional<Int> roundToInt(double x) {
+template <class Int> std::optional<Int> roundToInt(double x) {
     if (!std::isfinite(x)) return std::nullopt;
     double r = std::nearbyint(x); // default rounding mode: halves to even
     if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
@@ -82,7 +82,8 @@ std::string format(double x, int digits) {
     std::string mantissa;
     for (char c : s.substr(0, epos))
         if (c != '.') mantissa.push_back(c);
-    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
 
     std::string out;
     if (exponent >= digits || exponent < -4) {
@@ -105,8 +106,7 @@ std::string format(double x, int digits) {
 }
 
 // The exponent form of the default text, "[-]d[.ddd]E(+|-)dd", with spaces around.
-template <class T>
-std::optional<T> exponentForm(std::string_view text) {
+template <class T> std::optional<T> exponentForm(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     const std::string_view t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
@@ -120,7 +120,9 @@ std::optional<T> exponentForm(std::string_view text) {
 
 } // namespace
 
-std::optional<double> parseDouble(std::string_view text) { return parseAs<double>(text); }
+std::optional<double> parseDouble(std::string_view text) {
+    return parseAs<double>(text);
+}
 
 std::optional<float> parseSingle(std::string_view text) {
     // Rounded once from the decimal text, not through double.
@@ -139,14 +141,22 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
     return roundToInt<std::int32_t>(*d);
 }
 
-std::string text(double value) { return format(value, 15); }
-std::string textSingle(float value) { return format(static_cast<double>(value), 7); }
-std::string text(long long value) { return std::to_string(value); }
+std::string text(double value) {
+    return format(value, 15);
+}
+std::string textSingle(float value) {
+    return format(static_cast<double>(value), 7);
+}
+std::string text(long long value) {
+    return std::to_string(value);
+}
 
 std::string spaceText(double value) {
     std::string t = text(value);
-    if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-    else if (t.rfind("-0.", 0) == 0) t.erase(1, 1);
+    if (t.rfind("0.", 0) == 0)
+        t.erase(0, 1);
+    else if (t.rfind("-0.", 0) == 0)
+        t.erase(1, 1);
     if (t[0] != '-') t.insert(0, " ");
     return t;
 }
@@ -167,7 +177,9 @@ std::optional<std::size_t> stepIndex(double x, std::span<const double> threshold
     return result;
 }
 
-void fail() { throw StepFailed{}; }
+void fail() {
+    throw StepFailed{};
+}
 
 double D(std::string_view t) {
     auto v = parseDouble(t);

@@ -35,8 +35,12 @@ std::optional<std::int32_t> parseInt32(std::string_view text);
 std::string text(double value);
 std::string textSingle(float value);
 std::string text(long long value);
-inline std::string text(int value) { return text(static_cast<long long>(value)); }
-inline std::string text(std::int16_t value) { return text(static_cast<long long>(value)); }
+inline std::string text(int value) {
+    return text(static_cast<long long>(value));
+}
+inline std::string text(std::int16_t value) {
+    return text(static_cast<long long>(value));
+}
 
 // Space-prefixed text of messages: a value of zero or more starts with a space, and no zero
 // stands before the decimal point (0.25 -> " .25", -0.5 -> "-.5").
@@ -93,13 +97,12 @@ float readBackSingle(std::string_view text);
 // type fails the step.
 double checked(double x);
 double divide(double a, double b);
-float single(double x);          // narrowing to single precision, overflow fails
-std::int16_t int16(double x);    // rounded halves to even, range-checked
-std::int32_t int32(double x);    // rounded halves to even, range-checked
+float single(double x);       // narrowing to single precision, overflow fails
+std::int16_t int16(double x); // rounded halves to even, range-checked
+std::int32_t int32(double x); // rounded halves to even, range-checked
 
 // Runs one step; returns whether it completed.
-template <class F>
-bool step(F&& f) {
+template <class F> bool step(F&& f) {
     try {
         f();
         return true;
@@ -110,8 +113,7 @@ bool step(F&& f) {
 
 // Runs the whole body; false at the first failure (reporting mode: the caller shows its
 // message).
-template <class F>
-bool attempt(F&& f) {
+template <class F> bool attempt(F&& f) {
     return step(static_cast<F&&>(f));
 }
 

@@ -7,7 +7,6 @@
 #include "shell/Windows.h"
 #include "ui_frmGas.h"
 
-
 namespace {
 
 QStringList qlist(const std::vector<std::string>& v) {

@@ -71,5 +71,3 @@ KitchenHeaterRecord::KitchenHeaterRecord(QWidget* kitchen)
         restoreOrder += i;
     restoreOrder << 86 << 87 << 88;
 }
-
-

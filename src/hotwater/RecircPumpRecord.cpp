@@ -39,4 +39,3 @@ RecircPumpRecord::RecircPumpRecord(QWidget* window) : DataRecord(window, recircF
         restoreOrder += i;
     }
 }
-

@@ -7,7 +7,6 @@
 #include "shell/Windows.h"
 #include "ui_frmRecirc.h"
 
-
 namespace {
 
 void write(QLabel* label, const std::optional<std::string>& text) {

@@ -6,7 +6,6 @@
 #include "hotwater/return_circuit.h"
 #include "ui_frmcircuit.h"
 
-
 frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmcircuit"));

@@ -45,7 +45,6 @@ double cut(double x, int k) {
     return checked(num::truncateDecimals(x, k));
 }
 
-
 // Head of the return line in feet at flow q, pipe, fittings and the mixing valve, in the
 // tool's own order of operations.
 double head(double lr, double q, double c, double d, double f, std::string_view valve) {

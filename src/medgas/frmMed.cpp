@@ -8,7 +8,6 @@
 #include "shell/Windows.h"
 #include "ui_frmMed.h"
 
-
 using medgas::Gas;
 
 namespace {

@@ -9,7 +9,6 @@
 #include "shell/frmHorsepower.h"
 #include "ui_frmBooster3.h"
 
-
 namespace {
 
 void write(QLineEdit* box, const std::optional<std::string>& text) {

@@ -10,7 +10,6 @@
 #include "shell/frmHorsepower.h"
 #include "ui_frmLift.h"
 
-
 frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmLift"));

@@ -9,7 +9,6 @@
 #include "shell/frmHorsepower.h"
 #include "ui_frmSump.h"
 
-
 frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSump"));

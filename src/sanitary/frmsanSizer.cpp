@@ -8,7 +8,6 @@
 #include "shell/Windows.h"
 #include "ui_frmsanSizer.h"
 
-
 namespace {
 
 QStringList qlist(const std::vector<std::string>& texts) {

@@ -1,43 +1,42 @@
 #include "shell/LauncherTargets.h"
 
-#include "shell/Windows.h"
-#include "demand/frmFixture.h"
-#include "demand/Usage.h"
-#include "demand/frmCooling.h"
-#include "demand/frmSoftner.h"
-#include "pumps_fire/Street2.h"
-#include "pumps_fire/frmBooster3.h"
-#include "pumps_fire/frmFPump.h"
-#include "pumps_fire/frmFireflow.h"
 #include "checklists/frmElec.h"
 #include "checklists/frmHVAC.h"
+#include "demand/Usage.h"
+#include "demand/frmCooling.h"
+#include "demand/frmFixture.h"
+#include "demand/frmSoftner.h"
+#include "fuelgas/frmGas.h"
+#include "heaters/frmheater.h"
+#include "heaters/frmkitchen2.h"
 #include "hotwater/Formmix.h"
 #include "hotwater/Volume.h"
 #include "hotwater/frmExpand.h"
 #include "hotwater/frmRecirc.h"
 #include "hotwater/thermal.h"
-#include "fuelgas/frmGas.h"
-#include "medgas/frmMed.h"
 #include "medgas/frmMEDADD.h"
+#include "medgas/frmMed.h"
+#include "pumps_fire/Street2.h"
+#include "pumps_fire/frmBooster3.h"
+#include "pumps_fire/frmFPump.h"
+#include "pumps_fire/frmFireflow.h"
+#include "sanitary/frmLift.h"
+#include "sanitary/frmSump.h"
+#include "sanitary/frmsanSizer.h"
+#include "shell/Windows.h"
 #include "shell/frmAbout.h"
-#include "heaters/frmheater.h"
-#include "heaters/frmkitchen2.h"
 #include "shell/frmHorsepower.h"
+#include "storm/SiteSTorm.h"
+#include "storm/frmStorm2.h"
 #include "water/frmPSizer.h"
 #include "water/frmVelocity.h"
-#include "sanitary/frmsanSizer.h"
-#include "sanitary/frmSump.h"
-#include "sanitary/frmLift.h"
-#include "storm/frmStorm2.h"
-#include "storm/SiteSTorm.h"
 
 // One include and one table line per tool window.
 
 #include <QHash>
 
 namespace {
-template <class T>
-std::function<void()> shows() {
+template <class T> std::function<void()> shows() {
     return [] { Windows::show<T>(); };
 }
 

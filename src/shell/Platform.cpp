@@ -41,7 +41,9 @@ Platform& Platform::get() {
     return g_platform ? *g_platform : fallback;
 }
 
-void Platform::set(Platform* platform) { g_platform = platform; }
+void Platform::set(Platform* platform) {
+    g_platform = platform;
+}
 
 void QtPlatform::message(const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption.isNull() ? QString(tamsu::kAppTitle) : caption,
@@ -111,6 +113,7 @@ bool QtPlatform::startDesktopCalculator() {
 }
 
 void QtPlatform::endProgram() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
     QCoreApplication::exit(0);
 }

@@ -9,7 +9,7 @@
 class QWidget;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Modal box, OK only, no icon; the caption is the application title unless given.
@@ -38,7 +38,7 @@ public:
 
 // The real desktop services, on Qt.
 class QtPlatform : public Platform {
-public:
+  public:
     void message(const QString& text, const QString& caption = QString()) override;
     void warning(const QString& text, const QString& caption = QString()) override;
     QString openFileName(QWidget* parent) override;

@@ -19,7 +19,7 @@ bool anyWindowVisible() {
 namespace {
 
 class HideWatcher : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide) {

@@ -4,8 +4,8 @@
 #include "shell/Windows.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -19,7 +19,7 @@ namespace {
 // button, or else the window's default button. Editable combo boxes and line edits would
 // otherwise swallow the key.
 class EnterFilter : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -28,8 +28,7 @@ public:
         if (!widget) return false;
         auto* tool = qobject_cast<ToolWindow*>(widget->window());
         if (!tool) return false;
-        if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget))
-            return false;
+        if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) return false;
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (button->isEnabled()) button->click();
             return true;
@@ -61,14 +60,18 @@ const QStringList ToolWindow::kCalculatorPathsStandpipe = {
     QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE"),
     QStringLiteral("c:\\SYSTEM32\\CALC.EXE")};
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/icons/tamsu.svg")); }
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/icons/tamsu.svg"));
+}
 
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     installEnterFilter();
     setWindowIcon(programIcon());
 }
 
-void ToolWindow::setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+void ToolWindow::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+}
 
 void ToolWindow::setFixedWindow(bool minimizeButton) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -92,16 +95,25 @@ void ToolWindow::centerOnScreen() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void ToolWindow::message(const QString& text) { Platform::get().message(text); }
+void ToolWindow::message(const QString& text) {
+    Platform::get().message(text);
+}
 
-void ToolWindow::printWindow() { Platform::get().printWindow(this); }
+void ToolWindow::printWindow() {
+    Platform::get().printWindow(this);
+}
 
-void ToolWindow::closeAll() { Windows::closeAll(); }
+void ToolWindow::closeAll() {
+    Windows::closeAll();
+}
 
-void ToolWindow::launchCalculator(const QStringList& paths) { ::launchCalculator(paths); }
+void ToolWindow::launchCalculator(const QStringList& paths) {
+    ::launchCalculator(paths);
+}
 
 void launchCalculator(const QStringList& paths) {
     bool started = false;
-    for (const QString& path : paths) started = Platform::get().startProgram(path) || started;
+    for (const QString& path : paths)
+        started = Platform::get().startProgram(path) || started;
     if (!started) Platform::get().startDesktopCalculator();
 }

@@ -8,11 +8,13 @@
 class QPushButton;
 
 // Lengths in layouts are given in twips; 15 twips make one pixel.
-constexpr int tw(int twips) { return twips / 15; }
+constexpr int tw(int twips) {
+    return twips / 15;
+}
 
 class ToolWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ToolWindow(QWidget* parent = nullptr);
 
     // The button that Enter presses from any control of the window (editable combo boxes
@@ -25,7 +27,7 @@ public:
     static const QStringList kCalculatorPathsAlt;       // softener, kitchen heater
     static const QStringList kCalculatorPathsStandpipe; // standpipe
 
-protected:
+  protected:
     // Fixed-size window with a title bar, close box and, when asked, a minimise button; no
     // maximise button.
     void setFixedWindow(bool minimizeButton = true);
@@ -41,7 +43,7 @@ protected:
     void closeAll();
     void launchCalculator(const QStringList& paths = kCalculatorPaths);
 
-private:
+  private:
     QPushButton* defaultButton_ = nullptr;
 };
 

@@ -35,7 +35,9 @@ void Windows::show(QWidget* window) {
     window->activateWindow();
 }
 
-void Windows::closeAll() { Platform::get().endProgram(); }
+void Windows::closeAll() {
+    Platform::get().endProgram();
+}
 
 void Windows::destroyAll() {
     auto windows = registry();

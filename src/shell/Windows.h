@@ -11,7 +11,7 @@
 #include <functional>
 
 class Windows {
-public:
+  public:
     // The instance registered under `name`, created by `make` when absent.
     static QWidget* get(const QString& name, const std::function<QWidget*()>& make);
     // The instance registered under `name`, or nullptr when it is absent.
@@ -20,19 +20,16 @@ public:
     // the front. Content stays as it was.
     static void show(QWidget* window);
 
-    template <class T>
-    static T* get() {
-        return static_cast<T*>(get(QString::fromLatin1(T::staticMetaObject.className()),
-                                   [] { return new T(); }));
+    template <class T> static T* get() {
+        return static_cast<T*>(
+            get(QString::fromLatin1(T::staticMetaObject.className()), [] { return new T(); }));
     }
-    template <class T>
-    static T* show() {
+    template <class T> static T* show() {
         T* w = get<T>();
         show(w);
         return w;
     }
-    template <class T>
-    static T* find() {
+    template <class T> static T* find() {
         return static_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className())));
     }
 

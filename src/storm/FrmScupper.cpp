@@ -4,7 +4,6 @@
 #include "storm/scupper_sizing.h"
 #include "ui_FrmScupper.h"
 
-
 FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FrmScupper"));

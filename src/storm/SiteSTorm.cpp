@@ -8,7 +8,6 @@
 #include "storm/storm_sizing.h"
 #include "ui_SiteSTorm.h"
 
-
 namespace {
 
 QStringList qlist(const std::vector<std::string>& texts) {

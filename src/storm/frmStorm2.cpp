@@ -8,7 +8,6 @@
 #include "storm/roof_drainage.h"
 #include "ui_frmStorm2.h"
 
-
 frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmStorm2"));

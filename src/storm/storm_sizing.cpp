@@ -40,7 +40,6 @@ double power(double base, double exponent) {
     return num::checked(std::pow(base, exponent));
 }
 
-
 } // namespace
 
 const std::array<LadderRung, kLadderRungs>& StormPipeLadder() {
@@ -106,6 +105,5 @@ double PercentLoaded(double ratio, int decimals) {
         std::floor(num::checked(ratio * powerOfTen(decimals + 2))) / powerOfTen(decimals);
     return r == 0 ? 0.0 : r;
 }
-
 
 } // namespace storm

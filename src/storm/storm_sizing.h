@@ -102,5 +102,4 @@ double LoadRatio(double q, double capacity);
 // both windows, 3 in the site sizer's tabulation row). Never capped at 100.
 double PercentLoaded(double ratio, int decimals = 2);
 
-
 } // namespace storm

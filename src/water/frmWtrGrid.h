@@ -5,6 +5,6 @@
 
 class frmWtrGrid : public TabulationWindow {
     Q_OBJECT
-public:
+  public:
     frmWtrGrid();
 };

@@ -10,11 +10,10 @@ TEST(NumberRead, AcceptsTheGrammarAndNothingElse) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {" 12.5 ", 12.5}, {" .65", 0.65}, {"-3", -3.0},  {"+4.", 4.0},   {"0", 0.0},
-        {"-0", 0.0},      {"007", 7.0},   {" ", {}},      {"", {}},       {"12a", {}},
-        {"1e5", {}},      {"inf", {}},    {"nan", {}},    {"1.2.3", {}},  {".", {}},
-        {"-", {}},        {"\t5", {}},    {"5\n", {}},    {"1,000", {}},  {"- 5", {}},
-        {"0x10", {}},     {"(5)", {}},
+        {" 12.5 ", 12.5}, {" .65", 0.65}, {"-3", -3.0}, {"+4.", 4.0}, {"0", 0.0},  {"-0", 0.0},
+        {"007", 7.0},     {" ", {}},      {"", {}},     {"12a", {}},  {"1e5", {}}, {"inf", {}},
+        {"nan", {}},      {"1.2.3", {}},  {".", {}},    {"-", {}},    {"\t5", {}}, {"5\n", {}},
+        {"1,000", {}},    {"- 5", {}},    {"0x10", {}}, {"(5)", {}},
     };
     for (const auto& c : cases) {
         auto v = parseDouble(c.text);
@@ -40,7 +39,7 @@ TEST(NumberRead, WholeNumbersRoundHalvesToEven) {
     struct Case {
         const char* text;
         std::optional<int> value;
-    } cases[] = {{"2.5", 2},      {"3.5", 4},     {"-2.5", -2}, {"0.5", 0},       {"1.5", 2},
+    } cases[] = {{"2.5", 2},       {"3.5", 4},    {"-2.5", -2},       {"0.5", 0},     {"1.5", 2},
                  {"32767", 32767}, {"32768", {}}, {"-32768", -32768}, {"-32769", {}}, {"x", {}}};
     for (const auto& c : cases) {
         auto v = parseInt16(c.text);
@@ -59,7 +58,7 @@ TEST(NumberText, DefaultText) {
     EXPECT_EQ(text(100.0), "100");
     EXPECT_EQ(text(-0.0), "0");
     EXPECT_EQ(text(-3.25), "-3.25");
-    EXPECT_EQ(text(0.1 + 0.2), "0.3");       // 15 significant digits
+    EXPECT_EQ(text(0.1 + 0.2), "0.3"); // 15 significant digits
     EXPECT_EQ(text(2.7 * 3), "8.1");
     EXPECT_EQ(text(1.0 / 3), "0.333333333333333");
     EXPECT_EQ(text(123456789012345.0), "123456789012345");

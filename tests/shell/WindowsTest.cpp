@@ -1,6 +1,6 @@
+#include "shell/Windows.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ToolWindow.h"
-#include "shell/Windows.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 namespace {
 class Probe : public ToolWindow {
     Q_OBJECT
-public:
+  public:
     Probe() {
         box = new QLineEdit(this);
         box->setObjectName("Text1");

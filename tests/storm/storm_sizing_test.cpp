@@ -173,4 +173,3 @@ TEST(SiteSettings, WorkedSectionsOfTheStormSewerSizer) {
     EXPECT_EQ(num::textSingle(static_cast<float>(over.d)), "21.51");
     EXPECT_EQ(over.size, -1);
 }
-

@@ -44,15 +44,20 @@ bool FakePlatform::startDesktopCalculator() {
     return true;
 }
 
-void FakePlatform::endProgram() { ++endCount; }
+void FakePlatform::endProgram() {
+    ++endCount;
+}
 
 QStringList FakePlatform::messageTexts() const {
     QStringList out;
-    for (const auto& m : messages) out.append(m.text);
+    for (const auto& m : messages)
+        out.append(m.text);
     return out;
 }
 
-void FakePlatform::reset() { *this = FakePlatform(); }
+void FakePlatform::reset() {
+    *this = FakePlatform();
+}
 
 FakePlatform& fakePlatform() {
     static FakePlatform platform;

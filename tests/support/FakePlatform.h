@@ -5,11 +5,11 @@
 #include "shell/Platform.h"
 
 #include <QSet>
-#include <functional>
 #include <QStringList>
+#include <functional>
 
 class FakePlatform : public Platform {
-public:
+  public:
     struct Message {
         QString text;
         QString caption;
@@ -30,11 +30,11 @@ public:
     void reset();
 
     QList<Message> messages;
-    QStringList openAnswers;  // next answers of the open dialog; empty queue = cancel
-    QStringList saveAnswers;  // next answers of the save dialog; empty queue = cancel
+    QStringList openAnswers; // next answers of the open dialog; empty queue = cancel
+    QStringList saveAnswers; // next answers of the save dialog; empty queue = cancel
     int openDialogs = 0;
     int saveDialogs = 0;
-    QStringList printed;      // objectName of each window printed, one page each
+    QStringList printed; // objectName of each window printed, one page each
     QStringList triedPrograms;
     QStringList startedPrograms;
     QSet<QString> existingPrograms; // paths that start successfully

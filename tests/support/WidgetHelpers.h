@@ -12,8 +12,7 @@
 namespace ui {
 
 // The control `name` of `window`; fails the test when it is missing.
-template <class T = QWidget>
-T* child(QWidget* window, const QString& name) {
+template <class T = QWidget> T* child(QWidget* window, const QString& name) {
     T* found = window->findChild<T*>(name);
     EXPECT_NE(found, nullptr) << "no control " << name.toStdString() << " in "
                               << window->objectName().toStdString();
@@ -36,12 +35,17 @@ inline QString text(QWidget* window, const QString& name) {
 inline void setText(QWidget* window, const QString& name, const QString& value) {
     QWidget* w = child(window, name);
     if (!w) return;
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(value);
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable()) c->setEditText(value);
-        else c->setCurrentIndex(c->findText(value));
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(value);
-    else ADD_FAILURE() << name.toStdString() << " takes no text";
+        if (c->isEditable())
+            c->setEditText(value);
+        else
+            c->setCurrentIndex(c->findText(value));
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(value);
+    else
+        ADD_FAILURE() << name.toStdString() << " takes no text";
 }
 
 inline void click(QWidget* window, const QString& name) {
