@@ -3,6 +3,7 @@
 #include "shell/ToolWindow.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/WidgetHelpers.h"
 
 #include <QButtonGroup>
@@ -18,6 +19,9 @@
 #include <memory>
 
 namespace {
+
+using files::readAll;
+using files::writeAll;
 
 // A second window holding the grid, reached through the registry as a tool reaches its
 // tabulation window.
@@ -114,17 +118,6 @@ class RecordProbe : public ToolWindow {
 
 QWidget* probeWindow() {
     return Windows::get<RecordProbe>();
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 QByteArray pad(const QByteArray& text, int width) {

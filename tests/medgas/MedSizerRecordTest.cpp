@@ -6,6 +6,7 @@
 #include "medgas/frmMedGrid.h"
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/WidgetHelpers.h"
 
 #include <QFile>
@@ -13,6 +14,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using files::put;
+using files::readAll;
+using files::writeAll;
 
 using ui::click;
 using ui::setText;
@@ -34,19 +39,6 @@ QStringList rowOf(int row) {
 }
 bool shown(const char* name) {
     return ui::child(sizer(), name)->isVisibleTo(sizer());
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-void put(QByteArray& record, int offset, int width, const QByteArray& value) {
-    record.replace(offset, width, value.leftJustified(width, ' ', true));
 }
 
 // Offsets of the flags: the six gases, then the ten shown states.

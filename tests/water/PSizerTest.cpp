@@ -4,6 +4,7 @@
 
 #include "shell/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/WidgetHelpers.h"
 #include "water/PipeSizerRecord.h"
 #include "water/frmWtrGrid.h"
@@ -17,6 +18,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using files::put;
+using files::readAll;
+using files::writeAll;
 
 using ui::click;
 using ui::setText;
@@ -349,21 +354,6 @@ TEST(PSizerButtons, HelpPrintCalculatorAndCloseAll) {
 }
 
 // ---------------------------------------------------------------- data file
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void put(QByteArray& record, int offset, int width, const QByteArray& value) {
-    record.replace(offset, width, value.leftJustified(width, ' ', true));
-}
 
 // A record made by hand at the offsets the file format gives.
 QByteArray handMadeRecord() {
