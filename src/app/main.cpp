@@ -1,9 +1,9 @@
 // TAMSU: the program opens on its splash window and nothing else.
-#include "shell/Fonts.h"
-#include "shell/Platform.h"
-#include "shell/ProgramEnd.h"
-#include "shell/Windows.h"
-#include "shell/frmSplash.h"
+#include "framework/Fonts.h"
+#include "framework/Platform.h"
+#include "framework/ProgramEnd.h"
+#include "framework/Windows.h"
+#include "tools/shell/frmSplash.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "support/FakePlatform.h"
 
-#include "common/constants.h"
+#include "logic/constants.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // A recording platform for window tests: messages, prints, started programs and the end of
 // the program are recorded instead of shown; file dialogs answer from a queue.
 
-#include "shell/Platform.h"
+#include "framework/Platform.h"
 
 #include <QSet>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // kind, its caption or starting text and its place and size in twips (one pixel is 15 twips).
 // Anything a row leaves out (nullptr caption, -1 place or size) is not checked.
 
-#include "common/FlexGrid.h"
-#include "common/ProgressBarX.h"
+#include "framework/FlexGrid.h"
+#include "framework/ProgressBarX.h"
 #include "support/WidgetHelpers.h"
 
 #include <QCheckBox>

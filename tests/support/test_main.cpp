@@ -1,6 +1,6 @@
 // Window tests run real widgets under the offscreen platform with the fake platform.
-#include "common/DataFile.h"
-#include "shell/Windows.h"
+#include "framework/DataFile.h"
+#include "framework/Windows.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>

@@ -1,0 +1,119 @@
+#include "framework/ToolWindow.h"
+
+#include "framework/Platform.h"
+#include "framework/Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace {
+
+// One application-wide filter: Enter in any control of a tool window presses the focused
+// button, or else the window's default button. Editable combo boxes and line edits would
+// otherwise swallow the key.
+class EnterFilter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        auto* tool = qobject_cast<ToolWindow*>(widget->window());
+        if (!tool) return false;
+        if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) return false;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+        QPushButton* target = tool->defaultButton();
+        if (!target) return false;
+        if (target->isEnabled() && target->isVisible()) target->click();
+        return true;
+    }
+};
+
+void installEnterFilter() {
+    static EnterFilter* filter = nullptr;
+    if (!filter) {
+        filter = new EnterFilter;
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace
+
+const QStringList ToolWindow::kCalculatorPaths = {
+    QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE"),
+    QStringLiteral("c:\\WINDOWS\\SYSTEM32\\CALC.EXE")};
+const QStringList ToolWindow::kCalculatorPathsAlt = {
+    QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINDOWS\\SYSTEM32\\CALC.EXE"),
+    QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE")};
+const QStringList ToolWindow::kCalculatorPathsStandpipe = {
+    QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE"),
+    QStringLiteral("c:\\SYSTEM32\\CALC.EXE")};
+
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/icons/tamsu.svg"));
+}
+
+ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    installEnterFilter();
+    setWindowIcon(programIcon());
+}
+
+void ToolWindow::setDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+}
+
+void ToolWindow::setFixedWindow(bool minimizeButton) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setFixedSize(size());
+}
+
+void ToolWindow::finishSetup() {
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // Qt's inline completion would turn a typed "1" into the listed "10": what the user
+        // types is the value.
+        if (combo->isEditable()) combo->setCompleter(nullptr);
+    }
+}
+
+void ToolWindow::centerOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ToolWindow::message(const QString& text) {
+    Platform::get().message(text);
+}
+
+void ToolWindow::printWindow() {
+    Platform::get().printWindow(this);
+}
+
+void ToolWindow::closeAll() {
+    Windows::closeAll();
+}
+
+void ToolWindow::launchCalculator(const QStringList& paths) {
+    ::launchCalculator(paths);
+}
+
+void launchCalculator(const QStringList& paths) {
+    bool started = false;
+    for (const QString& path : paths)
+        started = Platform::get().startProgram(path) || started;
+    if (!started) Platform::get().startDesktopCalculator();
+}

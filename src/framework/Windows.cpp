@@ -1,0 +1,47 @@
+#include "framework/Windows.h"
+
+#include "framework/Platform.h"
+
+#include <QHash>
+
+namespace {
+QHash<QString, QPointer<QWidget>>& registry() {
+    static QHash<QString, QPointer<QWidget>> map;
+    return map;
+}
+} // namespace
+
+QWidget* Windows::get(const QString& name, const std::function<QWidget*()>& make) {
+    QPointer<QWidget>& slot = registry()[name];
+    if (!slot) {
+        QWidget* w = make();
+        w->setObjectName(name);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        slot = w;
+    }
+    return slot;
+}
+
+QWidget* Windows::find(const QString& name) {
+    auto it = registry().constFind(name);
+    return it == registry().constEnd() ? nullptr : it->data();
+}
+
+void Windows::show(QWidget* window) {
+    if (!window) return;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Windows::closeAll() {
+    Platform::get().endProgram();
+}
+
+void Windows::destroyAll() {
+    auto windows = registry();
+    registry().clear();
+    for (auto& w : windows)
+        if (w) delete w.data();
+}

@@ -1,0 +1,241 @@
+#include "logic/number_text.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace num {
+
+namespace {
+
+// The accepted form: [sign] digits [. digits] or [sign] . digits, spaces around.
+// Returns the trimmed text without a leading '+', or nullopt when the form is wrong.
+std::optional<std::string> normalise(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    std::string_view t = text.substr(b, e - b);
+    if (t.empty()) return std::nullopt;
+    std::string out;
+    std::size_t i = 0;
+    if (t[0] == '+' || t[0] == '-') {
+        if (t[0] == '-') out.push_back('-');
+        i = 1;
+    }
+    int digits = 0, points = 0;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.') {
+            if (++points > 1) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+        out.push_back(c);
+    }
+    if (digits == 0) return std::nullopt;
+    return out;
+}
+
+template <class T> std::optional<T> parseAs(std::string_view text) {
+    auto n = normalise(text);
+    if (!n) return std::nullopt;
+    T value{};
+    const char* first = n->data();
+    const char* last = first + n->size();
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (ec != std::errc{} || ptr != last || !std::isfinite(value)) return std::nullopt;
+    if (value == 0) value = std::fabs(value); // no negative zero from "-0"
+    return value;
+}
+
+template <class Int> std::optional<Int> roundToInt(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    double r = std::nearbyint(x); // default rounding mode: halves to even
+    if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        r > static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::nullopt;
+    return static_cast<Int>(r);
+}
+
+// Formats |x| with `digits` significant digits; fixed point for ordinary magnitudes,
+// exponent form ("1.5E+20") beyond them.
+std::string format(double x, int digits) {
+    if (x == 0 || !std::isfinite(x)) {
+        if (std::isnan(x)) return "NaN";
+        if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+        return "0";
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, x);
+    // buf: [-]d.ddddde[+-]XX
+    std::string s(buf);
+    bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    std::size_t epos = s.find('e');
+    int exponent = std::stoi(s.substr(epos + 1));
+    std::string mantissa;
+    for (char c : s.substr(0, epos))
+        if (c != '.') mantissa.push_back(c);
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    std::string out;
+    if (exponent >= digits || exponent < -4) {
+        out = mantissa.substr(0, 1);
+        if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += eb;
+    } else if (exponent < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+        std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() <= whole) {
+            out = mantissa + std::string(whole - mantissa.size(), '0');
+        } else {
+            out = mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+        }
+    }
+    return negative ? "-" + out : out;
+}
+
+// The exponent form of the default text, "[-]d[.ddd]E(+|-)dd", with spaces around.
+template <class T> std::optional<T> exponentForm(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string_view t = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (t.find_first_of("Ee") == std::string_view::npos) return std::nullopt;
+    T value{};
+    const char* end = t.data() + t.size();
+    const auto [ptr, ec] = std::from_chars(t.data(), end, value, std::chars_format::scientific);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value == 0 ? T{} : value;
+}
+
+} // namespace
+
+std::optional<double> parseDouble(std::string_view text) {
+    return parseAs<double>(text);
+}
+
+std::optional<float> parseSingle(std::string_view text) {
+    // Rounded once from the decimal text, not through double.
+    return parseAs<float>(text);
+}
+
+std::optional<std::int16_t> parseInt16(std::string_view text) {
+    auto d = parseDouble(text);
+    if (!d) return std::nullopt;
+    return roundToInt<std::int16_t>(*d);
+}
+
+std::optional<std::int32_t> parseInt32(std::string_view text) {
+    auto d = parseDouble(text);
+    if (!d) return std::nullopt;
+    return roundToInt<std::int32_t>(*d);
+}
+
+std::string text(double value) {
+    return format(value, 15);
+}
+std::string textSingle(float value) {
+    return format(static_cast<double>(value), 7);
+}
+std::string text(long long value) {
+    return std::to_string(value);
+}
+
+std::string spaceText(double value) {
+    std::string t = text(value);
+    if (t.rfind("0.", 0) == 0)
+        t.erase(0, 1);
+    else if (t.rfind("-0.", 0) == 0)
+        t.erase(1, 1);
+    if (t[0] != '-') t.insert(0, " ");
+    return t;
+}
+
+double truncateDecimals(double x, int k) {
+    static const double powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    double p = (k >= 0 && k <= 4) ? powers[k] : std::pow(10.0, k);
+    double r = std::floor(x * p) / p;
+    return r == 0 ? 0.0 : r;
+}
+
+std::optional<std::size_t> stepIndex(double x, std::span<const double> thresholds) {
+    if (thresholds.empty() || x > thresholds.back()) return std::nullopt;
+    std::optional<std::size_t> result;
+    if (x <= thresholds[0]) result = 0;
+    for (std::size_t i = 1; i < thresholds.size(); ++i)
+        if (x > thresholds[i - 1]) result = i;
+    return result;
+}
+
+void fail() {
+    throw StepFailed{};
+}
+
+double D(std::string_view t) {
+    auto v = parseDouble(t);
+    if (!v) fail();
+    return *v;
+}
+float S(std::string_view t) {
+    auto v = parseSingle(t);
+    if (!v) fail();
+    return *v;
+}
+std::int16_t I(std::string_view t) {
+    auto v = parseInt16(t);
+    if (!v) fail();
+    return *v;
+}
+std::int32_t L(std::string_view t) {
+    auto v = parseInt32(t);
+    if (!v) fail();
+    return *v;
+}
+
+double readBack(std::string_view t) {
+    if (const std::optional<double> v = parseDouble(t)) return *v;
+    if (const std::optional<double> v = exponentForm<double>(t)) return *v;
+    fail();
+}
+
+float readBackSingle(std::string_view t) {
+    if (const std::optional<float> v = parseSingle(t)) return *v;
+    if (const std::optional<float> v = exponentForm<float>(t)) return *v;
+    fail();
+}
+
+double checked(double x) {
+    if (!std::isfinite(x)) fail();
+    return x;
+}
+double divide(double a, double b) {
+    if (b == 0) fail();
+    return checked(a / b);
+}
+float single(double x) {
+    checked(x);
+    if (std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max())) fail();
+    return static_cast<float>(x);
+}
+std::int16_t int16(double x) {
+    auto v = roundToInt<std::int16_t>(x);
+    if (!v) fail();
+    return *v;
+}
+std::int32_t int32(double x) {
+    auto v = roundToInt<std::int32_t>(x);
+    if (!v) fail();
+    return *v;
+}
+
+} // namespace num

@@ -1,0 +1,49 @@
+#pragma once
+// What the electrical and the HVAC checklists share: a page of fifteen rows under a project
+// header, held only as control text and check values; "Clear" blanks it, "SaveAs" and "Open"
+// keep it in a data file of one record, "Print" prints it. Each checklist is its own window
+// class with its own layout and record table; this base does the rest.
+
+#include "framework/DataFile.h"
+#include "framework/ToolWindow.h"
+#include "tools/checklists/logic/checklist_records.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+class ChecklistWindow : public ToolWindow {
+    Q_OBJECT
+  public:
+    ~ChecklistWindow() override;
+
+    // The record of the data file, for the window's own use and for tests.
+    DataRecord& record() { return *record_; }
+
+  protected:
+    struct Setup {
+        const std::vector<checklist::Field>* fields = nullptr; // the record table
+        QString banner;                                        // the red title label
+        QStringList headings;                                  // the column headings
+        QString pageCombo;                                     // starts on its first item, "1"
+        QString rowComboText; // what every other combo box starts with
+        QString picture;      // the icon's picture box
+    };
+
+    ChecklistWindow();
+    // After setupUi: fonts, starting texts of the combo boxes, the icon, the record and the
+    // fixed window.
+    void setUpChecklist(const Setup& setup);
+
+    // A single space in every text and combo box of the record, every check box cleared.
+    // Labels and combo lists stay.
+    void clearChecklist();
+    void saveChecklist();
+    void openChecklist();
+
+  private:
+    std::unique_ptr<DataRecord> record_;
+};

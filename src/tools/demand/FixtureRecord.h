@@ -1,0 +1,14 @@
+#pragma once
+// The project fixture counts' data file: one record of 180 fields, 1690 bytes, bound to the
+// controls of frmFixture. Besides the texts it keeps the unit mode, the visibility of the
+// controls the mode shows or hides and the unit column headers.
+
+#include "framework/DataFile.h"
+
+#include <QList>
+
+class QWidget;
+
+inline constexpr int kFixtureRecordLength = 1690;
+
+QList<RecordField> fixtureRecordFields(QWidget* fixture);

@@ -1,0 +1,37 @@
+#pragma once
+// Daily water usage: the cold, hot and total water a building uses in a day, for each of
+// fifteen building types from its number of units. Also the water estimation form of the
+// water softener selector.
+
+#include "framework/DataFile.h"
+#include "framework/ToolWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Usage;
+}
+
+class Usage : public ToolWindow {
+    Q_OBJECT
+  public:
+    Usage();
+    ~Usage() override;
+
+    static constexpr int kRecordLength = 560; // UsageRecord
+    // The record of the data file, for the tool's own use and for tests.
+    DataRecord& record() { return *record_; }
+
+  private slots:
+    void Command4_Click(); // Calculate
+    void Command1_Click(); // Clear
+    void Command2_Click(); // Print
+    void Command3_Click(); // Close ALL
+    void Command5_Click(); // Calculator
+    void Open_Click();
+    void SaveAs_Click();
+
+  private:
+    std::unique_ptr<Ui::Usage> ui;
+    std::unique_ptr<DataRecord> record_;
+};

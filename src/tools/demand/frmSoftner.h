@@ -1,0 +1,42 @@
+#pragma once
+// The water softener selector: the grain capacity a simplex or duplex softener system must
+// provide per day. Leads to the daily water usage window for the demands and to the mixing
+// valve window switched into its softener-bypass mode.
+
+#include "framework/DataFile.h"
+#include "framework/ToolWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class frmSoftner;
+}
+
+class frmSoftner : public ToolWindow {
+    Q_OBJECT
+  public:
+    frmSoftner();
+    ~frmSoftner() override;
+
+    static constexpr int kRecordLength = 232; // SoftenerRecord
+    // The record of the data file, for the tool's own use and for tests.
+    DataRecord& record() { return *record_; }
+
+  private slots:
+    void Command4_Click(); // Calculate
+    void Command1_Click(); // Clear
+    void Command8_Click(); // Flow
+    void Command5_Click(); // Get Water Estimation Form
+    void Command6_Click(); // Help
+    void Command7_Click(); // Calculator
+    void Command2_Click(); // Print
+    void Command3_Click(); // Close ALL
+    void Open_Click();
+    void SaveAs_Click();
+
+  private:
+    void showDuplexResult(bool shown);
+
+    std::unique_ptr<Ui::frmSoftner> ui;
+    std::unique_ptr<DataRecord> record_;
+};

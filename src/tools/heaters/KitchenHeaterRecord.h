@@ -1,0 +1,19 @@
+#pragma once
+// The kitchen hot water loads window's data file record: project fields, every load row, the
+// design conditions, every result box, the unit captions, the storage controls' shown state
+// and the method, 886 bytes in 89 fields. Its Open and SaveAs never show a message: a failing
+// step is skipped and the next one runs. A cancelled Open, or one of a missing or short file,
+// changes nothing. The record lasts for the run: a window opened again starts from what the
+// last one held.
+
+#include "framework/DataFile.h"
+
+class KitchenHeaterRecord : public DataRecord {
+  public:
+    // `kitchen` is the frmkitchen2 that owns the record.
+    explicit KitchenHeaterRecord(QWidget* kitchen);
+
+    static constexpr int kLength = 886;
+    static constexpr int kFields = 89;
+    static constexpr int kReservedOffset = 846; // field 86, ten bytes no control fills
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The general building water heater's data file: one record of 97 fields, 892 bytes, bound to
+// the controls of frmheater. Besides the texts it keeps the unit captions, the selected method
+// and the visibility of the method's controls, so an opened file shows the window as saved.
+
+#include "framework/DataFile.h"
+
+#include <QList>
+
+class QWidget;
+
+inline constexpr int kWaterHeaterRecordLength = 892;
+
+QList<RecordField> waterHeaterRecordFields(QWidget* heater);

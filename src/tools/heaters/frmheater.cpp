@@ -1,0 +1,245 @@
+#include "tools/heaters/frmheater.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/PrintPreview.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/heaters/HeatResult.h"
+#include "tools/heaters/WaterHeaterRecord.h"
+#include "tools/heaters/frmHunters.h"
+#include "tools/heaters/frmkitchen2.h"
+#include "tools/heaters/logic/water_heater_sizing.h"
+#include "ui_frmheater.h"
+
+#include <QComboBox>
+
+#include <utility>
+
+namespace {
+
+// The rate each fixed row takes under each method, in the order the method switch writes them.
+struct DefaultRate {
+    QComboBox* Ui::frmheater::*box;
+    const char* storage;
+    const char* instantaneous;
+};
+constexpr DefaultRate kDefaultRates[] = {
+    {&Ui::frmheater::Combo2, "2", "1"},     {&Ui::frmheater::Combo3, "5", "1.5"},
+    {&Ui::frmheater::Combo4, "10", "2"},    {&Ui::frmheater::Combo5, "5", "1"},
+    {&Ui::frmheater::Combo6, "15", "2"},    {&Ui::frmheater::Combo7, "10", "2.5"},
+    {&Ui::frmheater::Combo1, "20", "2.5"},  {&Ui::frmheater::Combo8, "20", "2.5"},
+    {&Ui::frmheater::Combo19, "40", "15"},  {&Ui::frmheater::Combo9, "15", "2"},
+    {&Ui::frmheater::Combo10, "15", "3"},   {&Ui::frmheater::Combo12, "20", "2"},
+    {&Ui::frmheater::Combo13, "40", "2.5"}, {&Ui::frmheater::Combo15, "25", "3"},
+};
+
+void setText(QLineEdit* box, const std::optional<std::string>& text) {
+    if (text) box->setText(qnum::q(*text));
+}
+
+std::string text(const QLineEdit* box) {
+    return qnum::s(box->text());
+}
+
+std::string text(const QComboBox* box) {
+    return qnum::s(box->currentText());
+}
+
+} // namespace
+
+frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmheater"));
+    QFont title = ui->Label9_1->font();
+    title.setPointSizeF(13.5);
+    ui->Label9_1->setFont(title);
+    ui->Image1->setPixmap(programIcon().pixmap(32, 32));
+
+    // The combo boxes start with texts that their lists need not hold (the Bathroom Grp. rate
+    // "7.5" is neither method's value until the first switch).
+    const std::pair<QComboBox*, const char*> starts[] = {
+        {ui->Combo2, "2"},    {ui->Combo3, "5"},    {ui->Combo4, "10"},    {ui->Combo5, "5"},
+        {ui->Combo6, "15"},   {ui->Combo7, "10"},   {ui->Combo1, "20"},    {ui->Combo8, "20"},
+        {ui->Combo19, "40"},  {ui->Combo15, "7.5"}, {ui->Combo9, "15"},    {ui->Combo10, "15"},
+        {ui->Combo12, "20"},  {ui->Combo13, "40"},  {ui->Combo20, "40"},   {ui->Combo11_0, "120"},
+        {ui->Combo14, "120"}, {ui->Combo21, "1.0"}, {ui->Combo22, "1.00"}, {ui->Combo23, "80"},
+    };
+    for (const auto& [combo, start] : starts)
+        combo->setEditText(QString::fromLatin1(start));
+
+    setDefaultButton(ui->cmdCalculate_4);
+    finishSetup();
+    setFixedWindow(true);
+    centerOnScreen();
+
+    record_ = std::make_unique<DataRecord>(this, waterHeaterRecordFields(this));
+
+    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmheater::cmdCalculate_Click);
+    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmheater::cmdClear_Click);
+    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmheater::cmdPrint_Click);
+    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmheater::cmdClose_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmheater::Command2_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmheater::Command5_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmheater::Command1_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmheater::Command6_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmheater::Command3_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmheater::Command4_Click);
+    connect(ui->Open, &QPushButton::clicked, this, &frmheater::Open_Click);
+    connect(ui->SaveAs, &QPushButton::clicked, this, &frmheater::SaveAs_Click);
+    // The method switch runs whenever a method becomes selected: by a click, by another
+    // window selecting it, or by Open putting a file's method back. Selecting the method that
+    // is already selected changes nothing, so rates the user edited stay.
+    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option1_Click();
+    });
+    connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option2_Click();
+    });
+}
+
+frmheater::~frmheater() = default;
+
+void frmheater::cmdCalculate_Click() {
+    heater::WaterHeaterLoads in;
+    const std::pair<QLineEdit*, std::string> rows[heater::kLoadRows] = {
+        {ui->Text1, text(ui->Combo2)},      {ui->TEXT2_0, text(ui->Combo3)},
+        {ui->Text3, text(ui->Combo4)},      {ui->Text4, text(ui->Combo5)},
+        {ui->Text5, text(ui->Combo6)},      {ui->Text6, text(ui->Combo7)},
+        {ui->Text7, text(ui->Combo1)},      {ui->Text8, text(ui->Combo8)},
+        {ui->Text17, text(ui->Combo19)},    {ui->Text9, text(ui->Combo9)},
+        {ui->Text10, text(ui->Combo10)},    {ui->Text11_0, text(ui->Combo12)},
+        {ui->Text12_0, text(ui->Combo13)},  {ui->Text12_1, text(ui->Text15_0)},
+        {ui->Text11_2, text(ui->Text15_3)}, {ui->Text12_2, text(ui->Text15_2)},
+        {ui->Text34, text(ui->Combo15)},    {ui->Text11_1, text(ui->Text15_1)},
+    };
+    for (int i = 0; i < heater::kLoadRows; ++i)
+        in.rows[i] = {text(rows[i].first), rows[i].second};
+    in.method = ui->Option2->isChecked() ? heater::HeaterMethod::Instantaneous
+                                         : heater::HeaterMethod::Storage;
+    in.incomingTemp = text(ui->Combo20);
+    in.hotWaterTemp = text(ui->Combo11_0);
+    in.storageTemp = text(ui->Combo14);
+    in.storageFactor = text(ui->Combo21);
+    in.demandFactor = text(ui->Combo22);
+    in.efficiencyPercent = text(ui->Combo23);
+    in.kitchenBtuh = text(ui->Text21);
+    in.otherBtuh = text(ui->Text18_0);
+    in.kitchenKw = text(ui->Text20);
+    in.otherKw = text(ui->Text18_1);
+    in.kitchenStorage = text(ui->Text25);
+    in.otherStorage = text(ui->Text27);
+    in.gpmText = text(ui->Text16);
+
+    const heater::WaterHeaterResults r = heater::CalculateWaterHeaterLoads(in);
+    setText(in.method == heater::HeaterMethod::Storage ? ui->Text16 : ui->Text33, r.loadTotal);
+    setText(ui->Text31, r.adjustedFlow);
+    setText(ui->Text32, r.adjustedFlow);
+    setText(ui->Text18_4, r.inputBtuh);
+    setText(ui->Text28, r.totalBtuh);
+    setText(ui->Text18_7, r.electricKw);
+    setText(ui->Text29, r.totalKw);
+    setText(ui->Text19, r.storageGallons);
+    setText(ui->Text26, r.totalStorage);
+}
+
+// Blanks every count, user row, result, addend and the heater label. The "TOTAL:" and
+// fixture unit boxes become empty so that the instantaneous method knows no flow was given.
+void frmheater::cmdClear_Click() {
+    const QString blank = QStringLiteral(" ");
+    for (QLineEdit* box :
+         {ui->Text1,    ui->TEXT2_0,  ui->Text3,    ui->Text4,    ui->Text5,    ui->Text6,
+          ui->Text7,    ui->Text8,    ui->Text9,    ui->Text10,   ui->Text11_0, ui->Text12_0,
+          ui->Text11_1, ui->Text12_1, ui->Text11_2, ui->Text12_2, ui->Text16,   ui->Text17,
+          ui->Text18_4, ui->Text28,   ui->Text18_7, ui->Text29,   ui->Text19,   ui->Text25,
+          ui->Text26,   ui->Text27,   ui->Text21,   ui->Text18_0, ui->Text20,   ui->Text18_1,
+          ui->Text13_1, ui->Text13_2, ui->Text14_1, ui->Text14_2, ui->Text15_0, ui->Text15_1,
+          ui->Text15_2, ui->Text15_3, ui->Text30,   ui->Text31,   ui->Text32,   ui->Text33,
+          ui->Text34}) {
+        const bool empty = box == ui->Text16 || box == ui->Text13_1 || box == ui->Text15_1 ||
+                           box == ui->Text33 || box == ui->Text34;
+        box->setText(empty ? QString() : blank);
+    }
+}
+
+void frmheater::cmdPrint_Click() {
+    printWindow();
+}
+
+void frmheater::cmdClose_Click() {
+    closeAll();
+}
+
+void frmheater::Command2_Click() {
+    showHelp(QStringLiteral("Htrtext1"));
+}
+
+void frmheater::Command5_Click() {
+    launchCalculator(kCalculatorPaths);
+}
+
+void frmheater::Command1_Click() {
+    Windows::show<frmkitchen2>();
+}
+
+void frmheater::Command6_Click() {
+    Windows::get<frmHunters>()->setFixtureUnits(ui->Text33->text());
+    Windows::show<frmHunters>();
+}
+
+void frmheater::Option1_Click() {
+    HeaterMethodSwitch(heater::HeaterMethod::Storage);
+}
+
+void frmheater::Option2_Click() {
+    HeaterMethodSwitch(heater::HeaterMethod::Instantaneous);
+}
+
+void frmheater::HeaterMethodSwitch(heater::HeaterMethod method) {
+    const bool storage = method == heater::HeaterMethod::Storage;
+    const QString unit = storage ? QStringLiteral("GPH") : QStringLiteral("HWSFU");
+    for (QLabel* label : {ui->Label11_0, ui->Label11_1, ui->Label11_2, ui->Label11_3, ui->Label11_4,
+                          ui->Label11_5, ui->Label11_6, ui->Label11_7, ui->Label11_8, ui->Label11_9,
+                          ui->Label11_10, ui->Label11_11, ui->Label11_12, ui->Label11_13,
+                          ui->Label11_14, ui->Label14, ui->Label11_16, ui->Label11_18})
+        label->setText(unit);
+    ui->Label11_17->setText(storage ? QStringLiteral("GPH") : QStringLiteral("GPM"));
+
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label29), static_cast<QWidget*>(ui->Label30),
+                       static_cast<QWidget*>(ui->Combo21), static_cast<QWidget*>(ui->Combo22)})
+        w->setVisible(storage);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Text33), static_cast<QWidget*>(ui->Label36),
+                       static_cast<QWidget*>(ui->Command6)})
+        w->setVisible(!storage);
+
+    for (const DefaultRate& rate : kDefaultRates)
+        (ui.get()->*rate.box)
+            ->setEditText(QString::fromLatin1(storage ? rate.storage : rate.instantaneous));
+    ui->Combo23->setEditText(storage ? QStringLiteral("80") : QStringLiteral("98"));
+
+    for (QWidget* w : {static_cast<QWidget*>(ui->Frame2), static_cast<QWidget*>(ui->Label17_19),
+                       static_cast<QWidget*>(ui->Text31), static_cast<QWidget*>(ui->Label17_7),
+                       static_cast<QWidget*>(ui->Label17_13), static_cast<QWidget*>(ui->Text32),
+                       static_cast<QWidget*>(ui->Label17_9), static_cast<QWidget*>(ui->Label33),
+                       static_cast<QWidget*>(ui->Combo14), static_cast<QWidget*>(ui->Label17_3)})
+        w->setVisible(storage);
+}
+
+void frmheater::Command3_Click() {
+    HeatResult* report = Windows::get<HeatResult>();
+    fillHeatResult(this, report);
+    Windows::show(report);
+}
+
+void frmheater::Command4_Click() {
+    HeatResult* report = Windows::get<HeatResult>();
+    fillHeatResult(this, report);
+    report::print(report);
+}
+
+void frmheater::Open_Click() {
+    record_->open();
+}
+
+void frmheater::SaveAs_Click() {
+    record_->saveAs();
+}

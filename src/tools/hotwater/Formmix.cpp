@@ -1,0 +1,130 @@
+#include "tools/hotwater/Formmix.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/hotwater/logic/mixing_valve.h"
+#include "ui_Formmix.h"
+
+namespace {
+
+QList<RecordField> mixingValveFields(QWidget* window) {
+    const auto self = [window]() -> QWidget* { return window; };
+    QList<RecordField> f;
+    const std::pair<int, const char*> texts[] = {
+        {20, "TEXT2"},   {60, "Text4"}, {20, "Text3_0"}, {8, "Combo1_0"}, {8, "Combo1_1"},
+        {8, "Combo1_2"}, {8, "Text1"},  {8, "Text10"},   {8, "Text11"},   {8, "Text6"},
+        {8, "Text7"},    {8, "Text8"},  {8, "Text9"},    {8, "Text5"},
+    };
+    for (const auto& [width, control] : texts)
+        f.append(textField(width, self, QString::fromLatin1(control)));
+    for (const char* bar : {"ProgressBarX1", "ProgressBarX2", "ProgressBarX3"})
+        f.append(visibleField(8, self, QString::fromLatin1(bar)));
+    return f;
+}
+
+} // namespace
+
+Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Formmix"));
+    // The bars are coloured strips under the result columns, drawn full and shown only once
+    // there are results.
+    for (ProgressBarX* bar : {ui->ProgressBarX1, ui->ProgressBarX2, ui->ProgressBarX3})
+        bar->setVisible(false);
+    ui->Image12->load(QStringLiteral(":/icons/launcher/mixing_valve.svg"));
+
+    setDefaultButton(ui->cmdCalculate_4);
+    finishSetup();
+    setFixedWindow(true);
+
+    record_ = std::make_unique<DataRecord>(this, mixingValveFields(this));
+
+    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &Formmix::cmdCalculate_Click);
+    connect(ui->cmdClear_1, &QPushButton::clicked, this, &Formmix::cmdClear_Click);
+    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &Formmix::cmdPrint_Click);
+    connect(ui->cmdClose_3, &QPushButton::clicked, this, &Formmix::cmdClose_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &Formmix::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Formmix::Command2_Click);
+    connect(ui->cmdLoad, &QPushButton::clicked, this, &Formmix::cmdLoad_Click);
+    connect(ui->CmdSaveAs, &QPushButton::clicked, this, &Formmix::CmdSaveAs_Click);
+}
+
+Formmix::~Formmix() = default;
+
+void Formmix::SoftenerFlowMode() {
+    Windows::show(this);
+    setWindowTitle(QStringLiteral("Softener Flow"));
+    ui->Label4_0->setText(QStringLiteral("Hardness In"));
+    ui->Label4_1->setVisible(false);
+    ui->Label1_4->setVisible(false);
+    ui->Combo1_1->setVisible(false);
+    ui->Label4_2->setText(QStringLiteral("Hardness out"));
+    ui->Label4_3->setText(QStringLiteral("Total Flow"));
+    ui->Label1_3->setText(QStringLiteral("Grains per Gallon"));
+    ui->Label1_5->setText(QStringLiteral("Grains per Gallon"));
+    ui->Combo1_1->setEditText(QStringLiteral("0"));
+    ui->Label8->setText(QStringLiteral("Bypass Flow"));
+    ui->Label9->setText(QStringLiteral("Thru Softener"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->Text6, ui->Text8, ui->Text10, ui->Label1_2,
+                                         ui->Label1_1, ui->ProgressBarX3, ui->Command1})
+        w->setVisible(false);
+    ui->Label11->setText(QStringLiteral("Softener Tag"));
+    ui->Label10->setText(QStringLiteral("Total Flow"));
+    ui->Label1_0->setVisible(false);
+    ui->Combo1_0->setEditText(QStringLiteral("10"));
+    ui->Combo1_2->setEditText(QStringLiteral("5"));
+}
+
+void Formmix::cmdCalculate_Click() {
+    mixing::ValveInput in;
+    in.cold = qnum::s(ui->Combo1_0->currentText());
+    in.hot = qnum::s(ui->Combo1_1->currentText());
+    in.mixed = qnum::s(ui->Combo1_2->currentText());
+    in.flow = qnum::s(ui->Text1->text());
+    const mixing::ValveFlows f = mixing::mixingValveFlows(in);
+    ui->Text7->setText(qnum::text(f.cold));
+    ui->Text9->setText(qnum::text(f.hot));
+    // The inputs are echoed as typed.
+    ui->Text11->setText(ui->Text1->text());
+    ui->Text8->setText(ui->Combo1_1->currentText());
+    ui->Text6->setText(ui->Combo1_0->currentText());
+    ui->Text10->setText(ui->Combo1_2->currentText());
+    for (ProgressBarX* bar : {ui->ProgressBarX1, ui->ProgressBarX2, ui->ProgressBarX3})
+        bar->setVisible(true);
+}
+
+// The combo boxes and the project fields stay.
+void Formmix::cmdClear_Click() {
+    for (QLineEdit* box : {ui->Text7, ui->Text9, ui->Text11, ui->Text8, ui->Text6, ui->Text10})
+        box->setText(QStringLiteral(" "));
+    for (ProgressBarX* bar : {ui->ProgressBarX1, ui->ProgressBarX2, ui->ProgressBarX3})
+        bar->setVisible(false);
+    ui->Text1->setText(QStringLiteral(" "));
+}
+
+void Formmix::cmdPrint_Click() {
+    printWindow();
+}
+
+// "Close" ends the whole program, as "Close ALL" does elsewhere.
+void Formmix::cmdClose_Click() {
+    closeAll();
+}
+
+void Formmix::Command1_Click() {
+    showHelp(QStringLiteral("mixtext"));
+}
+
+void Formmix::Command2_Click() {
+    launchCalculator();
+}
+
+void Formmix::cmdLoad_Click() {
+    record_->open();
+}
+
+void Formmix::CmdSaveAs_Click() {
+    record_->saveAs();
+}

@@ -1,0 +1,108 @@
+#include "tools/hotwater/Volume.h"
+
+#include "framework/QtNum.h"
+#include "tools/hotwater/logic/piping_volume.h"
+#include "ui_Volume.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace {
+const QString kLengthNotANumber =
+    QStringLiteral("Please enter a number of feet for each pipe size!");
+}
+
+Volume::Volume() : ui(std::make_unique<Ui::Volume>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Volume"));
+    QFont title = ui->Label9_1->font();
+    title.setPointSizeF(13.5);
+    ui->Label9_1->setFont(title);
+    ui->Combo1->setEditText(QStringLiteral(" "));
+    ui->Image22->load(QStringLiteral(":/icons/launcher/pipe_volume.svg"));
+
+    // Of the three "Calculate" buttons, Enter presses the pipe volume's, wherever the cursor
+    // stands.
+    setDefaultButton(ui->Command1_1);
+    finishSetup();
+    setFixedWindow(true);
+
+    connect(ui->Command1_1, &QPushButton::clicked, this, &Volume::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Volume::Command2_Click);
+    connect(ui->Command9, &QPushButton::clicked, this, &Volume::Command9_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &Volume::Command4_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &Volume::Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &Volume::Command6_Click);
+    connect(ui->Command7, &QPushButton::clicked, this, &Volume::Command7_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &Volume::Command8_Click);
+    connect(ui->Command3_0, &QPushButton::clicked, this, &Volume::Command3_Click);
+    connect(ui->Command10, &QPushButton::clicked, this, &Volume::Command10_Click);
+}
+
+Volume::~Volume() = default;
+
+// A length that is not a number stops the sum: the shown volume is never that of part of the
+// system.
+void Volume::Command1_Click() {
+    std::vector<std::string> lengths;
+    for (const pipevol::TubeSize& size : pipevol::typeLGallonsPerFoot()) {
+        const auto* box = findChild<QLineEdit*>(QString::fromLatin1(size.box));
+        lengths.push_back(box ? qnum::s(box->text()) : std::string());
+    }
+    const std::optional<double> v = pipevol::pipeVolume(lengths);
+    if (!v) {
+        message(kLengthNotANumber);
+        return;
+    }
+    ui->Label2->setText(qnum::text(*v));
+}
+
+// The 6 in. length stays.
+void Volume::Command2_Click() {
+    for (QLineEdit* box : {ui->txtA, ui->txtB, ui->txtC, ui->txtD, ui->txtE, ui->txtF, ui->txtG,
+                           ui->txtH_0, ui->txtI_1})
+        box->setText(QStringLiteral("0"));
+    ui->Label2->setText(QStringLiteral(" "));
+}
+
+void Volume::Command9_Click() {
+    ui->Text4->setText(ui->Label2->text());
+}
+
+void Volume::Command4_Click() {
+    const pipevol::PurgeTime t =
+        pipevol::purgeTime(qnum::s(ui->Text4->text()), qnum::s(ui->Text5->text()));
+    if (t.seconds) ui->Text6->setText(qnum::textSingle(*t.seconds));
+    if (t.minutes) ui->Text11->setText(qnum::textSingle(*t.minutes));
+}
+
+void Volume::Command5_Click() {
+    for (QLineEdit* box : {ui->Text4, ui->Text5, ui->Text6, ui->Text11})
+        box->setText(QStringLiteral(" "));
+}
+
+void Volume::Command6_Click() {
+    const std::optional<float> l = pipevol::maxBranchLength(
+        qnum::s(ui->Text7->text()), qnum::s(ui->Text8->text()), qnum::s(ui->Combo1->currentText()));
+    if (l) ui->Text9->setText(qnum::textSingle(*l));
+}
+
+void Volume::Command7_Click() {
+    for (QLineEdit* box : {ui->Text7, ui->Text8, ui->Text9})
+        box->setText(QStringLiteral(" "));
+    ui->Combo1->setEditText(QStringLiteral(" "));
+}
+
+void Volume::Command8_Click() {
+    printWindow();
+}
+
+void Volume::Command3_Click() {
+    closeAll();
+}
+
+void Volume::Command10_Click() {
+    launchCalculator();
+}

@@ -1,0 +1,119 @@
+#include "tools/hotwater/frmRecirc.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/hotwater/frmcircuit.h"
+#include "tools/hotwater/logic/recirc_pump_sizing.h"
+#include "ui_frmRecirc.h"
+
+namespace {
+
+void write(QLabel* label, const std::optional<std::string>& text) {
+    if (text) label->setText(qnum::q(*text));
+}
+
+void write(QLineEdit* box, const std::optional<std::string>& text) {
+    if (text) box->setText(qnum::q(*text));
+}
+
+} // namespace
+
+frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmRecirc"));
+
+    QFont titleFont = ui->Label9_1->font();
+    titleFont.setPointSizeF(13.5);
+    ui->Label9_1->setFont(titleFont);
+    ui->Image1->setPixmap(programIcon().pixmap(48, 48));
+
+    setDefaultButton(ui->cmdCalculate_4);
+    finishSetup();
+    setFixedWindow(true);
+    centerOnScreen();
+
+    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmRecirc::cmdCalculate_Click);
+    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmRecirc::cmdClear_Click);
+    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmRecirc::cmdPrint_Click);
+    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmRecirc::cmdClose_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmRecirc::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmRecirc::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmRecirc::Command3_Click);
+    connect(ui->Open, &QPushButton::clicked, this, &frmRecirc::Open_Click);
+    connect(ui->SaveAs, &QPushButton::clicked, this, &frmRecirc::SaveAs_Click);
+}
+
+frmRecirc::~frmRecirc() = default;
+
+void frmRecirc::cmdCalculate_Click() {
+    recirc::RecircInput in;
+    const QLineEdit* supply[] = {ui->txtA, ui->txtB, ui->txtC,   ui->txtD,  ui->txtE,
+                                 ui->txtF, ui->txtG, ui->txtH_0, ui->txtI_1};
+    for (int i = 0; i < recirc::kSupplySizes; ++i)
+        in.supplyLengths[i] = qnum::s(supply[i]->text());
+    in.insulation = qnum::s(ui->Combo5->currentText());
+    in.ambient = qnum::s(ui->cboM_2->currentText());
+    in.hotWater = qnum::s(ui->cboN_3->currentText());
+    in.allowableDrop = qnum::s(ui->cboO_4->currentText());
+    in.returnSize = qnum::s(ui->Combo1->currentText());
+    in.returnLength = qnum::s(ui->Text9->text());
+    in.fittings = qnum::s(ui->Combo2->currentText());
+    in.cValue = qnum::s(ui->Combo3->currentText());
+    in.valveLoss = qnum::s(ui->Combo4->currentText());
+    in.selectedFlow = qnum::s(ui->Text6->text());
+    in.minimumFlowCaption = qnum::s(ui->lblT_4->text());
+
+    const recirc::RecircTexts t = recirc::recircPumpSizing(in);
+    write(ui->lblS_3, t.heatLoss);
+    write(ui->lblT_4, t.minimumFlow);
+    write(ui->lblT_5, t.minimumHead);
+    write(ui->Text10, t.minimumVelocity);
+    write(ui->Text11, t.minimumFrictionRate);
+    write(ui->Text7, t.selectedHead);
+    write(ui->Text12, t.selectedVelocity);
+    write(ui->Text13, t.selectedFrictionRate);
+}
+
+// Clear resets the lengths, the selected flow, the results and the pump label; the project
+// fields and every combo box keep their text.
+void frmRecirc::cmdClear_Click() {
+    const QString zero = QStringLiteral("0");
+    const QString blank = QStringLiteral(" ");
+    for (QLineEdit* box : {ui->txtA, ui->txtB, ui->txtC, ui->txtD, ui->txtE, ui->txtF, ui->txtG,
+                           ui->txtH_0, ui->txtI_1, ui->Text6})
+        box->setText(zero);
+    for (QLineEdit* box : {ui->Text7, ui->Text10, ui->Text11, ui->Text12, ui->Text13, ui->Text9})
+        box->setText(blank);
+    for (QLabel* label : {ui->lblS_3, ui->lblT_4, ui->lblT_5})
+        label->setText(blank);
+    ui->Text8->setText(blank);
+}
+
+void frmRecirc::cmdPrint_Click() {
+    printWindow();
+}
+
+void frmRecirc::cmdClose_Click() {
+    closeAll();
+}
+
+void frmRecirc::Command1_Click() {
+    Windows::show<frmcircuit>();
+}
+
+void frmRecirc::Command2_Click() {
+    showHelp(QStringLiteral("Recirctext"));
+}
+
+void frmRecirc::Command3_Click() {
+    launchCalculator();
+}
+
+void frmRecirc::Open_Click() {
+    record_.open();
+}
+
+void frmRecirc::SaveAs_Click() {
+    record_.saveAs();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The complex return circuit: friction head and rate of up to fourteen return sections in
+// series and the circuit's total friction loss with the mixing valve, the minimum dynamic
+// head of the circulating pump. Shown from the recirculating pump window.
+
+#include "framework/ToolWindow.h"
+#include "tools/hotwater/ReturnCircuitRecord.h"
+
+#include <memory>
+
+namespace Ui {
+class frmcircuit;
+}
+
+class frmcircuit : public ToolWindow {
+    Q_OBJECT
+  public:
+    frmcircuit();
+    ~frmcircuit() override;
+
+    // The record of the data file, for the tool's own use and for tests.
+    ReturnCircuitRecord& record() { return record_; }
+
+  private slots:
+    void Command2_Click(); // Calculate
+    void Command1_Click(); // Clear (element 2 of its array; the index is not used)
+    void Command5_Click(); // Help
+    void Command6_Click(); // Calculator
+    void Command4_Click(); // Print
+    void Command3_Click(); // Close ALL
+    void Open_Click();
+    void SaveAs_Click();
+
+  private:
+    QString textOf(const char* control) const;
+    void setTextOf(const char* control, const QString& text);
+
+    std::unique_ptr<Ui::frmcircuit> ui;
+    ReturnCircuitRecord record_;
+};

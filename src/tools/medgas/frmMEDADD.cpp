@@ -1,0 +1,357 @@
+#include "tools/medgas/frmMEDADD.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/medgas/GasFlowChart.h"
+#include "tools/medgas/frmMed.h"
+#include "tools/medgas/frmMedGrid.h"
+#include "ui_frmMEDADD.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+using medflow::Gas;
+
+namespace {
+
+const QString kGasTypesMustAgree = QStringLiteral("PROGRAM GAS TYPES MUST AGREE!");
+const QString kVacuumRoomFlowLabel =
+    QStringLiteral("Operating Rm. Flow: (include WAGD flow if applicable)");
+// Blanks before the caption set it at the right end of the label, beside the box.
+const QString kWagdFlowLabel = QString(39, QLatin1Char(' ')) + QStringLiteral("WAGD Flow:");
+
+// Option handlers run when an option becomes selected, whether the user clicked it or Open
+// selected it; clearing an option runs nothing.
+template <class Slot> void onSelected(QRadioButton* option, frmMEDADD* window, Slot slot) {
+    QObject::connect(option, &QRadioButton::toggled, window, [window, slot](bool on) {
+        if (on) (window->*slot)();
+    });
+}
+
+template <class T> T* control(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    if (!found) qWarning("%s has no control %s", qPrintable(window->objectName()), name);
+    return found;
+}
+
+void setBoxText(QWidget* window, const char* name, const QString& text) {
+    if (auto* box = control<QLineEdit>(window, name)) box->setText(text);
+}
+
+} // namespace
+
+frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMEDADD"));
+
+    // The designed state: oxygen with its ventilator group, 97.5%, 3.5 SCFM per room.
+    ui->Combo1->setCurrentIndex(ui->Combo1->findText(QStringLiteral("3.5")));
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label10), static_cast<QWidget*>(ui->Combo1),
+                       static_cast<QWidget*>(ui->Label11)})
+        w->setVisible(false);
+    ui->Text10->setText(QStringLiteral(" "));
+    ui->Image1->setPixmap(programIcon().pixmap(32, 32));
+
+    connect(ui->Command1, &QPushButton::clicked, this, &frmMEDADD::Command1_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmMEDADD::Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmMEDADD::Command6_Click);
+    connect(ui->Command7, &QPushButton::clicked, this, &frmMEDADD::Command7_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &frmMEDADD::Command8_Click);
+    connect(ui->Command9, &QPushButton::clicked, this, &frmMEDADD::Command9_Click);
+    connect(ui->Command10, &QPushButton::clicked, this, &frmMEDADD::Command10_Click);
+    connect(ui->Command11, &QPushButton::clicked, this, &frmMEDADD::Command11_Click);
+    connect(ui->Command12, &QPushButton::clicked, this, &frmMEDADD::Command12_Click);
+    connect(ui->Command13, &QPushButton::clicked, this, &frmMEDADD::Command13_Click);
+    connect(ui->Command14, &QPushButton::clicked, this, &frmMEDADD::Command14_Click);
+    connect(ui->Command17, &QPushButton::clicked, this, &frmMEDADD::Command17_Click);
+    connect(ui->Command18, &QPushButton::clicked, this, &frmMEDADD::Command18_Click);
+    connect(ui->Command15, &QPushButton::clicked, this, &frmMEDADD::Command15_Click);
+    connect(ui->Command16, &QPushButton::clicked, this, &frmMEDADD::Command16_Click);
+    connect(ui->Command19, &QPushButton::clicked, this, &frmMEDADD::Command19_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmMEDADD::Command2_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmMEDADD::Command4_Click);
+    connect(ui->Command20, &QPushButton::clicked, this, &frmMEDADD::Command20_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmMEDADD::Command3_Click);
+    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmMEDADD::cmdOpen_Click);
+    connect(ui->CmdSaveAs, &QPushButton::clicked, this, &frmMEDADD::CmdSaveAs_Click);
+    onSelected(ui->Option1, this, &frmMEDADD::Option1_Click);
+    onSelected(ui->Option2, this, &frmMEDADD::Option2_Click);
+    onSelected(ui->Option3, this, &frmMEDADD::Option3_Click);
+    onSelected(ui->Option4, this, &frmMEDADD::Option4_Click);
+    onSelected(ui->Option5, this, &frmMEDADD::Option5_Click);
+    onSelected(ui->Option6, this, &frmMEDADD::Option6_Click);
+    onSelected(ui->Option10, this, &frmMEDADD::Option10_Click);
+
+    setDefaultButton(ui->Command1);
+    finishSetup();
+    setFixedWindow(true);
+    ui->Text1->setFocus();
+    centerOnScreen();
+}
+
+frmMEDADD::~frmMEDADD() = default;
+
+// ---------------------------------------------------------------- Calculate
+
+Gas frmMEDADD::computedGas() const {
+    if (ui->Option2->isChecked()) return Gas::CompressedAir;
+    if (ui->Option3->isChecked()) return Gas::Vacuum;
+    if (ui->Option4->isChecked()) return Gas::NitrousOxide;
+    if (ui->Option5->isChecked()) return Gas::Nitrogen;
+    if (ui->Option6->isChecked()) return Gas::CarbonDioxide;
+    if (ui->Option10->isChecked()) return Gas::Wagd;
+    return Gas::Oxygen;
+}
+
+double frmMEDADD::probabilityFactor() const {
+    if (ui->Option7->isChecked()) return medflow::kZ95;
+    if (ui->Option8->isChecked()) return medflow::kZ975;
+    if (ui->Option9->isChecked()) return medflow::kZ99;
+    return 0;
+}
+
+void frmMEDADD::Command1_Click() {
+    // After the first result, Enter clears the counts for the next section.
+    setDefaultButton(ui->Command4);
+    MedFlowTransfer::resetRunningTotal();
+
+    const double z = probabilityFactor();
+    medflow::FlowTexts texts;
+    texts.a = qnum::s(ui->Text1->text());
+    texts.b = qnum::s(ui->TEXT2->text());
+    texts.c = qnum::s(ui->Text3_0->text());
+    texts.d = qnum::s(ui->Text4->text());
+    texts.e = qnum::s(ui->Text5->text());
+    texts.ventilators = qnum::s(ui->Text12->text());
+    texts.roomFlow = qnum::s(ui->Combo1->currentText());
+    const Gas gas = computedGas();
+
+    if (MedFlowTransfer::pipeSizerShown() && !MedFlowTransfer::gasAgrees(gas))
+        message(kGasTypesMustAgree);
+    ui->Label7->setText(QString::fromLatin1(medflow::flowUnit(gas)));
+    const medflow::FlowResult result =
+        medflow::SimultaneousUseFlow(medflow::flowInput(gas, z, texts));
+    ui->Text6->setText(qnum::q(medflow::totalText(result.total)));
+
+    MedFlowTransfer::writeTotal(ui->Text6->text());
+    if (MedFlowTransfer::pipeSizerShown()) MedFlowTransfer::activateAndCalculate();
+}
+
+// ---------------------------------------------------------------- adders
+
+void frmMEDADD::addTo(QLineEdit* box, double step) {
+    // A box that holds no number is left as it is.
+    num::step([&] { box->setText(qnum::text(num::checked(qnum::D(box->text()) + step))); });
+}
+
+void frmMEDADD::Command5_Click() {
+    addTo(ui->Text1, 1);
+}
+void frmMEDADD::Command6_Click() {
+    addTo(ui->Text1, 5);
+}
+void frmMEDADD::Command7_Click() {
+    addTo(ui->TEXT2, 1);
+}
+void frmMEDADD::Command8_Click() {
+    addTo(ui->TEXT2, 5);
+}
+void frmMEDADD::Command9_Click() {
+    addTo(ui->Text3_0, 1);
+}
+void frmMEDADD::Command10_Click() {
+    addTo(ui->Text3_0, 5);
+}
+void frmMEDADD::Command11_Click() {
+    addTo(ui->Text4, 1);
+}
+void frmMEDADD::Command12_Click() {
+    addTo(ui->Text4, 5);
+}
+void frmMEDADD::Command13_Click() {
+    addTo(ui->Text5, 1);
+}
+void frmMEDADD::Command14_Click() {
+    addTo(ui->Text5, 5);
+}
+void frmMEDADD::Command17_Click() {
+    addTo(ui->Text12, 1);
+}
+void frmMEDADD::Command18_Click() {
+    addTo(ui->Text12, 5);
+}
+
+// ---------------------------------------------------------------- gas options
+
+void frmMEDADD::showGroups(bool ventilators, bool roomFlow) {
+    ui->Label17->setVisible(ventilators);
+    ui->Text12->setVisible(ventilators);
+    ui->Command17->setVisible(ventilators);
+    ui->Command18->setVisible(ventilators);
+    ui->Label10->setVisible(roomFlow);
+    ui->Combo1->setVisible(roomFlow);
+    ui->Label11->setVisible(roomFlow);
+}
+
+void frmMEDADD::Option1_Click() {
+    showGroups(true, false);
+}
+void frmMEDADD::Option2_Click() {
+    showGroups(true, false);
+}
+
+void frmMEDADD::Option3_Click() {
+    showGroups(false, true);
+    ui->Label10->setText(kVacuumRoomFlowLabel);
+    ui->Combo1->setEditText(QStringLiteral("3.5"));
+}
+
+void frmMEDADD::Option10_Click() {
+    showGroups(false, true);
+    ui->Label10->setText(kWagdFlowLabel);
+    ui->Combo1->setEditText(QStringLiteral("2.0"));
+}
+
+void frmMEDADD::Option4_Click() {
+    showGroups(false, false);
+}
+void frmMEDADD::Option5_Click() {
+    showGroups(false, false);
+}
+void frmMEDADD::Option6_Click() {
+    showGroups(false, false);
+}
+
+// ---------------------------------------------------------------- other buttons
+
+void frmMEDADD::Command15_Click() {
+    if (ui->Option1->isChecked())
+        Windows::show<OXYGASFLOW>();
+    else if (ui->Option3->isChecked())
+        Windows::show<VacGasFlow>();
+    else if (ui->Option2->isChecked())
+        Windows::show<AirGasFlow>();
+    else if (ui->Option4->isChecked())
+        Windows::show<NitroxGasFlow>();
+    else if (ui->Option5->isChecked())
+        Windows::show<NitrogenGasFlow>();
+    else if (ui->Option6->isChecked())
+        Windows::show<CarbonGasFlow>();
+    else if (ui->Option10->isChecked())
+        Windows::show<WAGDGasFlow>();
+}
+
+void frmMEDADD::Command16_Click() {
+    printWindow();
+}
+
+void frmMEDADD::Command19_Click() {
+    Windows::show<frmMed>();
+}
+
+// Clears the whole medical gas work: the counts and total here, the pipe sizer's results and
+// section counter, and the tabulation's rows and run number. The pipe sizer's running total
+// starts again at the next calculation.
+void frmMEDADD::Command2_Click() {
+    const QString zero = QStringLiteral("0");
+    for (QLineEdit* box :
+         {ui->Text1, ui->TEXT2, ui->Text3_0, ui->Text4, ui->Text5, ui->Text12, ui->Text6})
+        box->setText(zero);
+    ui->Label7->setText(QStringLiteral(" "));
+
+    frmMed* sizer = Windows::get<frmMed>();
+    for (const char* name : {"Text10", "Text11", "Text12", "Text1"})
+        setBoxText(sizer, name, zero);
+    Windows::get<frmMedGrid>()->clearRows(QStringLiteral(" "));
+    setBoxText(sizer, "Text14", zero);
+    setBoxText(sizer, "Text18", zero);
+}
+
+void frmMEDADD::Command4_Click() {
+    const QString zero = QStringLiteral("0");
+    for (QLineEdit* box : {ui->Text1, ui->TEXT2, ui->Text3_0, ui->Text4, ui->Text5, ui->Text12})
+        box->setText(zero);
+}
+
+void frmMEDADD::Command20_Click() {
+    launchCalculator();
+}
+
+void frmMEDADD::Command3_Click() {
+    showHelp(QStringLiteral("frmMedAddText"));
+}
+
+void frmMEDADD::cmdOpen_Click() {
+    record_.open();
+}
+
+void frmMEDADD::CmdSaveAs_Click() {
+    record_.saveAs();
+}
+
+// ---------------------------------------------------------------- MedFlowTransfer
+
+namespace MedFlowTransfer {
+
+void resetRunningTotal() {
+    setBoxText(Windows::get<frmMed>(), "Text13", QStringLiteral("0"));
+}
+
+bool pipeSizerShown() {
+    return Windows::get<frmMed>()->isVisible();
+}
+
+bool gasAgrees(Gas gas) {
+    // The pipe sizer's option for each gas of the flow calculator.
+    const char* name = "Option2";
+    switch (gas) {
+    case Gas::CompressedAir:
+        name = "Option3";
+        break;
+    case Gas::Vacuum:
+        name = "Option1";
+        break;
+    case Gas::NitrousOxide:
+        name = "Option5";
+        break;
+    case Gas::Nitrogen:
+        name = "Option4";
+        break;
+    case Gas::CarbonDioxide:
+        name = "Option6";
+        break;
+    case Gas::Wagd:
+        name = "Option7";
+        break;
+    case Gas::Oxygen:
+    case Gas::None:
+        break;
+    }
+    const auto* option = control<QRadioButton>(Windows::get<frmMed>(), name);
+    return option && option->isChecked();
+}
+
+void writeTotal(const QString& total) {
+    setBoxText(Windows::get<frmMed>(), "Text17", total);
+}
+
+void activateAndCalculate() {
+    // The window is found by its title, without regard to case. The key stroke goes to the
+    // pipe sizer itself, so that its default button takes it even when the activation did
+    // not reach the window manager; it is queued, so "Calculate" runs after this handler.
+    const QString title = QStringLiteral("Medical gases pipe sizer");
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle().compare(title, Qt::CaseInsensitive) == 0) {
+            window->raise();
+            window->activateWindow();
+            break;
+        }
+    }
+    frmMed* sizer = Windows::get<frmMed>();
+    QCoreApplication::postEvent(sizer,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+}
+
+} // namespace MedFlowTransfer

@@ -1,0 +1,364 @@
+#include "tools/medgas/frmMed.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "logic/record_codec.h"
+#include "tools/medgas/frmMEDADD.h"
+#include "tools/medgas/frmMedGrid.h"
+#include "ui_frmMed.h"
+
+using medgas::Gas;
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+QStringList qlist(const std::vector<std::string>& texts) {
+    QStringList out;
+    for (const std::string& t : texts)
+        out << QString::fromStdString(t);
+    return out;
+}
+
+} // namespace
+
+frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmMed"));
+
+    QFont titleFont = ui->Label100_1->font();
+    titleFont.setPointSizeF(13.5);
+    ui->Label100_1->setFont(titleFont);
+    ui->Combo1->setEditText(QStringLiteral("20")); // not one of its list entries
+
+    // A gas option runs its selection whenever it becomes selected: by the user's click, by
+    // "Clear/Reset" or by "Open". Selecting the option already selected runs nothing.
+    const auto onSelected = [this](QRadioButton* option, void (frmMed::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on) (this->*handler)();
+        });
+    };
+    onSelected(ui->Option1, &frmMed::Option1_Click);
+    onSelected(ui->Option2, &frmMed::Option2_Click);
+    onSelected(ui->Option3, &frmMed::Option3_Click);
+    onSelected(ui->Option4, &frmMed::Option4_Click);
+    onSelected(ui->Option5, &frmMed::Option5_Click);
+    onSelected(ui->Option6, &frmMed::Option6_Click);
+    onSelected(ui->Option7, &frmMed::Option7_Click);
+
+    connect(ui->Command4, &QPushButton::clicked, this, &frmMed::Command4_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmMed::Command5_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmMed::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmMed::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmMed::Command3_Click);
+    connect(ui->Command9, &QPushButton::clicked, this, &frmMed::Command9_Click);
+    connect(ui->Command12, &QPushButton::clicked, this, &frmMed::Command12_Click);
+    connect(ui->Command13, &QPushButton::clicked, this, &frmMed::Command13_Click);
+    connect(ui->Command10, &QPushButton::clicked, this, &frmMed::Command10_Click);
+    connect(ui->Command11, &QPushButton::clicked, this, &frmMed::Command11_Click);
+    connect(ui->Command7, &QPushButton::clicked, this, &frmMed::Command7_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &frmMed::Command8_Click);
+    connect(ui->Open, &QPushButton::clicked, this, &frmMed::Open_Click);
+    connect(ui->SaveAs, &QPushButton::clicked, this, &frmMed::SaveAs_Click);
+
+    record_.afterOpen = [this] { restoreUnstoredGas(); };
+
+    // A click leaves the focus in the box where it was, so that an Enter key stroke (typed,
+    // or sent by the flow calculator's transfer) reaches "Calculate" and not the button
+    // last clicked.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setFocusPolicy(Qt::TabFocus);
+
+    setDefaultButton(ui->Command4);
+    finishSetup();
+    setFixedWindow(true);
+    ui->Text4->setFocus();
+    centerOnScreen();
+}
+
+frmMed::~frmMed() = default;
+
+frmMedGrid* frmMed::grid() {
+    return Windows::get<frmMedGrid>();
+}
+
+bool frmMed::flowCalculatorVisible() {
+    const QWidget* calculator = Windows::find(QStringLiteral("frmMEDADD"));
+    return calculator && calculator->isVisible();
+}
+
+void frmMed::showFlowCalculator() {
+    Windows::show<frmMEDADD>();
+}
+
+Gas frmMed::selectedGas() const {
+    if (ui->Option1->isChecked()) return Gas::Vacuum;
+    if (ui->Option2->isChecked()) return Gas::Oxygen;
+    if (ui->Option3->isChecked()) return Gas::CompressedAir;
+    if (ui->Option4->isChecked()) return Gas::Nitrogen;
+    if (ui->Option5->isChecked()) return Gas::NitrousOxide;
+    if (ui->Option6->isChecked()) return Gas::CarbonDioxide;
+    if (ui->Option7->isChecked()) return Gas::Wagd;
+    return Gas::None;
+}
+
+// ---------------------------------------------------------------- Calculate
+
+void frmMed::Command4_Click() {
+    medgas::MedSizingInput in;
+    in.gas = selectedGas();
+    in.calculatorShown = ui->Frame5->isVisibleTo(this);
+    in.runLength = qnum::s(ui->Text4->text());
+    in.fittings = qnum::s(ui->Combo1->currentText());
+    in.maxLoss = qnum::s(ui->Text6->text());
+    in.regulator = qnum::s(ui->Text15->text());
+    in.useFactor = qnum::s(ui->Text5->text());
+    in.newFlow = qnum::s(ui->Text8->text());
+    in.calculatorTotal = qnum::s(ui->Text17->text());
+    in.sectionNumber = qnum::s(ui->Text10->text());
+    in.runningTotal = qnum::s(ui->Text13->text());
+    in.counter = qnum::s(ui->Text14->text());
+
+    using Stop = medgas::MedSizingOutcome::Stop;
+    const medgas::MedSizingOutcome out = medgas::calculate(in);
+    if (out.stop == Stop::ReversedPressures) {
+        message(qnum::q(out.message));
+        return;
+    }
+    if (out.stop == Stop::MissingInput) {
+        message(qnum::q(out.message));
+        ui->Text17->setText(kBlank);
+        return;
+    }
+
+    // The checks passed: the panel's sum starts again, and its total is used up.
+    ui->Text22->setText(QStringLiteral("0"));
+    ui->Text17->setText(kBlank);
+    if (!out.unitText.empty()) ui->Label20_0->setText(qnum::q(out.unitText));
+    if (out.velocityText) ui->Text1->setText(qnum::q(*out.velocityText));
+    if (out.stop == Stop::RangeExceeded) {
+        message(qnum::q(out.message));
+        ui->Text17->setText(kBlank);
+        return;
+    }
+
+    if (out.sectionText) ui->Text10->setText(qnum::q(*out.sectionText));
+    ui->Text13->setText(qnum::q(out.totalText));
+    ui->Text11->setText(qnum::q(out.totalText));
+    ui->Text12->setText(qnum::q(out.sizeText));
+    ui->Text8->setText(kBlank);
+    ui->Text18->setText(qnum::q(out.percentText));
+
+    // The log: the headings on every completed section, then its row at counter + 1.
+    frmMedGrid* log = grid();
+    log->writeHeader(qlist(medgas::headings()));
+    const medgas::MedTabulationStep& step = out.tabulation;
+    if (step.full) message(QString::fromLatin1(medgas::kMsgOutOfSpace));
+    if (step.row) log->writeRow(*step.row, qlist(step.cells));
+    if (step.counterText) ui->Text14->setText(qnum::q(*step.counterText));
+    ui->Text17->setText(kBlank);
+}
+
+// ---------------------------------------------------------------- gas selection
+
+void frmMed::Option1_Click() {
+    gasSelected(Gas::Vacuum);
+}
+void frmMed::Option2_Click() {
+    gasSelected(Gas::Oxygen);
+}
+void frmMed::Option3_Click() {
+    gasSelected(Gas::CompressedAir);
+}
+void frmMed::Option4_Click() {
+    gasSelected(Gas::Nitrogen);
+}
+void frmMed::Option5_Click() {
+    gasSelected(Gas::NitrousOxide);
+}
+void frmMed::Option6_Click() {
+    gasSelected(Gas::CarbonDioxide);
+}
+void frmMed::Option7_Click() {
+    gasSelected(Gas::Wagd);
+}
+
+void frmMed::gasSelected(Gas gas) {
+    const bool vacuum = medgas::isVacuum(gas);
+    ui->Label23->setText(vacuum ? QStringLiteral("Flow/Inlet") : QStringLiteral("Flow/Outlet"));
+    ui->Label15->setText(vacuum ? QStringLiteral("Inlets") : QStringLiteral("Outlets"));
+    if (vacuum) ui->Label10->show();
+    ui->Label22->setText(vacuum ? QStringLiteral("Vacuum Pressure Setting:")
+                                : QStringLiteral("Regulator Outlet Pressure:"));
+    ui->Label13_1->setText(vacuum ? QStringLiteral("Inches Hg.") : QStringLiteral("PSIG"));
+    ui->Label7->setText(vacuum ? QStringLiteral(" Maximum Vacuum 'Loss'")
+                               : QStringLiteral(" Maximum Pressure Loss:"));
+    if (vacuum) {
+        ui->Text5->setFocusPolicy(Qt::StrongFocus);
+        // The calculator button gives way to the flow calculator window when that is up.
+        ui->Command12->show();
+        if (flowCalculatorVisible()) ui->Command12->hide();
+        ui->Command11->hide();
+    } else {
+        ui->Command12->hide();
+    }
+    ui->Label13_0->setText(vacuum ? QStringLiteral("Inches Hg.") : QStringLiteral("PSI"));
+    ui->Label20_0->setText(QString::fromLatin1(medgas::unitLabel(gas)));
+}
+
+// Every field of the record but the gas comes back as saved; the WAGD option alone has no
+// field, so a file saved with it holds no selected gas. Such a file comes back as WAGD (when
+// the window was not on WAGD already), and the captions and buttons that the record does
+// hold keep their saved state over what the selection set.
+void frmMed::restoreUnstoredGas() {
+    if (selectedGas() != Gas::None) return;
+    ui->Option7->setChecked(true);
+    const std::string_view bytes(record_.buffer.constData(),
+                                 static_cast<std::size_t>(record_.buffer.size()));
+    const auto field = [&](int number) {
+        const int at = record_.offsetOf(MedSizerRecord::index(number));
+        const int width = record_.fields()[MedSizerRecord::index(number)].width;
+        return bytes.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(width));
+    };
+    const auto caption = [&](QLabel* label, int number) {
+        label->setText(QString::fromStdString(record::decodeField(field(number))));
+    };
+    const auto visibility = [&](QWidget* control, int number) {
+        if (const auto shown = record::toTruth(record::fieldText(field(number))))
+            control->setVisible(*shown);
+    };
+    caption(ui->Label13_0, 43);
+    caption(ui->Label13_1, 44);
+    caption(ui->Label22, 45);
+    visibility(ui->Command12, 31);
+    visibility(ui->Command11, 37);
+}
+
+// ---------------------------------------------------------------- flow calculator panel
+
+void frmMed::showManualRows(bool shown) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->Label9_0), static_cast<QWidget*>(ui->Text8),
+          static_cast<QWidget*>(ui->Label14), static_cast<QWidget*>(ui->Label8),
+          static_cast<QWidget*>(ui->Text5), static_cast<QWidget*>(ui->Label16_0)})
+        control->setVisible(shown);
+}
+
+// Close Calc.
+void frmMed::Command10_Click() {
+    setDefaultButton(ui->Command4);
+    ui->Frame5->hide();
+    ui->Command11->show();
+    ui->Command10->hide();
+    showManualRows(true);
+}
+
+// Open Calc.
+void frmMed::Command11_Click() {
+    setDefaultButton(ui->Command4);
+    ui->Frame5->show();
+    ui->Command11->hide();
+    ui->Command10->show();
+    showManualRows(false);
+    ui->Text8->setText(kBlank);
+}
+
+// Calculate flow for section: one outlet kind at a time into the section's sum.
+void frmMed::Command7_Click() {
+    const medgas::OutletGroupSum sum =
+        medgas::addOutletGroup(qnum::s(ui->Text22->text()), qnum::s(ui->Text7->text()),
+                               qnum::s(ui->Text9->text()), qnum::s(ui->Text16->text()));
+    ui->Text17->setText(qnum::q(sum.totalText));
+    ui->Text7->setText(kBlank);
+    ui->Text9->setText(kBlank);
+    ui->Text16->setText(kBlank);
+    ui->Text22->setText(qnum::q(sum.accumulatorText));
+    setDefaultButton(ui->Command4);
+}
+
+// Clear Calc.
+void frmMed::Command8_Click() {
+    ui->Text7->setText(kBlank);
+    ui->Text9->setText(kBlank);
+    ui->Text16->setText(kBlank);
+    ui->Text17->setText(kBlank);
+    ui->Text22->setText(QStringLiteral("0"));
+}
+
+// ---------------------------------------------------------------- Clear/Reset
+
+void frmMed::Command1_Click() {
+    ui->Label23->setText(QStringLiteral("Flow/ Oulet"));
+    ui->Label15->setText(QStringLiteral("Outlets"));
+    for (QLineEdit* box : {ui->Text1, ui->Text4, ui->Text8})
+        box->setText(kBlank);
+    for (QLineEdit* box : {ui->Text10, ui->Text11, ui->Text12, ui->Text13, ui->Text14})
+        box->setText(QStringLiteral("0"));
+    ui->Label8->setText(QStringLiteral("Use Factor"));
+    ui->Label9_0->setText(QStringLiteral("Additional Gas Flow"));
+    ui->Label14->setText(QStringLiteral("SCFM or LPM"));
+    ui->Label16_0->setText(QStringLiteral("Percent"));
+    ui->Option2->setChecked(true); // relabels for oxygen only when oxygen was not selected
+    ui->Label22->setText(QStringLiteral("Regulator Outlet Pressure:"));
+    ui->Label13_1->setText(QStringLiteral("PSIG"));
+    ui->Frame5->show();
+    ui->Text5->setText(QStringLiteral("100"));
+    for (QLineEdit* box : {ui->Text19, ui->Text20, ui->Text21})
+        box->setText(QStringLiteral("0"));
+    ui->Text15->setText(kBlank);
+    ui->Text5->setFocusPolicy(Qt::ClickFocus);
+    ui->Text7->setText(kBlank);
+    setDefaultButton(ui->Command4);
+    ui->Text17->setText(kBlank);
+    ui->Text22->setText(QStringLiteral("0"));
+    ui->Command11->hide();
+    ui->Label13_0->setText(QStringLiteral("PSI"));
+    ui->Command10->show();
+    ui->Label7->setText(QStringLiteral("Maximum Pressure Loss"));
+    ui->Text6->setText(kBlank);
+    ui->Text1->setText(QStringLiteral("0"));
+    ui->Text18->setText(QStringLiteral("0"));
+    showManualRows(false);
+    grid()->clearRows(kBlank); // rows 1 to 29 and the run number
+}
+
+// ---------------------------------------------------------------- other buttons
+
+// Show Tabulation Form: the log takes the name of the gas selected now.
+void frmMed::Command5_Click() {
+    frmMedGrid* log = grid();
+    Windows::show(log);
+    const Gas gas = selectedGas();
+    if (gas == Gas::None) return;
+    if (QLineEdit* name = log->box(QStringLiteral("Text5")))
+        name->setText(QString::fromLatin1(medgas::tabulationName(gas)));
+}
+
+void frmMed::Command2_Click() {
+    printWindow();
+}
+
+void frmMed::Command3_Click() {
+    closeAll();
+}
+
+void frmMed::Command9_Click() {
+    showHelp(QStringLiteral("Medtext1"));
+}
+
+void frmMed::Command12_Click() {
+    launchCalculator();
+}
+
+void frmMed::Command13_Click() {
+    showFlowCalculator();
+}
+
+void frmMed::Open_Click() {
+    record_.open();
+}
+
+void frmMed::SaveAs_Click() {
+    record_.saveAs();
+}

@@ -1,0 +1,211 @@
+#include "tools/pumps_fire/Street2.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/PrintPreview.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/pumps_fire/BoostResutB.h"
+#include "tools/pumps_fire/frmBooster3.h"
+#include "tools/pumps_fire/logic/street_pressure.h"
+#include "ui_Street2.h"
+
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// Sets a control's text as a program does: the control's own handlers do not run.
+void setControlText(QWidget* window, const QString& name, const QString& text) {
+    QWidget* w = window->findChild<QWidget*>(name);
+    const QSignalBlocker blocker(w);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setEditText(text);
+    else
+        qWarning("no text control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+}
+
+// Gives an option button a value. False clears it even when it is the checked one of its
+// group, so that two false values leave neither chosen, as they do in the street window.
+void setOptionValue(QRadioButton* button, bool value) {
+    if (value || !button->isChecked()) {
+        button->setChecked(value);
+        return;
+    }
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+// The street window's texts into the preview, line by line, then its two option values.
+const ReportFill& streetReportFill() {
+    static const ReportFill table = {
+        {QStringLiteral("Text1_0"), QStringLiteral("Text23")},
+        {QStringLiteral("Text4_0"), QStringLiteral("Text22")},
+        {QStringLiteral("TEXT2"), QStringLiteral("Text12")},
+        {QStringLiteral("Text5"), QStringLiteral("Text29")},
+        {QStringLiteral("Text6"), QStringLiteral("Text1")},
+        {QStringLiteral("Combo1"), QStringLiteral("TEXT2")},
+        {QStringLiteral("Combo2"), QStringLiteral("Text3")},
+        {QStringLiteral("Text7"), QStringLiteral("Text4")},
+        {QStringLiteral("Combo3"), QStringLiteral("Text5")},
+        {QStringLiteral("Combo4"), QStringLiteral("Text6")},
+        {QStringLiteral("Text8"), QStringLiteral("Text7")},
+        {QStringLiteral("Combo5"), QStringLiteral("Text8")},
+        {QStringLiteral("Text9"), QStringLiteral("Text9")},
+        {QStringLiteral("Combo6"), QStringLiteral("Text10")},
+        {QStringLiteral("Text10"), QStringLiteral("Text27")},
+        {QStringLiteral("Text11"), QStringLiteral("Text13")},
+        {QStringLiteral("Combo7"), QStringLiteral("Text14")},
+        {QStringLiteral("Combo8"), QStringLiteral("Text15")},
+        {QStringLiteral("Text12"), QStringLiteral("Text16")},
+        {QStringLiteral("Text13"), QStringLiteral("Text18")},
+        {QStringLiteral("Text14"), QStringLiteral("Text19")},
+    };
+    return table;
+}
+
+BoostResutB* fillStreetReport(const QWidget* street) {
+    BoostResutB* member = Windows::get<BoostResutB>();
+    report::fill(street, member, streetReportFill());
+    for (const char* name : {"Option1", "Option2"}) {
+        const auto* source = street->findChild<QRadioButton*>(QString::fromLatin1(name));
+        auto* target = member->findChild<QRadioButton*>(QString::fromLatin1(name));
+        if (source && target) setOptionValue(target, source->isChecked());
+    }
+    return member;
+}
+
+} // namespace
+
+void boosterInputSend(const QWidget* street) {
+    // Target in the booster window, source in the street window, in the order of writing.
+    static const char* const kCopies[][2] = {
+        {"Text4", "Text5"},     {"Text5", "Text6"},   {"Combo1", "Combo1"}, {"Text6", "Combo2"},
+        {"Text7", "Text7"},     {"Combo2", "Combo3"}, {"Combo3", "Combo4"}, {"Text8", "Text8"},
+        {"Combo4", "Combo5"},   {"Text9", "Text9"},   {"Combo5", "Combo6"}, {"Text10", "Text10"},
+        {"Text11", "Text11"},   {"Combo6", "Combo7"}, {"Combo7", "Combo8"}, {"Text12", "Text12"},
+        {"Text1_0", "Text1_0"}, {"Text3", "Text4_0"}, {"TEXT2", "TEXT2"},
+    };
+    for (const auto& copy : kCopies)
+        setControlText(Windows::get<frmBooster3>(), QString::fromLatin1(copy[0]),
+                       report::controlText(street, QString::fromLatin1(copy[1])));
+    Windows::show<frmBooster3>();
+}
+
+Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("Street2"));
+    // The first texts of the tap drop and the drop in the main are not items of their lists.
+    ui->Combo1->setEditText(QStringLiteral("2"));
+    ui->Combo2->setEditText(QStringLiteral("0"));
+
+    QFont titleFont = ui->Label1->font();
+    titleFont.setPointSizeF(13.5);
+    ui->Label1->setFont(titleFont);
+    ui->Image1->setPixmap(programIcon().pixmap(64, 64));
+
+    setDefaultButton(ui->Command7);
+    finishSetup();
+    setFixedWindow(true);
+    centerOnScreen();
+
+    connect(ui->Command7, &QPushButton::clicked, this, &Street2::Command7_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Street2::Command2_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &Street2::Command8_Click);
+    connect(ui->Command9, &QPushButton::clicked, this, &Street2::Command9_Click);
+    connect(ui->Command10, &QPushButton::clicked, this, &Street2::Command10_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &Street2::Command3_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &Street2::Command4_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &Street2::Command1_Click);
+    connect(ui->Command11, &QPushButton::clicked, this, &Street2::Command11_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &Street2::Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &Street2::Command6_Click);
+}
+
+Street2::~Street2() = default;
+
+void Street2::Command7_Click() {
+    street::StreetInput in;
+    in.demand = qnum::s(ui->Text5->text());
+    in.streetPressure = qnum::s(ui->Text6->text());
+    in.tapDrop = qnum::s(ui->Combo1->currentText());
+    in.mainDrop = qnum::s(ui->Combo2->currentText());
+    in.riserHeight = qnum::s(ui->Text7->text());
+    in.pipeSize = qnum::s(ui->Combo3->currentText());
+    in.cValue = qnum::s(ui->Combo4->currentText());
+    in.serviceLength = qnum::s(ui->Text8->text());
+    in.meterDrop = qnum::s(ui->Combo5->currentText());
+    in.serviceLosses = qnum::s(ui->Text9->text());
+    in.backflowLoss = qnum::s(ui->Combo6->currentText());
+    in.highestFixture = qnum::s(ui->Text10->text());
+    in.longestRun = qnum::s(ui->Text11->text());
+    in.fittings = qnum::s(ui->Combo7->currentText());
+    in.minimumPressure = qnum::s(ui->Combo8->currentText());
+    in.otherLosses = qnum::s(ui->Text12->text());
+
+    const street::StreetResult r = street::streetPressure(in);
+    ui->Text13->setText(qnum::q(r.available));
+    if (r.rate) ui->Text14->setText(qnum::q(*r.rate));
+    // Both buttons are set on every press; checking one clears the other.
+    (r.boosterRecommended ? ui->Option1 : ui->Option2)->setChecked(true);
+}
+
+// Clear blanks the demand, pressures, distances and results, zeroes the heights and losses
+// and the drop in the main, and sets the recommendation back to "No"; the other combo boxes
+// and the project fields stay.
+void Street2::Command2_Click() {
+    const QString blank = QStringLiteral(" ");
+    const QString zero = QStringLiteral("0");
+    ui->Text5->setText(blank);
+    ui->Text6->setText(blank);
+    ui->Text7->setText(zero);
+    ui->Text8->setText(blank);
+    ui->Text9->setText(zero);
+    ui->Text10->setText(blank);
+    ui->Text11->setText(blank);
+    ui->Text12->setText(zero);
+    ui->Text13->setText(blank);
+    ui->Text14->setText(blank);
+    ui->Combo2->setEditText(zero);
+    setOptionValue(ui->Option1, false);
+    ui->Option2->setChecked(true);
+}
+
+void Street2::Command8_Click() {
+    boosterInputSend(this);
+}
+
+void Street2::Command9_Click() {
+    Windows::show(fillStreetReport(this));
+}
+
+// The preview has no Close button: it is printed as it is, neither shown nor hidden.
+void Street2::Command10_Click() {
+    report::print(fillStreetReport(this));
+}
+
+void Street2::Command3_Click() {
+    printWindow();
+}
+
+void Street2::Command4_Click() {
+    closeAll();
+}
+
+void Street2::Command1_Click() {
+    showHelp(QStringLiteral("strtext"));
+}
+
+void Street2::Command11_Click() {
+    launchCalculator();
+}
+
+void Street2::Command5_Click() {
+    record_.open();
+}
+
+void Street2::Command6_Click() {
+    record_.saveAs();
+}

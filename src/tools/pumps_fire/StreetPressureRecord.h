@@ -1,0 +1,13 @@
+#pragma once
+// The street pressure analysis's data file record: the project fields, the sixteen inputs, the
+// two results and the recommendation as the two option values.
+
+#include "framework/DataFile.h"
+
+class StreetPressureRecord : public DataRecord {
+  public:
+    // `street` is the Street2 that owns the record.
+    explicit StreetPressureRecord(QWidget* street);
+
+    static constexpr int kLength = 260;
+};

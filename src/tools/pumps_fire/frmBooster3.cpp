@@ -1,0 +1,135 @@
+#include "tools/pumps_fire/frmBooster3.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/PrintPreview.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/pumps_fire/BoostResut.h"
+#include "tools/pumps_fire/logic/booster_pump.h"
+#include "tools/shell/frmHorsepower.h"
+#include "ui_frmBooster3.h"
+
+namespace {
+
+void write(QLineEdit* box, const std::optional<std::string>& text) {
+    if (text) box->setText(qnum::q(*text));
+}
+
+} // namespace
+
+frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(this) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmBooster3"));
+
+    QFont titleFont = ui->Label1->font();
+    titleFont.setPointSizeF(13.5);
+    ui->Label1->setFont(titleFont);
+    ui->Image1->setPixmap(programIcon().pixmap(64, 64));
+
+    setDefaultButton(ui->Command7);
+    finishSetup();
+    setFixedWindow(true);
+    centerOnScreen();
+
+    connect(ui->Command7, &QPushButton::clicked, this, &frmBooster3::Command7_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmBooster3::Command2_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmBooster3::Command1_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &frmBooster3::Command8_Click);
+    connect(ui->Command10, &QPushButton::clicked, this, &frmBooster3::Command10_Click);
+    connect(ui->Command9, &QPushButton::clicked, this, &frmBooster3::Command9_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmBooster3::Command3_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmBooster3::Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmBooster3::Command6_Click);
+    connect(ui->Command11, &QPushButton::clicked, this, &frmBooster3::Command11_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmBooster3::Command4_Click);
+}
+
+frmBooster3::~frmBooster3() = default;
+
+void frmBooster3::Command7_Click() {
+    booster::BoosterInput in;
+    in.demand = qnum::s(ui->Text4->text());
+    in.streetPressure = qnum::s(ui->Text5->text());
+    in.tapDrop = qnum::s(ui->Combo1->currentText());
+    in.futureDrop = qnum::s(ui->Text6->text());
+    in.pumpHeight = qnum::s(ui->Text7->text());
+    in.pipeSize = qnum::s(ui->Combo2->currentText());
+    in.cValue = qnum::s(ui->Combo3->currentText());
+    in.serviceLength = qnum::s(ui->Text8->text());
+    in.outsideLosses = qnum::s(ui->Combo4->currentText());
+    in.insideLosses = qnum::s(ui->Text9->text());
+    in.backflowLoss = qnum::s(ui->Combo5->currentText());
+    in.highestFixture = qnum::s(ui->Text10->text());
+    in.longestRun = qnum::s(ui->Text11->text());
+    in.fittings = qnum::s(ui->Combo6->currentText());
+    in.minimumPressure = qnum::s(ui->Combo7->currentText());
+    in.otherLosses = qnum::s(ui->Text12->text());
+    in.valveLoss = qnum::s(ui->Combo8->currentText());
+    in.frictionAllowance = qnum::s(ui->Combo9->currentText());
+    in.previousSuction = qnum::s(ui->Text13->text());
+    in.previousEntering = qnum::s(ui->Text23->text());
+
+    const booster::BoosterTexts t = booster::boosterPump(in);
+    write(ui->Text16, t.velocity);
+    write(ui->Text17, t.frictionRate);
+    write(ui->Text15, t.tdh);
+    write(ui->Text20, t.tdhFeet);
+    write(ui->Text14, t.discharge);
+    write(ui->Text19, t.dischargeFeet);
+    write(ui->Text13, t.suction);
+    write(ui->Text18, t.suctionFeet);
+    write(ui->Text23, t.entering);
+    write(ui->Text24, t.enteringFeet);
+}
+
+// Clear blanks the demand, street pressure, distances, heights, the results and the pump
+// label, and zeroes the losses; the combo boxes, the project fields and the pump flow stay.
+void frmBooster3::Command2_Click() {
+    const QString blank = QStringLiteral(" ");
+    const QString zero = QStringLiteral("0");
+    for (QLineEdit* box : {ui->Text4, ui->Text5, ui->Text8, ui->Text10, ui->Text11})
+        box->setText(blank);
+    for (QLineEdit* box : {ui->Text6, ui->Text7, ui->Text9, ui->Text12})
+        box->setText(zero);
+    for (QLineEdit* box : {ui->Text13, ui->Text14, ui->Text15, ui->Text16, ui->Text17, ui->Text18,
+                           ui->Text19, ui->Text20, ui->Text21})
+        box->setText(blank);
+    ui->Text23->clear();
+    ui->Text24->clear();
+}
+
+void frmBooster3::Command1_Click() {
+    showHelp(QStringLiteral("BOOSTTEXT"));
+}
+
+void frmBooster3::Command8_Click() {
+    Windows::show<frmHorsepower>();
+}
+
+void frmBooster3::Command10_Click() {
+    report::preview<BoostResut>(this, boostResutFill(this));
+}
+
+void frmBooster3::Command9_Click() {
+    report::printReport<BoostResut>(this, boostResutFill(this));
+}
+
+void frmBooster3::Command3_Click() {
+    printWindow();
+}
+
+void frmBooster3::Command5_Click() {
+    record_.open();
+}
+
+void frmBooster3::Command6_Click() {
+    record_.saveAs();
+}
+
+void frmBooster3::Command11_Click() {
+    launchCalculator();
+}
+
+void frmBooster3::Command4_Click() {
+    closeAll();
+}

@@ -1,0 +1,218 @@
+#include "tools/pumps_fire/frmFPump.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/pumps_fire/FireResult.h"
+#include "tools/pumps_fire/frmInRack.h"
+#include "tools/pumps_fire/frmStandpipe.h"
+#include "tools/pumps_fire/logic/fire_pump.h"
+#include "tools/shell/frmHorsepower.h"
+#include "ui_frmFPump.h"
+
+namespace {
+
+QList<RecordField> firePumpFields(QWidget* window) {
+    const auto self = [window]() -> QWidget* { return window; };
+    QList<RecordField> f;
+    const std::pair<int, const char*> fields[] = {
+        {20, "Text10"},   {20, "Text23"},   {40, "Text22"},  {8, "Combo1_1"}, {8, "Combo2_8"},
+        {8, "Combo2_7"},  {8, "Combo2_9"},  {8, "Text21"},   {8, "Text17"},   {8, "TEXT2_1"},
+        {8, "Combo2_10"}, {8, "Combo2_11"}, {8, "Text24"},   {8, "Text1"},    {8, "Text3_0"},
+        {8, "Combo4"},    {8, "Text5"},     {8, "Text6_0"},  {8, "Text4"},    {8, "Combo2_6"},
+        {8, "Text7_1"},   {8, "Combo2_2"},  {8, "Text9"},    {8, "Combo3"},   {8, "Text11"},
+        {8, "Text12"},    {8, "Combo2_1"},  {8, "Combo2_4"}, {8, "Text15"},   {8, "Combo2_3"},
+        {8, "Combo2_5"},  {8, "Text8"},     {8, "Text25"},   {8, "Text26"},   {8, "Text20"},
+        {8, "Text16"},    {8, "Text19"},    {8, "Text14"},   {8, "Text18"},   {8, "Text13"},
+        {20, "Label45"},  {20, "Text27"},   {8, "Text28"},   {8, "Text29"},
+    };
+    for (const auto& [width, control] : fields)
+        f.append(textField(width, self, QString::fromLatin1(control)));
+    return f;
+}
+
+} // namespace
+
+const ReportFill& fireReportFill() {
+    static const ReportFill table = [] {
+        ReportFill t;
+        // Report box <- fire pump control.
+        const std::pair<const char*, const char*> boxes[] = {
+            {"Text10", "Text10"},   {"Text23", "Text23"},   {"Text22", "Text22"},
+            {"Text1", "Text1"},     {"Text3_0", "Text3_0"}, {"TEXT2", "Combo4"},
+            {"Text5", "Text5"},     {"Text6_0", "Text6_0"}, {"Text4", "Text4"},
+            {"Text17", "Combo2_6"}, {"Text7_1", "Text7_1"}, {"Text21", "Combo2_2"},
+            {"Text9", "Text9"},     {"Text24", "Combo3"},   {"Text11", "Text11"},
+            {"Text12", "Text12"},   {"Text25", "Combo2_1"}, {"Text26", "Combo2_4"},
+            {"Text15", "Text15"},   {"Text29", "Combo2_3"}, {"Text30", "Combo2_5"},
+            {"Text8", "Text8"},     {"Text27", "Text27"},   {"Text28", "Text28"},
+            {"Text20", "Text20"},   {"Text16", "Text16"},   {"Text19", "Text19"},
+            {"Text14", "Text14"},   {"Text18", "Text18"},   {"Text13", "Text13"},
+            {"Text31", "Text29"},
+        };
+        for (const auto& [box, source] : boxes)
+            t.append({QString::fromLatin1(source), QString::fromLatin1(box)});
+        return t;
+    }();
+    return table;
+}
+
+frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmFPump"));
+    QFont title = ui->Label9_1->font();
+    title.setPointSizeF(13.5);
+    ui->Label9_1->setFont(title);
+    ui->Image1->load(QStringLiteral(":/icons/launcher/fire_pump.svg"));
+    // Typed texts that are not among their lists.
+    for (QComboBox* combo : {ui->Combo2_10, ui->Combo2_11, ui->Combo2_3})
+        combo->setEditText(QStringLiteral("0"));
+
+    setDefaultButton(ui->cmdCalculate_4);
+    finishSetup();
+    setFixedWindow(true);
+
+    record_ = std::make_unique<DataRecord>(this, firePumpFields(this));
+
+    connect(ui->cmdCalculate_4, &QPushButton::clicked, this,
+            &frmFPump::frmFPump_cmdCalculate_Click);
+    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmFPump::frmFPump_cmdClear_Click);
+    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmFPump::frmFPump_cmdPrint_Click);
+    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmFPump::frmFPump_cmdClose_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmFPump::frmFPump_Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmFPump::frmFPump_Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmFPump::frmFPump_Command3_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmFPump::frmFPump_Command4_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmFPump::frmFPump_Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmFPump::frmFPump_Command6_Click);
+    connect(ui->Command7, &QPushButton::clicked, this, &frmFPump::frmFPump_Command7_Click);
+    connect(ui->Open, &QPushButton::clicked, this, &frmFPump::frmFPump_Open_Click);
+    connect(ui->SaveAs, &QPushButton::clicked, this, &frmFPump::frmFPump_SaveAs_Click);
+}
+
+frmFPump::~frmFPump() = default;
+
+void frmFPump::frmFPump_cmdCalculate_Click() {
+    auto s = [](const QLineEdit* box) { return qnum::s(box->text()); };
+    auto c = [](const QComboBox* box) { return qnum::s(box->currentText()); };
+    firepump::Inputs in;
+    in.density = c(ui->Combo2_8);
+    in.area = c(ui->Combo2_7);
+    in.overage = c(ui->Combo2_9);
+    in.dryPipe = ui->Option1->isChecked();
+    in.inRack = s(ui->Text21);
+    in.largeDrop = s(ui->Text17);
+    in.esfr = s(ui->TEXT2_1);
+    in.hoseStreams = c(ui->Combo2_10);
+    in.standpipes = c(ui->Combo2_11);
+    in.other = s(ui->Text24);
+    in.streetPressure = s(ui->Text3_0);
+    in.cValue = c(ui->Combo4);
+    in.tap = s(ui->Text5);
+    in.height = s(ui->Text6_0);
+    in.allowance = s(ui->Text4);
+    in.pipeSize = c(ui->Combo2_6);
+    in.distance = s(ui->Text7_1);
+    in.detectorCheck = c(ui->Combo2_2);
+    in.alarmValve = s(ui->Text9);
+    in.fireMeter = s(ui->Text28);
+    in.backflow = c(ui->Combo3);
+    in.highest = s(ui->Text11);
+    in.longestRun = s(ui->Text12);
+    in.fittings = c(ui->Combo2_1);
+    in.minimumPressure = c(ui->Combo2_4);
+    in.otherLosses = s(ui->Text15);
+    in.dryPipeValve = c(ui->Combo2_3);
+    in.frictionRate = c(ui->Combo2_5);
+    in.standpipeLoss = s(ui->Text8);
+
+    firepump::ResultBoxes boxes{s(ui->Text1),  s(ui->Text20), s(ui->Text16),
+                                s(ui->Text19), s(ui->Text14), s(ui->Text18),
+                                s(ui->Text13), s(ui->Text25), s(ui->Text26)};
+    const firepump::Outcome out = firepump::calculate(in, boxes);
+
+    // The messages come before any box changes.
+    for (const std::string& text : out.messages)
+        message(qnum::q(text));
+
+    ui->Text1->setText(qnum::q(boxes.totalFlow));
+    ui->Text20->setText(qnum::q(boxes.suctionPsi));
+    ui->Text16->setText(qnum::q(boxes.suctionFeet));
+    ui->Text19->setText(qnum::q(boxes.systemPsi));
+    ui->Text14->setText(qnum::q(boxes.systemFeet));
+    ui->Text18->setText(qnum::q(boxes.headPsi));
+    ui->Text13->setText(qnum::q(boxes.headFeet));
+    ui->Text25->setText(qnum::q(boxes.velocity));
+    ui->Text26->setText(qnum::q(boxes.frictionLoss));
+    ui->Combo2_8->setEditText(qnum::q(out.density));
+    ui->Combo2_7->setEditText(qnum::q(out.area));
+    ui->Combo2_9->setEditText(qnum::q(out.overage));
+}
+
+// The project fields, the classification, density, overage, dry-pipe choice and the
+// settings of the fire service stay.
+void frmFPump::frmFPump_cmdClear_Click() {
+    for (QLineEdit* box : {ui->Text1, ui->Text29, ui->Text3_0, ui->Text6_0, ui->Text7_1, ui->Text11,
+                           ui->Text27, ui->Text20, ui->Text19, ui->Text18, ui->Text13, ui->Text14,
+                           ui->Text16, ui->Text25, ui->Text26})
+        box->setText(QStringLiteral(" "));
+    const QString zero = QStringLiteral("0");
+    ui->Text21->setText(zero);
+    ui->Text17->setText(zero);
+    ui->TEXT2_1->setText(zero);
+    ui->Combo2_10->setEditText(zero);
+    ui->Combo2_11->setEditText(zero);
+    ui->Text24->setText(zero);
+    ui->Combo2_7->setEditText(zero);
+    ui->Text4->setText(zero);
+    ui->Text9->setText(zero);
+    ui->Text12->setText(zero);
+    ui->Text15->setText(zero);
+    ui->Combo2_3->setEditText(zero);
+    ui->Text8->setText(zero);
+    ui->Text28->setText(zero);
+}
+
+void frmFPump::frmFPump_cmdPrint_Click() {
+    printWindow();
+}
+
+void frmFPump::frmFPump_cmdClose_Click() {
+    closeAll();
+}
+
+void frmFPump::frmFPump_Command1_Click() {
+    Windows::show<frmInRack>();
+}
+
+void frmFPump::frmFPump_Command2_Click() {
+    Windows::show<frmStandpipe>();
+}
+
+void frmFPump::frmFPump_Command3_Click() {
+    showHelp(QStringLiteral("Firetext"));
+}
+
+void frmFPump::frmFPump_Command4_Click() {
+    Windows::show<frmHorsepower>();
+}
+
+void frmFPump::frmFPump_Command5_Click() {
+    report::preview<FireResult>(this, fireReportFill());
+}
+
+void frmFPump::frmFPump_Command6_Click() {
+    report::printReport<FireResult>(this, fireReportFill());
+}
+
+void frmFPump::frmFPump_Command7_Click() {
+    launchCalculator();
+}
+
+void frmFPump::frmFPump_Open_Click() {
+    record_->open();
+}
+
+void frmFPump::frmFPump_SaveAs_Click() {
+    record_->saveAs();
+}

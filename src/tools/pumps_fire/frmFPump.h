@@ -1,0 +1,48 @@
+#pragma once
+// Fire booster pump sizing: the flow through the fire service and the suction pressure,
+// system pressure and dynamic head of the fire pump. Opens the in-rack sprinkler and
+// standpipe windows, which write their totals back into it, and previews and prints its
+// results on FireResult.
+
+#include "framework/DataFile.h"
+#include "framework/PrintPreview.h"
+#include "framework/ToolWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class frmFPump;
+}
+
+class frmFPump : public ToolWindow {
+    Q_OBJECT
+  public:
+    frmFPump();
+    ~frmFPump() override;
+
+    static constexpr int kRecordLength = 432; // FirePumpRecord
+    // The record of the data file, for the tool's own use and for tests.
+    DataRecord& record() { return *record_; }
+
+  private slots:
+    void frmFPump_cmdCalculate_Click();
+    void frmFPump_cmdClear_Click();
+    void frmFPump_cmdPrint_Click(); // Print Form
+    void frmFPump_cmdClose_Click(); // Close ALL
+    void frmFPump_Command1_Click(); // Get In-Rack Form
+    void frmFPump_Command2_Click(); // Get Standpipe Friction Loss Calculation Form
+    void frmFPump_Command3_Click(); // Help
+    void frmFPump_Command4_Click(); // Estimate Horsepower
+    void frmFPump_Command5_Click(); // Print Preview
+    void frmFPump_Command6_Click(); // Print
+    void frmFPump_Command7_Click(); // Calculator
+    void frmFPump_Open_Click();
+    void frmFPump_SaveAs_Click();
+
+  private:
+    std::unique_ptr<Ui::frmFPump> ui;
+    std::unique_ptr<DataRecord> record_;
+};
+
+// The report fill of FireResult, in the order its boxes are written.
+const ReportFill& fireReportFill();

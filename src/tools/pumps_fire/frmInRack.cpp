@@ -1,0 +1,55 @@
+#include "tools/pumps_fire/frmInRack.h"
+
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/pumps_fire/frmFPump.h"
+#include "tools/pumps_fire/logic/in_rack.h"
+#include "ui_frmInRack.h"
+
+#include <QLineEdit>
+
+frmInRack::frmInRack() : ui(std::make_unique<Ui::frmInRack>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmInRack"));
+    ui->Image1->load(QStringLiteral(":/icons/launcher/fire_pump.svg"));
+    setDefaultButton(ui->Command1_1);
+    finishSetup();
+    setFixedWindow(true);
+
+    connect(ui->Command1_1, &QPushButton::clicked, this, &frmInRack::frmInRack_Command1_Click);
+    connect(ui->Command2_0, &QPushButton::clicked, this, &frmInRack::frmInRack_Command2_Click);
+    connect(ui->Command3_1, &QPushButton::clicked, this, &frmInRack::frmInRack_Command3_Click);
+}
+
+frmInRack::~frmInRack() = default;
+
+// An input that is not a number, or a negative pressure, leaves the shown total and the
+// total kept for the fire pump as they were.
+void frmInRack::frmInRack_Command1_Click() {
+    inrack::Inputs in;
+    in.pressure = qnum::s(ui->Text6_4->text());
+    in.heads = qnum::s(ui->Text6_5->text());
+    in.overflow = qnum::s(ui->Combo2_10->currentText());
+    in.kFactor = qnum::s(ui->Text1->text());
+    const std::optional<double> total = inrack::totalFlow(in);
+    if (!total) return;
+    total_ = *total;
+    ui->Label33_2->setText(qnum::text(*inrack::shownTotal(total_)));
+}
+
+// The kept total goes with the shown one, so that the fire pump never receives a flow the
+// window no longer shows.
+void frmInRack::frmInRack_Command2_Click() {
+    ui->Text6_4->setText(QStringLiteral(" "));
+    ui->Text6_5->setText(QStringLiteral(" "));
+    ui->Label33_2->setText(QStringLiteral(" "));
+    total_ = 0;
+}
+
+// Writes into the fire pump window (creating it hidden when it has none), neither showing
+// nor recalculating it.
+void frmInRack::frmInRack_Command3_Click() {
+    frmFPump* pump = Windows::get<frmFPump>();
+    if (auto* box = pump->findChild<QLineEdit*>(QStringLiteral("Text21")))
+        box->setText(qnum::text(inrack::shownTotal(total_).value_or(0)));
+}

@@ -1,0 +1,66 @@
+#include "tools/pumps_fire/logic/hydrant_flow.h"
+
+#include "logic/number_text.h"
+
+#include <cmath>
+
+namespace hydrant {
+
+namespace {
+
+double power(double base, double exponent) {
+    if (base < 0 && exponent != std::floor(exponent)) num::fail();
+    return num::checked(std::pow(base, exponent));
+}
+
+// A result that its step did not produce is written as 0.
+std::optional<double> shown(double value) {
+    const double cut = num::truncateDecimals(value, 1);
+    if (!std::isfinite(cut)) return std::nullopt;
+    return cut;
+}
+
+} // namespace
+
+TestResults flowTest(const TestInputs& in) {
+    using num::D;
+    double qf = 0;
+    num::step([&] {
+        const double above = D(in.staticPressure) - D(in.minimumPressure);
+        const double drop = D(in.staticPressure) - D(in.residualPressure);
+        const double ratio = num::divide(above, drop);
+        qf = num::checked(D(in.testFlow) * power(ratio, 0.5405));
+    });
+    double pq = 0;
+    num::step([&] {
+        const double ratio = num::divide(D(in.minimumFlow), D(in.testFlow));
+        const double raised = power(ratio, 1.85);
+        const double drop = (D(in.staticPressure) - D(in.residualPressure)) * raised;
+        const double less = drop - D(in.staticPressure);
+        pq = num::checked(less * -1);
+    });
+    return {shown(qf), shown(pq)};
+}
+
+double buttDiameter(const std::string& buttSize) {
+    double d = 0;
+    if (buttSize == "2-3/8") d = 2.375;
+    if (buttSize == "2-1/2") d = 2.5;
+    if (buttSize == "2-5/8") d = 2.625;
+    if (buttSize == "4") d = 4;
+    if (buttSize == "4-1/2") d = 4.5;
+    return d;
+}
+
+std::optional<double> pitotFlow(const std::string& pitotPressure, const std::string& buttSize,
+                                const std::string& coefficient) {
+    const double d = buttDiameter(buttSize);
+    double q = 0;
+    num::step([&] {
+        q = num::checked(((power(d, 2) * power(num::D(pitotPressure), 0.54)) * 26.2) *
+                         num::D(coefficient));
+    });
+    return shown(q);
+}
+
+} // namespace hydrant

@@ -1,0 +1,35 @@
+#pragma once
+// Checked arithmetic of the booster pump and street pressure steps: an operation whose result
+// is not a finite number (an overflow, a negative number raised to a fractional power) or that
+// divides by zero fails its step, as the number rules of every tool have it.
+
+#include "logic/number_text.h"
+
+#include <cmath>
+
+namespace pressure {
+
+inline double add(double a, double b) {
+    return num::checked(a + b);
+}
+inline double sub(double a, double b) {
+    return num::checked(a - b);
+}
+inline double mul(double a, double b) {
+    return num::checked(a * b);
+}
+inline double div(double a, double b) {
+    return num::divide(a, b);
+}
+inline double power(double x, double e) {
+    return num::checked(std::pow(x, e));
+}
+
+// TruncateDecimals with k = 2: the whole part, toward minus infinity, of x times 100 (formed
+// in double), divided by 100.
+inline double cut2(double x) {
+    const double r = std::floor(mul(x, 100.0)) / 100.0;
+    return r == 0 ? 0.0 : r;
+}
+
+} // namespace pressure

@@ -1,0 +1,47 @@
+#include "tools/pumps_fire/logic/standpipe_friction.h"
+
+#include "logic/number_text.h"
+
+#include <cmath>
+
+namespace standpipe {
+
+namespace {
+double power(double base, double exponent) {
+    if (base < 0) num::fail(); // both exponents here are fractional
+    return num::checked(std::pow(base, exponent));
+}
+} // namespace
+
+std::optional<double> sectionLoss(const Section& s, const std::string& fittings,
+                                  const std::string& cValue) {
+    std::optional<double> loss;
+    num::step([&] {
+        const double a = num::divide(num::D(s.flow), num::D(cValue));
+        const double b = power(a, 1.85);
+        const double c = 4.52 * b;
+        const double e = power(num::D(s.diameter), 4.86);
+        const double f = num::divide(c, e);
+        const double g = f * num::D(s.length);
+        const double h = num::D(fittings) + 100;
+        const double i = g * h;
+        const double x = num::checked(i / 100);
+        // Its shown figure must exist too; a loss too large to cut counts as skipped.
+        if (!std::isfinite(num::truncateDecimals(x, 3))) num::fail();
+        loss = x;
+    });
+    return loss;
+}
+
+Results frictionLoss(const Inputs& in) {
+    Results r;
+    for (int k = 0; k < kSections; ++k) {
+        const std::optional<double> x = sectionLoss(in.sections[k], in.fittings, in.cValue);
+        r.losses[k] = x ? num::truncateDecimals(*x, 3) : 0.0;
+    }
+    for (double cut : r.losses)
+        r.total = r.total + cut;
+    return r;
+}
+
+} // namespace standpipe

@@ -1,0 +1,70 @@
+#include "tools/sanitary/PumpBasinTool.h"
+
+#include "framework/PrintPreview.h"
+#include "framework/QtNum.h"
+
+#include <QLineEdit>
+
+namespace pumpbasin {
+
+namespace {
+std::string read(const QWidget* tool, const char* control) {
+    return qnum::s(report::controlText(tool, QString::fromLatin1(control)));
+}
+
+void write(QWidget* tool, const char* box, const std::string& text) {
+    if (auto* edit = tool->findChild<QLineEdit*>(QString::fromLatin1(box)))
+        edit->setText(qnum::q(text));
+}
+} // namespace
+
+sump::SumpInputs readInputs(const QWidget* tool) {
+    sump::SumpInputs in;
+    in.peakFlow = read(tool, "Text1");
+    in.runTime = read(tool, "TEXT2");
+    in.staticLift = read(tool, "Text3_0");
+    in.pipeSize = read(tool, "Combo3");
+    in.cFactor = read(tool, "Combo1");
+    in.length = read(tool, "Text9");
+    in.fittings = read(tool, "Combo2");
+    return in;
+}
+
+void writeResults(QWidget* tool, const sump::SumpResultTexts& t) {
+    write(tool, "Text10", t.pumpFlow);
+    write(tool, "Text11", t.volume);
+    write(tool, "Text12", t.head);
+    write(tool, "Text13", t.cfs);
+    write(tool, "Text14", t.cubicFeet);
+    write(tool, "Text4", t.runAtMaximum);
+    write(tool, "Text5", t.runAtMinimum);
+    write(tool, "Text15", t.cycles);
+    write(tool, "Text16", t.velocity);
+    if (t.writeFrictionRate) write(tool, "Text17", t.frictionRate);
+}
+
+void blank(QWidget* tool, const QStringList& boxes) {
+    for (const QString& box : boxes)
+        if (auto* edit = tool->findChild<QLineEdit*>(box)) edit->setText(QStringLiteral(" "));
+}
+
+QList<RecordField> recordFields(QWidget* tool, const QString& dfuBox,
+                                const QString& pumpLabelCaption, const QString& pumpLabelBox) {
+    auto self = [tool]() -> QWidget* { return tool; };
+    auto text = [&](int width, const char* control) {
+        return textField(width, self, QString::fromLatin1(control));
+    };
+    QList<RecordField> f = {text(20, "Text6"), text(20, "Text8"), text(60, "Text7")};
+    if (!dfuBox.isEmpty()) f.append(textField(8, self, dfuBox));
+    // Inputs from the top of the Input frame down, then the results: the left-hand boxes,
+    // the two right-hand ones, the three sentences.
+    for (const char* control :
+         {"Text1", "TEXT2", "Text3_0", "Combo3", "Combo1", "Text9", "Combo2", "Text10", "Text11",
+          "Text12", "Text16", "Text17", "Text13", "Text14", "Text4", "Text5", "Text15"})
+        f.append(text(8, control));
+    f.append(textField(20, self, pumpLabelCaption));
+    f.append(textField(20, self, pumpLabelBox));
+    return f;
+}
+
+} // namespace pumpbasin

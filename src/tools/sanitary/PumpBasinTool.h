@@ -1,0 +1,32 @@
+#pragma once
+// What the sump pump sizer and the lift station sizer share beyond their computation: reading
+// the seven inputs, writing the ten results, and the data record, whose layout both use (the
+// lift station's with its drainage fixture units after the project block).
+
+#include "framework/DataFile.h"
+#include "tools/sanitary/logic/sump_basin_sizing.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pumpbasin {
+
+// The seven input texts, in the order "Calculate" reads them.
+sump::SumpInputs readInputs(const QWidget* tool);
+
+// The result boxes, in the order "Calculate" writes them.
+void writeResults(QWidget* tool, const sump::SumpResultTexts& texts);
+
+// Sets each named box to the single space of a blank box, in order.
+void blank(QWidget* tool, const QStringList& boxes);
+
+// The record of the window's data file. `dfuBox` is the lift station's drainage fixture unit
+// box (empty on the sump tool); `pumpLabelCaption` and `pumpLabelBox` are the label beside the
+// pump-label box and the box itself.
+QList<RecordField> recordFields(QWidget* tool, const QString& dfuBox,
+                                const QString& pumpLabelCaption, const QString& pumpLabelBox);
+
+} // namespace pumpbasin

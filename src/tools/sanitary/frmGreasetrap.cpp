@@ -1,0 +1,49 @@
+#include "tools/sanitary/frmGreasetrap.h"
+
+#include "framework/QtNum.h"
+#include "tools/sanitary/logic/grease_trap_sizing.h"
+#include "ui_frmGreasetrap.h"
+
+#include <QPixmap>
+#include <QRadioButton>
+
+frmGreasetrap::frmGreasetrap() : ui(std::make_unique<Ui::frmGreasetrap>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmGreasetrap"));
+    // This window carries no icon: an empty icon would fall back to the program's, so it gets
+    // a blank one.
+    QPixmap none(32, 32);
+    none.fill(Qt::transparent);
+    setWindowIcon(QIcon(none));
+    // No default button: Enter does not press "Calculate Tank Size".
+    finishSetup();
+    setFixedWindow(true);
+    ui->txtSeating->setFocus();
+    centerOnScreen();
+
+    connect(ui->Command1, &QPushButton::clicked, this, &frmGreasetrap::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmGreasetrap::Command2_Click);
+}
+
+frmGreasetrap::~frmGreasetrap() = default;
+
+// Each group's chosen option stands for its factor, a group without a choice for 0. A seat
+// count that is not a number, or a product beyond the range of a double, gives no size.
+void frmGreasetrap::Command1_Click() {
+    double factor[4] = {0, 0, 0, 0};
+    for (const grease::GreaseTrapFactor& f : grease::GreaseTrapFactors()) {
+        auto* option = findChild<QRadioButton*>(QString::fromLatin1(f.option));
+        if (option && option->isChecked()) factor[static_cast<int>(f.group)] = f.factor;
+    }
+    QString result;
+    num::step([&] {
+        const double seats = qnum::D(ui->txtSeating->text());
+        result = qnum::text(num::checked(
+            grease::GreaseTrapVolume(seats, factor[0], factor[1], factor[2], factor[3])));
+    });
+    ui->TxtResult->setText(result);
+}
+
+void frmGreasetrap::Command2_Click() {
+    ui->TxtResult->setText(QString());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The sewage lift station pump and basin sizer: the sump pump sizer applied to a lift station.
+// The peak inflow may be given as drainage fixture units, which "Calculate" turns into gpm in
+// the peak-flow box, and the friction loss rate is the head's friction part per 100 ft of
+// discharge pipe. Previews and prints its results on LiftResult.
+
+#include "framework/DataFile.h"
+#include "framework/ToolWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class frmLift;
+}
+
+class frmLift : public ToolWindow {
+    Q_OBJECT
+  public:
+    frmLift();
+    ~frmLift() override;
+
+    // The record of the data file, for the tool's own use and for tests.
+    DataRecord& record() { return *record_; }
+
+  private slots:
+    void Command1_Click(); // Calculate
+    void cmdClear_Click();
+    void cmdPrint_Click(); // Print Form
+    void cmdClose_Click(); // Close ALL
+    void Command2_Click(); // Help
+    void Command3_Click(); // Print Preview
+    void Command4_Click(); // Print
+    void Command5_Click(); // Calculator
+    void Command6_Click(); // Estimate Horsepower
+    void Open_Click();
+    void SaveAs_Click();
+
+  private:
+    std::unique_ptr<Ui::frmLift> ui;
+    std::unique_ptr<DataRecord> record_;
+};

@@ -1,0 +1,181 @@
+#include "tools/sanitary/frmsanSizer.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/sanitary/frmGreasetrap.h"
+#include "tools/sanitary/frmSanGrid.h"
+#include "tools/sanitary/logic/drain_sizing.h"
+#include "ui_frmsanSizer.h"
+
+namespace {
+
+QStringList qlist(const std::vector<std::string>& texts) {
+    QStringList out;
+    for (const std::string& t : texts)
+        out << QString::fromStdString(t);
+    return out;
+}
+
+// The record of the data file: the sizer's fields, the tabulation window's project fields,
+// the last two slope options, then the grid's rows 1 to 29, column by column.
+QList<RecordField> drainSizerFields(QWidget* sizer) {
+    auto self = [sizer]() -> QWidget* { return sizer; };
+    auto tab = []() -> QWidget* { return Windows::get<frmSanGrid>(); };
+    QList<RecordField> f = {
+        textField(25, self, QStringLiteral("Combo1")),
+        textField(5, self, QStringLiteral("Text1")),
+        textField(8, self, QStringLiteral("Text5")),
+        textField(8, self, QStringLiteral("Text6")),
+        textField(8, self, QStringLiteral("Text4")),
+        optionField(10, self, QStringLiteral("Option1")),
+        optionField(10, self, QStringLiteral("Option2")),
+        textField(8, self, QStringLiteral("TEXT2")),
+        textField(8, self, QStringLiteral("Text3_0")),
+        textField(20, tab, QStringLiteral("Text1")),
+        textField(60, tab, QStringLiteral("TEXT2")),
+        textField(60, tab, QStringLiteral("Text3_0")),
+        textField(10, tab, QStringLiteral("Text4")),
+        textField(25, tab, QStringLiteral("Text5")),
+        optionField(10, self, QStringLiteral("Option3")),
+        optionField(10, self, QStringLiteral("Option4")),
+    };
+    f += cellFields(10, tab, QStringLiteral("Table"), 1, drain::kTabulationRows - 1, 0,
+                    drain::kTabulationCols - 1);
+    return f;
+}
+
+} // namespace
+
+frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmsanSizer"));
+    // A text of blanks only does not survive the form file; the blank boxes start with
+    // their single space here.
+    for (QLineEdit* box : {ui->Text5, ui->Text6, ui->Text4})
+        box->setText(QStringLiteral(" "));
+    ui->Image1->setPixmap(programIcon().pixmap(32, 32));
+    setDefaultButton(ui->Command1);
+    finishSetup();
+    setFixedWindow(true);
+    ui->Text5->setFocus();
+    centerOnScreen();
+
+    record_ = std::make_unique<DataRecord>(this, drainSizerFields(this));
+    // "Open" puts the "Slope" heading up before its dialog and shows the log once the
+    // file is open.
+    record_->beforeOpenDialog = [] { grid()->writeHeader(qlist(drain::openHeadings())); };
+    record_->afterFileOpened = [] { Windows::show(grid()); };
+    // A file opened starts a run of its own: the reduced-table flag of the run before does
+    // not carry into it, and the percent of the last section calculated no longer belongs
+    // to the boxes beside it.
+    record_->afterOpen = [this] {
+        ui->Check1->setChecked(false);
+        ui->Text7->setText(QString());
+    };
+
+    connect(ui->Command1, &QPushButton::clicked, this, &frmsanSizer::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmsanSizer::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmsanSizer::Command3_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmsanSizer::Command4_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmsanSizer::Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmsanSizer::Command6_Click);
+    connect(ui->Command7, &QPushButton::clicked, this, &frmsanSizer::Command7_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &frmsanSizer::Command8_Click);
+    connect(ui->Open, &QPushButton::clicked, this, &frmsanSizer::Open_Click);
+    connect(ui->SaveAs, &QPushButton::clicked, this, &frmsanSizer::SaveAs_Click);
+}
+
+frmsanSizer::~frmsanSizer() = default;
+
+frmSanGrid* frmsanSizer::grid() {
+    return Windows::get<frmSanGrid>();
+}
+
+// Calculate: size the section, write the results, then log it in the tabulation window.
+void frmsanSizer::Command1_Click() {
+    drain::DrainSizingInput in;
+    in.codeText = qnum::s(ui->Combo1->currentText());
+    in.slope = ui->Option1->isChecked()   ? drain::Slope::S1_16
+               : ui->Option2->isChecked() ? drain::Slope::S1_8
+               : ui->Option3->isChecked() ? drain::Slope::S1_4
+               : ui->Option4->isChecked() ? drain::Slope::S1_2
+                                          : drain::Slope::None;
+    in.reducedFlag = ui->Check1->isChecked();
+    in.sectionText = qnum::s(ui->Text1->text());
+    in.newUnitsText = qnum::s(ui->Text5->text());
+    in.runningTotalText = qnum::s(ui->TEXT2->text());
+    in.counterText = qnum::s(ui->Text3_0->text());
+
+    const drain::DrainSizingOutput out = drain::sizeSection(in);
+    for (const std::string& text : out.slopeMessages)
+        message(qnum::q(text));
+    if (out.setReducedFlag) ui->Check1->setChecked(true);
+    if (out.overTop) message(QString::fromLatin1(drain::kMsgOverLimit));
+
+    ui->Text1->setText(qnum::q(out.sectionText));
+    ui->Text6->setText(qnum::q(out.totalText));
+    ui->Text4->setText(qnum::q(out.sizeText));
+    ui->Text5->setText(QStringLiteral(" "));
+    ui->TEXT2->setText(qnum::q(out.totalText));
+    ui->Text7->setText(qnum::q(out.percentText));
+
+    // The tabulation half.
+    const drain::TabulationStep step = drain::tabulationStep(out.result);
+    frmSanGrid* log = grid();
+    log->writeHeader(qlist(drain::calculateHeadings()));
+    if (step.warn) message(QString::fromLatin1(drain::kMsgOutOfSpaces));
+    if (step.row) log->writeRow(*step.row, qlist(step.cells));
+    if (step.counterText) ui->Text3_0->setText(qnum::q(*step.counterText));
+}
+
+// Clear: a new run from section 1. The plumbing code, the slope and the log's project
+// fields stay.
+void frmsanSizer::Command2_Click() {
+    grid()->clearRows(QStringLiteral(" "));
+    ui->Text5->setText(QStringLiteral(" "));
+    ui->Text6->setText(QStringLiteral("0"));
+    ui->Text1->setText(QStringLiteral("1"));
+    ui->Text4->setText(QStringLiteral(" "));
+    ui->TEXT2->setText(QStringLiteral("0"));
+    ui->Text7->setText(QString());
+    ui->Text3_0->setText(QStringLiteral("0"));
+    // The reduced-table flag belongs to the run it was set in.
+    ui->Check1->setChecked(false);
+}
+
+void frmsanSizer::Command3_Click() {
+    printWindow();
+}
+
+void frmsanSizer::Command4_Click() {
+    closeAll();
+}
+
+// Show Tabulation Form: the log takes the plumbing code as it stands now.
+void frmsanSizer::Command5_Click() {
+    frmSanGrid* log = grid();
+    if (QLineEdit* code = log->box(QStringLiteral("Text5")))
+        code->setText(ui->Combo1->currentText());
+    Windows::show(log);
+}
+
+void frmsanSizer::Command6_Click() {
+    showHelp(QStringLiteral("Santext"));
+}
+
+void frmsanSizer::Command7_Click() {
+    launchCalculator();
+}
+
+void frmsanSizer::Command8_Click() {
+    Windows::show<frmGreasetrap>();
+}
+
+void frmsanSizer::Open_Click() {
+    record_->open();
+}
+
+void frmsanSizer::SaveAs_Click() {
+    record_->saveAs();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The building sanitary drain sizer: sizes a building drain section by section from a
+// running total of drainage fixture units, by plumbing code and slope, and logs every section
+// in its tabulation window frmSanGrid. Its data file holds both windows.
+
+#include "framework/DataFile.h"
+#include "framework/ToolWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class frmsanSizer;
+}
+class frmSanGrid;
+
+class frmsanSizer : public ToolWindow {
+    Q_OBJECT
+  public:
+    frmsanSizer();
+    ~frmsanSizer() override;
+
+    // The record of the data file, for the tool's own use and for tests.
+    DataRecord& record() { return *record_; }
+
+  private slots:
+    void Command1_Click(); // Calculate
+    void Command2_Click(); // Clear
+    void Command3_Click(); // Print
+    void Command4_Click(); // Close ALL
+    void Command5_Click(); // Show Tabulation Form
+    void Command6_Click(); // Help
+    void Command7_Click(); // Calculator
+    void Command8_Click(); // Greasetrap
+    void Open_Click();
+    void SaveAs_Click();
+
+  private:
+    static frmSanGrid* grid();
+    std::unique_ptr<Ui::frmsanSizer> ui;
+    std::unique_ptr<DataRecord> record_;
+};

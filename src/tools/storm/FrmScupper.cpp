@@ -1,0 +1,88 @@
+#include "tools/storm/FrmScupper.h"
+
+#include "framework/QtNum.h"
+#include "tools/storm/logic/scupper_sizing.h"
+#include "ui_FrmScupper.h"
+
+FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("FrmScupper"));
+    // A text of blanks only does not survive the form file: the project boxes get their
+    // single space here. The two opening lists start with nothing chosen.
+    for (QLineEdit* box : {ui->Text3_0, ui->Text4, ui->Text10, ui->Text5})
+        box->setText(QStringLiteral(" "));
+    for (QComboBox* combo : {ui->Combo1, ui->Combo2}) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+    ui->Image1->setPixmap(programIcon().pixmap(32, 32));
+    setDefaultButton(ui->cmdCalculate);
+    finishSetup();
+    setFixedWindow(true);
+    ui->Text1->setFocus();
+    centerOnScreen();
+
+    record_ = std::make_unique<ScupperRecord>(this);
+
+    connect(ui->cmdCalculate, &QPushButton::clicked, this, &FrmScupper::cmdCalculate_Click);
+    connect(ui->cmdClear, &QPushButton::clicked, this, &FrmScupper::cmdClear_Click);
+    connect(ui->cmdPrint, &QPushButton::clicked, this, &FrmScupper::cmdPrint_Click);
+    connect(ui->CmdCloseAll, &QPushButton::clicked, this, &FrmScupper::CmdCloseAll_Click);
+    connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmScupper::cmdOpen_Click);
+    connect(ui->CmdSaveAs, &QPushButton::clicked, this, &FrmScupper::CmdSaveAs_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &FrmScupper::Command1_Click);
+}
+
+FrmScupper::~FrmScupper() = default;
+
+void FrmScupper::cmdCalculate_Click() {
+    scupper::ScupperInput in;
+    in.intensity = qnum::s(ui->Text1->text());
+    in.area = qnum::s(ui->TEXT2->text());
+    in.height = qnum::s(ui->Combo1->currentText());
+    in.width = qnum::s(ui->Combo2->currentText());
+    in.desired = qnum::s(ui->Text7->text());
+
+    const scupper::ScupperResult out = scupper::ScupperSizing(in);
+    if (out.notListed) {
+        message(QString::fromLatin1(scupper::kMsgNotListed));
+        return;
+    }
+    ui->Text6->setText(qnum::q(out.minimum));
+    if (out.eachAtMinimum) ui->Text8->setText(qnum::q(*out.eachAtMinimum));
+    if (out.eachAtDesired) ui->Text9->setText(qnum::q(*out.eachAtDesired));
+}
+
+// Clear: a new roof of the same project. The date, project name and project number stay.
+void FrmScupper::cmdClear_Click() {
+    const QString blank = QStringLiteral(" ");
+    ui->Text1->setText(blank);
+    ui->TEXT2->setText(blank);
+    ui->Combo1->setEditText(blank);
+    ui->Combo2->setEditText(blank);
+    ui->Text5->setText(blank);
+    ui->Text6->setText(blank);
+    ui->Text7->setText(blank);
+    ui->Text8->setText(blank);
+    ui->Text9->setText(blank);
+}
+
+void FrmScupper::cmdPrint_Click() {
+    printWindow();
+}
+
+void FrmScupper::CmdCloseAll_Click() {
+    closeAll();
+}
+
+void FrmScupper::cmdOpen_Click() {
+    record_->open();
+}
+
+void FrmScupper::CmdSaveAs_Click() {
+    record_->saveAs();
+}
+
+void FrmScupper::Command1_Click() {
+    launchCalculator();
+}

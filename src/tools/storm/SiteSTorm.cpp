@@ -1,0 +1,146 @@
+#include "tools/storm/SiteSTorm.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/storm/frmSITGrid.h"
+#include "tools/storm/logic/site_storm_sizing.h"
+#include "tools/storm/logic/storm_sizing.h"
+#include "ui_SiteSTorm.h"
+
+namespace {
+
+QStringList qlist(const std::vector<std::string>& texts) {
+    QStringList out;
+    for (const std::string& t : texts)
+        out << QString::fromStdString(t);
+    return out;
+}
+
+} // namespace
+
+SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("SiteSTorm"));
+    // A text of blanks only does not survive the form file; the blank boxes start with
+    // their single space here, the last total flow with its " 0".
+    for (QLineEdit* box : {ui->Text1, ui->TEXT2, ui->Text5, ui->Text10, ui->Text13, ui->Text11})
+        box->setText(QStringLiteral(" "));
+    ui->Text16->setText(QStringLiteral(" 0"));
+    QFont banner = ui->Label9_1->font();
+    banner.setPointSizeF(13.5);
+    ui->Label9_1->setFont(banner);
+    ui->Image1->setPixmap(programIcon().pixmap(32, 32));
+    setDefaultButton(ui->Command5);
+    finishSetup();
+    setFixedWindow(true);
+    ui->Text1->setFocus();
+    centerOnScreen();
+
+    record_ = std::make_unique<StormSewerRecord>(this);
+    // The file keeps the run's last total flow but not its running area, which the next
+    // section adds to: a run opened takes the area its flow stands for.
+    record_->afterOpen = [this] { rebuildRunningArea(); };
+
+    connect(ui->Command5, &QPushButton::clicked, this, &SiteSTorm::Command5_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &SiteSTorm::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &SiteSTorm::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &SiteSTorm::Command3_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &SiteSTorm::Command4_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &SiteSTorm::Command6_Click);
+    connect(ui->Command8, &QPushButton::clicked, this, &SiteSTorm::Command8_Click);
+    connect(ui->cmdOpen, &QPushButton::clicked, this, &SiteSTorm::cmdOpen_Click);
+    connect(ui->cmdSave, &QPushButton::clicked, this, &SiteSTorm::cmdSave_Click);
+}
+
+SiteSTorm::~SiteSTorm() = default;
+
+frmSITGrid* SiteSTorm::grid() {
+    return Windows::get<frmSITGrid>();
+}
+
+// Calculate: size the section on the running area, write the results, then log it.
+void SiteSTorm::Command5_Click() {
+    storm::SiteSectionInput in;
+    in.intensity = qnum::s(ui->Text1->text());
+    in.area = qnum::s(ui->TEXT2->text());
+    in.coefficient = qnum::s(ui->Text4->text());
+    in.slope = qnum::s(ui->Text14->text());
+    in.roughness = qnum::s(ui->Text15->text());
+    in.runningArea = qnum::s(ui->Text6->text());
+    in.counter = qnum::s(ui->Text17->text());
+
+    const storm::SiteSectionResult out = storm::SiteSection(in);
+    if (out.beyondLadder) {
+        message(QString::fromLatin1(storm::kMsgSiteLimit));
+        return;
+    }
+
+    ui->Text7->setText(qnum::q(out.percent));
+    if (out.section) ui->Text5->setText(qnum::q(*out.section));
+    ui->Text10->setText(qnum::q(out.flow));
+    ui->Text13->setText(qnum::q(out.gpm));
+    ui->Text11->setText(qnum::q(out.size));
+    ui->Text6->setText(qnum::q(out.runningArea));
+    ui->Text16->setText(qnum::q(out.lastFlow));
+
+    frmSITGrid* log = grid();
+    log->writeHeader(qlist(storm::SiteHeadings()));
+    if (out.outOfSpaces) message(QString::fromLatin1(storm::kMsgSiteOutOfSpaces));
+    if (out.row) log->writeRow(*out.row, qlist(out.cells));
+    if (out.counter) ui->Text17->setText(qnum::q(*out.counter));
+    ui->TEXT2->setText(QStringLiteral(" "));
+}
+
+// Clear: a new run from section 1. The rainfall, roughness, runoff coefficient and slope,
+// the log's header and its date, project name, project number and rainfall stay.
+void SiteSTorm::Command1_Click() {
+    grid()->clearRows(QStringLiteral(" "));
+    const QString blank = QStringLiteral(" ");
+    for (QLineEdit* box : {ui->TEXT2, ui->Text5, ui->Text10, ui->Text13, ui->Text11})
+        box->setText(blank);
+    for (QLineEdit* box : {ui->Text16, ui->Text17, ui->Text6})
+        box->setText(QStringLiteral("0"));
+    ui->Text7->setText(blank);
+}
+
+void SiteSTorm::Command2_Click() {
+    printWindow();
+}
+
+void SiteSTorm::Command3_Click() {
+    closeAll();
+}
+
+// Show Tabulation Form: the log takes the rainfall as it stands now.
+void SiteSTorm::Command4_Click() {
+    frmSITGrid* log = grid();
+    if (QLineEdit* rainfall = log->box(QStringLiteral("Text5")))
+        rainfall->setText(ui->Text1->text());
+    Windows::show(log);
+}
+
+void SiteSTorm::Command6_Click() {
+    showHelp(QStringLiteral("esttext"));
+}
+
+void SiteSTorm::Command8_Click() {
+    launchCalculator();
+}
+
+void SiteSTorm::cmdOpen_Click() {
+    record_->open();
+}
+
+void SiteSTorm::cmdSave_Click() {
+    record_->saveAs();
+}
+
+// The running area of an opened run, from its last total flow (field 10) at the runoff
+// coefficient and rainfall the file holds; "0" where it cannot be worked out.
+void SiteSTorm::rebuildRunningArea() {
+    const std::optional<float> area = storm::SiteRunningArea(
+        qnum::s(ui->Text16->text()), qnum::s(ui->Text1->text()), qnum::s(ui->Text4->text()),
+        qnum::s(ui->Text10->text()), record_->fields().at(9).width);
+    ui->Text6->setText(area ? qnum::textSingle(*area) : QStringLiteral("0"));
+}

@@ -1,0 +1,132 @@
+#include "tools/storm/frmStorm2.h"
+
+#include "framework/HelpWindow.h"
+#include "framework/QtNum.h"
+#include "framework/Windows.h"
+#include "tools/storm/FrmScupper.h"
+#include "tools/storm/frmStmGrid.h"
+#include "tools/storm/logic/roof_drainage.h"
+#include "ui_frmStorm2.h"
+
+frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmStorm2"));
+    // A text of blanks only does not survive the form file; the blank boxes start with
+    // their single space here.
+    for (QLineEdit* box :
+         {ui->Text4, ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text11, ui->Text10})
+        box->setText(QStringLiteral(" "));
+    ui->Text1->setText(QString());
+    setDefaultButton(ui->Command4);
+    finishSetup();
+    setFixedWindow(true);
+    ui->Text6->setFocus();
+    centerOnScreen();
+
+    connect(ui->Command4, &QPushButton::clicked, this, &frmStorm2::Command4_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmStorm2::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmStorm2::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmStorm2::Command3_Click);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmStorm2::Command5_Click);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmStorm2::Command6_Click);
+    connect(ui->Command7, &QPushButton::clicked, this, &frmStorm2::Command7_Click);
+    connect(ui->Command9, &QPushButton::clicked, this, &frmStorm2::Command9_Click);
+    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmStorm2::cmdOpen_Click);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &frmStorm2::cmdClose_Click);
+}
+
+frmStorm2::~frmStorm2() = default;
+
+frmStmGrid* frmStorm2::grid() {
+    return Windows::get<frmStmGrid>();
+}
+
+// Calculate: size the section on the running roof area, show the results, then log it.
+void frmStorm2::Command4_Click() {
+    roof::SectionInput in;
+    in.rainfall = qnum::s(ui->Text4->text());
+    in.addedArea = qnum::s(ui->Text6->text());
+    in.slope = qnum::s(ui->Combo1->currentText());
+    in.roughness = qnum::s(ui->Text12->text());
+    in.runningArea = qnum::s(ui->Text15->text());
+    in.counter = qnum::s(ui->Text14->text());
+
+    const roof::SectionOutput out = roof::calculateSection(in);
+    if (out.overLimit) {
+        // Nothing has been written: the section's area stays in its box for another try.
+        message(QString::fromLatin1(roof::kMsgOverLimit));
+        return;
+    }
+
+    ui->Text1->setText(qnum::q(out.percent));
+    if (out.sectionNumber) ui->Text7->setText(qnum::q(*out.sectionNumber));
+    ui->Text9->setText(qnum::q(out.totalFlow));
+    ui->Text11->setText(qnum::q(out.gpm));
+    ui->Text10->setText(qnum::q(out.size));
+    ui->Text8->setText(qnum::q(out.totalArea));
+    ui->Text15->setText(qnum::q(out.totalArea));
+
+    frmStmGrid* log = grid();
+    QStringList headings;
+    for (const char* h : roof::headings())
+        headings += QString::fromLatin1(h);
+    log->writeHeader(headings);
+    if (out.warn) message(QString::fromLatin1(roof::kMsgOutOfSpaces));
+    if (out.row) {
+        QStringList cells;
+        for (const std::string& cell : out.cells)
+            cells += qnum::q(cell);
+        log->writeRow(*out.row, cells);
+    }
+    if (out.full) message(QString::fromLatin1(roof::kMsgOutOfSpace));
+    if (out.counter) ui->Text14->setText(qnum::q(*out.counter));
+    ui->Text6->setText(QStringLiteral(" "));
+}
+
+// Clear: a new run from section 1. The design inputs, the log's headings and its project
+// fields other than the run number stay.
+void frmStorm2::Command1_Click() {
+    for (QLineEdit* box :
+         {ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Text11, ui->Text1})
+        box->setText(QStringLiteral(" "));
+    ui->Text14->setText(QStringLiteral("0"));
+    ui->Text15->setText(QStringLiteral("0"));
+    grid()->clearRows(QStringLiteral(" "));
+}
+
+void frmStorm2::Command2_Click() {
+    printWindow();
+}
+
+void frmStorm2::Command3_Click() {
+    closeAll();
+}
+
+// Show Tabulation Form: the log takes the rainfall intensity as it stands now, unchecked.
+void frmStorm2::Command5_Click() {
+    frmStmGrid* log = grid();
+    if (QLineEdit* rainfall = log->box(QStringLiteral("Text5")))
+        rainfall->setText(ui->Text4->text());
+    Windows::show(log);
+}
+
+void frmStorm2::Command6_Click() {
+    showHelp(QStringLiteral("Rooftext"));
+}
+
+// Scuppers: the scupper sizer stands on its own; nothing passes either way.
+void frmStorm2::Command7_Click() {
+    Windows::show<FrmScupper>();
+}
+
+void frmStorm2::Command9_Click() {
+    launchCalculator();
+}
+
+void frmStorm2::cmdOpen_Click() {
+    record_.open();
+}
+
+void frmStorm2::cmdClose_Click() {
+    record_.saveAs();
+}

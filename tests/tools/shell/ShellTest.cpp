@@ -1,0 +1,475 @@
+// The application shell as a user meets it: the splash, the launcher, the About window and
+// the brake horsepower calculator.
+#include "framework/Windows.h"
+#include "logic/constants.h"
+#include "support/FakePlatform.h"
+#include "support/WidgetHelpers.h"
+#include "tools/shell/LauncherTargets.h"
+#include "tools/shell/frmAbout.h"
+#include "tools/shell/frmHorsepower.h"
+#include "tools/shell/frmSplash.h"
+#include "tools/shell/frmTAMSU.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidgetList visibleWindows() {
+    QWidgetList out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) out.append(w);
+    return out;
+}
+
+int windowsNamed(const QString& name) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) ++n;
+    return n;
+}
+
+// One control of a layout: name, kind, text (nullptr: none checked), parent and place in
+// twips. Labels may grow where a face runs wider, so only their left and top are compared.
+struct LayoutRow {
+    const char* name;
+    const char* kind;
+    const char* text;
+    const char* parent;
+    int left, top, width, height;
+};
+
+void expectLayout(QWidget* w, std::initializer_list<LayoutRow> rows) {
+    for (const LayoutRow& r : rows) {
+        QWidget* c = ui::child(w, r.name);
+        if (!c) continue;
+        EXPECT_TRUE(c->inherits(r.kind)) << r.name;
+        EXPECT_EQ(c->parentWidget()->objectName(), r.parent) << r.name;
+        if (auto* frame = qobject_cast<QGroupBox*>(c)) {
+            EXPECT_EQ(frame->title(), r.text) << r.name;
+        } else if (r.text) {
+            EXPECT_EQ(ui::text(w, r.name), r.text) << r.name;
+        }
+        EXPECT_EQ(c->pos(), QPoint(tw(r.left), tw(r.top))) << r.name;
+        if (!qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(c->size(), QSize(tw(r.width), tw(r.height))) << r.name;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ splash
+
+TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
+    frmSplash* s = Windows::show<frmSplash>();
+    EXPECT_EQ(ui::text(s, "lblProductName"), "TAMSU 3.3u");
+    EXPECT_EQ(ui::text(s, "LblVersion"), "Version 3.3u");
+    EXPECT_EQ(ui::text(s, "Label2"), "Plumbing Calculator(c)");
+    EXPECT_TRUE(ui::child<QSvgWidget>(s, "imgLogo")->renderer()->isValid());
+    EXPECT_EQ(s->size(), QSize(496, 263));
+    EXPECT_TRUE(s->windowTitle().isEmpty());
+    auto* timer = ui::child<QTimer>(s, "Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 2000);
+    expectLayout(s, {
+                        {"Frame1", "QGroupBox", "", "frmSplash", 0, -120, 7440, 4050},
+                        {"imgLogo", "QSvgWidget", nullptr, "Frame1", 1080, 1080, 975, 945},
+                        {"lblProductName", "QLabel", "TAMSU 3.3u", "Frame1", 2400, 960, 0, 0},
+                        {"Label2", "QLabel", "Plumbing Calculator(c)", "Frame1", 2400, 1680, 0, 0},
+                        {"LblVersion", "QLabel", "Version 3.3u", "Frame1", 5160, 1560, 0, 0},
+                    });
+}
+
+TEST(Splash, TimerClosesItAndOpensTheLauncher) {
+    QPointer<frmSplash> s = Windows::show<frmSplash>();
+    EXPECT_FALSE(QTest::qWaitFor([] { return Windows::find("frmTAMSU") != nullptr; }, 1500))
+        << "the launcher opened before the 2000 ms";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Windows::find("frmTAMSU") && Windows::find("frmTAMSU")->isVisible(); }, 2000));
+    flushDeletes();
+    EXPECT_TRUE(s.isNull());
+    EXPECT_EQ(visibleWindows(), QWidgetList{Windows::find("frmTAMSU")});
+}
+
+TEST(Splash, ClickOnTheFrameOpensTheLauncherOnceAndStopsTheTimer) {
+    frmSplash* s = Windows::show<frmSplash>();
+    QPointer<QTimer> timer = ui::child<QTimer>(s, "Timer1");
+    auto* frame = ui::child<QGroupBox>(s, "Frame1");
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 230)); // free surface
+    QWidget* launcher = Windows::find("frmTAMSU");
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_FALSE(s->isVisible());
+    flushDeletes();
+    EXPECT_EQ(Windows::find("frmSplash"), nullptr);
+    EXPECT_TRUE(timer.isNull()) << "a live timer would open the launcher a second time";
+    EXPECT_EQ(windowsNamed("frmTAMSU"), 1);
+}
+
+TEST(Splash, ClicksOnThePictureAndLabelsDoNothing) {
+    frmSplash* s = Windows::show<frmSplash>();
+    for (const char* name : {"imgLogo", "lblProductName", "Label2", "LblVersion"}) {
+        QWidget* w = ui::child(s, name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        EXPECT_EQ(Windows::find("frmTAMSU"), nullptr) << name;
+        EXPECT_TRUE(s->isVisible()) << name;
+    }
+    EXPECT_TRUE(ui::child<QTimer>(s, "Timer1")->isActive());
+}
+
+TEST(Splash, CharacterKeyClosesItWithoutTheLauncher) {
+    const Qt::Key keys[] = {Qt::Key_A,      Qt::Key_5,      Qt::Key_Space,
+                            Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace};
+    for (Qt::Key key : keys) {
+        QPointer<frmSplash> s = Windows::show<frmSplash>();
+        QTest::keyClick(s.data(), key);
+        flushDeletes();
+        EXPECT_TRUE(s.isNull()) << key;
+        EXPECT_EQ(Windows::find("frmTAMSU"), nullptr) << key;
+        EXPECT_TRUE(visibleWindows().isEmpty()) << "nothing left on screen: the program ends";
+    }
+    // Keys that produce no character leave it open.
+    frmSplash* s = Windows::show<frmSplash>();
+    QTest::keyClick(s, Qt::Key_F1);
+    QTest::keyClick(s, Qt::Key_Shift);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(s->testAttribute(Qt::WA_QuitOnClose));
+}
+
+// ------------------------------------------------------------------ first positions
+
+TEST(FirstPosition, SplashLauncherAndHorsepowerOpenCentredOnTheScreen) {
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QWidget* centred[] = {Windows::show<frmSplash>(), Windows::show<frmTAMSU>(),
+                                Windows::show<frmHorsepower>()};
+    for (const QWidget* w : centred) {
+        // Within the width of a window frame either way.
+        const QPoint off = w->frameGeometry().center() - centre;
+        EXPECT_LE(std::abs(off.x()), 3) << w->objectName().toStdString();
+        EXPECT_LE(std::abs(off.y()), 3) << w->objectName().toStdString();
+    }
+}
+
+// ------------------------------------------------------------------ launcher
+
+struct LauncherRow {
+    const char* control;
+    const char* caption;
+    const char* window;
+    const char* windowCaption;
+    int row;    // 1..14; 0 for the About button across the bottom
+    bool right; // right column
+    const char* picture;
+    int tab;
+};
+
+const LauncherRow kRows[] = {
+    {"Command1", "Booster Pump", "frmBooster3", "Domestic Water Booster Pump", 1, false, "Image1",
+     24},
+    {"Command12", "HW Mixing Vlv.", "Formmix", "Hot Water Mixing Valves", 1, true, "Image12", 10},
+    {"Command2", "Med. Gas Piping", "frmMed", "Medical Gases Pipe Sizer", 2, false, "Image2", 0},
+    {"Command13", "Water Softener", "frmSoftner", "Water Softener Selector Form", 2, true,
+     "Image13", 11},
+    {"Command29", "Med. Gas Flow", "frmMEDADD", "Medical Gas Flow Calculator", 3, false, "Image26",
+     31},
+    {"Command14", "Roof Drainage", "frmStorm2", "Rainwater Conductor Pipe Sizer", 3, true,
+     "Image14", 12},
+    {"Command3", "HW Recirc", "frmRecirc", "Hot Water Recirculating Pump Sizing", 4, false,
+     "Image11", 1},
+    {"Command15", "Storm Sewer", "SiteSTorm", "Storm Sewer Pipe Sizer", 4, true, "Image15", 13},
+    {"Command4", "Sewage Pump", "frmLift", "Sewage Lift Station Pump and Basin Sizer", 5, false,
+     "Image3", 2},
+    {"Command16", "Street Pressure", "Street2", "Street Pressure Analysis", 5, true, "Image16", 14},
+    {"Command5", "Thermal Exp.", "thermal", "Thermal Expansion Tank Sizing", 6, false, "Image4", 3},
+    {"Command17", "Sump Pump ", "frmSump", "Sump Pump and Basin Sizer", 6, true, "Image17", 15},
+    {"Command6", "Fixture Count", "frmFixture", "Project Fixture Counts", 7, false, "Image5", 4},
+    {"Command18", "Cooling Tower", "frmCooling", "Cooling Tower Water Demand", 7, true, "Image18",
+     16},
+    {"Command7", "Fire Pump", "frmFPump", "Fire Booster Pump Sizing", 8, false, "Image6", 5},
+    {"Command19", "Kitchen Heater", "frmkitchen2", "Kitchen Hot Water Loads", 8, true, "Image19",
+     17},
+    {"Command8", "Gas Piping", "frmGas", "Gas Piping Sizer", 9, false, "Image7", 6},
+    {"Command20", "Wtr. Pipe Sizer", "frmPSizer", "Water Pipe Sizer", 9, true, "Image20", 18},
+    {"Command10_0", "Linear Exp.", "frmExpand", "Linear Expansion Loop Sizer", 10, false, "Image8",
+     8},
+    {"Command21", "Water Heater", "frmheater", "General Building Hot Water Loads", 10, true,
+     "Image21", 19},
+    {"Command9", " Flow Test", "frmFireflow", "Fire Hydrant Flow Analysis", 11, false, "Image9", 7},
+    {"Command23", "Pipe Volume", "Volume", "Volume of Piping System", 11, true, "Image22", 22},
+    {"Command22", "Water Usage", "Usage", "Daily Water Usage", 12, false, "Image10", 21},
+    {"Command26", "Building Drain", "frmsanSizer", "Building Sanitary Drain Pipe Sizing", 12, true,
+     "Image24", 26},
+    {"Command25", "Horsepower", "frmHorsepower", "Brake Horsepower Calculator", 13, false,
+     "Image23", 25},
+    {"Command11", "Velocity/Friction", "frmVelocity",
+     "Water Velocity/Friction Loss Rate Calculator", 13, true, "Image25", 9},
+    {"Command28", "Elec", "frmElec", "Information Exchange Program", 14, false, "Picture1", 28},
+    {"Command27", "Mech", "frmHVAC", "Information Exchange Program", 14, true, "Picture2", 27},
+    {"Command24", "About Tamsu", "frmAbout", "About TAMSU 3.3u", 0, false, nullptr, 23},
+};
+
+TEST(Launcher, ButtonsPicturesAndLabelStandWhereTheLayoutPutsThem) {
+    frmTAMSU* l = Windows::show<frmTAMSU>();
+    EXPECT_TRUE(l->windowTitle().startsWith("Tamsu Plumbing Calculator"));
+    EXPECT_EQ(l->size(), QSize(376, 618));
+    EXPECT_TRUE(l->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(l->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(l->minimumSize(), l->maximumSize());
+    EXPECT_EQ(ui::text(l, "Label1"), "Main Menu Panel");
+    EXPECT_EQ(ui::child<QLabel>(l, "Label1")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_EQ(l->findChildren<QPushButton*>().size(), 29);
+    for (const LauncherRow& r : kRows) {
+        auto* b = ui::child<QPushButton>(l, r.control);
+        if (!b) continue;
+        EXPECT_EQ(b->text(), r.caption) << r.control;
+        QRect expected = r.row == 0 ? QRect(0, 584, 369, 33)
+                                    : QRect(r.right ? 200 : 0, 24 + 40 * (r.row - 1), 129, 33);
+        EXPECT_EQ(b->geometry(), expected) << r.control;
+        if (!r.picture) continue;
+        auto* p = ui::child<QSvgWidget>(l, r.picture);
+        if (!p) continue;
+        EXPECT_EQ(p->pos(), QPoint(r.right ? 336 : 136, expected.y())) << r.picture;
+        EXPECT_TRUE(p->renderer()->isValid()) << r.picture;
+    }
+}
+
+TEST(Launcher, TabOrderRunsFromMedGasPipingAndFocusStartsOnTheFirstBuiltTool) {
+    frmTAMSU* l = Windows::show<frmTAMSU>();
+    std::vector<LauncherRow> byTab(std::begin(kRows), std::end(kRows));
+    std::sort(byTab.begin(), byTab.end(),
+              [](const LauncherRow& a, const LauncherRow& b) { return a.tab < b.tab; });
+    QStringList expected, chain;
+    for (const LauncherRow& r : byTab)
+        expected.append(r.control);
+    QWidget* start = ui::child(l, "Command2");
+    QWidget* w = start;
+    do {
+        if (qobject_cast<QPushButton*>(w)) chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w && w != start && chain.size() <= expected.size());
+    EXPECT_EQ(chain, expected);
+
+    QWidget* firstBuilt = nullptr;
+    for (const LauncherRow& r : byTab) {
+        if (launcherTarget(r.window)) {
+            firstBuilt = ui::child(l, r.control);
+            break;
+        }
+    }
+    EXPECT_EQ(l->focusWidget(), firstBuilt);
+}
+
+TEST(Launcher, EachBuiltToolOpensItsOwnWindowOnce) {
+    frmTAMSU* l = Windows::show<frmTAMSU>();
+    for (const LauncherRow& r : kRows) {
+        auto* b = ui::child<QPushButton>(l, r.control);
+        if (!b) continue;
+        // A tool that is not built has nothing to show.
+        EXPECT_EQ(b->isEnabled(), static_cast<bool>(launcherTarget(r.window))) << r.control;
+        if (!b->isEnabled()) continue;
+        b->click();
+        b->click();
+        QWidget* w = Windows::find(r.window);
+        ASSERT_NE(w, nullptr) << r.control;
+        EXPECT_TRUE(w->isVisible()) << r.control;
+        EXPECT_EQ(w->windowTitle(), r.windowCaption) << r.control;
+        EXPECT_EQ(windowsNamed(r.window), 1) << r.control;
+        QWidgetList shown = visibleWindows();
+        shown.removeAll(l);
+        EXPECT_EQ(shown, QWidgetList{w}) << r.control << " opened another window";
+        w->close();
+        flushDeletes();
+        EXPECT_EQ(Windows::find(r.window), nullptr);
+    }
+    for (const char* shell : {"Command24", "Command25"})
+        EXPECT_TRUE(ui::child<QPushButton>(l, shell)->isEnabled()) << shell;
+}
+
+TEST(Launcher, SecondPressBringsBackTheSameWindowWithItsContent) {
+    frmTAMSU* l = Windows::show<frmTAMSU>();
+    ui::click(l, "Command25");
+    QWidget* hp = Windows::find("frmHorsepower");
+    ASSERT_NE(hp, nullptr);
+    ui::setText(hp, "Text1", "123");
+    hp->hide();
+    ui::click(l, "Command25");
+    EXPECT_EQ(Windows::find("frmHorsepower"), hp);
+    EXPECT_TRUE(hp->isVisible());
+    EXPECT_EQ(ui::text(hp, "Text1"), "123");
+}
+
+// ------------------------------------------------------------------ About
+
+TEST(About, TextsPlaceAndIcon) {
+    frmAbout* a = Windows::show<frmAbout>();
+    EXPECT_EQ(a->windowTitle(), "About TAMSU 3.3u");
+    EXPECT_EQ(ui::text(a, "lblTitle"), "Tamsu Plumbing Calculator");
+    EXPECT_EQ(ui::text(a, "lblVersion"), "Version 3.3u");
+    EXPECT_EQ(ui::text(a, "Label2"), "WARRANTY DISCLAIMER");
+    EXPECT_EQ(ui::text(a, "cmdOK"), "OK");
+    EXPECT_TRUE(ui::text(a, "Label3").endsWith("AS IS."));
+    EXPECT_TRUE(ui::child<QLabel>(a, "Label3")->wordWrap());
+    EXPECT_EQ(a->geometry(), QRect(156, 129, 402, 306));
+    EXPECT_FALSE(a->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    expectLayout(a, {
+                        {"picIcon", "QSvgWidget", nullptr, "frmAbout", 240, 240, 540, 540},
+                        {"lblTitle", "QLabel", nullptr, "frmAbout", 960, 120, 0, 0},
+                        {"lblVersion", "QLabel", nullptr, "frmAbout", 960, 480, 0, 0},
+                        {"Label2", "QLabel", nullptr, "frmAbout", 960, 2040, 0, 0},
+                        {"Label3", "QLabel", nullptr, "frmAbout", 960, 2400, 0, 0},
+                        {"Line1_1", "QFrame", nullptr, "frmAbout", 0, 3480, 6000, 15},
+                        {"cmdOK", "QPushButton", "OK", "frmAbout", 4440, 4200, 1260, 345},
+                    });
+    EXPECT_TRUE(ui::child<QSvgWidget>(a, "picIcon")->renderer()->isValid());
+    EXPECT_FALSE(a->windowIcon().pixmap(32).isNull());
+}
+
+TEST(About, OkEnterAndEscCloseItAndTheLauncherOpensItAfresh) {
+    frmTAMSU* l = Windows::show<frmTAMSU>();
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* a) { ui::click(a, "cmdOK"); },
+        [](QWidget* a) { QTest::keyClick(ui::child(a, "cmdOK"), Qt::Key_Return); },
+        [](QWidget* a) { QTest::keyClick(a, Qt::Key_Enter); },
+        [](QWidget* a) { QTest::keyClick(ui::child(a, "cmdOK"), Qt::Key_Escape); },
+    };
+    int way = 0;
+    for (const auto& close : ways) {
+        ui::click(l, "Command24");
+        QPointer<QWidget> a = Windows::find("frmAbout");
+        ASSERT_FALSE(a.isNull());
+        EXPECT_EQ(a->windowTitle(), "About TAMSU 3.3u");
+        close(a);
+        flushDeletes();
+        EXPECT_TRUE(a.isNull()) << "way " << way;
+        ++way;
+    }
+}
+
+// ------------------------------------------------------------------ brake horsepower
+
+class Horsepower : public ::testing::Test {
+  protected:
+    void SetUp() override { w = Windows::show<frmHorsepower>(); }
+    void type(const char* flow, const char* head, const char* psi, const char* sg,
+              const char* eff) {
+        ui::setText(w, "Text1", flow);
+        ui::setText(w, "Text3", head);
+        ui::setText(w, "Text5", psi);
+        ui::setText(w, "Text7", sg);
+        ui::setText(w, "Text8", eff);
+    }
+    frmHorsepower* w = nullptr;
+};
+
+TEST_F(Horsepower, StartsFromItsLayout) {
+    EXPECT_EQ(w->windowTitle(), "Brake Horsepower Calculator");
+    EXPECT_EQ(w->size(), QSize(435, 213));
+    EXPECT_EQ(ui::text(w, "Text7"), "1");
+    EXPECT_EQ(ui::text(w, "Text8"), " .65");
+    for (const char* blank : {"Text1", "Text3", "Text5", "Text6"})
+        EXPECT_EQ(ui::text(w, blank), " ") << blank;
+    EXPECT_EQ(w->defaultButton(), ui::child(w, "Command1"));
+    EXPECT_EQ(ui::child<QPushButton>(w, "Command1")->palette().color(QPalette::Button),
+              QColor(192, 255, 255));
+    EXPECT_TRUE(ui::child<QSvgWidget>(w, "Image1")->renderer()->isValid());
+    EXPECT_EQ(w->focusWidget(), ui::child(w, "Text1"));
+}
+
+TEST_F(Horsepower, ControlsNamesTextsAndPlaces) {
+    expectLayout(
+        w,
+        {
+            {"Frame3", "QGroupBox", "", "frmHorsepower", 0, 0, 6375, 615},
+            {"Label9_1", "QLabel", "Brake Horsepower Calculator", "Frame3", 1320, 120, 4095, 375},
+            {"Frame1", "QGroupBox", "Input", "frmHorsepower", 0, 480, 4935, 1935},
+            {"Label1", "QLabel", "Flow:", "Frame1", 480, 360, 495, 255},
+            {"Text1", "QLineEdit", " ", "Frame1", 1560, 360, 735, 285},
+            {"Label2", "QLabel", "GPM", "Frame1", 2520, 360, 495, 255},
+            {"Label3", "QLabel", "Dyn.Head:", "Frame1", 480, 720, 855, 255},
+            {"Text3", "QLineEdit", " ", "Frame1", 1560, 720, 735, 285},
+            {"Label4", "QLabel", "Feet or", "Frame1", 2520, 720, 495, 255},
+            {"Text5", "QLineEdit", " ", "Frame1", 3120, 720, 855, 285},
+            {"Label7", "QLabel", "PSI", "Frame1", 4080, 720, 495, 255},
+            {"Label10", "QLabel", "Sp. Gravity:", "Frame1", 480, 1080, 975, 255},
+            {"Text7", "QLineEdit", "1", "Frame1", 1560, 1080, 735, 285},
+            {"Label11", "QLabel", "Dimensionless", "Frame1", 2520, 1080, 1215, 255},
+            {"Label5", "QLabel", "Pump Eff.", "Frame1", 480, 1440, 855, 255},
+            {"Text8", "QLineEdit", " .65", "Frame1", 1560, 1440, 735, 285},
+            {"Label6", "QLabel", "Dimensionless", "Frame1", 2520, 1440, 1215, 255},
+            {"Frame2", "QGroupBox", "Results", "frmHorsepower", 0, 2280, 4935, 855},
+            {"Label8", "QLabel", "Min. Brake Horsepower Required:", "Frame2", 240, 360, 2535, 255},
+            {"Text6", "QLineEdit", " ", "Frame2", 3120, 360, 735, 285},
+            {"Label9_0", "QLabel", "H.P.", "Frame2", 4080, 360, 495, 255},
+            {"Command2", "QPushButton", "Print", "frmHorsepower", 5160, 720, 1215, 375},
+            {"Command3", "QPushButton", "Clear", "frmHorsepower", 5160, 1200, 1215, 375},
+            {"Command4", "QPushButton", " Close ALL", "frmHorsepower", 5160, 1680, 1215, 375},
+            {"Command1", "QPushButton", "Calculate", "frmHorsepower", 5160, 2160, 1215, 375},
+            {"Image1", "QSvgWidget", nullptr, "frmHorsepower", 5520, 2640, 540, 540},
+        });
+    EXPECT_EQ(ui::child<QLabel>(w, "Label9_1")->font().pointSizeF(), 13.5);
+    EXPECT_EQ(ui::child<QLabel>(w, "Label9_1")->palette().color(QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const char* tabs[] = {"Text1", "Text3", "Text5", "Text7", "Text8", "Command1"};
+    for (std::size_t i = 0; i + 1 < std::size(tabs); ++i) {
+        QWidget* next = ui::child(w, tabs[i])->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next->objectName(), tabs[i + 1]) << tabs[i];
+    }
+}
+
+TEST_F(Horsepower, CalculateFromHeadOrPressureAndEnterPressesIt) {
+    ui::setText(w, "Text1", "100");
+    ui::setText(w, "Text3", "50");
+    ui::click(w, "Command1");
+    EXPECT_EQ(ui::text(w, "Text6"), "1.94");
+
+    type("100", " ", "20", "1", "0.65");
+    QTest::keyClick(ui::child(w, "Text5"), Qt::Key_Return);
+    EXPECT_EQ(ui::text(w, "Text6"), "1.79");
+
+    type("100", "50", " ", "1", "0"); // no efficiency: the result stays
+    ui::click(w, "Command1");
+    EXPECT_EQ(ui::text(w, "Text6"), "1.79");
+    EXPECT_TRUE(fakePlatform().messages.isEmpty());
+}
+
+TEST_F(Horsepower, ClearBlanksAllButGravityAndEfficiency) {
+    type("100", "50", "20", "1.2", "0.7");
+    ui::click(w, "Command1");
+    ui::click(w, "Command3");
+    for (const char* blank : {"Text1", "Text3", "Text5", "Text6"})
+        EXPECT_EQ(ui::text(w, blank), " ") << blank;
+    EXPECT_EQ(ui::text(w, "Text7"), "1.2");
+    EXPECT_EQ(ui::text(w, "Text8"), "0.7");
+    ui::click(w, "Command1");
+    EXPECT_EQ(ui::text(w, "Text6"), "0");
+}
+
+TEST_F(Horsepower, PrintAndCloseAll) {
+    ui::click(w, "Command2");
+    EXPECT_EQ(fakePlatform().printed, QStringList{"frmHorsepower"});
+    EXPECT_EQ(fakePlatform().endCount, 0);
+    ui::click(w, "Command4");
+    EXPECT_EQ(fakePlatform().endCount, 1);
+}
+
+} // namespace
