@@ -4,6 +4,7 @@
 // other group keeps its choice.
 #include "framework/Windows.h"
 #include "framework/WrapRadioButton.h"
+#include "support/MouseClicks.h"
 #include "tools/demand/frmCooling.h"
 #include "tools/demand/frmFixture.h"
 #include "tools/demand/frmSoftner.h"
@@ -21,44 +22,20 @@
 #include "tools/water/frmPSizer.h"
 #include "tools/water/frmVelocity.h"
 
-#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QWindow>
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-// The window under the pointer at `pos` (window coordinates) gets a press and release there,
-// as from the mouse: nothing tells Qt which control is meant.
-void clickWindowAt(QWidget* window, QPoint pos) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
-    QApplication::processEvents();
-}
-
-// The visible control of `window` at `pos`, or nullptr outside the window.
-QWidget* controlAt(QWidget* window, QPoint pos) {
-    if (!window->rect().contains(pos)) return nullptr;
-    return window->childAt(pos);
-}
-
-// Clicks a push button of `window` at its middle, as a user does.
-void clickButton(QWidget* window, const char* name) {
-    auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    const QPoint pos = button->mapTo(window, button->rect().center());
-    ASSERT_EQ(controlAt(window, pos), button) << name << " cannot be reached by the mouse";
-    clickWindowAt(window, pos);
-}
 
 // Where a user clicks an option button: the middle of its indicator, the middle of the first
 // line of its caption and, for a caption that wraps, the middle of its last line. Local
@@ -111,7 +88,7 @@ const std::vector<OptionWindow>& optionWindows() {
     static const std::vector<OptionWindow> table = {
         {"frmPSizer",
          showWindow<frmPSizer>(),
-         [](QWidget* w) { clickButton(w, "Command8"); },
+         [](QWidget* w) { mouse::click(w, "Command8"); },
          {{"Option1", "Option2"}, {"Option4", "Option3"}}},
         {"frmVelocity", showWindow<frmVelocity>(), {}, {{"Option2", "Option1"}}},
         {"frmsanSizer",
@@ -198,7 +175,7 @@ TEST_P(OptionGroups, AClickSetsExactlyTheClickedOptionOfItsGroup) {
             ASSERT_TRUE(clicked->isVisible()) << entry.name << " " << name << " is not shown";
             for (const QPoint local : clickPoints(clicked)) {
                 const QPoint pos = clicked->mapTo(window, local);
-                QWidget* under = controlAt(window, pos);
+                QWidget* under = mouse::controlAt(window, pos);
                 EXPECT_EQ(under, clicked)
                     << entry.name << " " << name << " at (" << local.x() << ", " << local.y()
                     << ") is covered by "
@@ -207,7 +184,7 @@ TEST_P(OptionGroups, AClickSetsExactlyTheClickedOptionOfItsGroup) {
 
                 std::vector<QString> expected = choices(window, entry);
                 expected[g] = QString::fromLatin1(name);
-                clickWindowAt(window, pos);
+                mouse::clickAt(window, pos);
                 ASSERT_TRUE(window->isVisible()) << entry.name << " closed on a click";
                 const std::vector<QString> after = choices(window, entry);
                 for (std::size_t k = 0; k < after.size(); ++k)

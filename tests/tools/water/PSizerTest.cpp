@@ -5,6 +5,7 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 #include "tools/water/PipeSizerRecord.h"
 #include "tools/water/frmWtrGrid.h"
@@ -273,6 +274,32 @@ TEST(PSizerAdder, ButtonsAddTheirUnits) {
             click(w, b);
         EXPECT_EQ(text(w, "Text5"), c.after);
         EXPECT_EQ(text(w, "Text6"), " ");
+    }
+}
+
+// The water options chosen with the mouse: the last one clicked decides the value added.
+TEST(PSizerAdder, TheWaterClickedLastDecides) {
+    struct Case {
+        QStringList options;
+        const char* after;
+    };
+    for (const Case& c : {
+             Case{{"Option3"}, "5.5"},
+             Case{{"Option3", "Option4"}, "6.7"},
+             Case{{"Option4", "Option3"}, "5.5"},
+             Case{{"Option3", "Option4", "Option4"}, "6.7"},
+         }) {
+        SCOPED_TRACE(c.options.join(",").toStdString());
+        Windows::destroyAll();
+        frmPSizer* w = Windows::show<frmPSizer>();
+        mouse::click(w, "Command8");
+        for (const QString& o : c.options)
+            mouse::click(w, o);
+        EXPECT_NE(ui::checked(w, "Option3"), ui::checked(w, "Option4"));
+        setText(w, "Text5", "4");
+        mouse::click(w, "Command15");
+        EXPECT_EQ(text(w, "Text5"), c.after);
+        EXPECT_TRUE(ui::checked(w, "Option1"));
     }
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// Clicks as from the mouse: the press and release go to the window at a point, and Qt hands
+// them to whatever control stands there, so a control that is covered, out of view or outside
+// the window does not get the click.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace mouse {
+
+// The control of `window` that the mouse meets at `pos` (window coordinates); nullptr
+// outside the window.
+inline QWidget* controlAt(QWidget* window, QPoint pos) {
+    if (!window->rect().contains(pos)) return nullptr;
+    return window->childAt(pos);
+}
+
+// A left click at `pos` in `window`, which must be shown.
+inline void clickAt(QWidget* window, QPoint pos) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QApplication::processEvents();
+}
+
+// A left click at the middle of the control `name` of `window`; fails the test when the
+// mouse cannot reach that point of it.
+inline void click(QWidget* window, const QString& name) {
+    auto* control = window->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << "no control " << name.toStdString();
+    const QPoint pos = control->mapTo(window, control->rect().center());
+    QWidget* under = controlAt(window, pos);
+    ASSERT_TRUE(under == control || control->isAncestorOf(under))
+        << name.toStdString() << " cannot be reached by the mouse";
+    clickAt(window, pos);
+}
+
+} // namespace mouse
