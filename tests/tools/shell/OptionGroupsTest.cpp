@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -79,6 +80,11 @@ struct OptionWindow {
     // of its own group.
     std::vector<std::vector<const char*>> groups;
 };
+
+// Failures name the window, not the bytes of its row.
+void PrintTo(const OptionWindow& entry, std::ostream* os) {
+    *os << entry.name;
+}
 
 template <class T> std::function<QWidget*()> showWindow() {
     return [] { return static_cast<QWidget*>(Windows::show<T>()); };
