@@ -227,6 +227,14 @@ float single(double x) {
     if (std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max())) fail();
     return static_cast<float>(x);
 }
+double power(double base, double exponent) {
+    if (base < 0 && exponent != std::floor(exponent)) fail();
+    return checked(std::pow(base, exponent));
+}
+double powerOfNonNegative(double base, double exponent) {
+    if (base < 0) fail();
+    return power(base, exponent);
+}
 std::int16_t int16(double x) {
     auto v = roundToInt<std::int16_t>(x);
     if (!v) fail();

@@ -101,6 +101,14 @@ float single(double x);       // narrowing to single precision, overflow fails
 std::int16_t int16(double x); // rounded halves to even, range-checked
 std::int32_t int32(double x); // rounded halves to even, range-checked
 
+// base raised to exponent. A negative base under a fractional exponent has no real power and
+// fails, as does a result that is not finite; a negative base under a whole exponent is
+// allowed ((-2)^2 = 4).
+double power(double base, double exponent);
+// The same, but every negative base fails, whatever the exponent: for formulas in which a
+// negative quantity has no meaning at all (the shared water hydraulics).
+double powerOfNonNegative(double base, double exponent);
+
 // Runs one step; returns whether it completed.
 template <class F> bool step(F&& f) {
     try {

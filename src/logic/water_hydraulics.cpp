@@ -1,5 +1,7 @@
 #include "logic/water_hydraulics.h"
 
+#include "logic/number_text.h"
+
 #include <array>
 #include <cmath>
 
@@ -7,52 +9,10 @@ namespace hyd {
 
 namespace {
 
-// Each intermediate must be a finite number: an overflow anywhere fails the whole loss,
-// rather than letting infinity collapse to 0 or NaN further on.
-struct Failed {};
-
-double finite(double x) {
-    if (!std::isfinite(x)) throw Failed{};
-    return x;
-}
-
-// x^p for the fractional exponents of the formulas; a negative base has no real power.
-double power(double x, double p) {
-    if (x < 0) throw Failed{};
-    return finite(std::pow(x, p));
-}
-
-double quotient(double a, double b) {
-    if (b == 0) throw Failed{};
-    return finite(a / b);
-}
-
-double lossOf(double q, double c, double d, const LossParameters& p) {
-    const double n = kHazenWilliamsExponent;
-    const double a = p.coefficient;
-    const double e = p.diameterExponent;
-    switch (p.form) {
-    case LossForm::PsiPerFoot: {
-        double numerator = finite(power(q, n) * a);
-        double denominator = finite(power(c, n) * power(d, e));
-        return quotient(numerator, denominator);
-    }
-    case LossForm::PsiPerFootRatio: {
-        double ratio = power(quotient(q, c), n);
-        return quotient(finite(a * ratio), power(d, e));
-    }
-    case LossForm::HeadPerFoot: {
-        double cTerm = power(quotient(100, c), n);
-        double numerator = finite(finite(a * cTerm) * power(q, n));
-        return quotient(numerator, power(d, e));
-    }
-    case LossForm::HeadPer100Feet: {
-        double ratio = power(quotient(finite(100 * q), c), n);
-        return quotient(finite(a * ratio), power(d, e));
-    }
-    }
-    throw Failed{};
-}
+using num::checked;
+using num::divide;
+// A negative flow, C or diameter has no loss, whatever the exponent.
+using num::powerOfNonNegative;
 
 // One table entry, held both as the nearest double and as the nearest float of its decimal
 // value (the float is rounded once from the decimal, not through the double).
@@ -118,23 +78,77 @@ const Entry* lookup(std::string_view type, std::string_view size) {
 
 } // namespace
 
-std::optional<double> hazenWilliamsLoss(double q, double c, double d,
-                                        const LossParameters& params) {
-    try {
-        return lossOf(q, c, d, params);
-    } catch (const Failed&) {
-        return std::nullopt;
+double hazenWilliamsLossOrFail(double q, double c, double d, const LossParameters& p) {
+    const double n = kHazenWilliamsExponent;
+    const double a = p.coefficient;
+    const double e = p.diameterExponent;
+    switch (p.form) {
+    case LossForm::PsiPerFoot: {
+        double numerator = checked(powerOfNonNegative(q, n) * a);
+        double denominator = checked(powerOfNonNegative(c, n) * powerOfNonNegative(d, e));
+        return divide(numerator, denominator);
     }
+    case LossForm::PsiPerFootStepwise: {
+        double t = checked(a * powerOfNonNegative(q, n));
+        t = divide(t, powerOfNonNegative(c, n));
+        return divide(t, powerOfNonNegative(d, e));
+    }
+    case LossForm::PsiPerFootRatio: {
+        double ratio = powerOfNonNegative(divide(q, c), n);
+        return divide(checked(a * ratio), powerOfNonNegative(d, e));
+    }
+    case LossForm::HeadPerFoot: {
+        double cTerm = powerOfNonNegative(divide(100, c), n);
+        double numerator = checked(checked(a * cTerm) * powerOfNonNegative(q, n));
+        return divide(numerator, powerOfNonNegative(d, e));
+    }
+    case LossForm::HeadPer100Feet: {
+        double ratio = powerOfNonNegative(divide(checked(100 * q), c), n);
+        return divide(checked(a * ratio), powerOfNonNegative(d, e));
+    }
+    }
+    num::fail();
 }
 
-std::optional<double> pipeVelocity(double q, double d, double k) {
-    try {
-        double flow = quotient(q, k);
-        double area = finite(finite(finite(d * d) * kPi) / kAreaDivisor);
-        return quotient(flow, area);
-    } catch (const Failed&) {
-        return std::nullopt;
+std::optional<double> hazenWilliamsLoss(double q, double c, double d,
+                                        const LossParameters& params) {
+    std::optional<double> loss;
+    num::step([&] { loss = hazenWilliamsLossOrFail(q, c, d, params); });
+    return loss;
+}
+
+double headOverResistanceOrFail(double length, double q, double c, double d, double a, double e) {
+    double t = hazenWilliamsLossOrFail(q, c, d, {LossForm::PsiPerFoot, length, e});
+    t = checked(t * a);
+    return checked(t * powerOfNonNegative(100, kHazenWilliamsExponent));
+}
+
+double pipeVelocityOrFail(double q, double d, double k, VelocityForm form) {
+    switch (form) {
+    case VelocityForm::OverArea: {
+        double flow = divide(q, k);
+        double area = checked(checked(checked(d * d) * kPi) / kAreaDivisor);
+        return divide(flow, area);
     }
+    case VelocityForm::ScaledFlowOverArea:
+        return divide(checked(checked(q * kAreaDivisor) / k), checked(kPi * (d * d)));
+    case VelocityForm::CfsOverPowerOfFeet: {
+        double t = checked(divide(q, k) * 4) / kPi;
+        return divide(t, num::power(d / 12, 2));
+    }
+    case VelocityForm::CfsOverFeetTimesFeet: {
+        double t = divide(checked(4 * divide(q, k)), kPi);
+        double across = divide(d, 12);
+        return divide(t, checked(across * across));
+    }
+    }
+    num::fail();
+}
+
+std::optional<double> pipeVelocity(double q, double d, double k, VelocityForm form) {
+    std::optional<double> v;
+    num::step([&] { v = pipeVelocityOrFail(q, d, k, form); });
+    return v;
 }
 
 std::optional<double> pipeInsideDiameter(std::string_view pipeType, std::string_view nominalSize) {

@@ -6,12 +6,14 @@
 // All in US units: flow Q in gpm, diameters in inches, velocity in ft/s, loss in psi or in
 // feet of water. Every computation is done in double precision in the order documented
 // beside it. A result that cannot be formed (division by zero, a negative number raised to
-// 1.85, an overflow anywhere on the way) is reported as nullopt, never as an infinite or
-// undefined number; what the caller shows for it is the caller's business.
+// 1.85, an overflow anywhere on the way) fails: the ...OrFail forms fail the caller's step
+// (num::StepFailed), the others return nullopt; neither hands back an infinite or undefined
+// number, and what the caller shows for it is the caller's business.
 //
-// The tools differ in their constants and some in their operand order. The common forms are
-// here; a tool whose own rule orders the operations differently writes its expression itself
-// from these constants, so that its last digit stays its own.
+// The tools differ in their constants and some in their operand order. Each order a tool's
+// rule gives is a named form here, so that the tool's last digit stays its own.
+
+#include "logic/constants.h"
 
 #include <optional>
 #include <string_view>
@@ -23,12 +25,18 @@ inline constexpr double kHazenWilliamsExponent = 1.85;
 // The psi-per-foot form: 4.52 Q^1.85 / (C^1.85 d^4.87).
 inline constexpr double kPsiCoefficient = 4.52;
 inline constexpr double kDiameterExponent = 4.87;
-// Gallons per minute taken as one cubic foot per second. The velocity/friction calculator
-// uses 448; every other tool uses 449.
-inline constexpr double kGpmPerCfsVelocityCalculator = 448;
-inline constexpr double kGpmPerCfs = 449;
-// pi as the velocity formulas take it.
-inline constexpr double kPi = 3.14;
+// The standpipe's diameter exponent (4.86, not 4.87).
+inline constexpr double kStandpipeDiameterExponent = 4.86;
+// Feet of head per foot at C = 100: the recirculation tools take 0.002083, sump and lift
+// station 0.00208.
+inline constexpr double kHeadCoefficient = 0.002083;
+inline constexpr double kSumpHeadCoefficient = 0.00208;
+// The sump's rate in feet of head per 100 feet: 0.2083 (100 Q / C)^1.85 / d^4.8655.
+inline constexpr double kHeadPer100FeetCoefficient = 0.2083;
+inline constexpr double kHeadPer100FeetDiameterExponent = 4.8655;
+using tamsu::kGpmPerCfs;
+using tamsu::kGpmPerCfsVelocityCalculator;
+using tamsu::kPi;
 // Square inches per square foot, with the quarter of pi d^2 folded in: area = d^2 pi / 576.
 inline constexpr double kAreaDivisor = 576;
 
@@ -38,11 +46,17 @@ enum class LossForm {
     // a · Q^1.85 / (C^1.85 · d^e): psi per foot (a = 4.52, e = 4.87).
     // Order: Q^1.85 times a; C^1.85 times d^e; the first divided by the second.
     PsiPerFoot,
+    // ((a · Q^1.85) / C^1.85) / d^e: psi per foot divided step by step (booster pump, street
+    // pressure, fire pump: a = 4.52, e = 4.87). Order: Q^1.85; a times it; divided by
+    // C^1.85; divided by d^e.
+    PsiPerFootStepwise,
     // a · (Q / C)^1.85 / d^e: psi per foot with the flow ratio raised at once
     // (standpipe: a = 4.52, e = 4.86). Order: Q / C; raised to 1.85; times a; divided by d^e.
     PsiPerFootRatio,
     // a · (100 / C)^1.85 · Q^1.85 / d^e: feet of head per foot (a = 0.002083 for the
-    // recirculation tools, 0.00208 for sump and lift station; e = 4.87).
+    // recirculation tools, 0.00208 for sump and lift station; e = 4.87). A rule in which the
+    // length enters first passes a = L · coefficient; one in which the coefficient enters
+    // later passes a = 1, which leaves every digit of the rest as it is.
     // Order: 100 / C; raised to 1.85; a times it; times Q^1.85; divided by d^e.
     HeadPerFoot,
     // a · (100 · Q / C)^1.85 / d^e: feet of head per 100 feet (sump: a = 0.2083,
@@ -58,6 +72,8 @@ struct LossParameters {
 
 // The velocity/friction calculator's form: psi per foot, a = 4.52, e = 4.87.
 inline constexpr LossParameters kPsiLoss{};
+// Booster pump, street pressure and fire pump: the same constants divided step by step.
+inline constexpr LossParameters kStepwisePsiLoss{LossForm::PsiPerFootStepwise};
 
 // Hazen-Williams friction loss of water.
 //   q      flow, gpm (negative fails: a negative number cannot be raised to 1.85)
@@ -66,6 +82,8 @@ inline constexpr LossParameters kPsiLoss{};
 //          (0 fails, Q = 0 included; negative fails)
 //   params the form, leading coefficient and diameter exponent
 // Result in the unit of the form (psi per foot, feet per foot or feet per 100 feet).
+double hazenWilliamsLossOrFail(double q, double c, double d,
+                               const LossParameters& params = kPsiLoss);
 std::optional<double> hazenWilliamsLoss(double q, double c, double d,
                                         const LossParameters& params = kPsiLoss);
 
@@ -75,13 +93,40 @@ inline std::optional<double> hazenWilliamsLoss(double q, double c, double d, dou
     return hazenWilliamsLoss(q, c, d, LossParameters{LossForm::PsiPerFoot, a, e});
 }
 
-// Mean velocity of water in a round pipe, ft/s: (Q / k) / (d^2 · 3.14 / 576).
-//   q  flow, gpm (a negative flow gives a negative velocity)
-//   d  diameter, inches (0 fails)
-//   k  gpm taken as one cubic foot per second: 448 in the velocity/friction calculator,
-//      449 elsewhere
-// Order: Q / k; d squared, times 3.14, divided by 576; the first divided by the second.
-std::optional<double> pipeVelocity(double q, double d, double k = kGpmPerCfs);
+// Feet of head over a length L of pipe, the recirculation pump's form:
+// (L · Q^1.85) / (C^1.85 · d^e) · a · 100^1.85, with (100 / C)^1.85 taken as 100^1.85 over
+// C^1.85 (a = 0.002083, e = 4.87). Order: Q^1.85 times L; C^1.85 times d^e; the first
+// divided by the second; times a; times 100^1.85. Fails as hazenWilliamsLossOrFail does.
+double headOverResistanceOrFail(double length, double q, double c, double d,
+                                double a = kHeadCoefficient, double e = kDiameterExponent);
+
+// The shapes of the mean-velocity formula in use. k is the gpm taken as one cubic foot per
+// second, 3.14 is pi.
+enum class VelocityForm {
+    // (Q / k) / (d^2 · 3.14 / 576). Order: Q / k; d squared, times 3.14, divided by 576; the
+    // first divided by the second.
+    OverArea,
+    // ((Q · 576) / k) / (3.14 · d^2) (recirculation pump). Order: Q times 576, divided by k;
+    // d squared, 3.14 times it; the first divided by the second.
+    ScaledFlowOverArea,
+    // (((Q / k) · 4) / 3.14) / (d / 12)^2 (sump, fire pump). Order: Q / k; times 4; divided
+    // by 3.14; divided by d / 12 raised to 2 (a negative d squares to a positive number).
+    CfsOverPowerOfFeet,
+    // ((4 · (Q / k)) / 3.14) / ((d / 12) · (d / 12)) (booster pump). Order: Q / k; 4 times
+    // it; divided by 3.14; divided by d / 12 times d / 12.
+    CfsOverFeetTimesFeet,
+};
+
+// Mean velocity of water in a round pipe, ft/s.
+//   q     flow, gpm (a negative flow gives a negative velocity)
+//   d     diameter, inches (0 fails)
+//   k     gpm taken as one cubic foot per second: 448 in the velocity/friction calculator,
+//         449 elsewhere
+//   form  the order of operations
+double pipeVelocityOrFail(double q, double d, double k = kGpmPerCfs,
+                          VelocityForm form = VelocityForm::OverArea);
+std::optional<double> pipeVelocity(double q, double d, double k = kGpmPerCfs,
+                                   VelocityForm form = VelocityForm::OverArea);
 
 // Inside diameter in inches of a pipe by its type text and nominal size text, both compared
 // exactly (case counts, nothing trimmed). The type keys are "K_Copper", "M_Copper",

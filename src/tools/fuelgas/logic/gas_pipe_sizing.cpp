@@ -1,5 +1,6 @@
 #include "tools/fuelgas/logic/gas_pipe_sizing.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
 
 #include <array>
@@ -37,9 +38,7 @@ double readOrZero(const std::string& text) {
     return v;
 }
 
-double power(double base, double exponent) {
-    return num::checked(std::pow(base, exponent));
-}
+using num::power;
 
 } // namespace
 
@@ -53,7 +52,7 @@ double DropPerFoot(double dP, double L, double fittingsPercent) {
 }
 
 double AverageAbsolutePressure(double preg, double dP) {
-    return num::checked(preg - dP / 2 + kAtmosphere);
+    return num::checked(preg - dP / 2 + tamsu::kAtmosphericPsi);
 }
 
 double VelocityFlowLow(double q) {
@@ -61,7 +60,7 @@ double VelocityFlowLow(double q) {
 }
 
 double VelocityFlowHigh(double q, double pavg) {
-    return num::divide(kAtmosphere * q, pavg);
+    return num::divide(tamsu::kAtmosphericPsi * q, pavg);
 }
 
 double LowPressureDiameter(double sg, double q, double s) {
@@ -89,7 +88,7 @@ std::optional<std::size_t> SizeLadder(double d, Ladder ladder) {
 
 double GasVelocity(double flowPerMinute, double id) {
     const double r = id / 12;
-    return num::divide(num::checked(flowPerMinute * 4), r * r * kPi);
+    return num::divide(num::checked(flowPerMinute * 4), r * r * tamsu::kPi);
 }
 
 StepUpResult VelocityStepUp(Ladder ladder, std::size_t rung, double id, double velocity,

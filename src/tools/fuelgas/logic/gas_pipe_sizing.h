@@ -27,9 +27,7 @@ inline constexpr const char* kMsgFlowExceeds = "FLOW EXCEEDS LIMITS OF THIS PROG
 inline constexpr const char* kMsgRangeExceeded = "You have exceeded the range of this program!";
 inline constexpr const char* kMsgOutOfSpaces = "Out of spaces, record results and continue";
 
-inline constexpr double kAtmosphere = 14.7;        // psia
 inline constexpr double kLowPressureFactor = 0.98; // low-pressure velocity flow factor
-inline constexpr double kPi = 3.14;                // the value every velocity uses
 inline constexpr double kShareExponent = 2.6925;   // diameter share of the percent loaded
 
 // ---------------------------------------------------------------- size ladders

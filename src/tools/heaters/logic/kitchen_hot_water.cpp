@@ -1,5 +1,6 @@
 #include "tools/heaters/logic/kitchen_hot_water.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
 
 #include <cmath>
@@ -8,8 +9,8 @@ namespace kitchen {
 
 namespace {
 
-constexpr double kPoundsPerGallon = 8.34;
-constexpr double kBtuPerKwh = 3414;
+using tamsu::kBtuPerKwh;
+using tamsu::kPoundsPerGallon;
 constexpr double kStorageDivisor = 0.7;
 constexpr double kMinutesPerHour = 60;
 

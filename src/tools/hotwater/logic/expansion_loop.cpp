@@ -57,8 +57,8 @@ LoopResult expansionLoop(const LoopInput& in) {
     if (known) {
         num::step([&] {
             const double product = num::checked(num::D(in.size) * dl);
-            if (product < 0) num::fail(); // no square root of a negative number
-            raw = num::checked(loopConstant * std::pow(product, 0.5));
+            // No square root of a negative number.
+            raw = num::checked(loopConstant * num::powerOfNonNegative(product, 0.5));
         });
     }
     num::step([&] { r.developedLength = num::checked(num::truncateDecimals(raw, 1)); });

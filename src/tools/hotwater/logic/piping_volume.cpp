@@ -1,5 +1,6 @@
 #include "tools/hotwater/logic/piping_volume.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
 
 #include <array>
@@ -22,8 +23,8 @@ constexpr std::array<TubeSize, 10> kSizes = {{
     {"Text1", "6\"", 1.393},
 }};
 
-// 7.48 gallons per cubic foot times 3.14.
-constexpr double kGallonsPerCubicFootTimesPi = 23.4872;
+// Gallons per cubic foot times pi: 23.4872 to the last bit.
+constexpr double kGallonsPerCubicFootTimesPi = tamsu::kGallonsPerCubicFoot * tamsu::kPi;
 } // namespace
 
 std::span<const TubeSize> typeLGallonsPerFoot() {
@@ -64,7 +65,7 @@ std::optional<float> maxBranchLength(std::string_view time, std::string_view flo
         const double q = num::S(flow);
         const double d = num::S(diameter);
         const double a = num::checked(q * t * 4);
-        const double c = num::checked(std::pow(d / 12, 2) * kGallonsPerCubicFootTimesPi);
+        const double c = num::checked(num::power(d / 12, 2) * kGallonsPerCubicFootTimesPi);
         const double l = num::checked(num::divide(num::divide(a, c), 60) * 100);
         length = num::single(std::floor(l) / 100);
     });

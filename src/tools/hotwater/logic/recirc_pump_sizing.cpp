@@ -1,6 +1,8 @@
 #include "tools/hotwater/logic/recirc_pump_sizing.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
+#include "logic/water_hydraulics.h"
 #include "tools/hotwater/logic/return_circuit.h"
 
 #include <cmath>
@@ -13,13 +15,7 @@ using num::checked;
 using num::divide;
 using num::step;
 
-constexpr double kHeadCoefficient = 0.002083;
-constexpr double kExponent = 1.85;
-constexpr double kDiameterExponent = 4.87;
-constexpr double kFeetPerPsi = 2.31;
-constexpr double kGpmPerCfs = 449;
-constexpr double kPi = 3.14;
-constexpr double kAreaDivisor = 576;
+using tamsu::kFeetPerPsi;
 
 // BTUH per foot at a 70 F difference, 1/2 in. to 4 in. The "1/2" row does dip at 1-1/2 in.;
 // "SC-1" takes the "1" row up to 1-1/2 in. and the "1-1/2" row from 2 in. up.
@@ -36,10 +32,6 @@ constexpr HeatLossRow kHeatLoss[] = {
     {"SC-1", {6.9, 8.2, 8.5, 11.2, 11.4, 10, 10, 14, 17}},
 };
 
-double power(double base, double exponent) {
-    return checked(std::pow(base, exponent));
-}
-
 // x cut to k decimals toward minus infinity; fails where the scaled value overflows.
 double cut(double x, int k) {
     return checked(num::truncateDecimals(x, k));
@@ -48,18 +40,15 @@ double cut(double x, int k) {
 // Head of the return line in feet at flow q, pipe, fittings and the mixing valve, in the
 // tool's own order of operations.
 double head(double lr, double q, double c, double d, double f, std::string_view valve) {
-    const double pipe = checked(lr * power(q, kExponent));
-    const double resistance = checked(power(c, kExponent) * power(d, kDiameterExponent));
-    double t = divide(pipe, resistance);
-    t = checked(t * kHeadCoefficient);
-    t = checked(t * power(100, kExponent));
+    double t = hyd::headOverResistanceOrFail(lr, q, c, d);
     t = checked(t * (f + 100));
     t = t / 100;
     return checked(t + checked(num::D(valve) * kFeetPerPsi));
 }
 
 double velocity(double q, double d) {
-    return cut(divide(checked(checked(q * kAreaDivisor) / kGpmPerCfs), checked(kPi * (d * d))), 2);
+    return cut(
+        hyd::pipeVelocityOrFail(q, d, hyd::kGpmPerCfs, hyd::VelocityForm::ScaledFlowOverArea), 2);
 }
 
 double frictionRate(double h, double pv, double lr) {
@@ -108,7 +97,7 @@ RecircTexts recircPumpSizing(const RecircInput& in) {
         b = checked(checked(checked(sum * checked(th - ta)) / 70) * 1.25);
     });
     double q = 0;
-    step([&] { q = divide(b, checked(500 * dt)); });
+    step([&] { q = divide(b, checked(tamsu::kGpmHeatFactor * dt)); });
 
     step([&] { out.heatLoss = num::text(cut(b, 1)); });
     step([&] { out.minimumFlow = num::text(cut(q, 2)); });

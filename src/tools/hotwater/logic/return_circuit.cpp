@@ -1,6 +1,8 @@
 #include "tools/hotwater/logic/return_circuit.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
+#include "logic/water_hydraulics.h"
 
 #include <cmath>
 
@@ -12,13 +14,7 @@ using num::checked;
 using num::divide;
 using num::step;
 
-// Feet of head per foot of pipe at C = 100, the coefficient of the feet-of-head
-// Hazen-Williams form that the recirculation tools use.
-constexpr double kHeadCoefficient = 0.002083;
-constexpr double kExponent = 1.85;
-constexpr double kDiameterExponent = 4.87;
-// Feet of water per psi.
-constexpr double kFeetPerPsi = 2.31;
+using tamsu::kFeetPerPsi;
 
 struct ReturnSize {
     double nominal;
@@ -26,12 +22,6 @@ struct ReturnSize {
 };
 constexpr ReturnSize kReturnSizes[] = {{0.5, 0.545},  {0.75, 0.785}, {1, 1.025},
                                        {1.25, 1.265}, {1.5, 1.505},  {2, 1.985}};
-
-// A power that fails where the result is no number (a negative base raised to a fractional
-// exponent) or overflows.
-double power(double base, double exponent) {
-    return checked(std::pow(base, exponent));
-}
 
 } // namespace
 
@@ -55,11 +45,12 @@ CircuitResults returnCircuit(const CircuitInput& in) {
     for (int i = 0; i < kSections; ++i) {
         const SectionInput& s = in.sections[i];
         step([&] {
-            double t = checked(num::D(s.length) * kHeadCoefficient);
-            t = checked(t * power(divide(100, c), kExponent));
-            t = checked(t * power(num::D(s.flow), kExponent));
+            // The length enters first, with the coefficient.
+            const double a = checked(num::D(s.length) * hyd::kHeadCoefficient);
+            const double q = num::D(s.flow);
             if (!d[i]) num::fail();
-            t = divide(t, power(*d[i], kDiameterExponent));
+            double t = hyd::hazenWilliamsLossOrFail(
+                q, c, *d[i], {hyd::LossForm::HeadPerFoot, a, hyd::kDiameterExponent});
             t = checked(t * (num::D(in.fittings) + 100));
             t = t / 100;
             r.heads[i] = std::floor(checked(t * 100)) / 100;

@@ -82,8 +82,8 @@ TankResult expansionTankSizing(const TankInput& in) {
             return;
         }
         // The tank volume divides by the absolute pre-charge; at or below a perfect vacuum
-        // there is none. -14.7 is compared as it reads in single precision.
-        if (!(pp > -14.7f)) {
+        // there is none. The atmosphere is compared as it reads in single precision.
+        if (!(pp > -static_cast<float>(tamsu::kAtmosphericPsi))) {
             r.outcome = TankOutcome::PrechargeBelowVacuum;
             return;
         }

@@ -164,8 +164,8 @@ float UsersInUse(float n, float p, float q, double z) {
         const float np = mul(n, p);
         const float npq = mul(np, q);
         // A negative count has no root: the estimate stays 0.
-        if (npq < 0) num::fail();
-        users = num::single(num::checked(np + z * std::pow(static_cast<double>(npq), 0.5)));
+        users = num::single(
+            num::checked(np + z * num::powerOfNonNegative(static_cast<double>(npq), 0.5)));
     });
     return users;
 }

@@ -1,5 +1,6 @@
 #include "tools/medgas/logic/med_gas_sizing.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
 
 #include <array>
@@ -172,7 +173,8 @@ void vacuumBranch(const MedSizingInput& in, MedSizingOutcome& out) {
     num::step([&] { dP = num::single(num::D(in.maxLoss) * kInchHgToPsi); });
     num::step([&] { c.oldTotal = num::S(in.runningTotal); });
     num::step([&] { out.counter = num::I(in.counter); });
-    num::step([&] { pabs = num::checked(gas::kAtmosphere - num::D(in.regulator) * kInchHgToPsi); });
+    num::step(
+        [&] { pabs = num::checked(tamsu::kAtmosphericPsi - num::D(in.regulator) * kInchHgToPsi); });
     out.newFlow = newFlow(in, c.use);
     out.unitText = unitLabel(in.gas);
 

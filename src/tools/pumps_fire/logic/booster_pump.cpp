@@ -1,5 +1,7 @@
 #include "tools/pumps_fire/logic/booster_pump.h"
 
+#include "logic/constants.h"
+#include "logic/water_hydraulics.h"
 #include "tools/pumps_fire/logic/pressure_steps.h"
 
 namespace booster {
@@ -7,8 +9,7 @@ namespace booster {
 namespace {
 
 using namespace pressure;
-
-constexpr double kFeetPerPsi = 2.31;
+using tamsu::kFeetPerPsi;
 
 // A value read in single precision that no step may fail on: blank or not a number is 0.
 float singleOrZero(const std::string& text) {
@@ -23,7 +24,7 @@ double serviceLossPerFoot(const BoosterInput& in) {
     const double q = num::D(in.demand);
     const double c = num::D(in.cValue);
     const double d = num::D(in.pipeSize);
-    return div(div(mul(4.52, power(q, 1.85)), power(c, 1.85)), power(d, 4.87));
+    return hyd::hazenWilliamsLossOrFail(q, c, d, hyd::kStepwisePsiLoss);
 }
 
 // Ps = Pst - Ptap - Pfut - H / 2.31 - hf - Pout - Pin - Pbf, from left to right.
@@ -82,8 +83,8 @@ BoosterTexts boosterPump(const BoosterInput& in) {
     num::step([&] {                                            // 8
         const double q = num::D(in.demand);
         const double d = num::D(in.pipeSize);
-        const double across = div(d, 12.0);
-        const double v = div(div(mul(4.0, div(q, 449.0)), 3.14), mul(across, across));
+        const double v =
+            hyd::pipeVelocityOrFail(q, d, hyd::kGpmPerCfs, hyd::VelocityForm::CfsOverFeetTimesFeet);
         out.velocity = cutText(v);
     });
     num::step([&] { // 9

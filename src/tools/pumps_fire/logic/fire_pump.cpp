@@ -1,21 +1,15 @@
 #include "tools/pumps_fire/logic/fire_pump.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
-
-#include <cmath>
+#include "logic/water_hydraulics.h"
 
 namespace firepump {
 
 namespace {
 
 using num::D;
-
-// A power as the formulas raise it: a fractional power of a negative number and a result out
-// of range fail the step.
-double power(double base, double exponent) {
-    if (base < 0 && exponent != std::floor(exponent)) num::fail();
-    return num::checked(std::pow(base, exponent));
-}
+using tamsu::kFeetPerPsi;
 
 double cut(double x, int decimals) {
     return num::checked(num::truncateDecimals(num::checked(x), decimals));
@@ -58,9 +52,7 @@ Outcome calculate(const Inputs& in, ResultBoxes& boxes) {
     // Hazen-Williams friction in the fire service, psi per foot, with the nominal size as the
     // diameter: 4.52 Q^1.85 / C^1.85 / d^4.87, divided in that order.
     auto serviceFriction = [&] {
-        const double lossOfFlow = 4.52 * power(q, 1.85);
-        const double perC = num::divide(lossOfFlow, power(D(in.cValue), 1.85));
-        return num::divide(perC, power(D(in.pipeSize), 4.87));
+        return hyd::hazenWilliamsLossOrFail(q, D(in.cValue), D(in.pipeSize), hyd::kStepwisePsiLoss);
     };
     // Pressure at the pump suction: the street pressure less each loss on the way, left to
     // right.
@@ -103,7 +95,8 @@ Outcome calculate(const Inputs& in, ResultBoxes& boxes) {
     num::step([&] {
         const double d = D(in.pipeSize);
         if (d <= 0) num::fail();
-        const double v = q / 449 * 4 / 3.14 / power(d / 12, 2);
+        const double v =
+            hyd::pipeVelocityOrFail(q, d, hyd::kGpmPerCfs, hyd::VelocityForm::CfsOverPowerOfFeet);
         boxes.velocity = num::text(cut(v, 2));
     });
     num::step(

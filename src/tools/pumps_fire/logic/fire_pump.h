@@ -26,8 +26,6 @@ inline constexpr const char* kCapitalsMessage =
 
 // Dry-pipe factor on the sprinkler flow over the remote area.
 inline constexpr double kDryPipeFactor = 1.3;
-// Feet of water per psi.
-inline constexpr double kFeetPerPsi = 2.31;
 
 struct Inputs {
     // Flow calculation.

@@ -1,6 +1,7 @@
 #include "tools/pumps_fire/logic/hydrant_flow.h"
 
 #include "logic/number_text.h"
+#include "logic/water_hydraulics.h"
 
 #include <cmath>
 
@@ -8,10 +9,7 @@ namespace hydrant {
 
 namespace {
 
-double power(double base, double exponent) {
-    if (base < 0 && exponent != std::floor(exponent)) num::fail();
-    return num::checked(std::pow(base, exponent));
-}
+using num::power;
 
 // A result that its step did not produce is written as 0.
 std::optional<double> shown(double value) {
@@ -34,7 +32,8 @@ TestResults flowTest(const TestInputs& in) {
     double pq = 0;
     num::step([&] {
         const double ratio = num::divide(D(in.minimumFlow), D(in.testFlow));
-        const double raised = power(ratio, 1.85);
+        // The supply curve follows the Hazen-Williams flow exponent.
+        const double raised = power(ratio, hyd::kHazenWilliamsExponent);
         const double drop = (D(in.staticPressure) - D(in.residualPressure)) * raised;
         const double less = drop - D(in.staticPressure);
         pq = num::checked(less * -1);

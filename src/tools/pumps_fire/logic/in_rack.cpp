@@ -10,8 +10,7 @@ std::optional<double> totalFlow(const Inputs& in) {
     std::optional<double> total;
     num::step([&] {
         const double p = num::D(in.pressure);
-        if (p < 0) num::fail();
-        const double tf = std::pow(p, 0.5) * num::D(in.kFactor) * num::D(in.heads) *
+        const double tf = num::powerOfNonNegative(p, 0.5) * num::D(in.kFactor) * num::D(in.heads) *
                           (100 + num::D(in.overflow)) / 100;
         // The shown figure must exist too, or the press changes nothing.
         if (!shownTotal(num::checked(tf))) num::fail();

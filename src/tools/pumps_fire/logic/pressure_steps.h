@@ -1,7 +1,7 @@
 #pragma once
 // Checked arithmetic of the booster pump and street pressure steps: an operation whose result
-// is not a finite number (an overflow, a negative number raised to a fractional power) or that
-// divides by zero fails its step, as the number rules of every tool have it.
+// is not a finite number (an overflow) or that divides by zero fails its step, as the number
+// rules of every tool have it.
 
 #include "logic/number_text.h"
 
@@ -20,9 +20,6 @@ inline double mul(double a, double b) {
 }
 inline double div(double a, double b) {
     return num::divide(a, b);
-}
-inline double power(double x, double e) {
-    return num::checked(std::pow(x, e));
 }
 
 // TruncateDecimals with k = 2: the whole part, toward minus infinity, of x times 100 (formed

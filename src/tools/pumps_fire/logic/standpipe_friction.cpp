@@ -1,27 +1,20 @@
 #include "tools/pumps_fire/logic/standpipe_friction.h"
 
 #include "logic/number_text.h"
+#include "logic/water_hydraulics.h"
 
 #include <cmath>
 
 namespace standpipe {
 
-namespace {
-double power(double base, double exponent) {
-    if (base < 0) num::fail(); // both exponents here are fractional
-    return num::checked(std::pow(base, exponent));
-}
-} // namespace
-
 std::optional<double> sectionLoss(const Section& s, const std::string& fittings,
                                   const std::string& cValue) {
     std::optional<double> loss;
     num::step([&] {
-        const double a = num::divide(num::D(s.flow), num::D(cValue));
-        const double b = power(a, 1.85);
-        const double c = 4.52 * b;
-        const double e = power(num::D(s.diameter), 4.86);
-        const double f = num::divide(c, e);
+        const double f =
+            hyd::hazenWilliamsLossOrFail(num::D(s.flow), num::D(cValue), num::D(s.diameter),
+                                         {hyd::LossForm::PsiPerFootRatio, hyd::kPsiCoefficient,
+                                          hyd::kStandpipeDiameterExponent});
         const double g = f * num::D(s.length);
         const double h = num::D(fittings) + 100;
         const double i = g * h;

@@ -1,5 +1,7 @@
 #include "tools/pumps_fire/logic/street_pressure.h"
 
+#include "logic/constants.h"
+#include "logic/water_hydraulics.h"
 #include "tools/pumps_fire/logic/pressure_steps.h"
 
 #include <cstdint>
@@ -20,16 +22,16 @@ StreetResult streetPressure(const StreetInput& in) {
         const double q = num::D(in.demand);
         const double c = num::D(in.cValue);
         const double d = num::D(in.pipeSize);
-        const double perFoot = div(div(mul(power(q, 1.85), 4.52), power(c, 1.85)), power(d, 4.87));
+        const double perFoot = hyd::hazenWilliamsLossOrFail(q, c, d, hyd::kStepwisePsiLoss);
         const double hf = mul(num::D(in.serviceLength), perFoot);
         double a = sub(num::D(in.streetPressure), num::D(in.tapDrop));
         a = sub(a, num::D(in.mainDrop));
-        a = sub(a, div(num::D(in.riserHeight), 2.31));
+        a = sub(a, div(num::D(in.riserHeight), tamsu::kFeetPerPsi));
         a = sub(a, hf);
         a = sub(a, num::D(in.meterDrop));
         a = sub(a, num::D(in.serviceLosses));
         a = sub(a, num::D(in.backflowLoss));
-        a = sub(a, div(num::D(in.highestFixture), 2.31));
+        a = sub(a, div(num::D(in.highestFixture), tamsu::kFeetPerPsi));
         a = sub(a, num::D(in.minimumPressure));
         a = sub(a, num::D(in.otherLosses));
         available = cut2(a);

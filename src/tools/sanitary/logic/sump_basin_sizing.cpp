@@ -1,5 +1,6 @@
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
 #include "logic/water_hydraulics.h"
 
@@ -14,10 +15,7 @@ using num::checked;
 using num::divide;
 using num::step;
 
-// The head and the velocity keep this tool's own order of operations (the length enters
-// first, the fittings allowance before the cut to whole feet; the velocity from cfs over the
-// area in square feet), which the shared forms do not follow to the last digit.
-constexpr double kGpmPerCfs = hyd::kGpmPerCfs;
+using hyd::kGpmPerCfs;
 
 double orZero(const std::optional<double>& v) {
     return v.value_or(0.0);
@@ -25,12 +23,6 @@ double orZero(const std::optional<double>& v) {
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A power that fails where the result is not a number (a negative base raised to a
-// fractional exponent) or overflows.
-double power(double base, double exponent) {
-    return checked(std::pow(base, exponent));
 }
 
 } // namespace
@@ -60,17 +52,16 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
         r.volume = checked(checked(Q * t) * 2);
     });
 
-    step([&] { r.cubicFeet = std::floor(orZero(r.volume) / 7.48); });
-
-    const double q = Qp / kGpmPerCfs;
+    step([&] { r.cubicFeet = std::floor(orZero(r.volume) / tamsu::kGallonsPerCubicFoot); });
 
     // Total dynamic head: the friction head enters in whole feet, cut after the fittings
     // allowance; the static lift enters as typed.
     step([&] {
-        double a = checked(0.00208 * num::D(in.length));
-        double b = power(divide(100, num::D(in.cFactor)), 1.85);
-        double c = checked(b * power(Qp, 1.85));
-        double e = divide(c, power(num::D(in.pipeSize), 4.87));
+        double a = checked(hyd::kSumpHeadCoefficient * num::D(in.length));
+        // The coefficient enters with the length after the fittings allowance, hence 1 here.
+        double e =
+            hyd::hazenWilliamsLossOrFail(Qp, num::D(in.cFactor), num::D(in.pipeSize),
+                                         {hyd::LossForm::HeadPerFoot, 1, hyd::kDiameterExponent});
         double g = checked((100 + num::D(in.fittings)) / 100);
         double h = checked(checked(e * g) * 100);
         double hf = checked(checked(a * h) / 100);
@@ -82,17 +73,17 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
     step([&] { r.cycles = divide(60, checked(num::D(in.runTime) * 4)); });
 
     step([&] {
-        double d = num::D(in.pipeSize);
-        r.velocity = divide(checked(q * 4) / 3.14, power(d / 12, 2));
+        r.velocity = hyd::pipeVelocityOrFail(Qp, num::D(in.pipeSize), kGpmPerCfs,
+                                             hyd::VelocityForm::CfsOverPowerOfFeet);
     });
 
     if (rule == FrictionRule::HazenWilliamsRate) {
         step([&] {
-            const hyd::LossParameters per100{hyd::LossForm::HeadPer100Feet, 0.2083, 4.8655};
-            std::optional<double> rate =
-                hyd::hazenWilliamsLoss(Qp, num::D(in.cFactor), num::D(in.pipeSize), per100);
-            if (!rate) num::fail();
-            r.frictionRate = *rate;
+            const hyd::LossParameters per100{hyd::LossForm::HeadPer100Feet,
+                                             hyd::kHeadPer100FeetCoefficient,
+                                             hyd::kHeadPer100FeetDiameterExponent};
+            r.frictionRate =
+                hyd::hazenWilliamsLossOrFail(Qp, num::D(in.cFactor), num::D(in.pipeSize), per100);
         });
     } else if (r.head) {
         // Worked out again from the head: (TDH - s) per 100 ft, cut down to tenths. Where the

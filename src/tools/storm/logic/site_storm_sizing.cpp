@@ -1,5 +1,6 @@
 #include "tools/storm/logic/site_storm_sizing.h"
 
+#include "logic/constants.h"
 #include "logic/number_text.h"
 #include "tools/storm/logic/storm_sizing.h"
 
@@ -9,7 +10,7 @@ namespace storm {
 
 namespace {
 
-constexpr double kGpmPerCfs = 449;
+using tamsu::kGpmPerCfs;
 
 // Total flow of a running area: the flow held as single, then times C, held as single.
 float totalFlow(float area, float intensity, float coefficient) {

@@ -36,9 +36,7 @@ double cut(double x, int k) {
     return r == 0 ? 0.0 : r;
 }
 
-double power(double base, double exponent) {
-    return num::checked(std::pow(base, exponent));
-}
+using num::power;
 
 } // namespace
 
