@@ -5,8 +5,6 @@
 
 #include "logic/number_text.h"
 
-#include <cmath>
-
 namespace pressure {
 
 inline double add(double a, double b) {
@@ -25,8 +23,7 @@ inline double div(double a, double b) {
 // TruncateDecimals with k = 2: the whole part, toward minus infinity, of x times 100 (formed
 // in double), divided by 100.
 inline double cut2(double x) {
-    const double r = std::floor(mul(x, 100.0)) / 100.0;
-    return r == 0 ? 0.0 : r;
+    return num::checked(num::truncateDecimals(x, 2));
 }
 
 } // namespace pressure

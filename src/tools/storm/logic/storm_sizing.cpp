@@ -23,17 +23,16 @@ constexpr std::array<LadderRung, kLadderRungs> kLadder{{
     {21, 21.5},
 }};
 
-// 10^k for the cuts; the common small powers are exact literals.
+// 10^k for the percent loaded; the common small powers are exact literals.
 double powerOfTen(int k) {
     static const double powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
     return (k >= 0 && k <= 6) ? powers[k] : std::pow(10.0, k);
 }
 
-// Int(x * 10^k) / 10^k, x multiplied first, then cut toward minus infinity, then divided.
+// Int(x * 10^k) / 10^k, x multiplied first, then cut toward minus infinity, then divided; an
+// overflow fails.
 double cut(double x, int k) {
-    const double p = powerOfTen(k);
-    const double r = std::floor(num::checked(x * p)) / p;
-    return r == 0 ? 0.0 : r;
+    return num::checked(num::truncateDecimals(x, k));
 }
 
 using num::power;
