@@ -1,5 +1,7 @@
 #pragma once
-// Number text on control text: the number rules of common/number_text.h on QString.
+// Number text on control text: the number rules of logic/number_text.h on QString. Every number
+// a window writes or reads goes through here, never through QLocale, QString::number(double),
+// toDouble or printf, so that its text does not follow the desktop's locale.
 
 #include "logic/number_text.h"
 
@@ -27,10 +29,10 @@ inline QString textSingle(float v) {
     return QString::fromStdString(num::textSingle(v));
 }
 inline QString text(long long v) {
-    return QString::number(v);
+    return QString::fromStdString(num::text(v));
 }
 inline QString text(int v) {
-    return QString::number(v);
+    return QString::fromStdString(num::text(v));
 }
 inline QString spaceText(double v) {
     return QString::fromStdString(num::spaceText(v));

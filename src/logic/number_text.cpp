@@ -3,7 +3,6 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace num {
@@ -64,21 +63,25 @@ template <class Int> std::optional<Int> roundToInt(double x) {
 }
 
 // Formats |x| with `digits` significant digits; fixed point for ordinary magnitudes,
-// exponent form ("1.5E+20") beyond them.
+// exponent form ("1.5E+20") beyond them. Built on to_chars, so the text is the same whatever
+// locale the C library was given (Qt sets it from the environment at start-up).
 std::string format(double x, int digits) {
     if (x == 0 || !std::isfinite(x)) {
         if (std::isnan(x)) return "NaN";
         if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
         return "0";
     }
+    const bool negative = std::signbit(x);
+    // |x| rounded once to `digits` significant digits: d.ddddde(+|-)XX
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, x);
-    // buf: [-]d.ddddde[+-]XX
-    std::string s(buf);
-    bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
-    std::size_t epos = s.find('e');
-    int exponent = std::stoi(s.substr(epos + 1));
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                       std::chars_format::scientific, digits - 1);
+    const std::string_view s(buf, static_cast<std::size_t>(written.ptr - buf));
+    const std::size_t epos = s.find('e');
+    int exponent = 0;
+    const char* expFirst = s.data() + epos + 1;
+    if (*expFirst == '+') ++expFirst;
+    std::from_chars(expFirst, s.data() + s.size(), exponent);
     std::string mantissa;
     for (char c : s.substr(0, epos))
         if (c != '.') mantissa.push_back(c);
@@ -89,9 +92,10 @@ std::string format(double x, int digits) {
     if (exponent >= digits || exponent < -4) {
         out = mantissa.substr(0, 1);
         if (mantissa.size() > 1) out += "." + mantissa.substr(1);
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += eb;
+        const int magnitude = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
     } else if (exponent < 0) {
         out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
     } else {
@@ -148,7 +152,9 @@ std::string textSingle(float value) {
     return format(static_cast<double>(value), 7);
 }
 std::string text(long long value) {
-    return std::to_string(value);
+    char buf[24];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, written.ptr);
 }
 
 std::string spaceText(double value) {

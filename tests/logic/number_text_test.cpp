@@ -1,7 +1,10 @@
 #include "logic/number_text.h"
+#include "support/Locales.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 using namespace num;
 
@@ -129,4 +132,60 @@ TEST(NumberRead, ReadBackTakesTheProgramsOwnExponentForm) {
         EXPECT_EQ(s, 7);
     }
     EXPECT_FALSE(step([] { readBack("1E+400"); }));
+}
+
+// Qt gives the C library the desktop's locale at start-up; under a decimal comma the text of a
+// number, and what reads as one, must not change by a byte.
+TEST(NumberText, SameUnderADecimalCommaLocale) {
+    const std::string comma = locales::commaLocale();
+    if (comma.empty()) {
+        ASSERT_FALSE(locales::commaRun()) << "the comma run's locale is missing";
+        GTEST_SKIP() << "no decimal-comma locale here; the comma run covers it";
+    }
+    struct Case {
+        double value;
+        const char* text;
+    } doubles[] = {
+        {16.5, "16.5"},
+        {-1234567.25, "-1234567.25"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.0001, "0.0001"},
+        {1e15, "1E+15"},
+        {2.31000004629443e21, "2.31000004629443E+21"},
+        {1.5e-5, "1.5E-05"},
+        {-1e100, "-1E+100"},
+        {123456789012345.0, "123456789012345"},
+    };
+    struct SingleCase {
+        float value;
+        const char* text;
+    } singles[] = {{39.6f, "39.6"}, {1.4e7f, "1.4E+07"}, {123456789.0f, "1.234568E+08"}};
+    // What the texts read as under "C" (not every text is its value to the last bit).
+    std::vector<double> readUnderC;
+    std::vector<float> readSingleUnderC;
+    for (const Case& c : doubles)
+        readUnderC.push_back(readBack(c.text));
+    for (const SingleCase& c : singles)
+        readSingleUnderC.push_back(readBackSingle(c.text));
+
+    locales::Scoped scope(comma.c_str());
+    ASSERT_TRUE(scope.ok() && locales::decimalComma()) << comma;
+    for (std::size_t i = 0; i < std::size(doubles); ++i) {
+        EXPECT_EQ(text(doubles[i].value), doubles[i].text);
+        EXPECT_EQ(readBack(doubles[i].text), readUnderC[i]) << doubles[i].text;
+    }
+    for (std::size_t i = 0; i < std::size(singles); ++i) {
+        EXPECT_EQ(textSingle(singles[i].value), singles[i].text);
+        EXPECT_EQ(readBackSingle(singles[i].text), readSingleUnderC[i]) << singles[i].text;
+    }
+    EXPECT_EQ(text(-1234567LL), "-1234567");
+    EXPECT_EQ(spaceText(0.25), " .25");
+    EXPECT_EQ(*parseDouble(" 2.75 "), 2.75);
+    EXPECT_EQ(*parseSingle(".65"), 0.65f);
+    EXPECT_EQ(*parseInt32("40000.5"), 40000);
+    // The locale's own decimal sign is no number here, as it is none under "C".
+    for (const char* foreign : {"16,5", "1,5E+07", "1.000,5"}) {
+        EXPECT_FALSE(parseDouble(foreign).has_value()) << foreign;
+        EXPECT_FALSE(step([&] { readBack(foreign); })) << foreign;
+    }
 }

@@ -4,6 +4,11 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,12 +20,28 @@ class ResetEnvironment : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override { Windows::destroyAll(); }
 };
+// The comma run exists to show that nothing follows the locale's decimal sign; when its
+// locale could not be had, the C library quietly stays in "C" and the run would prove nothing.
+bool commaLocaleInForce(const char* name) {
+    const char* decimal = std::localeconv()->decimal_point;
+    if (std::strcmp(decimal, ",") == 0 && QLocale().decimalPoint() == QStringLiteral(","))
+        return true;
+    std::fprintf(stderr,
+                 "The comma run asked for locale %s, but the C library writes \"%s\" and Qt "
+                 "\"%s\" as the decimal sign (LOCPATH=%s): the locale was not made.\n",
+                 name, decimal, qPrintable(QLocale().decimalPoint()),
+                 std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "");
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (const char* comma = std::getenv("TAMSU_COMMA_LOCALE"); comma && *comma) {
+        if (!commaLocaleInForce(comma)) return 1;
+    }
     Platform::set(&fakePlatform());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetEnvironment);
