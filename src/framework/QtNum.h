@@ -5,7 +5,9 @@
 
 #include "logic/number_text.h"
 
+#include <QLineEdit>
 #include <QString>
+#include <QVariant>
 
 namespace qnum {
 
@@ -43,6 +45,32 @@ inline QString q(const std::string& s) {
 }
 inline std::string s(const QString& t) {
     return t.toStdString();
+}
+
+// A box that the user types into and the program writes as well (a value sent over by another
+// tool, an adder button). The box remembers the text the program put there; while it still
+// shows that text, its reader takes it as the number it is, exponent form included, and text the
+// user typed is read as typed input, which refuses an exponent.
+inline constexpr char kProgramText[] = "programText";
+
+inline void markProgramText(QLineEdit* box) {
+    if (box) box->setProperty(kProgramText, box->text());
+}
+inline void setProgramText(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    markProgramText(box);
+}
+inline bool isProgramText(const QLineEdit* box) {
+    const QVariant written = box->property(kProgramText);
+    return written.isValid() && written.toString() == box->text();
+}
+// The text of such a box for a reader of typed input: the program's exponent form is spelled
+// out in plain digits, anything else is passed as it stands.
+inline std::string inputText(const QLineEdit* box) {
+    const std::string text = box->text().toStdString();
+    if (isProgramText(box))
+        if (std::optional<std::string> plain = num::plainText(text)) return *plain;
+    return text;
 }
 
 } // namespace qnum

@@ -92,6 +92,10 @@ std::int32_t L(std::string_view text);
 // be the number. Plain text reads exactly as D and S read it; anything else fails the step.
 double readBack(std::string_view text);
 float readBackSingle(std::string_view text);
+// The program's own exponent text spelled out in plain digits ("1.2E+07" -> "12000000"), the
+// same decimal value, so that a reader of typed input takes it as the number it is. nullopt for
+// any text that is not such an exponent form (plain numbers included).
+std::optional<std::string> plainText(std::string_view text);
 
 // Checked arithmetic: a non-finite result, a division by zero or a value outside the target
 // type fails the step.

@@ -189,3 +189,26 @@ TEST(NumberText, SameUnderADecimalCommaLocale) {
         EXPECT_FALSE(step([&] { readBack(foreign); })) << foreign;
     }
 }
+
+TEST(NumberRead, PlainTextSpellsTheExponentFormOutForTypedReaders) {
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"1.2E+07", "12000000"},
+        {" 2E+21 ", "2000000000000000000000"},
+        {"2.31000004629443E+21", "2310000046294430000000"},
+        {"-1.5E+15", "-1500000000000000"},
+        {"2.5E-05", "0.000025"},
+        {"-1.234567E-05", "-0.00001234567"},
+        {"1.234E+02", "123.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(plainText(c.text), std::optional<std::string>(c.plain));
+        EXPECT_EQ(D(c.plain), readBack(c.text));
+        EXPECT_EQ(S(c.plain), readBackSingle(c.text));
+    }
+    for (const char* text : {"12", " ", "", "1E+400", "1.4E", "E+07", "abc", "1e5x"})
+        EXPECT_EQ(plainText(text), std::nullopt) << text;
+}

@@ -212,12 +212,15 @@ void frmFixture::EstimateDemand(fixture::DemandCurve curve) {
 void frmFixture::Command3_Click() {
     auto* street = Windows::get<Street2>();
     copyBox(this, fixture::kDemandBox, street, fixture::kStreetDemandBox);
+    // The demand is this tool's result: the street window reads it back as the program's own.
+    qnum::markProgramText(box(street, fixture::kStreetDemandBox));
     Windows::show(street);
 }
 
 void frmFixture::Command4_Click() {
     auto* booster = Windows::get<frmBooster3>();
     copyBox(this, fixture::kDemandBox, booster, fixture::kBoosterDemandBox);
+    qnum::markProgramText(box(booster, fixture::kBoosterDemandBox));
     Windows::show(booster);
 }
 

@@ -80,7 +80,7 @@ void frmGas::Command4_Click() {
     in.velocityLimit = qnum::s(ui->Text3->text());
     // The counter is read with the inputs; a text that is no number counts as 0.
     std::int32_t counter = 0;
-    num::step([&] { counter = qnum::L(ui->Text14->text()); });
+    num::step([&] { counter = num::int32(num::readBack(qnum::s(ui->Text14->text()))); });
 
     const gas::GasSizingOutcome out = gas::GasPipeSizing(in);
     if (out.stopMessage) {

@@ -110,8 +110,10 @@ QString heaterText(const QWidget* heater, const char* control) {
 void fillHeatResult(const QWidget* heater, HeatResult* report) {
     // The report's own figures are worked out from the current texts, not taken from the
     // heater's results.
+    // The "TOTAL:" box holds the load total the heater wrote, or a flow typed in its place.
+    const auto* total = heater->findChild<const QLineEdit*>(QStringLiteral("Text16"));
     const heater::GeneralReportFigures figures = heater::generalReportFigures(
-        qnum::s(heaterText(heater, "Text16")), qnum::s(heaterText(heater, "Combo22")),
+        total ? qnum::inputText(total) : std::string(), qnum::s(heaterText(heater, "Combo22")),
         qnum::s(heaterText(heater, "Combo21")));
 
     const bool instantaneous = isChecked(heater, "Option2");

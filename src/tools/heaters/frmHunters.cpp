@@ -22,8 +22,9 @@ frmHunters::frmHunters() : ui(std::make_unique<Ui::frmHunters>()) {
 
 frmHunters::~frmHunters() = default;
 
+// The general building tool's fixture unit total: its own result, read back as such.
 void frmHunters::setFixtureUnits(const QString& text) {
-    ui->Text1->setText(text);
+    qnum::setProgramText(ui->Text1, text);
 }
 
 void frmHunters::Command1_Click() {
@@ -34,7 +35,7 @@ void frmHunters::Command1_Click() {
     }
     // A total that is not a number (letters, blanks, beyond single precision) gives no flow:
     // nothing is written, and the general building tool keeps the flow it has.
-    const std::optional<float> units = num::parseSingle(qnum::s(total));
+    const std::optional<float> units = num::parseSingle(qnum::inputText(ui->Text1));
     if (!units) return;
 
     heater::BuildingClass buildingClass = heater::BuildingClass::Restaurants;
@@ -49,9 +50,8 @@ void frmHunters::Command1_Click() {
     ui->TEXT2->setText(qnum::textSingle(flow.gpm));
     // The general building tool takes the flow as its design flow at its next "Calculate";
     // it is neither shown nor recalculated here.
-    Windows::get<frmheater>()
-        ->findChild<QLineEdit*>(QStringLiteral("Text16"))
-        ->setText(ui->TEXT2->text());
+    qnum::setProgramText(Windows::get<frmheater>()->findChild<QLineEdit*>(QStringLiteral("Text16")),
+                         ui->TEXT2->text());
 }
 
 void frmHunters::Command2_Click() {

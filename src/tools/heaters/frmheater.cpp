@@ -33,8 +33,9 @@ constexpr DefaultRate kDefaultRates[] = {
     {&Ui::frmheater::Combo13, "40", "2.5"}, {&Ui::frmheater::Combo15, "25", "3"},
 };
 
+// A result: the program's own text, which the window reads back where it reads the box.
 void setText(QLineEdit* box, const std::optional<std::string>& text) {
-    if (text) box->setText(qnum::q(*text));
+    if (text) qnum::setProgramText(box, qnum::q(*text));
 }
 
 std::string text(const QLineEdit* box) {
@@ -122,13 +123,15 @@ void frmheater::cmdCalculate_Click() {
     in.storageFactor = text(ui->Combo21);
     in.demandFactor = text(ui->Combo22);
     in.efficiencyPercent = text(ui->Combo23);
-    in.kitchenBtuh = text(ui->Text21);
+    // Typed, or sent over by the kitchen tool; the "TOTAL:" box typed, or written by the
+    // Hunter's curve or by the storage method.
+    in.kitchenBtuh = qnum::inputText(ui->Text21);
     in.otherBtuh = text(ui->Text18_0);
-    in.kitchenKw = text(ui->Text20);
+    in.kitchenKw = qnum::inputText(ui->Text20);
     in.otherKw = text(ui->Text18_1);
-    in.kitchenStorage = text(ui->Text25);
+    in.kitchenStorage = qnum::inputText(ui->Text25);
     in.otherStorage = text(ui->Text27);
-    in.gpmText = text(ui->Text16);
+    in.gpmText = qnum::inputText(ui->Text16);
 
     const heater::WaterHeaterResults r = heater::CalculateWaterHeaterLoads(in);
     setText(in.method == heater::HeaterMethod::Storage ? ui->Text16 : ui->Text33, r.loadTotal);

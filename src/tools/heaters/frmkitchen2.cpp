@@ -2,6 +2,7 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
+#include "framework/QtNum.h"
 #include "framework/Windows.h"
 #include "tools/heaters/KitResult.h"
 #include "tools/heaters/KitchenHeaterRecord.h"
@@ -181,6 +182,9 @@ void sendKitchenTotals(const QWidget* kitchen) {
     setBox(general, "Text21", boxText(kitchen, "Text18_5"));
     setBox(general, "Text20", boxText(kitchen, "Text18_8"));
     setBox(general, "Text25", boxText(kitchen, "Text24"));
+    // The totals are this tool's results: the general window reads them back as such.
+    for (const char* name : {"Text21", "Text20", "Text25"})
+        qnum::markProgramText(general->findChild<QLineEdit*>(QString::fromLatin1(name)));
 }
 
 void frmkitchen2::Command1_Click() {

@@ -68,12 +68,12 @@ void Volume::Command2_Click() {
 }
 
 void Volume::Command9_Click() {
-    ui->Text4->setText(ui->Label2->text());
+    qnum::setProgramText(ui->Text4, ui->Label2->text());
 }
 
 void Volume::Command4_Click() {
     const pipevol::PurgeTime t =
-        pipevol::purgeTime(qnum::s(ui->Text4->text()), qnum::s(ui->Text5->text()));
+        pipevol::purgeTime(qnum::inputText(ui->Text4), qnum::s(ui->Text5->text()));
     if (t.seconds) ui->Text6->setText(qnum::textSingle(*t.seconds));
     if (t.minutes) ui->Text11->setText(qnum::textSingle(*t.minutes));
 }

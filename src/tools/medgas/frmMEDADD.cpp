@@ -119,12 +119,13 @@ void frmMEDADD::Command1_Click() {
 
     const double z = probabilityFactor();
     medflow::FlowTexts texts;
-    texts.a = qnum::s(ui->Text1->text());
-    texts.b = qnum::s(ui->TEXT2->text());
-    texts.c = qnum::s(ui->Text3_0->text());
-    texts.d = qnum::s(ui->Text4->text());
-    texts.e = qnum::s(ui->Text5->text());
-    texts.ventilators = qnum::s(ui->Text12->text());
+    // The counts are typed or counted up by the adder buttons.
+    texts.a = qnum::inputText(ui->Text1);
+    texts.b = qnum::inputText(ui->TEXT2);
+    texts.c = qnum::inputText(ui->Text3_0);
+    texts.d = qnum::inputText(ui->Text4);
+    texts.e = qnum::inputText(ui->Text5);
+    texts.ventilators = qnum::inputText(ui->Text12);
     texts.roomFlow = qnum::s(ui->Combo1->currentText());
     const Gas gas = computedGas();
 
@@ -143,7 +144,10 @@ void frmMEDADD::Command1_Click() {
 
 void frmMEDADD::addTo(QLineEdit* box, double step) {
     // A box that holds no number is left as it is.
-    num::step([&] { box->setText(qnum::text(num::checked(qnum::D(box->text()) + step))); });
+    num::step([&] {
+        const double count = num::D(qnum::inputText(box));
+        qnum::setProgramText(box, qnum::text(num::checked(count + step)));
+    });
 }
 
 void frmMEDADD::Command5_Click() {

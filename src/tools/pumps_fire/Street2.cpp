@@ -88,9 +88,17 @@ void boosterInputSend(const QWidget* street) {
         {"Text11", "Text11"},   {"Combo6", "Combo7"}, {"Combo7", "Combo8"}, {"Text12", "Text12"},
         {"Text1_0", "Text1_0"}, {"Text3", "Text4_0"}, {"TEXT2", "TEXT2"},
     };
-    for (const auto& copy : kCopies)
-        setControlText(Windows::get<frmBooster3>(), QString::fromLatin1(copy[0]),
-                       report::controlText(street, QString::fromLatin1(copy[1])));
+    for (const auto& copy : kCopies) {
+        QWidget* booster = Windows::get<frmBooster3>();
+        const QString target = QString::fromLatin1(copy[0]);
+        const QString source = QString::fromLatin1(copy[1]);
+        setControlText(booster, target, report::controlText(street, source));
+        // A value that the program wrote here (the demand sent by the fixture counts) stays
+        // the program's own over there.
+        const auto* from = street->findChild<const QLineEdit*>(source);
+        if (from && qnum::isProgramText(from))
+            qnum::markProgramText(booster->findChild<QLineEdit*>(target));
+    }
     Windows::show<frmBooster3>();
 }
 
@@ -128,7 +136,7 @@ Street2::~Street2() = default;
 
 void Street2::Command7_Click() {
     street::StreetInput in;
-    in.demand = qnum::s(ui->Text5->text());
+    in.demand = qnum::inputText(ui->Text5);
     in.streetPressure = qnum::s(ui->Text6->text());
     in.tapDrop = qnum::s(ui->Combo1->currentText());
     in.mainDrop = qnum::s(ui->Combo2->currentText());

@@ -48,7 +48,7 @@ frmBooster3::~frmBooster3() = default;
 
 void frmBooster3::Command7_Click() {
     booster::BoosterInput in;
-    in.demand = qnum::s(ui->Text4->text());
+    in.demand = qnum::inputText(ui->Text4);
     in.streetPressure = qnum::s(ui->Text5->text());
     in.tapDrop = qnum::s(ui->Combo1->currentText());
     in.futureDrop = qnum::s(ui->Text6->text());

@@ -100,7 +100,7 @@ void frmFPump::frmFPump_cmdCalculate_Click() {
     in.area = c(ui->Combo2_7);
     in.overage = c(ui->Combo2_9);
     in.dryPipe = ui->Option1->isChecked();
-    in.inRack = s(ui->Text21);
+    in.inRack = qnum::inputText(ui->Text21);
     in.largeDrop = s(ui->Text17);
     in.esfr = s(ui->TEXT2_1);
     in.hoseStreams = c(ui->Combo2_10);
@@ -124,7 +124,7 @@ void frmFPump::frmFPump_cmdCalculate_Click() {
     in.otherLosses = s(ui->Text15);
     in.dryPipeValve = c(ui->Combo2_3);
     in.frictionRate = c(ui->Combo2_5);
-    in.standpipeLoss = s(ui->Text8);
+    in.standpipeLoss = qnum::inputText(ui->Text8);
 
     firepump::ResultBoxes boxes{s(ui->Text1),  s(ui->Text20), s(ui->Text16),
                                 s(ui->Text19), s(ui->Text14), s(ui->Text18),

@@ -51,5 +51,5 @@ void frmInRack::frmInRack_Command2_Click() {
 void frmInRack::frmInRack_Command3_Click() {
     frmFPump* pump = Windows::get<frmFPump>();
     if (auto* box = pump->findChild<QLineEdit*>(QStringLiteral("Text21")))
-        box->setText(qnum::text(inrack::shownTotal(total_).value_or(0)));
+        qnum::setProgramText(box, qnum::text(inrack::shownTotal(total_).value_or(0)));
 }

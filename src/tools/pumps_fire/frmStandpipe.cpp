@@ -114,7 +114,7 @@ void frmStandpipe::frmStandpipe_Command2_Click() {
 void frmStandpipe::frmStandpipe_Command3_Click() {
     frmFPump* pump = Windows::get<frmFPump>();
     if (auto* target = pump->findChild<QLineEdit*>(QStringLiteral("Text8")))
-        target->setText(ui->Text64->text());
+        qnum::setProgramText(target, ui->Text64->text());
 }
 
 void frmStandpipe::frmStandpipe_Command4_Click() {

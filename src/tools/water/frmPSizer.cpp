@@ -124,7 +124,8 @@ void frmPSizer::Command1_Click() {
     in.frictionText = qnum::s(ui->Combo1->currentText());
     in.flushValves = ui->Option1->isChecked();
     in.sectionText = qnum::s(ui->Text1->text());
-    in.newUnitsText = qnum::s(ui->Text5->text());
+    in.newUnitsText = qnum::inputText(ui->Text5); // typed, or counted up by the adder
+    const std::string newUnitsShown = qnum::s(ui->Text5->text());
     in.runningTotalText = qnum::s(ui->TEXT2->text());
     const std::string counterText = qnum::s(ui->Text3_0->text());
 
@@ -142,7 +143,7 @@ void frmPSizer::Command1_Click() {
     // The log: the headings on every accepted press, then the section's row at counter + 1.
     frmWtrGrid* grid = Windows::get<frmWtrGrid>();
     grid->writeHeader(qlist(water::headings()));
-    const water::TabulationStep step = water::tabulationStep(counterText, in.newUnitsText, out);
+    const water::TabulationStep step = water::tabulationStep(counterText, newUnitsShown, out);
     if (step.warn) message(QString::fromLatin1(water::kMsgOutOfSpaces));
     if (step.row) grid->writeRow(*step.row, qlist(step.cells));
     if (step.counterText) ui->Text3_0->setText(q(*step.counterText));
@@ -227,7 +228,8 @@ void frmPSizer::addFixture(const char* control) {
             if (!b.hot) return; // a cold-water fixture adds nothing to hot water
             value = *b.hot;
         }
-        ui->Text5->setText(q(water::addFixtureUnits(qnum::s(ui->Text5->text()), value)));
+        qnum::setProgramText(ui->Text5,
+                             q(water::addFixtureUnits(qnum::inputText(ui->Text5), value)));
         return;
     }
 }

@@ -42,7 +42,10 @@ static_assert(std::size(kFlushValve) == 46 && std::size(kFlushTank) == 52);
 } // namespace
 
 float demandSupplyUnits(std::string_view text) {
-    return num::parseSingle(text).value_or(0.0f);
+    // The supply total is the tool's own result: its exponent form is read back as well.
+    float units = 0;
+    num::step([&] { units = num::readBackSingle(text); });
+    return units;
 }
 
 DemandEstimate estimateDemand(DemandCurve curve, float supplyUnits) {

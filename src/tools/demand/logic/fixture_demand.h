@@ -15,8 +15,9 @@ inline constexpr float kSupplyUnitLimit = 10000.0f;
 inline constexpr const char* kSupplyUnitLimitMessage =
     "Number of fixture units exceeds the limits of this program!";
 
-// The supply total as the demand buttons read it: the text rounded once to single precision,
-// 0 when it is not a number (blank, letters, beyond the single range).
+// The supply total as the demand buttons read it back: the text (exponent form included)
+// rounded once to single precision, 0 when it is not a number (blank, letters, beyond the
+// single range).
 float demandSupplyUnits(std::string_view text);
 
 struct DemandEstimate {

@@ -22,9 +22,10 @@ GrainResult grainCapacity(const GrainTexts& in) {
     // A working value holds either a number or, until a step gives it one, the text it was
     // taken from; a later step reads such a text as a number when it can.
     using Value = std::variant<double, std::string>;
+    // Such a text is a result the tool wrote earlier, so its exponent form reads too.
     const auto number = [](const Value& v) {
         if (const double* d = std::get_if<double>(&v)) return *d;
-        return num::D(std::get<std::string>(v));
+        return num::readBack(std::get<std::string>(v));
     };
     const auto text = [](const Value& v) {
         if (const double* d = std::get_if<double>(&v)) return num::text(*d);

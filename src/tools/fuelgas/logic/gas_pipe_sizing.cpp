@@ -38,6 +38,14 @@ double readOrZero(const std::string& text) {
     return v;
 }
 
+// A box the tool wrote itself (the running total, the section number): its exponent form reads
+// as the number it is; a read that fails counts as 0.
+double readBackOrZero(const std::string& text) {
+    double v = 0;
+    num::step([&] { v = num::readBack(text); });
+    return v;
+}
+
 using num::power;
 
 } // namespace
@@ -122,7 +130,7 @@ GasSizingOutcome GasPipeSizing(const GasSizingInput& in) {
     const double L = readOrZero(in.runLength);
     const double f = readOrZero(in.fittings);
     const double dP = readOrZero(in.maxDrop);
-    const double oldTotal = readOrZero(in.runningTotal);
+    const double oldTotal = readBackOrZero(in.runningTotal);
     const double vmax = readOrZero(in.velocityLimit);
     r.newLoad = readOrZero(in.newLoad);
 
@@ -133,7 +141,7 @@ GasSizingOutcome GasPipeSizing(const GasSizingInput& in) {
     });
     num::step([&] { r.total = num::checked(oldTotal + r.newLoad); });
     // 2.
-    num::step([&] { r.section = num::checked(num::D(in.sectionNumber) + 1); });
+    num::step([&] { r.section = num::checked(num::readBack(in.sectionNumber) + 1); });
     // 3.
     double s = 0;
     num::step([&] { s = DropPerFoot(dP, L, f); });
@@ -196,7 +204,7 @@ GasTabulationRow gasTabulationRow(std::int32_t counter, const GasSizingResult& s
     // Past the last row (or a negative counter from a data file) the last row is reused.
     row.row = (counter >= 0 && counter <= kGridRows - 3) ? counter + 1 : kGridRows - 1;
     double total = 0;
-    num::step([&] { total = num::D(totalText); });
+    num::step([&] { total = num::readBack(totalText); });
     row.cells = {num::text(row.row), num::text(section.newLoad), num::text(total), section.sizeText,
                  section.percentText};
     if (counter < std::numeric_limits<std::int32_t>::max())

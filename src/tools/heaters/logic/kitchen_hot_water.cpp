@@ -128,7 +128,9 @@ const KitchenMethodDefaults& methodDefaults(HeaterMethod method) {
 
 KitchenReportCells reportCells(std::string_view load, std::string_view demandFactor,
                                std::string_view storageFactor) {
-    const float s = readSingle(load).value_or(0.0f);
+    // The load total is the tool's own result, read back (exponent form included).
+    float s = 0;
+    num::step([&] { s = num::readBackSingle(trimBlanks(load)); });
     const float df = readSingle(demandFactor).value_or(0.0f);
     const float sf = readSingle(storageFactor).value_or(0.0f);
     KitchenReportCells cells;

@@ -75,7 +75,7 @@ struct Common {
 float newFlow(const MedSizingInput& in, std::int16_t use) {
     float q = 0;
     if (in.calculatorShown)
-        num::step([&] { q = num::S(in.calculatorTotal); });
+        num::step([&] { q = num::readBackSingle(in.calculatorTotal); });
     else
         num::step([&] { q = num::single(num::D(in.newFlow) * use / 100); });
     return q;
@@ -115,7 +115,8 @@ void sizeOnLadder(MedSizingOutcome& out, gas::Ladder ladder, double limit,
 }
 
 void finishSection(MedSizingOutcome& out, const std::string& previousSection) {
-    num::step([&] { out.sectionText = num::text(num::checked(num::D(previousSection) + 1)); });
+    num::step(
+        [&] { out.sectionText = num::text(num::checked(num::readBack(previousSection) + 1)); });
     out.totalText = num::textSingle(out.total);
     out.tabulation = tabulationStep(out.counter, out.newFlow, out.total, out.sizeText, out.percent);
 }
@@ -129,8 +130,8 @@ void pressureBranch(const MedSizingInput& in, MedSizingOutcome& out) {
     num::step([&] { dP = num::S(in.maxLoss); });
     out.newFlow = newFlow(in, c.use);
     out.unitText = unitLabel(in.gas);
-    num::step([&] { c.oldTotal = num::S(in.runningTotal); });
-    num::step([&] { out.counter = num::I(in.counter); });
+    num::step([&] { c.oldTotal = num::readBackSingle(in.runningTotal); });
+    num::step([&] { out.counter = num::int16(num::readBack(in.counter)); });
 
     const float sg = specificGravity(in.gas);
     // The pressure is read as typed (double); half the single-precision loss is exact in
@@ -171,8 +172,8 @@ void vacuumBranch(const MedSizingInput& in, MedSizingOutcome& out) {
     num::step([&] { c.f = num::S(in.fittings); });
     num::step([&] { c.use = num::I(in.useFactor); });
     num::step([&] { dP = num::single(num::D(in.maxLoss) * kInchHgToPsi); });
-    num::step([&] { c.oldTotal = num::S(in.runningTotal); });
-    num::step([&] { out.counter = num::I(in.counter); });
+    num::step([&] { c.oldTotal = num::readBackSingle(in.runningTotal); });
+    num::step([&] { out.counter = num::int16(num::readBack(in.counter)); });
     num::step(
         [&] { pabs = num::checked(tamsu::kAtmosphericPsi - num::D(in.regulator) * kInchHgToPsi); });
     out.newFlow = newFlow(in, c.use);
@@ -314,7 +315,7 @@ OutletGroupSum addOutletGroup(std::string_view accumulator, std::string_view out
                               std::string_view flowPerOutlet, std::string_view useFactor) {
     // An accumulator that is no number (only a data file leaves one) starts the sum afresh.
     double sum = 0;
-    num::step([&] { sum = num::D(accumulator); });
+    num::step([&] { sum = num::readBack(accumulator); });
     OutletGroupSum out;
     out.accumulatorText = std::string(accumulator);
     // A group whose count, flow or factor is no number adds nothing: the outlets counted so

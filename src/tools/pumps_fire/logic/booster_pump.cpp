@@ -18,6 +18,14 @@ float singleOrZero(const std::string& text) {
     return value;
 }
 
+// A box the program wrote, read back in single precision: its exponent form reads too; text
+// that is no number is 0.
+float shownOrZero(const std::string& text) {
+    float value = 0;
+    num::step([&] { value = num::readBackSingle(text); });
+    return value;
+}
+
 // Hazen-Williams loss of the water service in psi per foot, in the tool's own order:
 // ((4.52 Q^1.85) / C^1.85) / d^4.87, d the nominal size.
 double serviceLossPerFoot(const BoosterInput& in) {
@@ -101,7 +109,7 @@ BoosterTexts boosterPump(const BoosterInput& in) {
     // Step 11: Pin and Pbf again, and the suction pressure as the box now shows it.
     pin = singleOrZero(in.insideLosses);
     pbf = singleOrZero(in.backflowLoss);
-    const float shown = singleOrZero(out.suction.value_or(in.previousSuction));
+    const float shown = shownOrZero(out.suction.value_or(in.previousSuction));
 
     num::step([&] { out.suctionFeet = cutText(psFeet); }); // 12
     num::step([&] {                                        // 13
@@ -110,7 +118,7 @@ BoosterTexts boosterPump(const BoosterInput& in) {
         out.entering = num::textSingle(num::single(sum));
     });
     num::step([&] { // 14: read back from the box, in single precision
-        const float entering = num::S(out.entering.value_or(in.previousEntering));
+        const float entering = num::readBackSingle(out.entering.value_or(in.previousEntering));
         out.enteringFeet = cutText(mul(static_cast<double>(entering), kFeetPerPsi));
     });
     return out;
@@ -122,7 +130,7 @@ ReportTexts reportFigures(const std::string& rf, const std::string& longestRun,
     const float r = singleOrZero(rf);
     const float l = singleOrZero(longestRun);
     const float fit = singleOrZero(fittings);
-    const float p = singleOrZero(tdh);
+    const float p = shownOrZero(tdh);
     num::step([&] {
         const double factor = add(div(static_cast<double>(fit), 100.0), 1.0);
         out.equivalentLength = num::textSingle(num::single(mul(factor, static_cast<double>(l))));

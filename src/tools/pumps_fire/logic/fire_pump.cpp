@@ -11,6 +11,11 @@ namespace {
 using num::D;
 using tamsu::kFeetPerPsi;
 
+// A result box read back: the program's own exponent form is a number too.
+double shown(const std::string& text) {
+    return num::readBack(text);
+}
+
 double cut(double x, int decimals) {
     return num::checked(num::truncateDecimals(num::checked(x), decimals));
 }
@@ -83,13 +88,16 @@ Outcome calculate(const Inputs& in, ResultBoxes& boxes) {
         boxes.systemPsi = num::text(cut(system, 1));
     });
     // The feet columns and the final head are worked from the psi texts as they now read.
-    num::step([&] { boxes.systemFeet = num::text(cut(D(boxes.systemPsi) * kFeetPerPsi, 1)); });
+    num::step([&] { boxes.systemFeet = num::text(cut(shown(boxes.systemPsi) * kFeetPerPsi, 1)); });
     // The allowance comes off after the cut, and the difference is not cut again.
     num::step(
         [&] { boxes.suctionPsi = num::text(num::checked(cut(suction(), 1) - D(in.allowance))); });
-    num::step([&] { boxes.suctionFeet = num::text(cut(D(boxes.suctionPsi) * kFeetPerPsi, 1)); });
-    num::step([&] { boxes.headPsi = num::text(cut(D(boxes.systemPsi) - D(boxes.suctionPsi), 1)); });
-    num::step([&] { boxes.headFeet = num::text(cut(D(boxes.headPsi) * kFeetPerPsi, 1)); });
+    num::step(
+        [&] { boxes.suctionFeet = num::text(cut(shown(boxes.suctionPsi) * kFeetPerPsi, 1)); });
+    num::step([&] {
+        boxes.headPsi = num::text(cut(shown(boxes.systemPsi) - shown(boxes.suctionPsi), 1));
+    });
+    num::step([&] { boxes.headFeet = num::text(cut(shown(boxes.headPsi) * kFeetPerPsi, 1)); });
 
     // A pipe size of 0 or below has no velocity, as it has no friction.
     num::step([&] {

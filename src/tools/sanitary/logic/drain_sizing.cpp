@@ -158,9 +158,10 @@ DrainSizingOutput sizeSection(const DrainSizingInput& in) {
 
     // Values of the click start at zero; each step that fails leaves its value as it was.
     double section = 0;
-    bool sectionIsNumber = num::step([&] { section = num::D(in.sectionText); });
+    // The section number and the running total are the sizer's own texts, read back.
+    bool sectionIsNumber = num::step([&] { section = num::readBack(in.sectionText); });
     double runningTotal = 0;
-    num::step([&] { runningTotal = num::D(in.runningTotalText); });
+    num::step([&] { runningTotal = num::readBack(in.runningTotalText); });
 
     double total = runningTotal;
     num::step([&] { total = num::checked(runningTotal + num::D(in.newUnitsText)); });
@@ -205,7 +206,8 @@ std::vector<std::string> openHeadings() {
 
 TabulationStep tabulationStep(const DrainSectionResult& result) {
     TabulationStep step;
-    std::optional<double> counter = num::parseDouble(result.counterText);
+    std::optional<double> counter;
+    num::step([&] { counter = num::readBack(result.counterText); });
     // A counter that is not a whole number (only a foreign data file can give one) writes
     // nothing and stays as it is, like a counter past the grid.
     if (!counter || *counter != std::floor(*counter) || *counter < 0 || *counter > 30) return step;

@@ -84,7 +84,7 @@ SectionOutput calculateSection(const SectionInput& in) {
     // The counter is read as text and made a number where it is used; a counter that is
     // no number leaves the section number and itself as they are and logs nothing.
     std::optional<double> counter;
-    num::step([&] { counter = num::D(in.counter); });
+    num::step([&] { counter = num::readBack(in.counter); });
     std::optional<double> next;
     if (counter) num::step([&] { next = num::checked(*counter + 1); });
 

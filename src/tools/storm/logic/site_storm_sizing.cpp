@@ -22,7 +22,8 @@ float totalFlow(float area, float intensity, float coefficient) {
 // kind leaves such a text) numbers no section and places no row, so it can never land a row
 // in the header or over a row already written.
 std::optional<long long> wholeCounter(const std::string& text) {
-    const std::optional<double> v = num::parseDouble(text);
+    std::optional<double> v;
+    num::step([&] { v = num::readBack(text); });
     if (!v || *v != std::floor(*v) || std::fabs(*v) > 1e9) return std::nullopt;
     return static_cast<long long>(*v);
 }
@@ -110,10 +111,12 @@ std::optional<float> SiteRunningArea(const std::string& lastFlow, const std::str
                                      int flowWidth) {
     std::optional<float> result;
     num::step([&] {
-        const double kept = num::D(lastFlow);
-        if (const std::optional<double> shown = num::parseDouble(shownFlow))
-            if (std::fabs(kept - *shown) >= 0.0101 + 1e-6 * std::fabs(kept)) num::fail();
-        const float q = num::S(lastFlow);
+        // The kept and the shown flow are the sizer's own texts, read back.
+        const double kept = num::readBack(lastFlow);
+        std::optional<double> shown;
+        num::step([&] { shown = num::readBack(shownFlow); });
+        if (shown && std::fabs(kept - *shown) >= 0.0101 + 1e-6 * std::fabs(kept)) num::fail();
+        const float q = num::readBackSingle(lastFlow);
         const float i = num::S(intensity);
         const float c = num::S(coefficient);
         const double raw = num::checked(
@@ -128,7 +131,7 @@ std::optional<float> SiteRunningArea(const std::string& lastFlow, const std::str
                 std::string text = num::textSingle(totalFlow(num::single(area), i, c));
                 if (static_cast<int>(text.size()) > flowWidth)
                     text.resize(static_cast<std::size_t>(flowWidth));
-                same = num::D(text) == kept;
+                same = num::readBack(text) == kept;
             });
             return same;
         };

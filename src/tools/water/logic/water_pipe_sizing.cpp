@@ -41,6 +41,14 @@ std::optional<double> readNumber(std::string_view text) {
     return num::parseDouble(text);
 }
 
+// A box the sizer wrote itself (running total, section number, counter): its exponent form
+// reads back as the number it is.
+std::optional<double> readBackNumber(std::string_view text) {
+    std::optional<double> value;
+    num::step([&] { value = num::readBack(text); });
+    return value;
+}
+
 } // namespace
 
 std::optional<Sizing> WaterPipeSizing(int frictionRate, bool flushValves, double total) {
@@ -81,7 +89,7 @@ SectionOutput calculateSection(const SectionInput& in) {
 
     // The running total and the new units. A running total that is no number counts as no
     // total; then typed new units are the total, their text kept as typed.
-    const std::optional<double> running = readNumber(in.runningTotalText);
+    const std::optional<double> running = readBackNumber(in.runningTotalText);
     const std::optional<double> added = readNumber(in.newUnitsText);
     double total = 0;
     std::string totalText;
@@ -99,7 +107,7 @@ SectionOutput calculateSection(const SectionInput& in) {
     }
 
     std::string sectionText = in.sectionText;
-    if (std::optional<double> section = readNumber(in.sectionText))
+    if (std::optional<double> section = readBackNumber(in.sectionText))
         num::step([&] { sectionText = num::text(num::checked(*section + 1)); });
 
     std::optional<Sizing> sized = WaterPipeSizing(*rate, in.flushValves, total);
@@ -129,7 +137,7 @@ std::vector<std::string> headings() {
 TabulationStep tabulationStep(std::string_view counterText, std::string_view newUnitsText,
                               const SectionOutput& section) {
     TabulationStep step;
-    const std::optional<double> counter = readNumber(counterText);
+    const std::optional<double> counter = readBackNumber(counterText);
     // A counter that is no number, negative, fractional or past 30 writes nothing and stays.
     if (!counter || *counter < 0 || *counter != std::floor(*counter) || *counter > 30) return step;
     const int c = static_cast<int>(*counter);
