@@ -1,0 +1,38 @@
+// A piping volume large enough to be written in exponent form: placed into the purge time
+// box by the program, it is read as the number it shows; the same text typed by the user
+// stays refused.
+#include "framework/Windows.h"
+#include "support/UserInput.h"
+#include "tools/hotwater/Volume.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReadBack, PipingVolumePurgesItsOwnPlacedVolume) {
+    const struct Case {
+        const char* what;
+        QString length; // of the first pipe size
+        bool placed;    // the volume placed by its button, else typed as it shows
+        QString volume;
+        QString seconds; // purge time at 0.5 gpm
+    } cases[] = {
+        {"ordinary length placed", "100", true, "?", "?"},
+        {"huge length placed", "999999999999999999999", true, "?", "?"},
+        {"the same volume typed", "999999999999999999999", false, "?", "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows::destroyAll();
+        auto* w = Windows::show<Volume>();
+        user::type(w, "txtA", c.length);
+        user::press(w, "Command1_1");
+        EXPECT_EQ(ui::text(w, "Label2"), c.volume);
+        if (c.placed)
+            user::press(w, "Command9");
+        else
+            user::type(w, "Text4", ui::text(w, "Label2"));
+        user::type(w, "Text5", "0.5");
+        user::type(w, "Text6", "old");
+        user::press(w, "Command4");
+        EXPECT_EQ(ui::text(w, "Text6"), c.seconds);
+    }
+}
