@@ -112,7 +112,8 @@ void frmFixture::cmdCalculate_Click() {
         ui->Text14->setText(qnum::text(totals->column2));
     }
 
-    const fixture::DemandTexts demands{qnum::s(ui->Text1_0->text()), qnum::s(ui->Text9->text()),
+    // The estimated demand is typed, or written by "F.V." / "Tank".
+    const fixture::DemandTexts demands{qnum::inputText(ui->Text1_0), qnum::s(ui->Text9->text()),
                                        qnum::s(ui->Text10->text()), qnum::s(ui->Text11->text())};
     if (const auto demand = fixture::buildingDemand(demands))
         ui->Text12->setText(qnum::textSingle(*demand));
@@ -206,7 +207,7 @@ void frmFixture::EstimateDemand(fixture::DemandCurve curve) {
         message(QString::fromLatin1(fixture::kSupplyUnitLimitMessage));
         return;
     }
-    ui->Text1_0->setText(qnum::q(fixture::demandText(estimate)));
+    qnum::setProgramText(ui->Text1_0, qnum::q(fixture::demandText(estimate)));
 }
 
 void frmFixture::Command3_Click() {

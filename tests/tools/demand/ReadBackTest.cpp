@@ -25,8 +25,8 @@ TEST(ReadBack, FixtureCountsEstimateFromTheirOwnSupplyTotal) {
         QString demand; // the estimated demand after "F.V."
         QStringList messages;
     } cases[] = {
-        {"an ordinary count", "2", "10", "28.6", {}},
-        {"a huge count", kHuge, "5E+21", "0", {limit}},
+        {"an ordinary count", "2", "10", "27", {}},
+        {"a huge count", kHuge, "5E+21", " 0", {limit}},
         {"a huge negative count", "-" + kHuge, "-5E+21", "", {}},
         {"the same total typed as a count", "5E+21", " ", "0", {}},
     };
@@ -59,7 +59,7 @@ TEST(ReadBack, SoftenerHalvesItsOwnTotalWhenADemandIsMissing) {
         SCOPED_TRACE(c.what);
         Windows::destroyAll();
         auto* w = Windows::show<frmSoftner>();
-        user::press(w, "Option2"); // duplex: each softener's share shows
+        ui::click(w, "Option2"); // duplex: each softener's share shows
         user::type(w, "TEXT2", "1");
         user::type(w, "Text1", c.gallons);
         user::press(w, "Command4");

@@ -26,8 +26,8 @@ TEST(ReadBack, KitchenReportAndTransferUseTheKitchensOwnTotals) {
         QString reportAdjusted; // the preview's adjusted load
         QString generalTotal;   // the general window's total BTUH after the transfer
     } cases[] = {
-        {"ordinary count", "2", "90", "90", "?"},
-        {"huge count", kHuge, "4.5E+22", "4.5E+22", "?"},
+        {"ordinary count", "2", "90", "90", "110505"},
+        {"huge count", kHuge, "4.5E+22", "4.5E+22", "4.69124989594634E+25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,23 +53,23 @@ TEST(ReadBack, GeneralHeaterReadsSentTotalsAndHandsOnItsOwnUnits) {
         const char* what;
         bool instantaneous;
         QString kitchenTyped; // typed into the kitchen BTUH box (Text21)
-        QString publicLavs;   // typed count of public lavatories
+        QString privateLavs;  // typed count of private lavatories
         QString huntersTyped; // typed over the curve's fixture units (empty: as handed over)
         QString totalBtuh;
         QStringList messages;
     } cases[] = {
         {"a kitchen total typed", false, "1E+21", "10", {}, "16680", {}},
-        {"units beyond the curve", true, {}, kHuge, {}, "?", {limit}},
-        {"the same units typed into the curve", true, {}, "10", "2E+21", "?", {}},
+        {"units beyond the curve", true, {}, kHuge, {}, {}, {limit}},
+        {"the same units typed into the curve", true, {}, "10", "2E+21", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Windows::destroyAll();
         fakePlatform().reset();
         auto* w = Windows::show<frmheater>();
-        if (c.instantaneous) user::press(w, "Option2");
+        if (c.instantaneous) ui::click(w, "Option2");
         if (!c.kitchenTyped.isEmpty()) user::type(w, "Text21", c.kitchenTyped);
-        user::type(w, "Text1", c.publicLavs);
+        user::type(w, "Text1", c.privateLavs);
         user::press(w, "cmdCalculate_4");
         if (c.instantaneous) {
             user::press(w, "Command6");

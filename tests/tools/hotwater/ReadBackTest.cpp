@@ -15,9 +15,9 @@ TEST(ReadBack, PipingVolumePurgesItsOwnPlacedVolume) {
         QString volume;
         QString seconds; // purge time at 0.5 gpm
     } cases[] = {
-        {"ordinary length placed", "100", true, "?", "?"},
-        {"huge length placed", "999999999999999999999", true, "?", "?"},
-        {"the same volume typed", "999999999999999999999", false, "?", "old"},
+        {"ordinary length placed", "100", true, "1.21", "145.2"},
+        {"huge length placed", "999999999999999999999", true, "1.21E+19", "1.452E+21"},
+        {"the same volume typed", "999999999999999999999", false, "1.21E+19", "old"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

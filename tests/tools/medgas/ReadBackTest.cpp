@@ -50,7 +50,7 @@ TEST(ReadBack, MedicalGasSizerTakesTheProgramsOwnTotals) {
         fakePlatform().reset();
         auto* sizer = Windows::show<frmMed>();
         // Nitrogen at 50 psig with a 5 psi loss over 200 ft.
-        user::press(sizer, "Option4");
+        ui::click(sizer, "Option4");
         user::type(sizer, "Text4", "200");
         user::type(sizer, "Text6", "5");
         user::type(sizer, "Text15", "50");
@@ -63,7 +63,7 @@ TEST(ReadBack, MedicalGasSizerTakesTheProgramsOwnTotals) {
             user::press(sizer, "Command4");
         } else {
             auto* calculator = Windows::show<frmMEDADD>();
-            user::press(calculator, "Option5");
+            ui::click(calculator, "Option5");
             user::type(calculator, "Text1", c.typedCount);
             if (c.adder) user::press(calculator, c.adder);
             EXPECT_EQ(ui::text(calculator, "Text1"), c.countShown);

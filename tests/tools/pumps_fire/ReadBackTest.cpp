@@ -70,8 +70,13 @@ TEST(ReadBack, BoosterPumpUsesItsOwnExponentResults) {
          {{"Text13", "-1E+21"}, {"Text15", "1E+21"}, {"Text23", "-1E+21"},
           {"Text24", "-2.31000004629443E+21"}},
          "2.31000004629443E+21"},
-        {"demand sent by the fixture counts", {}, true, {{"Text4", "1E+21"}, {"Text16", "?"}}, "?"},
-        {"the same demand typed", {{"Text4", "1E+21"}}, false, {{"Text16", "2.55"}}, "34.69"},
+        {"demand sent by the fixture counts",
+         {},
+         true,
+         {{"Text4", "1E+21"}, {"Text16", "2.55344502291008E+19"}},
+         "1.23092890496624E+35"},
+        // Refused: the steps that need the demand fail, the head step leaving its 0.
+        {"the same demand typed", {{"Text4", "1E+21"}}, false, {{"Text16", "2.55"}}, "0"},
     };
     for (const Case& c : cases) {
         Windows::destroyAll();
@@ -97,7 +102,11 @@ TEST(ReadBack, StreetPressureTakesTheSentDemand) {
         Texts results;
         QString boosterVelocity; // after "Input Data to Booster Pump Form" and its Calculate
     } cases[] = {
-        {"demand sent by the fixture counts", true, QString(), {{"Text13", "?"}}, "?"},
+        {"demand sent by the fixture counts",
+         true,
+         QString(),
+         {{"Text13", "-5.32869633419144E+34"}},
+         "2.55344502291008E+19"},
         {"the same demand typed", false, "1E+21", {{"Text13", ""}}, " "},
     };
     for (const Case& c : cases) {
@@ -147,15 +156,18 @@ TEST(ReadBack, FirePumpUsesItsOwnExponentResultsAndSentFlows) {
          {{"Text3_0", "-" + kHuge}},
          Send::None,
          {{"Text20", "-1E+21"}, {"Text16", "-2.31E+21"}, {"Text18", "1E+21"}, {"Text13", "2.31E+21"}}},
-        {"in-rack flow sent over", {}, Send::InRack, {{"Text21", "?"}, {"Text1", "?"}}},
+        {"in-rack flow sent over", {}, Send::InRack, {{"Text21", "2.592E+21"}, {"Text1", "2.592E+21"}}},
         {"the same flow typed", {{"Text21", "2.24E+21"}}, Send::None, {{"Text1", "0"}}},
-        {"standpipe loss sent over", {}, Send::Standpipe, {{"Text8", "?"}, {"Text19", "?"}}},
+        {"standpipe loss sent over",
+         {},
+         Send::Standpipe,
+         {{"Text8", "1.12674940873734E+20"}, {"Text19", "1.12674940873734E+20"}}},
     };
     for (const Case& c : cases) {
         Windows::destroyAll();
         auto* w = Windows::show<frmFPump>();
         typeAll(w, base);
-        user::press(w, "Option1");
+        ui::click(w, "Option1");
         user::press(w, "cmdCalculate_4");
         ASSERT_EQ(ui::text(w, "Text13"), "106.2") << c.what;
         if (c.send == Send::InRack) {

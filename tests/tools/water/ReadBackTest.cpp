@@ -40,8 +40,9 @@ TEST(ReadBack, WaterPipeSizerReadsItsOwnTotalsAndAdderUnits) {
         }
         EXPECT_EQ(ui::text(w, "TEXT2"), c.running);
         EXPECT_EQ(fakePlatform().messageTexts(), c.messages);
-        if (c.messages.isEmpty())
+        if (c.messages.isEmpty()) {
             EXPECT_EQ(Windows::get<frmWtrGrid>()->table()->TextMatrix(c.units.size(), 2),
                       c.running);
+        }
     }
 }

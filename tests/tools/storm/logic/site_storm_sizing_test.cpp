@@ -239,8 +239,8 @@ TEST(SiteRunningArea, TurnsTheKeptFlowBackIntoTheArea) {
         // The mantissa left of a flow written with an exponent disagrees with the shown flow.
         {"7.659456", "1", "1.0", "0", std::nullopt},
         // A flow the sizer wrote in exponent form, kept and shown alike, reads back whole.
-        {"1.5E+20", "4", "1.0", "1.5E+20", "?"},
-        {"-1.5E+20", "4", "1.0", "-1.5E+20", "?"},
+        {"1.5E+20", "4", "1.0", "1.5E+20", "1.61565E+24"},
+        {"-1.5E+20", "4", "1.0", "-1.5E+20", "-1.61565E+24"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flow) + " at " + c.intensity + ", C " + c.coefficient);
