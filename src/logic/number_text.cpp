@@ -220,40 +220,6 @@ float readBackSingle(std::string_view t) {
     fail();
 }
 
-std::optional<std::string> plainText(std::string_view t) {
-    if (!exponentForm<double>(t)) return std::nullopt;
-    const std::size_t first = t.find_first_not_of(' ');
-    t = t.substr(first, t.find_last_not_of(' ') + 1 - first);
-    const std::size_t e = t.find_first_of("Ee");
-    std::string_view mantissa = t.substr(0, e);
-    const std::string_view power = t.substr(e + 1);
-    const bool negative = !mantissa.empty() && mantissa[0] == '-';
-    if (negative) mantissa.remove_prefix(1);
-    // from_chars took the text whole, so the exponent is a short run of digits after its sign.
-    if (power.size() > 6) return std::nullopt;
-    int exponent = 0;
-    const char* from = power.data() + (power[0] == '+' ? 1 : 0);
-    std::from_chars(from, power.data() + power.size(), exponent);
-    std::string digits;
-    long point = static_cast<long>(mantissa.size());
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] == '.')
-            point = static_cast<long>(i);
-        else
-            digits.push_back(mantissa[i]);
-    }
-    point += exponent;
-    std::string out;
-    if (point <= 0)
-        out = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    else if (point >= static_cast<long>(digits.size()))
-        out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-    else
-        out = digits.substr(0, static_cast<std::size_t>(point)) + "." +
-              digits.substr(static_cast<std::size_t>(point));
-    return negative ? "-" + out : out;
-}
-
 double checked(double x) {
     if (!std::isfinite(x)) fail();
     return x;
@@ -284,6 +250,41 @@ std::int32_t int32(double x) {
     auto v = roundToInt<std::int32_t>(x);
     if (!v) fail();
     return *v;
+}
+
+std::optional<std::string> plainText(std::string_view t) {
+    // Only a text that typed input refuses and the read-back takes: the exponent form.
+    if (parseDouble(t) || !step([&] { readBack(t); })) return std::nullopt;
+    const std::size_t first = t.find_first_not_of(' ');
+    t = t.substr(first, t.find_last_not_of(' ') + 1 - first);
+    const std::size_t e = t.find_first_of("Ee");
+    std::string_view mantissa = t.substr(0, e);
+    const std::string_view exponentText = t.substr(e + 1);
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    if (negative) mantissa.remove_prefix(1);
+    // from_chars took the text whole, so the exponent is a short run of digits after its sign.
+    if (exponentText.size() > 6) return std::nullopt;
+    int exponent = 0;
+    const char* from = exponentText.data() + (exponentText[0] == '+' ? 1 : 0);
+    std::from_chars(from, exponentText.data() + exponentText.size(), exponent);
+    std::string digits;
+    long point = static_cast<long>(mantissa.size());
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] == '.')
+            point = static_cast<long>(i);
+        else
+            digits.push_back(mantissa[i]);
+    }
+    point += exponent;
+    std::string out;
+    if (point <= 0)
+        out = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    else if (point >= static_cast<long>(digits.size()))
+        out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    else
+        out = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+              digits.substr(static_cast<std::size_t>(point));
+    return negative ? "-" + out : out;
 }
 
 } // namespace num
