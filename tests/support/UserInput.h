@@ -9,13 +9,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <ostream>
-
-// Failures show a text as its characters.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace user {
 
 // Selects the box's text and types `text` over it, key by key (an empty text deletes it).

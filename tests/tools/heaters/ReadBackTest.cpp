@@ -21,8 +21,8 @@ const QString kHuge = QStringLiteral("999999999999999999999");
 TEST(ReadBack, KitchenReportAndTransferUseTheKitchensOwnTotals) {
     const struct Case {
         const char* what;
-        QString hoses;         // pre-rinse hoses at 45 GPH
-        QString load;          // the kitchen's load total
+        QString hoses;          // pre-rinse hoses at 45 GPH
+        QString load;           // the kitchen's load total
         QString reportAdjusted; // the preview's adjusted load
         QString generalTotal;   // the general window's total BTUH after the transfer
     } cases[] = {

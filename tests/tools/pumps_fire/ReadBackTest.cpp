@@ -49,8 +49,8 @@ void sendHugeDemand(const char* button) {
 
 TEST(ReadBack, BoosterPumpUsesItsOwnExponentResults) {
     // Q 100, L 100, Hfix 50, Lrun 200; the street pressure or the demand varies.
-    const Texts base = {{"Text4", "100"}, {"Text5", "60"}, {"Text8", "100"}, {"Text10", "50"},
-                        {"Text11", "200"}};
+    const Texts base = {
+        {"Text4", "100"}, {"Text5", "60"}, {"Text8", "100"}, {"Text10", "50"}, {"Text11", "200"}};
     const struct Case {
         const char* what;
         Texts typed;
@@ -61,13 +61,17 @@ TEST(ReadBack, BoosterPumpUsesItsOwnExponentResults) {
         {"huge street pressure",
          {{"Text5", kHuge}},
          false,
-         {{"Text13", "1E+21"}, {"Text15", "-1E+21"}, {"Text23", "1E+21"},
+         {{"Text13", "1E+21"},
+          {"Text15", "-1E+21"},
+          {"Text23", "1E+21"},
           {"Text24", "2.31000004629443E+21"}},
          "-2.31000004629443E+21"},
         {"huge negative street pressure",
          {{"Text5", "-" + kHuge}},
          false,
-         {{"Text13", "-1E+21"}, {"Text15", "1E+21"}, {"Text23", "-1E+21"},
+         {{"Text13", "-1E+21"},
+          {"Text15", "1E+21"},
+          {"Text23", "-1E+21"},
           {"Text24", "-2.31000004629443E+21"}},
          "2.31000004629443E+21"},
         {"demand sent by the fixture counts",
@@ -155,8 +159,14 @@ TEST(ReadBack, FirePumpUsesItsOwnExponentResultsAndSentFlows) {
         {"huge negative street pressure",
          {{"Text3_0", "-" + kHuge}},
          Send::None,
-         {{"Text20", "-1E+21"}, {"Text16", "-2.31E+21"}, {"Text18", "1E+21"}, {"Text13", "2.31E+21"}}},
-        {"in-rack flow sent over", {}, Send::InRack, {{"Text21", "2.592E+21"}, {"Text1", "2.592E+21"}}},
+         {{"Text20", "-1E+21"},
+          {"Text16", "-2.31E+21"},
+          {"Text18", "1E+21"},
+          {"Text13", "2.31E+21"}}},
+        {"in-rack flow sent over",
+         {},
+         Send::InRack,
+         {{"Text21", "2.592E+21"}, {"Text1", "2.592E+21"}}},
         {"the same flow typed", {{"Text21", "2.24E+21"}}, Send::None, {{"Text1", "0"}}},
         {"standpipe loss sent over",
          {},
