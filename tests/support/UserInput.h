@@ -1,10 +1,10 @@
 #pragma once
-// Input as the user gives it: keys typed into a box over its old text, buttons pressed with
-// the mouse. Text typed this way is the user's own, not text the program wrote.
+// Text as the user types it: keys typed into a box over its old text. Text typed this way is
+// the user's own, not text the program wrote. (Buttons: support/MouseClicks.h; option
+// buttons, whose mouse clicks are tested on their own, may be set with ui::click.)
 
 #include "support/WidgetHelpers.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -25,11 +25,6 @@ inline void type(QWidget* window, const QString& name, const QString& text) {
         QTest::keyClick(box, Qt::Key_Delete);
     else
         QTest::keyClicks(box, text);
-}
-
-inline void press(QWidget* window, const QString& name) {
-    if (auto* button = ui::child<QAbstractButton>(window, name))
-        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace user

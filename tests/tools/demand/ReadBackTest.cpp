@@ -3,6 +3,7 @@
 // wrote, as the numbers they show.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/demand/frmFixture.h"
 #include "tools/demand/frmSoftner.h"
@@ -36,9 +37,9 @@ TEST(ReadBack, FixtureCountsEstimateFromTheirOwnSupplyTotal) {
         fakePlatform().reset();
         auto* w = Windows::show<frmFixture>();
         user::type(w, "TEXT2_20", c.quantity);
-        user::press(w, "cmdCalculate_4");
+        mouse::click(w, "cmdCalculate_4");
         EXPECT_EQ(ui::text(w, "Text1_2"), c.supplyTotal);
-        user::press(w, "Command5");
+        mouse::click(w, "Command5");
         EXPECT_EQ(ui::text(w, "Text1_0"), c.demand);
         EXPECT_EQ(fakePlatform().messageTexts(), c.messages);
     }
@@ -62,11 +63,11 @@ TEST(ReadBack, SoftenerHalvesItsOwnTotalWhenADemandIsMissing) {
         ui::click(w, "Option2"); // duplex: each softener's share shows
         user::type(w, "TEXT2", "1");
         user::type(w, "Text1", c.gallons);
-        user::press(w, "Command4");
+        mouse::click(w, "Command4");
         EXPECT_EQ(ui::text(w, "Text10"), c.total);
         user::type(w, "Text14", "1");
         user::type(w, "Text1", "");
-        user::press(w, "Command4");
+        mouse::click(w, "Command4");
         EXPECT_EQ(ui::text(w, "Text10"), c.total);
         EXPECT_EQ(ui::text(w, "Text14"), c.each);
     }

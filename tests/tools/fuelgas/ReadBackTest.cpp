@@ -4,6 +4,7 @@
 #include "framework/FlexGrid.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/fuelgas/frmGas.h"
 #include "tools/fuelgas/frmGasGrid.h"
@@ -33,7 +34,7 @@ TEST(ReadBack, GasSizerCarriesItsOwnExponentTotal) {
         user::type(w, "Text3", "1" + QString(30, '0'));
         for (const QString& load : c.loads) {
             user::type(w, "Text8", load);
-            user::press(w, "Command4");
+            mouse::click(w, "Command4");
         }
         EXPECT_TRUE(fakePlatform().messages.isEmpty());
         FlexGrid* log = Windows::get<frmGasGrid>()->table();

@@ -4,6 +4,7 @@
 // numbers they show; the same texts typed by the user stay refused.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/heaters/KitResult.h"
 #include "tools/heaters/frmHunters.h"
@@ -34,14 +35,14 @@ TEST(ReadBack, KitchenReportAndTransferUseTheKitchensOwnTotals) {
         Windows::destroyAll();
         auto* kitchen = Windows::show<frmkitchen2>();
         user::type(kitchen, "Text1", c.hoses);
-        user::press(kitchen, "cmdCalculate_4");
+        mouse::click(kitchen, "cmdCalculate_4");
         EXPECT_EQ(ui::text(kitchen, "Text16"), c.load);
-        user::press(kitchen, "Command3");
+        mouse::click(kitchen, "Command3");
         EXPECT_EQ(ui::text(Windows::get<KitResult>(), "Text32"), c.reportAdjusted);
-        user::press(kitchen, "Command1");
+        mouse::click(kitchen, "Command1");
         auto* general = Windows::show<frmheater>();
         user::type(general, "Text1", "10");
-        user::press(general, "cmdCalculate_4");
+        mouse::click(general, "cmdCalculate_4");
         EXPECT_EQ(ui::text(general, "Text28"), c.generalTotal);
     }
 }
@@ -70,12 +71,12 @@ TEST(ReadBack, GeneralHeaterReadsSentTotalsAndHandsOnItsOwnUnits) {
         if (c.instantaneous) ui::click(w, "Option2");
         if (!c.kitchenTyped.isEmpty()) user::type(w, "Text21", c.kitchenTyped);
         user::type(w, "Text1", c.privateLavs);
-        user::press(w, "cmdCalculate_4");
+        mouse::click(w, "cmdCalculate_4");
         if (c.instantaneous) {
-            user::press(w, "Command6");
+            mouse::click(w, "Command6");
             auto* hunters = Windows::get<frmHunters>();
             if (!c.huntersTyped.isEmpty()) user::type(hunters, "Text1", c.huntersTyped);
-            user::press(hunters, "Command1");
+            mouse::click(hunters, "Command1");
         } else {
             EXPECT_EQ(ui::text(w, "Text28"), c.totalBtuh);
         }

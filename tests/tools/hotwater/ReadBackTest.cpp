@@ -2,6 +2,7 @@
 // box by the program, it is read as the number it shows; the same text typed by the user
 // stays refused.
 #include "framework/Windows.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/hotwater/Volume.h"
 
@@ -24,15 +25,15 @@ TEST(ReadBack, PipingVolumePurgesItsOwnPlacedVolume) {
         Windows::destroyAll();
         auto* w = Windows::show<Volume>();
         user::type(w, "txtA", c.length);
-        user::press(w, "Command1_1");
+        mouse::click(w, "Command1_1");
         EXPECT_EQ(ui::text(w, "Label2"), c.volume);
         if (c.placed)
-            user::press(w, "Command9");
+            mouse::click(w, "Command9");
         else
             user::type(w, "Text4", ui::text(w, "Label2"));
         user::type(w, "Text5", "0.5");
         user::type(w, "Text6", "old");
-        user::press(w, "Command4");
+        mouse::click(w, "Command4");
         EXPECT_EQ(ui::text(w, "Text6"), c.seconds);
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/FlexGrid.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMed.h"
@@ -58,16 +59,16 @@ TEST(ReadBack, MedicalGasSizerTakesTheProgramsOwnTotals) {
             user::type(sizer, "Text7", c.panelCount);
             user::type(sizer, "Text9", "1");
             user::type(sizer, "Text16", "100");
-            user::press(sizer, "Command7");
+            mouse::click(sizer, "Command7");
             EXPECT_EQ(ui::text(sizer, "Text17"), c.transferred);
-            user::press(sizer, "Command4");
+            mouse::click(sizer, "Command4");
         } else {
             auto* calculator = Windows::show<frmMEDADD>();
             ui::click(calculator, "Option5");
             user::type(calculator, "Text1", c.typedCount);
-            if (c.adder) user::press(calculator, c.adder);
+            if (c.adder) mouse::click(calculator, c.adder);
             EXPECT_EQ(ui::text(calculator, "Text1"), c.countShown);
-            user::press(calculator, "Command1");
+            mouse::click(calculator, "Command1");
             EXPECT_EQ(ui::text(calculator, "Text6"), c.transferred);
             QCoreApplication::processEvents(); // the sizer's Calculate, queued by the transfer
         }

@@ -4,6 +4,7 @@
 // stays refused.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/demand/frmFixture.h"
 #include "tools/pumps_fire/BoostResut.h"
@@ -40,9 +41,9 @@ void expectTexts(QWidget* w, const Texts& texts, const char* what) {
 void sendHugeDemand(const char* button) {
     auto* fixture = Windows::show<frmFixture>();
     user::type(fixture, "Text9", kHuge);
-    user::press(fixture, "cmdCalculate_4");
+    mouse::click(fixture, "cmdCalculate_4");
     ASSERT_EQ(ui::text(fixture, "Text12"), "1E+21");
-    user::press(fixture, button);
+    mouse::click(fixture, button);
 }
 
 } // namespace
@@ -87,12 +88,12 @@ TEST(ReadBack, BoosterPumpUsesItsOwnExponentResults) {
         auto* w = Windows::show<frmBooster3>();
         typeAll(w, base);
         // A first press, so that a step that failed would show the old figures.
-        user::press(w, "Command7");
+        mouse::click(w, "Command7");
         if (c.demandSent) sendHugeDemand("Command4");
         typeAll(w, c.typed);
-        user::press(w, "Command7");
+        mouse::click(w, "Command7");
         expectTexts(w, c.results, c.what);
-        user::press(w, "Command10");
+        mouse::click(w, "Command10");
         EXPECT_EQ(ui::text(Windows::get<BoostResut>(), "Text28"), c.reportFeet) << c.what;
     }
 }
@@ -122,11 +123,11 @@ TEST(ReadBack, StreetPressureTakesTheSentDemand) {
         else
             user::type(w, "Text5", c.typedDemand);
         EXPECT_EQ(ui::text(w, "Text5"), "1E+21") << c.what;
-        user::press(w, "Command7");
+        mouse::click(w, "Command7");
         expectTexts(w, c.results, c.what);
-        user::press(w, "Command8");
+        mouse::click(w, "Command8");
         auto* booster = Windows::get<frmBooster3>();
-        user::press(booster, "Command7");
+        mouse::click(booster, "Command7");
         EXPECT_EQ(ui::text(booster, "Text16"), c.boosterVelocity) << c.what;
     }
 }
@@ -178,22 +179,22 @@ TEST(ReadBack, FirePumpUsesItsOwnExponentResultsAndSentFlows) {
         auto* w = Windows::show<frmFPump>();
         typeAll(w, base);
         ui::click(w, "Option1");
-        user::press(w, "cmdCalculate_4");
+        mouse::click(w, "cmdCalculate_4");
         ASSERT_EQ(ui::text(w, "Text13"), "106.2") << c.what;
         if (c.send == Send::InRack) {
             auto* rack = Windows::show<frmInRack>();
             typeAll(rack, {{"Text6_4", "1" + QString(40, '0')}, {"Text6_5", "4"}});
-            user::press(rack, "Command1_1");
-            user::press(rack, "Command3_1");
+            mouse::click(rack, "Command1_1");
+            mouse::click(rack, "Command3_1");
         }
         if (c.send == Send::Standpipe) {
             auto* stand = Windows::show<frmStandpipe>();
             typeAll(stand, {{"Text1", "500"}, {"Text4", kHuge}, {"Text5", "4"}});
-            user::press(stand, "Command1");
-            user::press(stand, "Command3");
+            mouse::click(stand, "Command1");
+            mouse::click(stand, "Command3");
         }
         typeAll(w, c.typed);
-        user::press(w, "cmdCalculate_4");
+        mouse::click(w, "cmdCalculate_4");
         expectTexts(w, c.results, c.what);
     }
 }

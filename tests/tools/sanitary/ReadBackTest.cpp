@@ -4,6 +4,7 @@
 #include "framework/FlexGrid.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/frmsanSizer.h"
@@ -30,7 +31,7 @@ TEST(ReadBack, DrainSizerCarriesItsOwnExponentTotal) {
         auto* w = Windows::show<frmsanSizer>();
         for (int i = 0; i < c.units.size(); ++i) {
             user::type(w, "Text5", c.units[i]);
-            user::press(w, "Command1");
+            mouse::click(w, "Command1");
             EXPECT_EQ(ui::text(w, "TEXT2"), c.running[i]);
             EXPECT_EQ(Windows::get<frmSanGrid>()->table()->TextMatrix(i + 1, 2), c.running[i]);
         }

@@ -2,6 +2,7 @@
 // area and the section counter that each storm sizer wrote are read back as the numbers they
 // show at the next section.
 #include "framework/Windows.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/storm/SiteSTorm.h"
 #include "tools/storm/frmStorm2.h"
@@ -37,7 +38,7 @@ TEST(ReadBack, RoofDrainSizerCarriesItsOwnRunningArea) {
         user::type(w, "Text4", "4");
         for (const QString& area : c.areas) {
             user::type(w, "Text6", area);
-            user::press(w, "Command4");
+            mouse::click(w, "Command4");
         }
         EXPECT_EQ(ui::text(w, "Text15"), c.runningArea);
         EXPECT_EQ(ui::text(w, "Text14"), c.counter);
@@ -53,7 +54,7 @@ TEST(ReadBack, SiteStormSizerCarriesItsOwnRunningArea) {
         user::type(w, "Text4", "1.0");
         for (const QString& area : c.areas) {
             user::type(w, "TEXT2", area);
-            user::press(w, "Command5");
+            mouse::click(w, "Command5");
         }
         EXPECT_EQ(ui::text(w, "Text6"), c.runningArea);
         EXPECT_EQ(ui::text(w, "Text17"), c.counter);

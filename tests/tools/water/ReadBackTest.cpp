@@ -4,6 +4,7 @@
 #include "framework/FlexGrid.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/water/frmPSizer.h"
 #include "tools/water/frmWtrGrid.h"
@@ -29,14 +30,14 @@ TEST(ReadBack, WaterPipeSizerReadsItsOwnTotalsAndAdderUnits) {
         Windows::destroyAll();
         fakePlatform().reset();
         auto* w = Windows::show<frmPSizer>();
-        user::press(w, "Command8"); // Open Adder
+        mouse::click(w, "Command8"); // Open Adder
         for (const QString& units : c.units) {
             user::type(w, "Text5", units);
             if (c.adder) {
-                user::press(w, "Command9");
+                mouse::click(w, "Command9");
                 EXPECT_EQ(ui::text(w, "Text5"), "1E+15");
             }
-            user::press(w, "Command1");
+            mouse::click(w, "Command1");
         }
         EXPECT_EQ(ui::text(w, "TEXT2"), c.running);
         EXPECT_EQ(fakePlatform().messageTexts(), c.messages);
