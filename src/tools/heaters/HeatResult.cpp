@@ -109,8 +109,8 @@ QString heaterText(const QWidget* heater, const char* control) {
 
 void fillHeatResult(const QWidget* heater, HeatResult* report) {
     // The report's own figures are worked out from the current texts, not taken from the
-    // heater's results.
-    // The "TOTAL:" box holds the load total the heater wrote, or a flow typed in its place.
+    // heater's results. The "TOTAL:" box holds the load total the heater wrote, or a flow
+    // typed in its place.
     const auto* total = heater->findChild<const QLineEdit*>(QStringLiteral("Text16"));
     const heater::GeneralReportFigures figures = heater::generalReportFigures(
         total ? qnum::inputText(total) : std::string(), qnum::s(heaterText(heater, "Combo22")),
