@@ -247,27 +247,27 @@ int DataRecord::offsetOf(int fieldIndex) const {
 
 bool DataRecord::saveAs() {
     const QString name = Platform::get().saveFileName(owner_);
-    if (skipFailingSteps) return saveTo(name);
     if (name.isEmpty() || !saveTo(name)) {
         Platform::get().message(kNothingSaved);
         return false;
     }
+    Platform::get().fileUsed(name);
     return true;
 }
 
 bool DataRecord::open() {
     if (beforeOpenDialog) beforeOpenDialog();
     const QString name = Platform::get().openFileName(owner_);
-    if (skipFailingSteps) return openFrom(name);
     if (name.isEmpty() || !openFrom(name)) {
         Platform::get().message(kSelectionCanceled);
         return false;
     }
+    Platform::get().fileUsed(name);
     return true;
 }
 
 bool DataRecord::saveTo(const QString& path) {
-    if (path.isEmpty() && !skipFailingSteps) return false;
+    if (path.isEmpty()) return false;
     const int size = length();
     std::string bytes(buffer.constData(), static_cast<std::size_t>(buffer.size()));
     bytes.resize(static_cast<std::size_t>(size), '\0');
@@ -281,22 +281,18 @@ bool DataRecord::saveTo(const QString& path) {
         QWidget* control = known ? controlOf(fields_[i]) : nullptr;
         const std::optional<QString> value =
             control ? savedText(fields_[i], control) : std::optional<QString>();
-        if (!value) {
-            if (skipFailingSteps) continue;
-            return false;
-        }
+        if (!value) return false;
         record::putField(bytes, offsets_[i], fields_[i].width, utf8(*value));
     }
     buffer = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     keepForTheRun();
 
-    if (path.isEmpty() || !record::writeRecord(localPath(path), bytes)) return false;
+    if (!record::writeRecord(localPath(path), bytes)) return false;
     if (afterSave) afterSave();
     return true;
 }
 
 bool DataRecord::openFrom(const QString& path) {
-    if (skipFailingSteps) return openSkipping(path);
     // A name that does not exist is refused: Open creates no file.
     if (path.isEmpty()) return false;
     // A file shorter than the record is not one of this tool's files (or is damaged): it is
@@ -332,41 +328,6 @@ bool DataRecord::openFrom(const QString& path) {
         apply(restore);
     if (afterOpen) afterOpen();
     return true;
-}
-
-// Open carrying on past failures: a file that cannot be read leaves the buffer as it was, and
-// the buffer is put back field by field in restore order, each field applied before the next
-// one is decoded (a handler that putting a field back runs may change later controls), a
-// field that does not convert skipped.
-bool DataRecord::openSkipping(const QString& path) {
-    std::optional<std::string> read;
-    if (!path.isEmpty() && QFileInfo(path).size() >= length())
-        read = record::readRecord(localPath(path), length());
-    // A cancelled dialog or a file that cannot be read must not wipe what the user typed.
-    if (!read) return false;
-    if (afterFileOpened) afterFileOpened();
-    buffer = QByteArray(read->data(), static_cast<qsizetype>(read->size()));
-    keepForTheRun();
-    // A copy: a handler run by a restored field may save, which rewrites the buffer.
-    std::string bytes(buffer.constData(), static_cast<std::size_t>(buffer.size()));
-    bytes.resize(static_cast<std::size_t>(length()), '\0');
-
-    QList<int> order = restoreOrder;
-    if (order.isEmpty())
-        for (int i = 0; i < fields_.size(); ++i)
-            order.append(i);
-    for (int i : order) {
-        if (i < 0 || i >= fields_.size()) continue;
-        const RecordField& field = fields_[i];
-        QWidget* control = controlOf(field);
-        if (!control) continue;
-        const std::string_view fieldBytes(bytes.data() + offsets_[i],
-                                          static_cast<std::size_t>(field.width));
-        if (const std::optional<Restore> restore = decode(field, control, fieldBytes))
-            apply(*restore);
-    }
-    if (afterOpen) afterOpen();
-    return read.has_value();
 }
 
 RecordField textField(int width, std::function<QWidget*()> window, const QString& control) {

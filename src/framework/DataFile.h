@@ -50,25 +50,17 @@ class DataRecord {
     std::function<void()> afterOpen;        // steps after every field is back
     std::function<void()> afterSave;
 
-    // Skip-each-failing-step mode, for a tool whose Open and SaveAs carry on past a failure:
-    // nothing is shown, a step that fails is skipped and the next one runs. SaveAs fills the
-    // buffer from the controls even when no file is chosen or can be written; Open puts a
-    // file's record back field by field, each field that does not convert leaving its control
-    // as it was. A cancelled Open, or a file that is missing, short or unreadable, changes
-    // nothing: it must not wipe what the user typed. Off by default.
-    bool skipFailingSteps = false;
-
     // "SaveAs": dialog, fill, write. Shows "You didn't save anything!" on cancel or failure.
     bool saveAs();
     // "Open": dialog, read, check every field, then put them back. Shows "You canceled your
     // selection!" on cancel or failure; a record that does not convert changes no control.
-    // (Both silent and carrying on past failures with skipFailingSteps.)
+    // Each tells the platform of the file it used successfully (the next dialog starts in its
+    // folder).
     bool open();
 
     // Without dialogs and without messages, for the tool's own use and for tests: the same
     // steps as SaveAs and Open from the file step on (the hooks after the dialog run);
-    // false when the operation failed (with skipFailingSteps: when no file was written or
-    // read).
+    // false when the operation failed.
     bool saveTo(const QString& path);
     bool openFrom(const QString& path);
 
@@ -81,7 +73,6 @@ class DataRecord {
     static void startNewRun();
 
   private:
-    bool openSkipping(const QString& path);
     void keepForTheRun();
 
     QWidget* owner_;

@@ -2,37 +2,134 @@
 
 #include "logic/constants.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QIcon>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 Platform* g_platform = nullptr;
 
-QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setNameFilters({kFilterAllFiles, kFilterDataFiles});
-    // On Linux "*.*" would hide names without a dot; the all-files entry keeps its text
-    // but lists every file.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        if (f != kFilterAllFiles) return;
-        if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({"*"});
-    });
-    dialog.selectNameFilter(kFilterDataFiles);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+// Qt's own dialogs keep their state (last folder, history, sidebar, column widths) in the
+// user's settings of the "QtProject" organisation and read it back at the next start. The
+// program keeps nothing between runs, so Qt's settings live in a private folder that goes
+// with the run.
+void keepQtSettingsInTheRun() {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tamsu-run-XXXXXX"));
+    static const bool redirected = [] {
+        // Without a temporary folder the settings go where nothing can be created.
+        const QString path = folder.isValid() ? folder.path() : QStringLiteral("/dev/null/tamsu");
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, path);
+        return true;
+    }();
+    Q_UNUSED(redirected);
+}
+
+// Types and icons by name only. Qt's own provider reads a file's first bytes to tell its type
+// when the name does not, on the window's thread: a file whose read never returns
+// (/proc/kmsg run as root, a device) would freeze the dialog for good.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+  public:
+    NameOnlyIconProvider()
+        : folder_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+          file_(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+          drive_(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon)) {}
+
+    using QAbstractFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return drive_;
+        return info.isDir() ? folder_ : file_;
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QStringLiteral("Drive");
+        if (info.isDir()) return QStringLiteral("Folder");
+        // A regular file by its extension, a pipe, device or socket by its kind: neither
+        // opens the file.
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+  private:
+    QIcon folder_, file_, drive_;
+};
+
+// Every file dialog of the program (QtPlatform has kept Qt's settings in the run): Qt's own,
+// started in the folder the program chooses, listing pipes and devices too (a user who types such a
+// name sees it) and typing every entry by its name only.
+class FileDialog {
+  public:
+    FileDialog(QWidget* parent, const QString& caption, const QString& folder,
+               QFileDialog::AcceptMode mode)
+        : dialog_(parent, caption, folder) {
+        // The widgets (and their file model) exist from here on, so the provider reaches the
+        // model before it types its first entry.
+        dialog_.setOption(QFileDialog::DontUseNativeDialog);
+        dialog_.setIconProvider(&icons_);
+        dialog_.setFilter(dialog_.filter() | QDir::System);
+        dialog_.setAcceptMode(mode);
+        dialog_.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                            : QFileDialog::AnyFile);
+        dialog_.setDirectory(folder);
+    }
+
+    QFileDialog& operator*() { return dialog_; }
+    QFileDialog* operator->() { return &dialog_; }
+
+    // The chosen name, or empty when cancelled.
+    QString run() {
+        if (dialog_.exec() != QDialog::Accepted || dialog_.selectedFiles().isEmpty()) return {};
+        return dialog_.selectedFiles().first();
+    }
+
+  private:
+    NameOnlyIconProvider icons_; // outlives the dialog's model
+    QFileDialog dialog_;
+};
+
+QString runDataFileDialog(QWidget* parent, const QString& folder, QFileDialog::AcceptMode mode) {
+    FileDialog dialog(parent, QString(), folder, mode);
+    dialog->setNameFilters({kFilterAllFiles, kFilterDataFiles});
+    // On Linux "*.*" would hide names without a dot; the all-files entry keeps its text but
+    // lists every file. Choosing it in a save dialog also makes Qt turn a typed "plan.dat"
+    // into "plan.*": the name typed before the choice is put back.
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QString before, now; // the name's last two texts
+    if (nameEdit) {
+        QObject::connect(
+            nameEdit, &QLineEdit::textChanged, &*dialog,
+            [&before, &now](const QString& text) { before = std::exchange(now, text); });
+    }
+    QObject::connect(&*dialog, &QFileDialog::filterSelected, &*dialog,
+                     [&dialog, model, nameEdit, &before](const QString& filter) {
+                         if (filter != kFilterAllFiles) return;
+                         if (model) model->setNameFilters({QStringLiteral("*")});
+                         if (nameEdit && dialog->acceptMode() == QFileDialog::AcceptSave &&
+                             nameEdit->text().endsWith(QLatin1String(".*")) &&
+                             !before.endsWith(QLatin1String(".*")))
+                             nameEdit->setText(before);
+                     });
+    dialog->selectNameFilter(kFilterDataFiles);
+    return dialog.run();
 }
 } // namespace
 
@@ -57,12 +154,26 @@ void QtPlatform::warning(const QString& text, const QString& caption) {
     box.exec();
 }
 
+QtPlatform::QtPlatform() {
+    keepQtSettingsInTheRun();
+}
+
 QString QtPlatform::openFileName(QWidget* parent) {
-    return runFileDialog(parent, QFileDialog::AcceptOpen);
+    return runDataFileDialog(parent, startFolder(), QFileDialog::AcceptOpen);
 }
 
 QString QtPlatform::saveFileName(QWidget* parent) {
-    return runFileDialog(parent, QFileDialog::AcceptSave);
+    return runDataFileDialog(parent, startFolder(), QFileDialog::AcceptSave);
+}
+
+void QtPlatform::fileUsed(const QString& path) {
+    if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+QString QtPlatform::startFolder() const {
+    // A folder removed since its file was used gives way to the current directory.
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+    return QDir::currentPath();
 }
 
 void QtPlatform::printWindow(QWidget* window) {
@@ -72,16 +183,17 @@ void QtPlatform::printWindow(QWidget* window) {
     QPixmap image = window->grab();
 
     QPrinter printer(QPrinter::HighResolution);
+    QString pdf;
     if (QPrinterInfo::defaultPrinter().isNull() && QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer on this desktop: the page goes to a PDF file the user names.
-        QFileDialog dialog(window, QStringLiteral("Save Page as PDF"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        FileDialog dialog(window, QStringLiteral("Save Page as PDF"), startFolder(),
+                          QFileDialog::AcceptSave);
+        dialog->setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
+        dialog->setDefaultSuffix(QStringLiteral("pdf"));
+        pdf = dialog.run();
+        if (pdf.isEmpty()) return;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dialog.selectedFiles().first());
+        printer.setOutputFileName(pdf);
     }
     QPainter painter;
     if (!painter.begin(&printer)) return;
@@ -94,7 +206,7 @@ void QtPlatform::printWindow(QWidget* window) {
     QSize natural(int(image.width() * dpi / screenDpi), int(image.height() * dpi / screenDpi));
     if (natural.width() <= page.width() && natural.height() <= page.height()) size = natural;
     painter.drawPixmap(QRect(QPoint(0, 0), size), image);
-    painter.end();
+    if (painter.end() && !pdf.isEmpty()) fileUsed(pdf);
 }
 
 bool QtPlatform::startProgram(const QString& path) {

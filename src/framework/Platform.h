@@ -22,6 +22,10 @@ class Platform {
     // preselected. An empty result means cancelled. Open accepts only existing files.
     virtual QString openFileName(QWidget* parent) = 0;
     virtual QString saveFileName(QWidget* parent) = 0;
+    // A file named in a dialog was read or written successfully: the next dialog starts in
+    // its folder. A name that failed is never reported, so a dialog never starts in a folder
+    // the user could not use.
+    virtual void fileUsed(const QString& path) = 0;
     // The image of the window's client area on one page of the default printer.
     virtual void printWindow(QWidget* window) = 0;
     // Starts a program detached; false when it could not be started. Never reports.
@@ -36,17 +40,26 @@ class Platform {
     static void set(Platform* platform);
 };
 
-// The real desktop services, on Qt.
+// The real desktop services, on Qt. Its dialogs start in the folder of the last file used
+// in this run, else in the current directory, and keep nothing after the program ends.
 class QtPlatform : public Platform {
   public:
+    QtPlatform();
     void message(const QString& text, const QString& caption = QString()) override;
     void warning(const QString& text, const QString& caption = QString()) override;
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
+    void fileUsed(const QString& path) override;
     void printWindow(QWidget* window) override;
     bool startProgram(const QString& path) override;
     bool startDesktopCalculator() override;
     void endProgram() override;
+
+    // The folder the next dialog starts in.
+    QString startFolder() const;
+
+  private:
+    QString lastFolder_;
 };
 
 // File dialog filters, in the order the dialogs list them.

@@ -394,54 +394,30 @@ TEST_F(DataFile, FieldsSaveAsDoesNotFillKeepWhatTheRecordHolds) {
     EXPECT_EQ(readAll(path("again.dat")), pad("again", 60) + handMade().mid(60));
 }
 
-TEST_F(DataFile, SkippingModeCarriesOnSilentlyPastEveryFailure) {
+TEST_F(DataFile, ThePlatformHearsOnlyOfFilesUsedSuccessfully) {
+    // The next dialog starts in the folder of the last file used: a name that failed must not
+    // move it.
     auto* p = Windows::get<RecordProbe>();
-    p->record.skipFailingSteps = true;
     fill(p);
-    p->Option1->setChecked(true);
-    p->Text2->setVisible(true);
-
-    // A cancelled Open changes nothing and says nothing: what the user typed stays.
-    p->steps.clear();
-    const auto typed = p->state();
-    EXPECT_FALSE(p->record.open());
-    EXPECT_EQ(p->state(), typed);
-    EXPECT_EQ(p->steps, (QStringList{"before dialog"}));
-
-    // A cancelled SaveAs still fills the record; a later cancelled Open still changes nothing.
-    fill(p);
-    EXPECT_FALSE(p->record.saveAs());
-    EXPECT_EQ(p->record.buffer, handMade());
-    scramble(p);
-    const auto scrambled = p->state();
-    EXPECT_FALSE(p->record.open());
-    EXPECT_EQ(p->state(), scrambled);
-
-    // A file with a bad flag and a bad check value: every other field still comes back.
+    writeAll(path("short.dat"), "xy");
     QByteArray foreign = handMade();
-    foreign.replace(0, 4, "Tube");
     foreign.replace(60, 5, "maybe");
-    foreign.replace(70, 1, "x");
-    const QString name = path("foreign.dat");
-    writeAll(name, foreign);
-    scramble(p);
-    p->Option2->setChecked(true);
-    fake.openAnswers << name;
-    EXPECT_TRUE(p->record.open());
-    EXPECT_EQ(p->state(), "Tube \u00e9 \u20ac|0|1|0|Lbl|0|B|1|2|12.5|tool");
-    EXPECT_EQ(p->record.buffer, foreign);
-
-    // Names that cannot be opened: nothing written or created; SaveAs still takes the record in.
-    p->Text1->setText("kept");
-    fake.saveAnswers << dir.path(); // a folder
-    fake.openAnswers << path("missing.dat");
+    writeAll(path("foreign.dat"), foreign);
+    fake.saveAnswers << dir.path() << path("job.dat"); // a folder, then a good name
+    fake.openAnswers << path("missing.dat") << path("short.dat") << path("foreign.dat")
+                     << path("job.dat");
     EXPECT_FALSE(p->record.saveAs());
-    EXPECT_EQ(p->record.buffer.left(4), "kept");
-    p->Text1->setText("other");
-    EXPECT_FALSE(p->record.open());
-    EXPECT_FALSE(QFile::exists(path("missing.dat")));
-    EXPECT_EQ(p->Text1->text(), "other") << "a file that cannot be read changes nothing";
-    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(p->record.saveAs());
+    EXPECT_FALSE(p->record.saveAs()); // cancelled
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(p->record.open());
+    EXPECT_TRUE(p->record.open());
+    EXPECT_FALSE(p->record.open()); // cancelled
+    EXPECT_EQ(fake.usedFiles, QStringList({path("job.dat"), path("job.dat")}));
+    // Without a dialog nothing is reported: the tool's own reads and writes choose no folder.
+    ASSERT_TRUE(p->record.saveTo(path("quiet.dat")));
+    ASSERT_TRUE(p->record.openFrom(path("quiet.dat")));
+    EXPECT_EQ(fake.usedFiles.size(), 2);
 }
 
 #include "DataFileTest.moc"

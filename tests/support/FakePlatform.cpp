@@ -24,6 +24,10 @@ QString FakePlatform::saveFileName(QWidget*) {
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
+void FakePlatform::fileUsed(const QString& path) {
+    usedFiles.append(path);
+}
+
 void FakePlatform::printWindow(QWidget* window) {
     if (window) {
         window->grab(); // the image must render, shown or not

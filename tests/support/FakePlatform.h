@@ -20,6 +20,7 @@ class FakePlatform : public Platform {
     void warning(const QString& text, const QString& caption = QString()) override;
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
+    void fileUsed(const QString& path) override;
     void printWindow(QWidget* window) override;
     bool startProgram(const QString& path) override;
     bool startDesktopCalculator() override;
@@ -34,7 +35,8 @@ class FakePlatform : public Platform {
     QStringList saveAnswers; // next answers of the save dialog; empty queue = cancel
     int openDialogs = 0;
     int saveDialogs = 0;
-    QStringList printed; // objectName of each window printed, one page each
+    QStringList usedFiles; // names reported as read or written successfully, in order
+    QStringList printed;   // objectName of each window printed, one page each
     QStringList triedPrograms;
     QStringList startedPrograms;
     QSet<QString> existingPrograms; // paths that start successfully

@@ -55,7 +55,6 @@ QList<RecordField> kitchenFields(QWidget* kitchen) {
 
 KitchenHeaterRecord::KitchenHeaterRecord(QWidget* kitchen)
     : DataRecord(kitchen, kitchenFields(kitchen)) {
-    skipFailingSteps = true;
     // SaveAs leaves the reserved field as the record holds it.
     for (int i = 0; i < kFields; ++i)
         if (i != 85) saveFields += i;

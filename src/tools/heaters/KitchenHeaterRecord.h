@@ -1,10 +1,11 @@
 #pragma once
 // The kitchen hot water loads window's data file record: project fields, every load row, the
 // design conditions, every result box, the unit captions, the storage controls' shown state
-// and the method, 886 bytes in 89 fields. Its Open and SaveAs never show a message: a failing
-// step is skipped and the next one runs. A cancelled Open, or one of a missing or short file,
-// changes nothing. The record lasts for the run: a window opened again starts from what the
-// last one held.
+// and the method, 886 bytes in 89 fields. Open checks the whole record before the window
+// changes: a cancelled Open, a missing or short file, or one whose flags are no truth values
+// (another tool's file read by position) shows "You canceled your selection!" and leaves the
+// window as it was; a cancelled or failed SaveAs shows "You didn't save anything!". The record
+// lasts for the run: a window opened again starts from what the last one held.
 
 #include "framework/DataFile.h"
 

@@ -549,28 +549,34 @@ TEST_F(KitchenFile, MethodOfTheFileAgainstTheWindow) {
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
-TEST_F(KitchenFile, FailuresAreSilent) {
+TEST_F(KitchenFile, FailuresShowTheirMessageAndLeaveTheWindow) {
     auto* w = Windows::show<frmkitchen2>();
     type(w, {{"Text1", "2"}, {"Text21", "Diner"}});
+    const QString canceled = "You canceled your selection!";
+    const QString nothingSaved = "You didn't save anything!";
 
-    // A cancelled Open says nothing and changes nothing: what the user typed stays.
+    // A cancelled Open says so and changes nothing: what the user typed stays.
     ui::click(w, "Open");
     expectTexts(w, {{"Text1", "2"}, {"Text21", "Diner"}});
     EXPECT_TRUE(ui::checked(w, "Option1"));
     EXPECT_TRUE(shown(w, "Frame2"));
-    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(fake.messageTexts(), QStringList{canceled});
 
-    // A cancelled SaveAs writes nothing and says nothing; a cancelled Open after it still
-    // leaves the window alone.
+    // A cancelled SaveAs writes nothing and says so, as does one whose name cannot be
+    // written; a cancelled Open after them still leaves the window alone.
+    fake.messages.clear();
     type(w, {{"Text1", "5"}, {"Combo2", "45"}});
+    ui::click(w, "SaveAs");
+    fake.saveAnswers << dir.path(); // a folder
     ui::click(w, "SaveAs");
     type(w, {{"Text1", "6"}, {"Combo2", "1"}});
     ui::click(w, "Open");
     expectTexts(w, {{"Text1", "6"}, {"Combo2", "1"}});
-    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(fake.messageTexts(), QStringList({nothingSaved, nothingSaved, canceled}));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     // A file shorter than the record, or empty, is refused and changes nothing.
+    fake.messages.clear();
     write(path("short.dat"), "Short");
     write(path("empty.dat"), QByteArray());
     for (const char* name : {"short.dat", "empty.dat"}) {
@@ -578,22 +584,49 @@ TEST_F(KitchenFile, FailuresAreSilent) {
         ui::click(w, "Open");
         expectTexts(w, {{"Text1", "6"}, {"Text21", "Diner"}, {"Text20", ""}});
     }
-    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(fake.messageTexts(), QStringList({canceled, canceled}));
 
-    // A foreign file whose flags are no truth values: its texts are taken, every flag skipped
-    // and the fields after it still read.
+    // A foreign file whose flags are no truth values is refused whole: no text of it is taken.
+    fake.messages.clear();
     QByteArray foreign(886, 'Q');
     foreign.replace(0, 20, QByteArray("Foreign").leftJustified(20, ' '));
     foreign.replace(856, 10, "77        ");
     write(path("foreign.dat"), foreign);
+    const Texts before = {
+        {"Text20", ui::text(w, "Text20")}, {"Text1", "6"}, {"Text27", ui::text(w, "Text27")}};
     fake.openAnswers << path("foreign.dat");
     ui::click(w, "Open");
-    expectTexts(w, {{"Text20", "Foreign"}, {"Text1", "QQQQQQQQ"}, {"Text27", "77"}});
+    expectTexts(w, before);
     EXPECT_TRUE(ui::checked(w, "Option1"));
-    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(fake.messageTexts(), QStringList{canceled});
 
     // The reserved field is written back as the last file read it.
     fake.saveAnswers << path("again.dat");
     ui::click(w, "SaveAs");
     EXPECT_EQ(field(read(path("again.dat")), 846, 10), QByteArray(10, 'Q'));
+}
+
+TEST_F(KitchenFile, AGeneralHeaterFileIsRefusedWhole) {
+    // Read by position, the general building file holds "True    Tr" where this record's
+    // storage unit label flag stands: no truth value, so nothing of it is taken and the method
+    // does not switch.
+    auto* general = Windows::show<frmheater>();
+    type(general, {{"Text22", "01/02/03"}, {"Text23", "Hospital"}, {"Text1", "7"}});
+    fake.saveAnswers << path("general.dat");
+    ui::click(general, "SaveAs");
+    ASSERT_EQ(field(read(path("general.dat")), 796, 10), "True    Tr");
+
+    auto* w = Windows::show<frmkitchen2>();
+    type(w, {{"Text20", "12/31/99"}, {"Text1", "2"}, {"Text21", "Diner"}, {"Combo2", "50"}});
+    fake.openAnswers << path("general.dat");
+    ui::click(w, "Open");
+    EXPECT_EQ(fake.messageTexts(), QStringList{"You canceled your selection!"});
+    expectTexts(w, {{"Text20", "12/31/99"},
+                    {"Text1", "2"},
+                    {"Text21", "Diner"},
+                    {"Combo2", "50"},
+                    {"Label11_0", "Gal/Hour"}});
+    EXPECT_TRUE(ui::checked(w, "Option1"));
+    EXPECT_FALSE(ui::checked(w, "Option2"));
+    EXPECT_TRUE(shown(w, "Combo14"));
 }

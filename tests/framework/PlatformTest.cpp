@@ -1,0 +1,401 @@
+// The real platform class as a user meets it: its file dialogs (filters, start folder, nothing
+// kept between runs, folders of special files), printing where no printer exists, and starting
+// a calculator. Modal dialogs are answered from a timer, with the keys a user would press.
+#include "framework/Platform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Qt settles where the user's settings live at its first use of them, so the user's config
+// folder is pointed at a private one before the test program starts: a dialog that wrote
+// Qt's settings, or read them back, would be seen there.
+const QString& userConfig() {
+    static QTemporaryDir folder;
+    static const QString path = folder.path();
+    return path;
+}
+[[maybe_unused]] const bool kUserConfigIsPrivate = [] {
+    return qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig()));
+}();
+
+QString canonical(const QString& path) {
+    return QFileInfo(path).canonicalFilePath();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `answer` on the file dialog once it is up, inside the platform call's modal loop.
+void whenDialogUp(std::function<void(QFileDialog*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
+}
+
+QFileSystemModel* modelOf(QFileDialog* dialog) {
+    return dialog->findChild<QFileSystemModel*>();
+}
+
+// The names the dialog lists in its folder, sorted.
+QStringList listed(QFileDialog* dialog) {
+    QFileSystemModel* model = modelOf(dialog);
+    const QModelIndex folder = model->index(dialog->directory().absolutePath());
+    QStringList names;
+    for (int i = 0; i < model->rowCount(folder); ++i) {
+        const QModelIndex entry = model->index(i, 0, folder);
+        if (entry.flags() & Qt::ItemIsEnabled) names << entry.data().toString();
+    }
+    names.sort();
+    return names;
+}
+
+bool waitUntilListed(QFileDialog* dialog, const QStringList& names) {
+    return QTest::qWaitFor([&] { return listed(dialog) == names; }, 10000);
+}
+
+// The type and icon of every listed entry, as the detail view shows them.
+QMap<QString, QString> typesShown(QFileDialog* dialog) {
+    QFileSystemModel* model = modelOf(dialog);
+    const QModelIndex folder = model->index(dialog->directory().absolutePath());
+    QMap<QString, QString> types;
+    for (int i = 0; i < model->rowCount(folder); ++i) {
+        model->index(i, 0, folder).data(Qt::DecorationRole);
+        types.insert(model->index(i, 0, folder).data().toString(),
+                     model->index(i, 2, folder).data().toString());
+    }
+    return types;
+}
+
+// The user picks "All Files" from the filter box with the keyboard.
+void chooseAllFiles(QFileDialog* dialog) {
+    auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(filters, nullptr);
+    ASSERT_EQ(filters->currentIndex(), 1);
+    QTest::keyClick(filters, Qt::Key_Up);
+    ASSERT_EQ(filters->currentText(), kFilterAllFiles);
+}
+
+// The user types a name and presses Enter.
+void typeName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void cancel(QFileDialog* dialog) {
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
+// Ends the test program when a step does not return in time: a dialog that freezes fails the
+// test instead of hanging the run.
+class HangGuard {
+  public:
+    explicit HangGuard(const char* what, int seconds = 60)
+        : thread_([this, what, seconds] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_cv_.wait_for(lock, std::chrono::seconds(seconds),
+                                     [this] { return done_; })) {
+                  std::fprintf(stderr, "FAILED: %s did not return within %d s\n", what, seconds);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~HangGuard() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        done_cv_.notify_all();
+        thread_.join();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// The entries of a folder that anything opens while the watch lives.
+class OpenWatch {
+  public:
+    explicit OpenWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenWatch() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool valid() const { return fd_ >= 0; }
+    QStringList opened() {
+        alignas(inotify_event) char buffer[8192];
+        ssize_t n;
+        while ((n = read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR))
+                    names_ << QFile::decodeName(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names_;
+    }
+
+  private:
+    int fd_;
+    QStringList names_;
+};
+
+// Runs the test in a folder of its own as the current directory.
+class QtPlatformTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+} // namespace
+
+TEST_F(QtPlatformTest, DataFileDialogsOfferBothFiltersAndAllFilesListsNamesWithoutADot) {
+    writeFile(path("plan.dat"), "x");
+    writeFile(path("notes.txt"), "x");
+    writeFile(path("README"), "x");
+    QtPlatform platform;
+
+    whenDialogUp([&](QFileDialog* d) {
+        EXPECT_EQ(d->nameFilters(), QStringList({kFilterAllFiles, kFilterDataFiles}));
+        EXPECT_EQ(d->selectedNameFilter(), kFilterDataFiles);
+        EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(waitUntilListed(d, {"plan.dat"})) << listed(d).join(' ').toStdString();
+        chooseAllFiles(d);
+        EXPECT_TRUE(waitUntilListed(d, {"README", "notes.txt", "plan.dat"}))
+            << listed(d).join(' ').toStdString();
+        typeName(d, "README");
+    });
+    EXPECT_EQ(platform.openFileName(nullptr).toStdString(), path("README").toStdString());
+
+    // Saving: choosing "All Files" after typing a name keeps the name as typed.
+    whenDialogUp([&](QFileDialog* d) {
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d->selectedNameFilter(), kFilterDataFiles);
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, "job.dat");
+        chooseAllFiles(d);
+        EXPECT_EQ(edit->text().toStdString(), "job.dat");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(platform.saveFileName(nullptr).toStdString(), path("job.dat").toStdString());
+
+    whenDialogUp(cancel);
+    EXPECT_EQ(platform.saveFileName(nullptr), QString());
+}
+
+TEST_F(QtPlatformTest, DialogsStartInTheFolderOfTheLastFileUsedAndKeepNothing) {
+    // Settings an earlier run of a program that kept them would have left: none is read.
+    QTemporaryDir elsewhere;
+    const QString earlier = QUrl::fromLocalFile(elsewhere.path()).toString();
+    const QByteArray seeded = "[FileDialog]\nhistory=" + earlier.toUtf8() +
+                              "\nlastVisited=" + earlier.toUtf8() +
+                              "\nshortcuts=" + earlier.toUtf8() + "\nviewMode=List\n";
+    writeFile(userConfig() + "/QtProject.conf", seeded);
+
+    QDir(dir.path()).mkpath("sub");
+    QtPlatform platform;
+    EXPECT_EQ(canonical(platform.startFolder()), canonical(dir.path()));
+    const auto expectStartIn = [&](const QString& folder) {
+        whenDialogUp([folder, earlier](QFileDialog* d) {
+            EXPECT_EQ(canonical(d->directory().absolutePath()).toStdString(),
+                      canonical(folder).toStdString());
+            for (const QString& h : d->history())
+                EXPECT_NE(canonical(h), canonical(QUrl(earlier).toLocalFile()));
+            EXPECT_FALSE(d->sidebarUrls().contains(QUrl(earlier)));
+            EXPECT_EQ(d->viewMode(), QFileDialog::Detail);
+            cancel(d);
+        });
+    };
+    expectStartIn(dir.path()); // nothing used yet: the current directory
+    EXPECT_EQ(platform.openFileName(nullptr), QString());
+
+    platform.fileUsed(path("sub/job.dat"));
+    expectStartIn(path("sub"));
+    EXPECT_EQ(platform.saveFileName(nullptr), QString());
+    expectStartIn(path("sub"));
+    EXPECT_EQ(platform.openFileName(nullptr), QString());
+
+    // The folder went away: back to the current directory.
+    QDir(path("sub")).removeRecursively();
+    expectStartIn(dir.path());
+    EXPECT_EQ(platform.openFileName(nullptr), QString());
+
+    // Nothing of the dialogs reached the user's settings.
+    EXPECT_EQ(readFile(userConfig() + "/QtProject.conf").toStdString(), seeded.toStdString());
+    EXPECT_EQ(QDir(userConfig()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"QtProject.conf"});
+}
+
+TEST_F(QtPlatformTest, ListingAFolderOpensNoneOfItsFiles) {
+    // A pipe blocks whoever opens it; a file named without a type but holding a PDF header
+    // shows whether a dialog reads contents to type its entries.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    writeFile(path("sniff"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    writeFile(path("plan.dat"), "x");
+    OpenWatch watch(dir.path());
+    ASSERT_TRUE(watch.valid());
+    QtPlatform platform;
+
+    HangGuard guard("a dialog listing a folder with a named pipe");
+    whenDialogUp([&](QFileDialog* d) {
+        chooseAllFiles(d);
+        EXPECT_TRUE(waitUntilListed(d, {"pipe", "plan.dat", "sniff"}))
+            << listed(d).join(' ').toStdString();
+        const QMap<QString, QString> types = typesShown(d);
+        EXPECT_FALSE(types.value("sniff").contains("PDF")) << types.value("sniff").toStdString();
+        cancel(d);
+    });
+    EXPECT_EQ(platform.openFileName(nullptr), QString());
+    EXPECT_EQ(watch.opened().join(' ').toStdString(), "");
+}
+
+TEST_F(QtPlatformTest, ListingProcAsRootNeverBlocks) {
+    if (geteuid() != 0) GTEST_SKIP() << "/proc/kmsg blocks its reader only for root";
+    QtPlatform platform;
+    platform.fileUsed("/proc/kmsg");
+    HangGuard guard("a dialog listing /proc");
+    whenDialogUp([&](QFileDialog* d) {
+        EXPECT_EQ(d->directory().absolutePath(), "/proc");
+        chooseAllFiles(d);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed(d).contains("kmsg"); }, 10000));
+        typesShown(d);
+        cancel(d);
+    });
+    EXPECT_EQ(platform.saveFileName(nullptr), QString());
+}
+
+TEST_F(QtPlatformTest, WithoutAPrinterThePageIsSavedAsAPdfFile) {
+    if (!QPrinterInfo::availablePrinters().isEmpty() || !QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed";
+    QWidget window;
+    window.resize(300, 200);
+    auto* label = new QLabel("Total: 16.5", &window);
+    label->move(10, 10);
+    QDir(dir.path()).mkpath("pages");
+    QtPlatform platform;
+    platform.fileUsed(path("pages/job.dat"));
+
+    // Cancelled: nothing is written.
+    whenDialogUp(cancel);
+    platform.printWindow(&window);
+    EXPECT_EQ(QDir(path("pages")).entryList(QDir::Files), QStringList());
+
+    // The dialog starts where the last file was used; a name without a suffix gets ".pdf".
+    whenDialogUp([&](QFileDialog* d) {
+        EXPECT_EQ(canonical(d->directory().absolutePath()), canonical(path("pages")));
+        typeName(d, "page");
+    });
+    platform.printWindow(&window);
+    const QByteArray pdf = readFile(path("pages/page.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(16).toStdString();
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+
+    // The page written is a file used: the next dialog starts in its folder.
+    QDir(dir.path()).mkpath("other");
+    whenDialogUp([&](QFileDialog* d) {
+        d->setDirectory(path("other"));
+        typeName(d, "second.pdf");
+    });
+    platform.printWindow(&window);
+    EXPECT_TRUE(QFile::exists(path("other/second.pdf")));
+    EXPECT_EQ(canonical(platform.startFolder()), canonical(path("other")));
+}
+
+TEST_F(QtPlatformTest, CalculatorIsTheFirstDesktopCalculatorOnThePath) {
+    struct PathOnly {
+        explicit PathOnly(const QString& folder) { qputenv("PATH", QFile::encodeName(folder)); }
+        ~PathOnly() { qputenv("PATH", old); }
+        QByteArray old = qgetenv("PATH");
+    } pathOnly(dir.path());
+    const QString marker = path("started");
+    // A fake calculator that writes its name into the marker file.
+    const auto install = [&](const QString& name, bool executable = true) {
+        writeFile(path(name),
+                  "#!/bin/sh\necho " + name.toUtf8() + " > '" + QFile::encodeName(marker) + "'\n");
+        QFile::setPermissions(path(name),
+                              executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const auto started = [&](const QString& name) {
+        const bool seen =
+            QTest::qWaitFor([&] { return readFile(marker).trimmed() == name.toUtf8(); }, 10000);
+        QFile::remove(marker);
+        return seen;
+    };
+    QtPlatform platform;
+
+    EXPECT_FALSE(platform.startDesktopCalculator()); // none on the PATH
+    install("kcalc", false);                         // not executable: no calculator
+    EXPECT_FALSE(platform.startDesktopCalculator());
+
+    install("xcalc");
+    install("gnome-calculator");
+    EXPECT_TRUE(platform.startDesktopCalculator());
+    EXPECT_TRUE(started("gnome-calculator"));
+    QFile::remove(path("gnome-calculator"));
+    EXPECT_TRUE(platform.startDesktopCalculator());
+    EXPECT_TRUE(started("xcalc"));
+
+    // A program by its path: a path of another system or a file that is no program fails.
+    EXPECT_FALSE(platform.startProgram("c:\\windows\\calc.exe"));
+    EXPECT_FALSE(platform.startProgram(path("kcalc")));
+    EXPECT_FALSE(platform.startProgram(dir.path()));
+    EXPECT_TRUE(platform.startProgram(path("xcalc")));
+    EXPECT_TRUE(started("xcalc"));
+}
