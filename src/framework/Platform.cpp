@@ -73,8 +73,8 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
 };
 
 // Every file dialog of the program (QtPlatform has kept Qt's settings in the run): Qt's own,
-// started in the folder the program chooses, listing pipes and devices too (a user who types such a
-// name sees it) and typing every entry by its name only.
+// started in the folder the program chooses, listing pipes and devices too (a user who types
+// such a name sees it) and typing every entry by its name only.
 class FileDialog {
   public:
     FileDialog(QWidget* parent, const QString& caption, const QString& folder,
