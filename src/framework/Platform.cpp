@@ -156,6 +156,9 @@ void QtPlatform::warning(const QString& text, const QString& caption) {
 
 QtPlatform::QtPlatform() {
     keepQtSettingsInTheRun();
+    // The dialogs are Qt's own, so no desktop's native dialog helper is ever made (it would
+    // keep state of its own).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 QString QtPlatform::openFileName(QWidget* parent) {
