@@ -82,6 +82,11 @@ void ToolWindow::setFixedWindow(bool minimizeButton) {
 }
 
 void ToolWindow::finishSetup() {
+    // A style sheet rule gives the controls it styles the desktop's default font in place of
+    // the one they inherit, so every control is given the face and size it inherits now:
+    // layouts are measured for those, whatever the desktop's default is.
+    for (QWidget* w : findChildren<QWidget*>()) // parents come before their children
+        if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(w->parentWidget()->font());
     for (QComboBox* combo : findChildren<QComboBox*>()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Qt's inline completion would turn a typed "1" into the listed "10": what the user

@@ -31,8 +31,9 @@ class ToolWindow : public QWidget {
     // Fixed-size window with a title bar, close box and, when asked, a minimise button; no
     // maximise button.
     void setFixedWindow(bool minimizeButton = true);
-    // Called after setupUi: editable combo boxes neither add typed text to their lists nor
-    // complete it from them.
+    // Called after setupUi and the window's own fonts: every control keeps the font it
+    // inherits (style sheets would give it the desktop's), and editable combo boxes neither
+    // add typed text to their lists nor complete it from them.
     void finishSetup();
     // First position of most tool windows: centred on the screen.
     void centerOnScreen();

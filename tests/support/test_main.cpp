@@ -1,5 +1,6 @@
 // Window tests run real widgets under the offscreen platform with the fake platform.
 #include "framework/DataFile.h"
+#include "framework/Fonts.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 
@@ -38,6 +39,9 @@ bool commaLocaleInForce(const char* name) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The faces the program installs before its first window, so that layouts are measured
+    // as users see them.
+    installFontSubstitutes();
     QApplication::setQuitOnLastWindowClosed(false);
     if (const char* comma = std::getenv("TAMSU_COMMA_LOCALE"); comma && *comma) {
         if (!commaLocaleInForce(comma)) return 1;

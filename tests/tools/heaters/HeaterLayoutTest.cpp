@@ -237,7 +237,9 @@ TEST(HeaterLayout, KitchenWindow) {
 TEST(HeaterLayout, HuntersCurveWindow) {
     auto* w = Windows::show<frmHunters>();
     EXPECT_EQ(w->size(), QSize(444, 202));
-    // Caption or initial text, then left, top, width and height in twips.
+    // Caption or initial text, then left, top, width and height in twips. `Option3`,
+    // `Label1` and `Label3` reach a little into their free room, so that their captions show
+    // whole with the program's faces.
     const struct {
         const char* name;
         const char* text;
@@ -248,13 +250,13 @@ TEST(HeaterLayout, HuntersCurveWindow) {
          "Hospitals, nursing homes, nurses residences, dormitories, apartment houses, hotels, "
          "and motels",
          {360, 840, 2295, 975}},
-        {"Option3", "Office bldgs, elementary and high schools", {360, 2160, 2175, 375}},
-        {"Label1", "Hot water fixture units:", {3360, 720, 1575, 255}},
+        {"Option3", "Office bldgs, elementary and high schools", {360, 2160, 2175, 405}},
+        {"Label1", "Hot water fixture units:", {3360, 720, 1680, 255}},
         {"Text1", "0", {5160, 720, 735, 285}},
         {"Label4", "SFU'S", {6000, 720, 615, 375}},
         {"Label2", "Estimated flow:", {3360, 1200, 1575, 255}},
         {"TEXT2", "0", {5160, 1200, 735, 285}},
-        {"Label3", "GPM", {6000, 1200, 375, 255}},
+        {"Label3", "GPM", {6000, 1200, 450, 255}},
         {"Command2", "Close Hunters", {4800, 1920, 1575, 375}},
         {"Command3", "Clear", {3000, 2520, 1575, 375}},
         {"Command1", "Calculate", {4800, 2520, 1575, 375}},

@@ -90,7 +90,9 @@ TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
     expectLayout(s, {
                         {"Frame1", "QGroupBox", "", "frmSplash", 0, -120, 7440, 4050},
                         {"imgLogo", "QSvgWidget", nullptr, "Frame1", 1080, 1080, 975, 945},
-                        {"lblProductName", "QLabel", "TAMSU 3.3u", "Frame1", 2400, 960, 0, 0},
+                        // 150 twips above its layout place, so that the title's line
+                        // clears the version and the second title.
+                        {"lblProductName", "QLabel", "TAMSU 3.3u", "Frame1", 2400, 810, 0, 0},
                         {"Label2", "QLabel", "Plumbing Calculator(c)", "Frame1", 2400, 1680, 0, 0},
                         {"LblVersion", "QLabel", "Version 3.3u", "Frame1", 5160, 1560, 0, 0},
                     });

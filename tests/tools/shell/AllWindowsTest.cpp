@@ -1,0 +1,230 @@
+// Every window of the program as it opens, from one table: each caption shows whole with the
+// faces the program installs, and each text box takes typing unless it is one of the few
+// locked result boxes.
+#include "framework/HelpWindow.h"
+#include "framework/Windows.h"
+#include "support/LayoutCheck.h"
+#include "tools/checklists/frmElec.h"
+#include "tools/checklists/frmHVAC.h"
+#include "tools/demand/Usage.h"
+#include "tools/demand/frmCooling.h"
+#include "tools/demand/frmFixture.h"
+#include "tools/demand/frmSoftner.h"
+#include "tools/fuelgas/frmGas.h"
+#include "tools/fuelgas/frmGasGrid.h"
+#include "tools/heaters/HeatResult.h"
+#include "tools/heaters/KitResult.h"
+#include "tools/heaters/frmHunters.h"
+#include "tools/heaters/frmheater.h"
+#include "tools/heaters/frmkitchen2.h"
+#include "tools/hotwater/Formmix.h"
+#include "tools/hotwater/Volume.h"
+#include "tools/hotwater/frmExpand.h"
+#include "tools/hotwater/frmRecirc.h"
+#include "tools/hotwater/frmcircuit.h"
+#include "tools/hotwater/thermal.h"
+#include "tools/medgas/GasFlowChart.h"
+#include "tools/medgas/frmMEDADD.h"
+#include "tools/medgas/frmMed.h"
+#include "tools/medgas/frmMedGrid.h"
+#include "tools/pumps_fire/BoostResut.h"
+#include "tools/pumps_fire/BoostResutB.h"
+#include "tools/pumps_fire/FireResult.h"
+#include "tools/pumps_fire/Street2.h"
+#include "tools/pumps_fire/frmBooster3.h"
+#include "tools/pumps_fire/frmFPump.h"
+#include "tools/pumps_fire/frmFireflow.h"
+#include "tools/pumps_fire/frmInRack.h"
+#include "tools/pumps_fire/frmStandpipe.h"
+#include "tools/sanitary/LiftResult.h"
+#include "tools/sanitary/SumpResult.h"
+#include "tools/sanitary/frmGreasetrap.h"
+#include "tools/sanitary/frmLift.h"
+#include "tools/sanitary/frmSanGrid.h"
+#include "tools/sanitary/frmSump.h"
+#include "tools/sanitary/frmsanSizer.h"
+#include "tools/shell/frmAbout.h"
+#include "tools/shell/frmHorsepower.h"
+#include "tools/shell/frmSplash.h"
+#include "tools/shell/frmTAMSU.h"
+#include "tools/storm/FrmScupper.h"
+#include "tools/storm/SiteSTorm.h"
+#include "tools/storm/frmSITGrid.h"
+#include "tools/storm/frmStmGrid.h"
+#include "tools/storm/frmStorm2.h"
+#include "tools/water/frmPSizer.h"
+#include "tools/water/frmVelocity.h"
+#include "tools/water/frmWtrGrid.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window as it opens, or after the clicks that bring up its other captions.
+struct Window {
+    std::string name;
+    std::function<QWidget*()> open;
+    std::vector<const char*> clicks = {}; // buttons clicked with the mouse, in order
+};
+
+void PrintTo(const Window& w, std::ostream* out) {
+    *out << w.name;
+}
+
+template <class T> Window tool(std::vector<const char*> clicks = {}, std::string state = "") {
+    return {T::staticMetaObject.className() + state, [] { return Windows::show<T>(); },
+            std::move(clicks)};
+}
+
+Window help(const QString& name) {
+    return {name.toStdString(), [name] {
+                showHelp(name);
+                return Windows::find(name);
+            }};
+}
+
+std::vector<Window> allWindows() {
+    std::vector<Window> windows = {
+        tool<frmSplash>(),
+        tool<frmTAMSU>(),
+        tool<frmAbout>(),
+        tool<frmHorsepower>(),
+        tool<frmPSizer>(),
+        tool<frmPSizer>({"Command8"}, "_AdderOpen"),
+        tool<frmVelocity>(),
+        tool<frmVelocity>({"Option2"}, "_Softened"),
+        tool<frmWtrGrid>(),
+        tool<frmsanSizer>(),
+        tool<frmSanGrid>(),
+        tool<frmSump>(),
+        tool<SumpResult>(),
+        tool<frmLift>(),
+        tool<LiftResult>(),
+        tool<frmGreasetrap>(),
+        tool<frmStorm2>(),
+        tool<frmStmGrid>(),
+        tool<FrmScupper>(),
+        tool<SiteSTorm>(),
+        tool<frmSITGrid>(),
+        tool<frmGas>(),
+        tool<frmGas>({"Option2", "Option5"}, "_HighPressurePerMinute"),
+        tool<frmGasGrid>(),
+        tool<frmMed>(),
+        tool<frmMed>({"Option1"}, "_Vacuum"),
+        tool<frmMedGrid>(),
+        tool<frmMEDADD>(),
+        tool<OXYGASFLOW>(),
+        tool<AirGasFlow>(),
+        tool<VacGasFlow>(),
+        tool<NitroxGasFlow>(),
+        tool<NitrogenGasFlow>(),
+        tool<CarbonGasFlow>(),
+        tool<WAGDGasFlow>(),
+        tool<frmheater>(),
+        tool<frmheater>({"Option2"}, "_Instantaneous"),
+        tool<frmkitchen2>(),
+        tool<frmkitchen2>({"Option2"}, "_Instantaneous"),
+        tool<frmHunters>(),
+        tool<HeatResult>(),
+        tool<KitResult>(),
+        tool<frmRecirc>(),
+        tool<frmcircuit>(),
+        tool<thermal>(),
+        tool<Formmix>(),
+        {"Formmix_SoftenerFlow",
+         [] {
+             Formmix* w = Windows::show<Formmix>();
+             w->SoftenerFlowMode();
+             return w;
+         }},
+        tool<frmExpand>(),
+        tool<Volume>(),
+        tool<frmBooster3>(),
+        tool<BoostResut>(),
+        tool<BoostResutB>(),
+        tool<Street2>(),
+        tool<frmFPump>(),
+        tool<FireResult>(),
+        tool<frmInRack>(),
+        tool<frmStandpipe>(),
+        tool<frmFireflow>(),
+        tool<frmFixture>(),
+        tool<Usage>(),
+        tool<frmSoftner>(),
+        tool<frmCooling>(),
+        tool<frmElec>(),
+        tool<frmHVAC>(),
+    };
+    for (const QString& name : helpWindowNames())
+        windows.push_back(help(name));
+    return windows;
+}
+
+class AllWindows : public ::testing::TestWithParam<Window> {
+  protected:
+    QWidget* open() {
+        QWidget* w = GetParam().open();
+        if (!w) return nullptr;
+        for (const char* name : GetParam().clicks)
+            if (auto* b = ui::child<QAbstractButton>(w, QString::fromLatin1(name)))
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        return w;
+    }
+};
+
+std::string windowName(const ::testing::TestParamInfo<Window>& info) {
+    return info.param.name;
+}
+
+TEST_P(AllWindows, EveryCaptionShowsWhole) {
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    // The faces the program installs, with the widths the layouts were drawn for.
+    EXPECT_TRUE(QStringList({"Arial", "Liberation Sans"}).contains(QFontInfo(w->font()).family()))
+        << QFontInfo(w->font()).family().toStdString();
+    for (const QString& fault : layout::textFaults(w))
+        ADD_FAILURE() << fault.toStdString();
+}
+
+// The result boxes that the user cannot type into; every other text box takes typing.
+const QStringList kLocked = {
+    "frmHunters.TEXT2", // the estimated flow
+    "FrmScupper.Text6", // minimum scuppers required
+    "FrmScupper.Text8", // area per scupper at that count
+    "FrmScupper.Text9", // area per scupper at the desired count
+};
+
+TEST_P(AllWindows, TextBoxesTakeTypingUnlessLocked) {
+    QWidget* w = open();
+    ASSERT_NE(w, nullptr);
+    for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+        if (!layout::isControl(w, box)) continue;
+        const QString name = w->objectName() + u'.' + box->objectName();
+        SCOPED_TRACE(name.toStdString());
+        if (kLocked.contains(name)) {
+            EXPECT_TRUE(box->isReadOnly());
+            continue;
+        }
+        EXPECT_FALSE(box->isReadOnly());
+        EXPECT_TRUE(box->focusPolicy() & Qt::ClickFocus);
+        if (!box->isVisibleTo(w) || !box->isEnabled()) continue;
+        // A click gives it the focus; a digit typed at the end of its text lands there.
+        const QString before = box->text();
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_7);
+        EXPECT_EQ(box->text(), before.left(box->maxLength() - 1) + u'7');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, AllWindows, ::testing::ValuesIn(allWindows()), windowName);
+
+} // namespace
