@@ -2,6 +2,8 @@
 // Checking a window's layout from a table, one row per control: the widget that holds it, its
 // kind, its caption or starting text and its place and size in twips (one pixel is 15 twips).
 // Anything a row leaves out (nullptr caption, -1 place or size) is not checked.
+// `textFaults` checks a whole window without a table: every caption (label, button, option,
+// check box, frame title) shows whole with the fonts in use.
 
 #include "framework/FlexGrid.h"
 #include "framework/ProgressBarX.h"
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextLayout>
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -204,6 +207,23 @@ inline std::vector<QRect> textLines(QWidget* w) {
                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                   button->text());
     }
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        if (frame->title().trimmed().isEmpty()) return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (frame->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        option.features = frame->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        const QRect area = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, frame);
+        return detail::drawnLines(frame->font(), area,
+                                  Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                  frame->title());
+    }
     return {};
 }
 
@@ -296,8 +316,12 @@ inline QStringList textFaults(QWidget* window) {
     }
     // Captions shown at once never run into each other nor under a control beside them; a
     // button drawn over a picture covers it, caption and all.
+    // A frame's title lies within the frame, where the controls it holds must leave it room.
     auto related = [](QWidget* a, QWidget* b) {
-        return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+        auto holds = [](QWidget* outer, QWidget* inner) {
+            return outer->isAncestorOf(inner) && !qobject_cast<QGroupBox*>(outer);
+        };
+        return a == b || holds(a, b) || holds(b, a);
     };
     auto meet = [](const std::vector<QRect>& a, const QRect& b) {
         for (const QRect& line : a)
