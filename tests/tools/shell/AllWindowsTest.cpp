@@ -4,6 +4,7 @@
 #include "framework/HelpWindow.h"
 #include "framework/Windows.h"
 #include "support/LayoutCheck.h"
+#include "support/MouseClicks.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/checklists/frmHVAC.h"
 #include "tools/demand/Usage.h"
@@ -62,6 +63,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -174,8 +176,7 @@ class AllWindows : public ::testing::TestWithParam<Window> {
         QWidget* w = GetParam().open();
         if (!w) return nullptr;
         for (const char* name : GetParam().clicks)
-            if (auto* b = ui::child<QAbstractButton>(w, QString::fromLatin1(name)))
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            mouse::click(w, QString::fromLatin1(name));
         return w;
     }
 };
@@ -216,12 +217,25 @@ TEST_P(AllWindows, TextBoxesTakeTypingUnlessLocked) {
         EXPECT_FALSE(box->isReadOnly());
         EXPECT_TRUE(box->focusPolicy() & Qt::ClickFocus);
         if (!box->isVisibleTo(w) || !box->isEnabled()) continue;
-        // A click gives it the focus; a digit typed at the end of its text lands there.
+        // A click on a part of it that shows (a neighbour may cover the rest) puts the focus
+        // in it, and a digit typed at the end of its text lands there.
+        std::optional<QPoint> shown;
+        for (int x = 0; x < box->width() && !shown; ++x) {
+            const QPoint at = box->mapTo(w, QPoint(x, box->height() / 2));
+            if (mouse::controlAt(w, at) == box) shown = at;
+        }
+        if (!shown) {
+            // Only a box outside the window (a panel it opens wider for) is out of reach.
+            EXPECT_FALSE(w->rect().intersects(QRect(box->mapTo(w, QPoint(0, 0)), box->size())))
+                << "covered by its neighbours";
+            continue;
+        }
         const QString before = box->text();
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        mouse::clickAt(w, *shown);
+        EXPECT_TRUE(box->hasFocus());
         box->end(false);
         QTest::keyClick(box, Qt::Key_7);
-        EXPECT_EQ(box->text(), before.left(box->maxLength() - 1) + u'7');
+        EXPECT_EQ(box->text(), before + u'7');
     }
 }
 
