@@ -1,5 +1,6 @@
 #include "framework/PrintPreview.h"
 
+#include "framework/ControlText.h"
 #include "framework/Platform.h"
 
 #include <QComboBox>
@@ -15,18 +16,9 @@ QPushButton* PrintPreviewWindow::closeButton() const {
 }
 
 bool PrintPreviewWindow::setBoxText(const QString& box, const QString& text) {
-    QWidget* w = findChild<QWidget*>(box);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        plain->setPlainText(text);
-    else {
-        qWarning("print preview %s has no box %s", qPrintable(objectName()), qPrintable(box));
-        return false;
-    }
-    return true;
+    if (setControlText(this, box, text)) return true;
+    qWarning("print preview %s has no box %s", qPrintable(objectName()), qPrintable(box));
+    return false;
 }
 
 QString PrintPreviewWindow::boxText(const QString& box) const {
@@ -41,11 +33,7 @@ void PrintPreviewWindow::finishLayout() {
 namespace report {
 
 QString controlText(const QWidget* tool, const QString& control) {
-    const QWidget* w = tool ? tool->findChild<QWidget*>(control) : nullptr;
-    if (auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();
+    if (const std::optional<QString> text = ::controlText(tool, control)) return *text;
     qWarning("report fill: no control %s", qPrintable(control));
     return QString();
 }
@@ -53,7 +41,7 @@ QString controlText(const QWidget* tool, const QString& control) {
 void fill(const QWidget* tool, PrintPreviewWindow* member, const ReportFill& table) {
     for (const ReportBox& entry : table)
         member->setBoxText(entry.box,
-                           entry.value ? entry.value() : controlText(tool, entry.source));
+                           entry.value ? entry.value() : report::controlText(tool, entry.source));
 }
 
 void print(PrintPreviewWindow* member) {

@@ -87,9 +87,8 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     band->setGeometry(px(pick(c.bandRect, water::band)));
     QLabel* title =
         makeLabel(band, QStringLiteral("Label9_1"), c.title, pick(c.titleRect, water::title));
-    QFont titleFont(QStringLiteral("Sans Serif"));
-    titleFont.setPointSizeF(13.5);
-    title->setFont(titleFont);
+    title->setFont(QFont(QStringLiteral("Sans Serif")));
+    setTitleStyle(title);
     if (c.titleColor.isValid()) {
         QPalette pal = title->palette();
         pal.setColor(QPalette::WindowText, c.titleColor);
@@ -137,12 +136,11 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     table_->setObjectName(QStringLiteral("Table"));
     table_->setGeometry(px(pick(c.tableRect, water::table)));
 
-    auto* print = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"),
-                             pick(c.printRect, water::print));
-    auto* close = makeButton(this, QStringLiteral("Command2"), c.closeCaption,
-                             pick(c.closeRect, water::close));
-    connect(print, &QPushButton::clicked, this, &TabulationWindow::Command1_Click);
-    connect(close, &QPushButton::clicked, this, &TabulationWindow::Command2_Click);
+    makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"),
+               pick(c.printRect, water::print));
+    makeButton(this, QStringLiteral("Command2"), c.closeCaption, pick(c.closeRect, water::close));
+    bindHandlers(this, {{"Command1", &TabulationWindow::printWindow},
+                        {"Command2", &TabulationWindow::closeAll}});
 
     if (!c.iconRect.isEmpty()) {
         auto* icon = new QLabel(this);
@@ -189,12 +187,4 @@ void TabulationWindow::clearRows(const QString& blank) {
         }
     }
     if (QLineEdit* run = box(QStringLiteral("Text4"))) run->setText(blank);
-}
-
-void TabulationWindow::Command1_Click() {
-    printWindow();
-}
-
-void TabulationWindow::Command2_Click() {
-    closeAll();
 }

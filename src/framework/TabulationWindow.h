@@ -72,10 +72,6 @@ class TabulationWindow : public ToolWindow {
     void clearRows(const QString& blank = QStringLiteral(" "));
     int lastRow() const { return table_->Rows() - 1; }
 
-  private slots:
-    void Command1_Click(); // Print
-    void Command2_Click(); // Close ALL
-
   private:
     TabulationConfig config_;
     FlexGrid* table_ = nullptr;

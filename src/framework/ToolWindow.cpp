@@ -3,14 +3,19 @@
 #include "framework/Platform.h"
 #include "framework/Windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace {
@@ -121,4 +126,47 @@ void launchCalculator(const QStringList& paths) {
     for (const QString& path : paths)
         started = Platform::get().startProgram(path) || started;
     if (!started) Platform::get().startDesktopCalculator();
+}
+
+void bindHandler(QWidget* window, const char* control, std::function<void()> action) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(control));
+    if (!button) {
+        qWarning("%s has no control %s to bind", qPrintable(window->objectName()), control);
+        Q_ASSERT_X(button, "bindHandler", control);
+        return;
+    }
+    if (qobject_cast<QRadioButton*>(button)) {
+        QObject::connect(button, &QAbstractButton::toggled, window,
+                         [action = std::move(action)](bool on) {
+                             if (on) action();
+                         });
+    } else {
+        QObject::connect(button, &QAbstractButton::clicked, window, std::move(action));
+    }
+}
+
+void setTitleStyle(QLabel* title, bool bold) {
+    QFont font = title->font();
+    font.setPointSizeF(13.5);
+    if (bold) font.setBold(true);
+    title->setFont(font);
+}
+
+void fitCaption(QWidget* control, const QString& caption, int reserved, qreal step) {
+    QFont font = control->font();
+    const int room = control->width() - reserved;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - step);
+    if (font != control->font()) control->setFont(font);
+}
+
+void fitCaptions(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->wordWrap() && label->pixmap().isNull()) fitCaption(label, label->text(), 2);
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        const int indicator =
+            option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+            option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) + 4;
+        fitCaption(option, option->text(), indicator);
+    }
 }

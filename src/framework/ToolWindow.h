@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+
+class QLabel;
 class QPushButton;
 
 // Lengths in layouts are given in twips; 15 twips make one pixel.
@@ -54,3 +59,44 @@ void launchCalculator(const QStringList& paths);
 
 // The program's icon.
 QIcon programIcon();
+
+// One row of a window's wiring table: the control (by object name) and what its click runs,
+// either a handler of the window or a short action.
+template <class W> struct Handler {
+    Handler(const char* control, void (W::*slot)()) : control(control), slot(slot) {}
+    template <class F>
+    requires std::is_invocable_r_v<void, F> Handler(const char* control, F action)
+        : control(control), action(std::move(action)) {}
+
+    const char* control;
+    void (W::*slot)() = nullptr;
+    std::function<void()> action;
+};
+
+// Connects `action` to the control `control` of `window`: a button or check box runs it when
+// clicked; an option runs it when it becomes selected, whether by a click or by code (Open,
+// Clear), and clearing an option runs nothing. A name the window does not hold is a fault of
+// the window's table: it stops a debug build at once rather than leave a button dead.
+void bindHandler(QWidget* window, const char* control, std::function<void()> action);
+
+template <class W>
+void bindHandlers(W* window, std::initializer_list<Handler<std::type_identity_t<W>>> table) {
+    for (const auto& row : table) {
+        if (row.slot)
+            bindHandler(window, row.control, [window, slot = row.slot] { (window->*slot)(); });
+        else
+            bindHandler(window, row.control, row.action);
+    }
+}
+
+// The title of a tool window: 13.5 points, a size a layout file cannot hold; bold where the
+// window's title is.
+void setTitleStyle(QLabel* title, bool bold = false);
+
+// Captions are placed at fixed widths drawn for a narrow face; where the desktop's face is
+// wider, a caption that would be cut off is set smaller, `step` points at a time, until it fits
+// the control's width less `reserved` pixels (down to 6 points), so every caption stays
+// readable.
+void fitCaption(QWidget* control, const QString& caption, int reserved, qreal step = 0.5);
+// The same for every plain label and every option of `window`.
+void fitCaptions(QWidget* window);

@@ -1,6 +1,8 @@
 #pragma once
 // Driving windows as a user does: find a control by its name, type, click, read.
 
+#include "framework/ControlText.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -21,30 +23,15 @@ template <class T = QWidget> T* child(QWidget* window, const QString& name) {
 
 // Text of a text box, combo box, label or button.
 inline QString text(QWidget* window, const QString& name) {
-    QWidget* w = child(window, name);
-    if (!w) return {};
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (!child(window, name)) return {};
+    if (const std::optional<QString> t = controlText(window, name)) return *t;
     ADD_FAILURE() << name.toStdString() << " holds no text";
     return {};
 }
 
 inline void setText(QWidget* window, const QString& name, const QString& value) {
-    QWidget* w = child(window, name);
-    if (!w) return;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(value);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(value);
-        else
-            c->setCurrentIndex(c->findText(value));
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->setPlainText(value);
-    else
+    if (!child(window, name)) return;
+    if (!setControlText(window, name, value))
         ADD_FAILURE() << name.toStdString() << " takes no text";
 }
 

@@ -11,9 +11,7 @@ ChecklistWindow::~ChecklistWindow() = default;
 
 void ChecklistWindow::setUpChecklist(const Setup& setup) {
     if (auto* banner = findChild<QLabel*>(setup.banner)) {
-        QFont font = banner->font();
-        font.setPointSizeF(13.5);
-        banner->setFont(font);
+        setTitleStyle(banner);
     }
     for (const QString& name : setup.headings) {
         if (auto* heading = findChild<QLabel*>(name)) {

@@ -18,36 +18,12 @@ frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
     setUpChecklist(setup);
     ui->Text1_0->setFocus();
 
-    connect(ui->cmdClear, &QPushButton::clicked, this, &frmElec::cmdClear_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmElec::cmdOpen_Click);
-    connect(ui->cmdSave, &QPushButton::clicked, this, &frmElec::cmdSave_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmElec::Command1_Click);
-    connect(ui->End, &QPushButton::clicked, this, &frmElec::End_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmElec::Command6_Click);
+    bindHandlers(this, {{"cmdClear", &frmElec::clearChecklist},
+                        {"cmdOpen", &frmElec::openChecklist},
+                        {"cmdSave", &frmElec::saveChecklist},
+                        {"Command1", &frmElec::printWindow},
+                        {"End", &frmElec::closeAll},
+                        {"Command6", [this] { showHelp(QStringLiteral("ETEXT")); }}});
 }
 
 frmElec::~frmElec() = default;
-
-void frmElec::cmdClear_Click() {
-    clearChecklist();
-}
-
-void frmElec::cmdOpen_Click() {
-    openChecklist();
-}
-
-void frmElec::cmdSave_Click() {
-    saveChecklist();
-}
-
-void frmElec::Command1_Click() {
-    printWindow();
-}
-
-void frmElec::End_Click() {
-    closeAll();
-}
-
-void frmElec::Command6_Click() {
-    showHelp(QStringLiteral("ETEXT"));
-}

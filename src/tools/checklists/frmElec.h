@@ -17,14 +17,6 @@ class frmElec : public ChecklistWindow {
     frmElec();
     ~frmElec() override;
 
-  private slots:
-    void cmdClear_Click();
-    void cmdOpen_Click();
-    void cmdSave_Click();
-    void Command1_Click(); // Print
-    void End_Click();      // Close ALL
-    void Command6_Click(); // Help
-
   private:
     std::unique_ptr<Ui::frmElec> ui;
 };

@@ -18,36 +18,12 @@ frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
     setUpChecklist(setup);
     ui->Text1->setFocus();
 
-    connect(ui->cmdClear, &QPushButton::clicked, this, &frmHVAC::cmdClear_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmHVAC::cmdOpen_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmHVAC::SaveAs_Click);
-    connect(ui->cmdPrint, &QPushButton::clicked, this, &frmHVAC::cmdPrint_Click);
-    connect(ui->CmdCloseAll, &QPushButton::clicked, this, &frmHVAC::CmdCloseAll_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmHVAC::Command1_Click);
+    bindHandlers(this, {{"cmdClear", &frmHVAC::clearChecklist},
+                        {"cmdOpen", &frmHVAC::openChecklist},
+                        {"SaveAs", &frmHVAC::saveChecklist},
+                        {"cmdPrint", &frmHVAC::printWindow},
+                        {"CmdCloseAll", &frmHVAC::closeAll},
+                        {"Command1", [this] { showHelp(QStringLiteral("MTEXT")); }}});
 }
 
 frmHVAC::~frmHVAC() = default;
-
-void frmHVAC::cmdClear_Click() {
-    clearChecklist();
-}
-
-void frmHVAC::cmdOpen_Click() {
-    openChecklist();
-}
-
-void frmHVAC::SaveAs_Click() {
-    saveChecklist();
-}
-
-void frmHVAC::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmHVAC::CmdCloseAll_Click() {
-    closeAll();
-}
-
-void frmHVAC::Command1_Click() {
-    showHelp(QStringLiteral("MTEXT"));
-}

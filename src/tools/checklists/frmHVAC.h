@@ -17,14 +17,6 @@ class frmHVAC : public ChecklistWindow {
     frmHVAC();
     ~frmHVAC() override;
 
-  private slots:
-    void cmdClear_Click();
-    void cmdOpen_Click();
-    void SaveAs_Click();
-    void cmdPrint_Click();
-    void CmdCloseAll_Click();
-    void Command1_Click(); // Help
-
   private:
     std::unique_ptr<Ui::frmHVAC> ui;
 };

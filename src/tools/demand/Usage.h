@@ -25,11 +25,6 @@ class Usage : public ToolWindow {
   private slots:
     void Command4_Click(); // Calculate
     void Command1_Click(); // Clear
-    void Command2_Click(); // Print
-    void Command3_Click(); // Close ALL
-    void Command5_Click(); // Calculator
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::Usage> ui;

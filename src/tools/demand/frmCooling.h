@@ -24,12 +24,6 @@ class frmCooling : public ToolWindow {
   private slots:
     void Command1_Click(); // Calculate
     void Command2_Click(); // Clear
-    void Command3_Click(); // Print
-    void Command4_Click(); // Close ALL
-    void Command5_Click(); // Help
-    void Command6_Click(); // Calculator
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmCooling> ui;

@@ -53,10 +53,7 @@ void select(QWidget* window, const char* option) {
 frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmFixture"));
-    QFont title = ui->Label30->font();
-    title.setPointSizeF(13.5);
-    title.setBold(true);
-    ui->Label30->setFont(title);
+    setTitleStyle(ui->Label30, true);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
     // The totals of the HW/CW mode show only in that mode.
     for (QWidget* w : {static_cast<QWidget*>(ui->Text13), static_cast<QWidget*>(ui->Text14),
@@ -70,29 +67,28 @@ frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
 
     record_ = std::make_unique<DataRecord>(this, fixtureRecordFields(this));
 
-    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmFixture::cmdCalculate_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmFixture::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmFixture::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmFixture::cmdClose_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmFixture::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmFixture::Command2_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmFixture::cmdOpen_Click);
-    connect(ui->cmdSave, &QPushButton::clicked, this, &frmFixture::cmdSave_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmFixture::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmFixture::Command6_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmFixture::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmFixture::Command4_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmFixture::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmFixture::Command8_Click);
+    bindHandlers(this,
+                 {
+                     {"cmdCalculate_4", &frmFixture::cmdCalculate_Click},
+                     {"cmdClear_1", &frmFixture::cmdClear_Click},
+                     {"cmdPrint_2", &frmFixture::printWindow},
+                     {"cmdClose_3", &frmFixture::closeAll},
+                     {"Command1", [this] { showHelp(QStringLiteral("Fixtext")); }},
+                     {"Command2", [this] { launchCalculator(); }},
+                     {"cmdOpen", [this] { record_->open(); }},
+                     {"cmdSave", [this] { record_->saveAs(); }},
+                     {"Command5", [this] { EstimateDemand(fixture::DemandCurve::FlushValve); }},
+                     {"Command6", [this] { EstimateDemand(fixture::DemandCurve::FlushTank); }},
+                     {"Command3", &frmFixture::Command3_Click},
+                     {"Command4", &frmFixture::Command4_Click},
+                     {"Command7", &frmFixture::Command7_Click},
+                     {"Command8", &frmFixture::Command8_Click},
+                     {"Option1", [this] { UnitModeSwitch(fixture::UnitMode::SfuDfu); }},
+                     {"Option2", [this] { UnitModeSwitch(fixture::UnitMode::HwCw); }},
+                 });
     // A mode switch runs whenever a mode becomes selected: by a click, or by Open putting a
     // file's mode back (before the fields after the mode are put back). Selecting the mode
     // already selected changes nothing, so units the user typed stay.
-    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option1_Click();
-    });
-    connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option2_Click();
-    });
 }
 
 frmFixture::~frmFixture() = default;
@@ -133,38 +129,6 @@ void frmFixture::cmdClear_Click() {
     ui->Text45->setText(QStringLiteral("0"));
 }
 
-void frmFixture::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmFixture::cmdClose_Click() {
-    closeAll();
-}
-
-void frmFixture::Command1_Click() {
-    showHelp(QStringLiteral("Fixtext"));
-}
-
-void frmFixture::Command2_Click() {
-    launchCalculator();
-}
-
-void frmFixture::cmdOpen_Click() {
-    record_->open();
-}
-
-void frmFixture::cmdSave_Click() {
-    record_->saveAs();
-}
-
-void frmFixture::Option1_Click() {
-    UnitModeSwitch(fixture::UnitMode::SfuDfu);
-}
-
-void frmFixture::Option2_Click() {
-    UnitModeSwitch(fixture::UnitMode::HwCw);
-}
-
 void frmFixture::UnitModeSwitch(fixture::UnitMode mode) {
     const bool sfu = mode == fixture::UnitMode::SfuDfu;
     ui->Command3->setVisible(sfu);
@@ -190,14 +154,6 @@ void frmFixture::UnitModeSwitch(fixture::UnitMode mode) {
         ui->Text13->setText(QStringLiteral(" "));
         ui->Text14->setText(QStringLiteral(" "));
     }
-}
-
-void frmFixture::Command5_Click() {
-    EstimateDemand(fixture::DemandCurve::FlushValve);
-}
-
-void frmFixture::Command6_Click() {
-    EstimateDemand(fixture::DemandCurve::FlushTank);
 }
 
 void frmFixture::EstimateDemand(fixture::DemandCurve curve) {

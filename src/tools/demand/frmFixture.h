@@ -28,16 +28,6 @@ class frmFixture : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click(); // Print
-    void cmdClose_Click(); // Close ALL
-    void Command1_Click(); // Help
-    void Command2_Click(); // Calculator
-    void cmdOpen_Click();
-    void cmdSave_Click();  // SaveAs
-    void Option1_Click();  // SFU's/DFU'S
-    void Option2_Click();  // HW/CW SFU'S
-    void Command5_Click(); // F.V.
-    void Command6_Click(); // Tank
     void Command3_Click(); // Send Flow Info. to Street Pressure Analylsis Form
     void Command4_Click(); // Send Flow Information to Booster Pump Form
     void Command7_Click(); // Send Information to General Water Heater Form

@@ -3,67 +3,38 @@
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
+#include "tools/demand/SoftenerRecord.h"
 #include "tools/demand/Usage.h"
 #include "tools/demand/logic/water_softener.h"
 #include "tools/hotwater/Formmix.h"
 #include "ui_frmSoftner.h"
 
-namespace {
-
-QList<RecordField> softenerFields(QWidget* window) {
-    const auto self = [window]() -> QWidget* { return window; };
-    const auto text = [&](int width, const char* control) {
-        return textField(width, self, QString::fromLatin1(control));
-    };
-    return {text(20, "Text11"),
-            text(60, "Text13"),
-            text(20, "Text12"),
-            text(8, "TEXT2"),
-            text(8, "Text1"),
-            text(8, "Text3_0"),
-            text(8, "Text4"),
-            text(8, "Text5"),
-            text(8, "Text6"),
-            text(8, "Text7"),
-            text(8, "Text8"),
-            text(8, "Text9"),
-            text(8, "Text10"),
-            optionField(8, self, QStringLiteral("Option2")),
-            optionField(8, self, QStringLiteral("Option1")),
-            visibleField(8, self, QStringLiteral("Text14")),
-            text(8, "Text14"),
-            text(20, "Text15")};
-}
-
-} // namespace
-
 frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSoftner"));
-    QFont title = ui->Label9_1->font();
-    title.setPointSizeF(13.5);
-    title.setBold(true);
-    ui->Label9_1->setFont(title);
+    setTitleStyle(ui->Label9_1, true);
     ui->Image1->load(QStringLiteral(":/icons/launcher/softener.svg"));
 
     setDefaultButton(ui->Command4);
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, softenerFields(this));
+    record_ = std::make_unique<DataRecord>(this, softenerRecordFields(this));
     // The duplex result's two labels come and go with its box.
     record_->afterOpen = [this] { showDuplexResult(ui->Text14->isVisibleTo(ui->Frame2)); };
 
-    connect(ui->Command4, &QPushButton::clicked, this, &frmSoftner::Command4_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmSoftner::Command1_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmSoftner::Command8_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmSoftner::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmSoftner::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmSoftner::Command7_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmSoftner::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmSoftner::Command3_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmSoftner::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmSoftner::SaveAs_Click);
+    bindHandlers(this, {{"Command4", &frmSoftner::Command4_Click},
+                        {"Command1", &frmSoftner::Command1_Click},
+                        // The mixing valve window splits a total flow into the softener's bypass
+                        // and treated flows.
+                        {"Command8", [this] { Windows::get<Formmix>()->SoftenerFlowMode(); }},
+                        {"Command5", [this] { Windows::show<Usage>(); }},
+                        {"Command6", [this] { showHelp(QStringLiteral("softtext")); }},
+                        {"Command7", [this] { launchCalculator(kCalculatorPathsAlt); }},
+                        {"Command2", &frmSoftner::printWindow},
+                        {"Command3", &frmSoftner::closeAll},
+                        {"Open", [this] { record_->open(); }},
+                        {"SaveAs", [this] { record_->saveAs(); }}});
 }
 
 frmSoftner::~frmSoftner() = default;
@@ -101,37 +72,4 @@ void frmSoftner::Command1_Click() {
         box->setText(QStringLiteral(" "));
     ui->Option1->setChecked(true);
     showDuplexResult(false);
-}
-
-// The mixing valve window splits a total flow into the softener's bypass and treated flows.
-void frmSoftner::Command8_Click() {
-    Windows::get<Formmix>()->SoftenerFlowMode();
-}
-
-void frmSoftner::Command5_Click() {
-    Windows::show<Usage>();
-}
-
-void frmSoftner::Command6_Click() {
-    showHelp(QStringLiteral("softtext"));
-}
-
-void frmSoftner::Command7_Click() {
-    launchCalculator(kCalculatorPathsAlt);
-}
-
-void frmSoftner::Command2_Click() {
-    printWindow();
-}
-
-void frmSoftner::Command3_Click() {
-    closeAll();
-}
-
-void frmSoftner::Open_Click() {
-    record_->open();
-}
-
-void frmSoftner::SaveAs_Click() {
-    record_->saveAs();
 }

@@ -25,14 +25,6 @@ class frmSoftner : public ToolWindow {
   private slots:
     void Command4_Click(); // Calculate
     void Command1_Click(); // Clear
-    void Command8_Click(); // Flow
-    void Command5_Click(); // Get Water Estimation Form
-    void Command6_Click(); // Help
-    void Command7_Click(); // Calculator
-    void Command2_Click(); // Print
-    void Command3_Click(); // Close ALL
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     void showDuplexResult(bool shown);

@@ -16,39 +16,29 @@ QStringList qlist(const std::vector<std::string>& v) {
     return out;
 }
 
-// Option handlers run when an option becomes selected, whether the user clicked it or Open
-// selected it; clearing an option runs nothing.
-template <class Slot> void onSelected(QRadioButton* option, frmGas* window, Slot slot) {
-    QObject::connect(option, &QRadioButton::toggled, window, [window, slot](bool on) {
-        if (on) (window->*slot)();
-    });
-}
-
 } // namespace
 
 frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGas"));
 
-    QFont titleFont = ui->Label9_1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label9_1->setFont(titleFont);
+    setTitleStyle(ui->Label9_1);
 
-    connect(ui->Command4, &QPushButton::clicked, this, &frmGas::Command4_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmGas::Command1_Click);
-    connect(ui->Command12, &QPushButton::clicked, this, &frmGas::Command12_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmGas::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmGas::Command3_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmGas::Command6_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmGas::Command5_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmGas::cmdOpen_Click);
-    connect(ui->cmdSave, &QPushButton::clicked, this, &frmGas::cmdSave_Click);
-    onSelected(ui->Option1, this, &frmGas::Option1_Click);
-    onSelected(ui->Option2, this, &frmGas::Option2_Click);
-    onSelected(ui->Option3, this, &frmGas::Option3_Click);
-    onSelected(ui->Option4, this, &frmGas::Option4_Click);
-    onSelected(ui->Option5, this, &frmGas::Option5_Click);
-    onSelected(ui->Option6, this, &frmGas::Option6_Click);
+    bindHandlers(this, {{"Command4", &frmGas::Command4_Click},
+                        {"Command1", &frmGas::Command1_Click},
+                        {"Command12", [this] { launchCalculator(); }},
+                        {"Command2", &frmGas::printWindow},
+                        {"Command3", &frmGas::closeAll},
+                        {"Command6", [this] { showHelp(QStringLiteral("Gastext")); }},
+                        {"Command5", [this] { Windows::show<frmGasGrid>(); }},
+                        {"cmdOpen", [this] { record_.open(); }},
+                        {"cmdSave", [this] { record_.saveAs(); }},
+                        {"Option1", &frmGas::Option1_Click},
+                        {"Option2", &frmGas::Option2_Click},
+                        {"Option3", [this] { ui->Text3->setText(QStringLiteral("12000")); }},
+                        {"Option4", [this] { ui->Text3->setText(QStringLiteral("4000")); }},
+                        {"Option5", &frmGas::Option5_Click},
+                        {"Option6", &frmGas::Option6_Click}});
 
     setDefaultButton(ui->Command4);
     finishSetup();
@@ -119,36 +109,6 @@ void frmGas::Command1_Click() {
         box->setText(QStringLiteral("0"));
 }
 
-// ---------------------------------------------------------------- standard buttons
-
-void frmGas::Command12_Click() {
-    launchCalculator();
-}
-
-void frmGas::Command2_Click() {
-    printWindow();
-}
-
-void frmGas::Command3_Click() {
-    closeAll();
-}
-
-void frmGas::Command6_Click() {
-    showHelp(QStringLiteral("Gastext"));
-}
-
-void frmGas::Command5_Click() {
-    Windows::show<frmGasGrid>();
-}
-
-void frmGas::cmdOpen_Click() {
-    record_.open();
-}
-
-void frmGas::cmdSave_Click() {
-    record_.saveAs();
-}
-
 // ---------------------------------------------------------------- options
 
 void frmGas::showRegulator(bool shown) {
@@ -165,14 +125,6 @@ void frmGas::Option1_Click() {
 void frmGas::Option2_Click() {
     showRegulator(true);
     ui->Label13->setText(QStringLiteral("P.S.I."));
-}
-
-void frmGas::Option3_Click() {
-    ui->Text3->setText(QStringLiteral("12000"));
-}
-
-void frmGas::Option4_Click() {
-    ui->Text3->setText(QStringLiteral("4000"));
 }
 
 void frmGas::Option5_Click() {

@@ -20,20 +20,11 @@ class frmGas : public ToolWindow {
     GasSizerRecord& record() { return record_; }
 
   private slots:
-    void Command4_Click();  // Calculate
-    void Command1_Click();  // Clear
-    void Command12_Click(); // Calculator
-    void Command2_Click();  // Print
-    void Command3_Click();  // Close ALL
-    void Command6_Click();  // Help
-    void Command5_Click();  // Show Tabulation Form
-    void cmdOpen_Click();
-    void cmdSave_Click();
+    void Command4_Click(); // Calculate
+    void Command1_Click(); // Clear
     // Each runs when its button becomes selected, by a click or by Open.
     void Option1_Click(); // low pressure
     void Option2_Click(); // high pressure
-    void Option3_Click(); // steel
-    void Option4_Click(); // copper/plastic
     void Option5_Click(); // cubic feet per minute
     void Option6_Click(); // cubic feet per hour
 

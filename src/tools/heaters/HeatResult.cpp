@@ -10,9 +10,7 @@
 HeatResult::HeatResult() : ui(std::make_unique<Ui::HeatResult>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("HeatResult"));
-    QFont title = ui->Label1->font();
-    title.setPointSizeF(13.5);
-    ui->Label1->setFont(title);
+    setTitleStyle(ui->Label1);
     for (QLabel* heading : {ui->Label17_0, ui->Label2, ui->Label3, ui->Label4, ui->Label22,
                             ui->Label23, ui->Label25, ui->Label32, ui->Label24}) {
         QFont f = heading->font();
@@ -24,14 +22,10 @@ HeatResult::HeatResult() : ui(std::make_unique<Ui::HeatResult>()) {
     setPalette(sheet);
     setAutoFillBackground(true);
     finishSetup();
-    connect(ui->Command1, &QPushButton::clicked, this, &HeatResult::Command1_Click);
+    bindHandlers(this, {{"Command1", &HeatResult::hide}});
 }
 
 HeatResult::~HeatResult() = default;
-
-void HeatResult::Command1_Click() {
-    hide();
-}
 
 namespace {
 

@@ -16,9 +16,6 @@ class HeatResult : public PrintPreviewWindow {
     HeatResult();
     ~HeatResult() override;
 
-  private slots:
-    void Command1_Click(); // Close
-
   private:
     std::unique_ptr<Ui::HeatResult> ui;
 };

@@ -123,10 +123,7 @@ KitResult::KitResult() : ui(std::make_unique<Ui::KitResult>()) {
     QFont regular = font();
     regular.setPointSizeF(8.25);
     setFont(regular);
-    QFont title = regular;
-    title.setPointSizeF(13.5);
-    title.setBold(true);
-    ui->Label1->setFont(title);
+    setTitleStyle(ui->Label1, true);
     QFont heading = regular;
     heading.setPointSizeF(9.75);
     heading.setBold(true);
@@ -138,7 +135,7 @@ KitResult::KitResult() : ui(std::make_unique<Ui::KitResult>()) {
     for (QLabel* l : {ui->Label11_15, ui->Label41, ui->Label46, ui->Label51})
         l->setFont(total);
 
-    connect(ui->Command1, &QPushButton::clicked, this, &KitResult::Command1_Click);
+    bindHandlers(this, {{"Command1", &KitResult::Command1_Click}});
     finishLayout();
 }
 

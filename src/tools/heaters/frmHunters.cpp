@@ -15,9 +15,9 @@ frmHunters::frmHunters() : ui(std::make_unique<Ui::frmHunters>()) {
     finishSetup();
     setFixedWindow(true);
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmHunters::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmHunters::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmHunters::Command3_Click);
+    bindHandlers(this, {{"Command1", &frmHunters::Command1_Click},
+                        {"Command2", &frmHunters::hide},
+                        {"Command3", &frmHunters::Command3_Click}});
 }
 
 frmHunters::~frmHunters() = default;
@@ -52,10 +52,6 @@ void frmHunters::Command1_Click() {
     // it is neither shown nor recalculated here.
     qnum::setProgramText(Windows::get<frmheater>()->findChild<QLineEdit*>(QStringLiteral("Text16")),
                          ui->TEXT2->text());
-}
-
-void frmHunters::Command2_Click() {
-    hide();
 }
 
 void frmHunters::Command3_Click() {

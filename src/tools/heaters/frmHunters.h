@@ -22,7 +22,6 @@ class frmHunters : public ToolWindow {
 
   private slots:
     void Command1_Click(); // Calculate
-    void Command2_Click(); // Close Hunters
     void Command3_Click(); // Clear
 
   private:

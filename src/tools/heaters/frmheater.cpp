@@ -51,9 +51,7 @@ std::string text(const QComboBox* box) {
 frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmheater"));
-    QFont title = ui->Label9_1->font();
-    title.setPointSizeF(13.5);
-    ui->Label9_1->setFont(title);
+    setTitleStyle(ui->Label9_1);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
 
     // The combo boxes start with texts that their lists need not hold (the Bathroom Grp. rate
@@ -75,27 +73,26 @@ frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
 
     record_ = std::make_unique<DataRecord>(this, waterHeaterRecordFields(this));
 
-    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmheater::cmdCalculate_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmheater::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmheater::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmheater::cmdClose_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmheater::Command2_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmheater::Command5_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmheater::Command1_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmheater::Command6_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmheater::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmheater::Command4_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmheater::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmheater::SaveAs_Click);
+    bindHandlers(
+        this, {
+                  {"cmdCalculate_4", &frmheater::cmdCalculate_Click},
+                  {"cmdClear_1", &frmheater::cmdClear_Click},
+                  {"cmdPrint_2", &frmheater::printWindow},
+                  {"cmdClose_3", &frmheater::closeAll},
+                  {"Command2", [this] { showHelp(QStringLiteral("Htrtext1")); }},
+                  {"Command5", [this] { launchCalculator(kCalculatorPaths); }},
+                  {"Command1", [this] { Windows::show<frmkitchen2>(); }},
+                  {"Command6", &frmheater::Command6_Click},
+                  {"Command3", &frmheater::Command3_Click},
+                  {"Command4", &frmheater::Command4_Click},
+                  {"Open", [this] { record_->open(); }},
+                  {"SaveAs", [this] { record_->saveAs(); }},
+                  {"Option1", [this] { HeaterMethodSwitch(heater::HeaterMethod::Storage); }},
+                  {"Option2", [this] { HeaterMethodSwitch(heater::HeaterMethod::Instantaneous); }},
+              });
     // The method switch runs whenever a method becomes selected: by a click, by another
     // window selecting it, or by Open putting a file's method back. Selecting the method that
     // is already selected changes nothing, so rates the user edited stay.
-    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option1_Click();
-    });
-    connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option2_Click();
-    });
 }
 
 frmheater::~frmheater() = default;
@@ -164,37 +161,9 @@ void frmheater::cmdClear_Click() {
     }
 }
 
-void frmheater::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmheater::cmdClose_Click() {
-    closeAll();
-}
-
-void frmheater::Command2_Click() {
-    showHelp(QStringLiteral("Htrtext1"));
-}
-
-void frmheater::Command5_Click() {
-    launchCalculator(kCalculatorPaths);
-}
-
-void frmheater::Command1_Click() {
-    Windows::show<frmkitchen2>();
-}
-
 void frmheater::Command6_Click() {
     Windows::get<frmHunters>()->setFixtureUnits(ui->Text33->text());
     Windows::show<frmHunters>();
-}
-
-void frmheater::Option1_Click() {
-    HeaterMethodSwitch(heater::HeaterMethod::Storage);
-}
-
-void frmheater::Option2_Click() {
-    HeaterMethodSwitch(heater::HeaterMethod::Instantaneous);
 }
 
 void frmheater::HeaterMethodSwitch(heater::HeaterMethod method) {
@@ -237,12 +206,4 @@ void frmheater::Command4_Click() {
     HeatResult* report = Windows::get<HeatResult>();
     fillHeatResult(this, report);
     report::print(report);
-}
-
-void frmheater::Open_Click() {
-    record_->open();
-}
-
-void frmheater::SaveAs_Click() {
-    record_->saveAs();
 }

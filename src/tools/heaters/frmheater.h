@@ -27,18 +27,9 @@ class frmheater : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click(); // Print Form
-    void cmdClose_Click(); // Close ALL
-    void Command2_Click(); // Help
-    void Command5_Click(); // Calculator
-    void Command1_Click(); // Get Kitchen Form
     void Command6_Click(); // Get Hunters
-    void Option1_Click();  // Storage
-    void Option2_Click();  // Instantaneous/Semi-inst.
     void Command3_Click(); // Print Preview
     void Command4_Click(); // Print
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     // Rates, efficiency, unit captions and the method's controls for the new method; counts,

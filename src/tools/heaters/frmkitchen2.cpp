@@ -1,5 +1,6 @@
 #include "tools/heaters/frmkitchen2.h"
 
+#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
@@ -56,11 +57,7 @@ std::string text(const QWidget* window, const char* name) {
 }
 
 void setBox(QWidget* window, const char* name, const QString& value) {
-    QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(name));
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->setEditText(value);
+    setControlText(window, QString::fromLatin1(name), value);
 }
 
 } // namespace
@@ -69,9 +66,7 @@ frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmkitchen2"));
 
-    QFont titleFont = ui->Label9_1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label9_1->setFont(titleFont);
+    setTitleStyle(ui->Label9_1);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
 
     setDefaultButton(ui->cmdCalculate_4);
@@ -81,25 +76,21 @@ frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
 
     record_ = std::make_unique<KitchenHeaterRecord>(this);
 
-    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmkitchen2::cmdCalculate_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmkitchen2::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmkitchen2::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmkitchen2::cmdClose_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmkitchen2::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmkitchen2::Command2_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmkitchen2::Command5_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmkitchen2::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmkitchen2::Command4_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmkitchen2::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmkitchen2::SaveAs_Click);
+    bindHandlers(this, {{"cmdCalculate_4", &frmkitchen2::cmdCalculate_Click},
+                        {"cmdClear_1", &frmkitchen2::cmdClear_Click},
+                        {"cmdPrint_2", &frmkitchen2::printWindow},
+                        {"cmdClose_3", &frmkitchen2::closeAll},
+                        {"Command1", [this] { sendKitchenTotals(this); }},
+                        {"Command2", [this] { showHelp(QStringLiteral("Kittext1")); }},
+                        {"Command5", [this] { launchCalculator(kCalculatorPathsAlt); }},
+                        {"Command3", [this] { Windows::show(fillKitchenReport(this)); }},
+                        {"Command4", [this] { report::print(fillKitchenReport(this)); }},
+                        {"Open", [this] { record_->open(); }},
+                        {"SaveAs", [this] { record_->saveAs(); }},
+                        {"Option1", [this] { HeaterMethodSwitch(HeaterMethod::Storage); }},
+                        {"Option2", [this] { HeaterMethodSwitch(HeaterMethod::Instantaneous); }}});
     // The switch runs whenever an option becomes selected, by a click or by Open; clearing
     // one runs nothing. Storage starts selected without its switch having run.
-    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option1_Click();
-    });
-    connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option2_Click();
-    });
 }
 
 frmkitchen2::~frmkitchen2() = default;
@@ -146,22 +137,6 @@ void frmkitchen2::cmdClear_Click() {
         setBox(this, name, QStringLiteral(" "));
 }
 
-void frmkitchen2::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmkitchen2::cmdClose_Click() {
-    closeAll();
-}
-
-void frmkitchen2::Option1_Click() {
-    HeaterMethodSwitch(HeaterMethod::Storage);
-}
-
-void frmkitchen2::Option2_Click() {
-    HeaterMethodSwitch(HeaterMethod::Instantaneous);
-}
-
 void frmkitchen2::HeaterMethodSwitch(HeaterMethod method) {
     const kitchen::KitchenMethodDefaults& d = kitchen::methodDefaults(method);
     const QString unit = QString::fromLatin1(d.unitCaption);
@@ -185,32 +160,4 @@ void sendKitchenTotals(const QWidget* kitchen) {
     // The totals are this tool's results: the general window reads them back as such.
     for (const char* name : {"Text21", "Text20", "Text25"})
         qnum::markProgramText(general->findChild<QLineEdit*>(QString::fromLatin1(name)));
-}
-
-void frmkitchen2::Command1_Click() {
-    sendKitchenTotals(this);
-}
-
-void frmkitchen2::Command2_Click() {
-    showHelp(QStringLiteral("Kittext1"));
-}
-
-void frmkitchen2::Command5_Click() {
-    launchCalculator(kCalculatorPathsAlt);
-}
-
-void frmkitchen2::Command3_Click() {
-    Windows::show(fillKitchenReport(this));
-}
-
-void frmkitchen2::Command4_Click() {
-    report::print(fillKitchenReport(this));
-}
-
-void frmkitchen2::Open_Click() {
-    record_->open();
-}
-
-void frmkitchen2::SaveAs_Click() {
-    record_->saveAs();
 }

@@ -29,17 +29,6 @@ class frmkitchen2 : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click(); // Print Form
-    void cmdClose_Click(); // Close ALL
-    void Option1_Click();  // Storage
-    void Option2_Click();  // Instantaneous /Semi-instaneous
-    void Command1_Click(); // Add Totals to General Hot Water Form
-    void Command2_Click(); // Help
-    void Command5_Click(); // Calculator
-    void Command3_Click(); // Print Preveiw
-    void Command4_Click(); // Print
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     // Default rates, demand factor and efficiency of the method, its unit captions and which

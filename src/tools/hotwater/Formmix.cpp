@@ -3,27 +3,9 @@
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
+#include "tools/hotwater/MixingValveRecord.h"
 #include "tools/hotwater/logic/mixing_valve.h"
 #include "ui_Formmix.h"
-
-namespace {
-
-QList<RecordField> mixingValveFields(QWidget* window) {
-    const auto self = [window]() -> QWidget* { return window; };
-    QList<RecordField> f;
-    const std::pair<int, const char*> texts[] = {
-        {20, "TEXT2"},   {60, "Text4"}, {20, "Text3_0"}, {8, "Combo1_0"}, {8, "Combo1_1"},
-        {8, "Combo1_2"}, {8, "Text1"},  {8, "Text10"},   {8, "Text11"},   {8, "Text6"},
-        {8, "Text7"},    {8, "Text8"},  {8, "Text9"},    {8, "Text5"},
-    };
-    for (const auto& [width, control] : texts)
-        f.append(textField(width, self, QString::fromLatin1(control)));
-    for (const char* bar : {"ProgressBarX1", "ProgressBarX2", "ProgressBarX3"})
-        f.append(visibleField(8, self, QString::fromLatin1(bar)));
-    return f;
-}
-
-} // namespace
 
 Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
     ui->setupUi(this);
@@ -38,16 +20,17 @@ Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, mixingValveFields(this));
+    record_ = std::make_unique<DataRecord>(this, mixingValveRecordFields(this));
 
-    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &Formmix::cmdCalculate_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &Formmix::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &Formmix::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &Formmix::cmdClose_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &Formmix::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &Formmix::Command2_Click);
-    connect(ui->cmdLoad, &QPushButton::clicked, this, &Formmix::cmdLoad_Click);
-    connect(ui->CmdSaveAs, &QPushButton::clicked, this, &Formmix::CmdSaveAs_Click);
+    bindHandlers(this, {{"cmdCalculate_4", &Formmix::cmdCalculate_Click},
+                        {"cmdClear_1", &Formmix::cmdClear_Click},
+                        {"cmdPrint_2", &Formmix::printWindow},
+                        // "Close" ends the whole program, as "Close ALL" does elsewhere.
+                        {"cmdClose_3", &Formmix::closeAll},
+                        {"Command1", [this] { showHelp(QStringLiteral("mixtext")); }},
+                        {"Command2", [this] { launchCalculator(); }},
+                        {"cmdLoad", [this] { record_->open(); }},
+                        {"CmdSaveAs", [this] { record_->saveAs(); }}});
 }
 
 Formmix::~Formmix() = default;
@@ -102,29 +85,4 @@ void Formmix::cmdClear_Click() {
     for (ProgressBarX* bar : {ui->ProgressBarX1, ui->ProgressBarX2, ui->ProgressBarX3})
         bar->setVisible(false);
     ui->Text1->setText(QStringLiteral(" "));
-}
-
-void Formmix::cmdPrint_Click() {
-    printWindow();
-}
-
-// "Close" ends the whole program, as "Close ALL" does elsewhere.
-void Formmix::cmdClose_Click() {
-    closeAll();
-}
-
-void Formmix::Command1_Click() {
-    showHelp(QStringLiteral("mixtext"));
-}
-
-void Formmix::Command2_Click() {
-    launchCalculator();
-}
-
-void Formmix::cmdLoad_Click() {
-    record_->open();
-}
-
-void Formmix::CmdSaveAs_Click() {
-    record_->saveAs();
 }

@@ -34,12 +34,6 @@ class Formmix : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click();
-    void cmdClose_Click(); // Close: ends the program
-    void Command1_Click(); // Help
-    void Command2_Click(); // Calculator
-    void cmdLoad_Click();  // Open
-    void CmdSaveAs_Click();
 
   private:
     std::unique_ptr<Ui::Formmix> ui;

@@ -17,9 +17,7 @@ const QString kLengthNotANumber =
 Volume::Volume() : ui(std::make_unique<Ui::Volume>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Volume"));
-    QFont title = ui->Label9_1->font();
-    title.setPointSizeF(13.5);
-    ui->Label9_1->setFont(title);
+    setTitleStyle(ui->Label9_1);
     ui->Combo1->setEditText(QStringLiteral(" "));
     ui->Image22->load(QStringLiteral(":/icons/launcher/pipe_volume.svg"));
 
@@ -29,16 +27,17 @@ Volume::Volume() : ui(std::make_unique<Ui::Volume>()) {
     finishSetup();
     setFixedWindow(true);
 
-    connect(ui->Command1_1, &QPushButton::clicked, this, &Volume::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &Volume::Command2_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &Volume::Command9_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &Volume::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &Volume::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &Volume::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &Volume::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &Volume::Command8_Click);
-    connect(ui->Command3_0, &QPushButton::clicked, this, &Volume::Command3_Click);
-    connect(ui->Command10, &QPushButton::clicked, this, &Volume::Command10_Click);
+    bindHandlers(this,
+                 {{"Command1_1", &Volume::Command1_Click},
+                  {"Command2", &Volume::Command2_Click},
+                  {"Command9", [this] { qnum::setProgramText(ui->Text4, ui->Label2->text()); }},
+                  {"Command4", &Volume::Command4_Click},
+                  {"Command5", &Volume::Command5_Click},
+                  {"Command6", &Volume::Command6_Click},
+                  {"Command7", &Volume::Command7_Click},
+                  {"Command8", &Volume::printWindow},
+                  {"Command3_0", &Volume::closeAll},
+                  {"Command10", [this] { launchCalculator(); }}});
 }
 
 Volume::~Volume() = default;
@@ -67,10 +66,6 @@ void Volume::Command2_Click() {
     ui->Label2->setText(QStringLiteral(" "));
 }
 
-void Volume::Command9_Click() {
-    qnum::setProgramText(ui->Text4, ui->Label2->text());
-}
-
 void Volume::Command4_Click() {
     const pipevol::PurgeTime t =
         pipevol::purgeTime(qnum::inputText(ui->Text4), qnum::s(ui->Text5->text()));
@@ -93,16 +88,4 @@ void Volume::Command7_Click() {
     for (QLineEdit* box : {ui->Text7, ui->Text8, ui->Text9})
         box->setText(QStringLiteral(" "));
     ui->Combo1->setEditText(QStringLiteral(" "));
-}
-
-void Volume::Command8_Click() {
-    printWindow();
-}
-
-void Volume::Command3_Click() {
-    closeAll();
-}
-
-void Volume::Command10_Click() {
-    launchCalculator();
 }

@@ -18,16 +18,12 @@ class Volume : public ToolWindow {
     ~Volume() override;
 
   private slots:
-    void Command1_Click();  // pipe volume Calculate
-    void Command2_Click();  // pipe volume Clear
-    void Command9_Click();  // Place Result in Flowtime Calc.
-    void Command4_Click();  // flowtime Calculate
-    void Command5_Click();  // flowtime Clear
-    void Command6_Click();  // branch length Calculate
-    void Command7_Click();  // branch length Clear
-    void Command8_Click();  // Print
-    void Command3_Click();  // Close ALL
-    void Command10_Click(); // Calculator
+    void Command1_Click(); // pipe volume Calculate
+    void Command2_Click(); // pipe volume Clear
+    void Command4_Click(); // flowtime Calculate
+    void Command5_Click(); // flowtime Clear
+    void Command6_Click(); // branch length Calculate
+    void Command7_Click(); // branch length Clear
 
   private:
     std::unique_ptr<Ui::Volume> ui;

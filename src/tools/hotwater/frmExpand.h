@@ -25,12 +25,6 @@ class frmExpand : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click();
-    void cmdClose_Click(); // Close ALL
-    void Command1_Click(); // Help
-    void Command2_Click(); // Calculator
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmExpand> ui;

@@ -23,9 +23,7 @@ frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmRecirc"));
 
-    QFont titleFont = ui->Label9_1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label9_1->setFont(titleFont);
+    setTitleStyle(ui->Label9_1);
     ui->Image1->setPixmap(programIcon().pixmap(48, 48));
 
     setDefaultButton(ui->cmdCalculate_4);
@@ -33,15 +31,15 @@ frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
     setFixedWindow(true);
     centerOnScreen();
 
-    connect(ui->cmdCalculate_4, &QPushButton::clicked, this, &frmRecirc::cmdCalculate_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmRecirc::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmRecirc::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmRecirc::cmdClose_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmRecirc::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmRecirc::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmRecirc::Command3_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmRecirc::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmRecirc::SaveAs_Click);
+    bindHandlers(this, {{"cmdCalculate_4", &frmRecirc::cmdCalculate_Click},
+                        {"cmdClear_1", &frmRecirc::cmdClear_Click},
+                        {"cmdPrint_2", &frmRecirc::printWindow},
+                        {"cmdClose_3", &frmRecirc::closeAll},
+                        {"Command1", [this] { Windows::show<frmcircuit>(); }},
+                        {"Command2", [this] { showHelp(QStringLiteral("Recirctext")); }},
+                        {"Command3", [this] { launchCalculator(); }},
+                        {"Open", [this] { record_.open(); }},
+                        {"SaveAs", [this] { record_.saveAs(); }}});
 }
 
 frmRecirc::~frmRecirc() = default;
@@ -88,32 +86,4 @@ void frmRecirc::cmdClear_Click() {
     for (QLabel* label : {ui->lblS_3, ui->lblT_4, ui->lblT_5})
         label->setText(blank);
     ui->Text8->setText(blank);
-}
-
-void frmRecirc::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmRecirc::cmdClose_Click() {
-    closeAll();
-}
-
-void frmRecirc::Command1_Click() {
-    Windows::show<frmcircuit>();
-}
-
-void frmRecirc::Command2_Click() {
-    showHelp(QStringLiteral("Recirctext"));
-}
-
-void frmRecirc::Command3_Click() {
-    launchCalculator();
-}
-
-void frmRecirc::Open_Click() {
-    record_.open();
-}
-
-void frmRecirc::SaveAs_Click() {
-    record_.saveAs();
 }

@@ -24,13 +24,6 @@ class frmRecirc : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click();
-    void cmdClose_Click(); // Close ALL
-    void Command1_Click(); // Go to Complex Return Form
-    void Command2_Click(); // Help
-    void Command3_Click(); // Calculator
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmRecirc> ui;

@@ -1,5 +1,6 @@
 #include "tools/hotwater/frmcircuit.h"
 
+#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "tools/hotwater/CircuitControls.h"
@@ -10,9 +11,7 @@ frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmcircuit"));
 
-    QFont titleFont = ui->Label9_1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label9_1->setFont(titleFont);
+    setTitleStyle(ui->Label9_1);
 
     setDefaultButton(ui->Command2);
     finishSetup();
@@ -22,33 +21,27 @@ frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this)
     setFixedWindow(true);
     centerOnScreen();
 
-    connect(ui->Command2, &QPushButton::clicked, this, &frmcircuit::Command2_Click);
-    connect(ui->Command1_2, &QPushButton::clicked, this, &frmcircuit::Command1_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmcircuit::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmcircuit::Command6_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmcircuit::Command4_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmcircuit::Command3_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmcircuit::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmcircuit::SaveAs_Click);
+    bindHandlers(this, {{"Command2", &frmcircuit::Command2_Click},
+                        {"Command1_2", &frmcircuit::Command1_Click},
+                        {"Command5", [this] { showHelp(QStringLiteral("Complextext")); }},
+                        {"Command6", [this] { launchCalculator(); }},
+                        {"Command4", &frmcircuit::printWindow},
+                        {"Command3", &frmcircuit::closeAll},
+                        {"Open", [this] { record_.open(); }},
+                        {"SaveAs", [this] { record_.saveAs(); }}});
 }
 
 frmcircuit::~frmcircuit() = default;
 
 QString frmcircuit::textOf(const char* control) const {
-    const QString name = QString::fromLatin1(control);
-    if (const auto* box = findChild<QLineEdit*>(name)) return box->text();
-    if (const auto* combo = findChild<QComboBox*>(name)) return combo->currentText();
-    return {};
+    return controlText(this, QString::fromLatin1(control)).value_or(QString());
 }
 
+// A combo box shows the text alone, with no item of its list chosen.
 void frmcircuit::setTextOf(const char* control, const QString& text) {
     const QString name = QString::fromLatin1(control);
-    if (auto* box = findChild<QLineEdit*>(name)) {
-        box->setText(text);
-    } else if (auto* combo = findChild<QComboBox*>(name)) {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
+    if (auto* combo = findChild<QComboBox*>(name)) combo->setCurrentIndex(-1);
+    setControlText(this, name, text);
 }
 
 void frmcircuit::Command2_Click() {
@@ -87,28 +80,4 @@ void frmcircuit::Command1_Click() {
         setTextOf(s.rate, blank);
     ui->Text58->setText(blank);
     ui->Text62->setText(blank);
-}
-
-void frmcircuit::Command5_Click() {
-    showHelp(QStringLiteral("Complextext"));
-}
-
-void frmcircuit::Command6_Click() {
-    launchCalculator();
-}
-
-void frmcircuit::Command4_Click() {
-    printWindow();
-}
-
-void frmcircuit::Command3_Click() {
-    closeAll();
-}
-
-void frmcircuit::Open_Click() {
-    record_.open();
-}
-
-void frmcircuit::SaveAs_Click() {
-    record_.saveAs();
 }

@@ -24,12 +24,6 @@ class frmcircuit : public ToolWindow {
   private slots:
     void Command2_Click(); // Calculate
     void Command1_Click(); // Clear (element 2 of its array; the index is not used)
-    void Command5_Click(); // Help
-    void Command6_Click(); // Calculator
-    void Command4_Click(); // Print
-    void Command3_Click(); // Close ALL
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     QString textOf(const char* control) const;

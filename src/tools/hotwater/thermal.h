@@ -28,12 +28,6 @@ class thermal : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click();
-    void cmdClose_Click(); // Close ALL
-    void Command2_Click(); // Help
-    void Command3_Click(); // Calculator
-    void Open_Click();
-    void SaveAs_Click();
     void Picture2_Click(); // Calculate Pipe Volume
 
   private:

@@ -58,11 +58,7 @@ void GasFlowChart::addPrintButton(int right, int top) {
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     print->setObjectName(QStringLiteral("Command1"));
     print->setGeometry(right - kButtonWidth, top, kButtonWidth, kButtonHeight);
-    connect(print, &QPushButton::clicked, this, &GasFlowChart::Command1_Click);
-}
-
-void GasFlowChart::Command1_Click() {
-    printWindow();
+    bindHandlers(this, {{"Command1", &GasFlowChart::printWindow}});
 }
 
 OXYGASFLOW::OXYGASFLOW() : GasFlowChart(Picture{"OXYGASFLOW"}) {}

@@ -20,9 +20,6 @@ class GasFlowChart : public ToolWindow {
     explicit GasFlowChart(Picture picture);
     explicit GasFlowChart(Lines lines);
 
-  private slots:
-    void Command1_Click(); // Print
-
   private:
     void addPrintButton(int right, int top);
 };

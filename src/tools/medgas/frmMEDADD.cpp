@@ -22,14 +22,6 @@ const QString kVacuumRoomFlowLabel =
 // Blanks before the caption set it at the right end of the label, beside the box.
 const QString kWagdFlowLabel = QString(39, QLatin1Char(' ')) + QStringLiteral("WAGD Flow:");
 
-// Option handlers run when an option becomes selected, whether the user clicked it or Open
-// selected it; clearing an option runs nothing.
-template <class Slot> void onSelected(QRadioButton* option, frmMEDADD* window, Slot slot) {
-    QObject::connect(option, &QRadioButton::toggled, window, [window, slot](bool on) {
-        if (on) (window->*slot)();
-    });
-}
-
 template <class T> T* control(QWidget* window, const char* name) {
     T* found = window->findChild<T*>(QLatin1String(name));
     if (!found) qWarning("%s has no control %s", qPrintable(window->objectName()), name);
@@ -54,35 +46,35 @@ frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
     ui->Text10->setText(QStringLiteral(" "));
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmMEDADD::Command1_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmMEDADD::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmMEDADD::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmMEDADD::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmMEDADD::Command8_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &frmMEDADD::Command9_Click);
-    connect(ui->Command10, &QPushButton::clicked, this, &frmMEDADD::Command10_Click);
-    connect(ui->Command11, &QPushButton::clicked, this, &frmMEDADD::Command11_Click);
-    connect(ui->Command12, &QPushButton::clicked, this, &frmMEDADD::Command12_Click);
-    connect(ui->Command13, &QPushButton::clicked, this, &frmMEDADD::Command13_Click);
-    connect(ui->Command14, &QPushButton::clicked, this, &frmMEDADD::Command14_Click);
-    connect(ui->Command17, &QPushButton::clicked, this, &frmMEDADD::Command17_Click);
-    connect(ui->Command18, &QPushButton::clicked, this, &frmMEDADD::Command18_Click);
-    connect(ui->Command15, &QPushButton::clicked, this, &frmMEDADD::Command15_Click);
-    connect(ui->Command16, &QPushButton::clicked, this, &frmMEDADD::Command16_Click);
-    connect(ui->Command19, &QPushButton::clicked, this, &frmMEDADD::Command19_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmMEDADD::Command2_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmMEDADD::Command4_Click);
-    connect(ui->Command20, &QPushButton::clicked, this, &frmMEDADD::Command20_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmMEDADD::Command3_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmMEDADD::cmdOpen_Click);
-    connect(ui->CmdSaveAs, &QPushButton::clicked, this, &frmMEDADD::CmdSaveAs_Click);
-    onSelected(ui->Option1, this, &frmMEDADD::Option1_Click);
-    onSelected(ui->Option2, this, &frmMEDADD::Option2_Click);
-    onSelected(ui->Option3, this, &frmMEDADD::Option3_Click);
-    onSelected(ui->Option4, this, &frmMEDADD::Option4_Click);
-    onSelected(ui->Option5, this, &frmMEDADD::Option5_Click);
-    onSelected(ui->Option6, this, &frmMEDADD::Option6_Click);
-    onSelected(ui->Option10, this, &frmMEDADD::Option10_Click);
+    bindHandlers(this, {{"Command1", &frmMEDADD::Command1_Click},
+                        {"Command5", [this] { addTo(ui->Text1, 1); }},
+                        {"Command6", [this] { addTo(ui->Text1, 5); }},
+                        {"Command7", [this] { addTo(ui->TEXT2, 1); }},
+                        {"Command8", [this] { addTo(ui->TEXT2, 5); }},
+                        {"Command9", [this] { addTo(ui->Text3_0, 1); }},
+                        {"Command10", [this] { addTo(ui->Text3_0, 5); }},
+                        {"Command11", [this] { addTo(ui->Text4, 1); }},
+                        {"Command12", [this] { addTo(ui->Text4, 5); }},
+                        {"Command13", [this] { addTo(ui->Text5, 1); }},
+                        {"Command14", [this] { addTo(ui->Text5, 5); }},
+                        {"Command17", [this] { addTo(ui->Text12, 1); }},
+                        {"Command18", [this] { addTo(ui->Text12, 5); }},
+                        {"Command15", &frmMEDADD::Command15_Click},
+                        {"Command16", &frmMEDADD::printWindow},
+                        {"Command19", [this] { Windows::show<frmMed>(); }},
+                        {"Command2", &frmMEDADD::Command2_Click},
+                        {"Command4", &frmMEDADD::Command4_Click},
+                        {"Command20", [this] { launchCalculator(); }},
+                        {"Command3", [this] { showHelp(QStringLiteral("frmMedAddText")); }},
+                        {"cmdOpen", [this] { record_.open(); }},
+                        {"CmdSaveAs", [this] { record_.saveAs(); }},
+                        {"Option1", [this] { showGroups(true, false); }},
+                        {"Option2", [this] { showGroups(true, false); }},
+                        {"Option3", &frmMEDADD::Option3_Click},
+                        {"Option4", [this] { showGroups(false, false); }},
+                        {"Option5", [this] { showGroups(false, false); }},
+                        {"Option6", [this] { showGroups(false, false); }},
+                        {"Option10", &frmMEDADD::Option10_Click}});
 
     setDefaultButton(ui->Command1);
     finishSetup();
@@ -150,43 +142,6 @@ void frmMEDADD::addTo(QLineEdit* box, double step) {
     });
 }
 
-void frmMEDADD::Command5_Click() {
-    addTo(ui->Text1, 1);
-}
-void frmMEDADD::Command6_Click() {
-    addTo(ui->Text1, 5);
-}
-void frmMEDADD::Command7_Click() {
-    addTo(ui->TEXT2, 1);
-}
-void frmMEDADD::Command8_Click() {
-    addTo(ui->TEXT2, 5);
-}
-void frmMEDADD::Command9_Click() {
-    addTo(ui->Text3_0, 1);
-}
-void frmMEDADD::Command10_Click() {
-    addTo(ui->Text3_0, 5);
-}
-void frmMEDADD::Command11_Click() {
-    addTo(ui->Text4, 1);
-}
-void frmMEDADD::Command12_Click() {
-    addTo(ui->Text4, 5);
-}
-void frmMEDADD::Command13_Click() {
-    addTo(ui->Text5, 1);
-}
-void frmMEDADD::Command14_Click() {
-    addTo(ui->Text5, 5);
-}
-void frmMEDADD::Command17_Click() {
-    addTo(ui->Text12, 1);
-}
-void frmMEDADD::Command18_Click() {
-    addTo(ui->Text12, 5);
-}
-
 // ---------------------------------------------------------------- gas options
 
 void frmMEDADD::showGroups(bool ventilators, bool roomFlow) {
@@ -199,13 +154,6 @@ void frmMEDADD::showGroups(bool ventilators, bool roomFlow) {
     ui->Label11->setVisible(roomFlow);
 }
 
-void frmMEDADD::Option1_Click() {
-    showGroups(true, false);
-}
-void frmMEDADD::Option2_Click() {
-    showGroups(true, false);
-}
-
 void frmMEDADD::Option3_Click() {
     showGroups(false, true);
     ui->Label10->setText(kVacuumRoomFlowLabel);
@@ -216,16 +164,6 @@ void frmMEDADD::Option10_Click() {
     showGroups(false, true);
     ui->Label10->setText(kWagdFlowLabel);
     ui->Combo1->setEditText(QStringLiteral("2.0"));
-}
-
-void frmMEDADD::Option4_Click() {
-    showGroups(false, false);
-}
-void frmMEDADD::Option5_Click() {
-    showGroups(false, false);
-}
-void frmMEDADD::Option6_Click() {
-    showGroups(false, false);
 }
 
 // ---------------------------------------------------------------- other buttons
@@ -245,14 +183,6 @@ void frmMEDADD::Command15_Click() {
         Windows::show<CarbonGasFlow>();
     else if (ui->Option10->isChecked())
         Windows::show<WAGDGasFlow>();
-}
-
-void frmMEDADD::Command16_Click() {
-    printWindow();
-}
-
-void frmMEDADD::Command19_Click() {
-    Windows::show<frmMed>();
 }
 
 // Clears the whole medical gas work: the counts and total here, the pipe sizer's results and
@@ -277,22 +207,6 @@ void frmMEDADD::Command4_Click() {
     const QString zero = QStringLiteral("0");
     for (QLineEdit* box : {ui->Text1, ui->TEXT2, ui->Text3_0, ui->Text4, ui->Text5, ui->Text12})
         box->setText(zero);
-}
-
-void frmMEDADD::Command20_Click() {
-    launchCalculator();
-}
-
-void frmMEDADD::Command3_Click() {
-    showHelp(QStringLiteral("frmMedAddText"));
-}
-
-void frmMEDADD::cmdOpen_Click() {
-    record_.open();
-}
-
-void frmMEDADD::CmdSaveAs_Click() {
-    record_.saveAs();
 }
 
 // ---------------------------------------------------------------- MedFlowTransfer

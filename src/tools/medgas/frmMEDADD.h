@@ -30,36 +30,13 @@ class frmMEDADD : public ToolWindow {
     medflow::Gas computedGas() const;
 
   private slots:
-    void Command1_Click(); // Calculate Flow/Transfer Results
-    void Command5_Click(); // adders: "A" +1, +5
-    void Command6_Click();
-    void Command7_Click(); // "B"
-    void Command8_Click();
-    void Command9_Click(); // "C"
-    void Command10_Click();
-    void Command11_Click(); // "D"
-    void Command12_Click();
-    void Command13_Click(); // "E"
-    void Command14_Click();
-    void Command17_Click(); // ventilators
-    void Command18_Click();
+    void Command1_Click();  // Calculate Flow/Transfer Results
     void Command15_Click(); // Get Chart
-    void Command16_Click(); // Print
-    void Command19_Click(); // Med Pipe Sizer
     void Command2_Click();  // Clear All
     void Command4_Click();  // Clear Inputs
-    void Command20_Click(); // Calculator
-    void Command3_Click();  // Help
-    void cmdOpen_Click();
-    void CmdSaveAs_Click();
 
     // Gas options: run when an option becomes selected, by a click or by Open.
-    void Option1_Click();
-    void Option2_Click();
     void Option3_Click();
-    void Option4_Click();
-    void Option5_Click();
-    void Option6_Click();
     void Option10_Click();
 
   private:

@@ -27,40 +27,30 @@ frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmMed"));
 
-    QFont titleFont = ui->Label100_1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label100_1->setFont(titleFont);
+    setTitleStyle(ui->Label100_1);
     ui->Combo1->setEditText(QStringLiteral("20")); // not one of its list entries
 
-    // A gas option runs its selection whenever it becomes selected: by the user's click, by
-    // "Clear/Reset" or by "Open". Selecting the option already selected runs nothing.
-    const auto onSelected = [this](QRadioButton* option, void (frmMed::*handler)()) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on) (this->*handler)();
-        });
-    };
-    onSelected(ui->Option1, &frmMed::Option1_Click);
-    onSelected(ui->Option2, &frmMed::Option2_Click);
-    onSelected(ui->Option3, &frmMed::Option3_Click);
-    onSelected(ui->Option4, &frmMed::Option4_Click);
-    onSelected(ui->Option5, &frmMed::Option5_Click);
-    onSelected(ui->Option6, &frmMed::Option6_Click);
-    onSelected(ui->Option7, &frmMed::Option7_Click);
-
-    connect(ui->Command4, &QPushButton::clicked, this, &frmMed::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmMed::Command5_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmMed::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmMed::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmMed::Command3_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &frmMed::Command9_Click);
-    connect(ui->Command12, &QPushButton::clicked, this, &frmMed::Command12_Click);
-    connect(ui->Command13, &QPushButton::clicked, this, &frmMed::Command13_Click);
-    connect(ui->Command10, &QPushButton::clicked, this, &frmMed::Command10_Click);
-    connect(ui->Command11, &QPushButton::clicked, this, &frmMed::Command11_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmMed::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmMed::Command8_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmMed::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmMed::SaveAs_Click);
+    bindHandlers(this, {{"Command4", &frmMed::Command4_Click},
+                        {"Command5", &frmMed::Command5_Click},
+                        {"Command1", &frmMed::Command1_Click},
+                        {"Command2", &frmMed::printWindow},
+                        {"Command3", &frmMed::closeAll},
+                        {"Command9", [this] { showHelp(QStringLiteral("Medtext1")); }},
+                        {"Command12", [this] { launchCalculator(); }},
+                        {"Command13", [] { showFlowCalculator(); }},
+                        {"Command10", &frmMed::Command10_Click},
+                        {"Command11", &frmMed::Command11_Click},
+                        {"Command7", &frmMed::Command7_Click},
+                        {"Command8", &frmMed::Command8_Click},
+                        {"Open", [this] { record_.open(); }},
+                        {"SaveAs", [this] { record_.saveAs(); }},
+                        {"Option1", [this] { gasSelected(Gas::Vacuum); }},
+                        {"Option2", [this] { gasSelected(Gas::Oxygen); }},
+                        {"Option3", [this] { gasSelected(Gas::CompressedAir); }},
+                        {"Option4", [this] { gasSelected(Gas::Nitrogen); }},
+                        {"Option5", [this] { gasSelected(Gas::NitrousOxide); }},
+                        {"Option6", [this] { gasSelected(Gas::CarbonDioxide); }},
+                        {"Option7", [this] { gasSelected(Gas::Wagd); }}});
 
     record_.afterOpen = [this] { restoreUnstoredGas(); };
 
@@ -161,28 +151,6 @@ void frmMed::Command4_Click() {
 }
 
 // ---------------------------------------------------------------- gas selection
-
-void frmMed::Option1_Click() {
-    gasSelected(Gas::Vacuum);
-}
-void frmMed::Option2_Click() {
-    gasSelected(Gas::Oxygen);
-}
-void frmMed::Option3_Click() {
-    gasSelected(Gas::CompressedAir);
-}
-void frmMed::Option4_Click() {
-    gasSelected(Gas::Nitrogen);
-}
-void frmMed::Option5_Click() {
-    gasSelected(Gas::NitrousOxide);
-}
-void frmMed::Option6_Click() {
-    gasSelected(Gas::CarbonDioxide);
-}
-void frmMed::Option7_Click() {
-    gasSelected(Gas::Wagd);
-}
 
 void frmMed::gasSelected(Gas gas) {
     const bool vacuum = medgas::isVacuum(gas);
@@ -333,32 +301,4 @@ void frmMed::Command5_Click() {
     if (gas == Gas::None) return;
     if (QLineEdit* name = log->box(QStringLiteral("Text5")))
         name->setText(QString::fromLatin1(medgas::tabulationName(gas)));
-}
-
-void frmMed::Command2_Click() {
-    printWindow();
-}
-
-void frmMed::Command3_Click() {
-    closeAll();
-}
-
-void frmMed::Command9_Click() {
-    showHelp(QStringLiteral("Medtext1"));
-}
-
-void frmMed::Command12_Click() {
-    launchCalculator();
-}
-
-void frmMed::Command13_Click() {
-    showFlowCalculator();
-}
-
-void frmMed::Open_Click() {
-    record_.open();
-}
-
-void frmMed::SaveAs_Click() {
-    record_.saveAs();
 }

@@ -32,26 +32,10 @@ class frmMed : public ToolWindow {
     void Command4_Click();  // Calculate
     void Command5_Click();  // Show Tabulation Form
     void Command1_Click();  // Clear/Reset
-    void Command2_Click();  // Print
-    void Command3_Click();  // Close ALL
-    void Command9_Click();  // Help
-    void Command12_Click(); // Calculator
-    void Command13_Click(); // Flow Calc.
     void Command10_Click(); // Close Calc.
     void Command11_Click(); // Open Calc.
     void Command7_Click();  // Calculate flow for section
     void Command8_Click();  // Clear Calc.
-    void Open_Click();
-    void SaveAs_Click();
-
-    // Gas selection: run when an option becomes selected, by a click or from code.
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
-    void Option5_Click();
-    void Option6_Click();
-    void Option7_Click();
 
   private:
     // Relabels the window for the gas just selected.

@@ -6,19 +6,13 @@
 
 BoostResut::BoostResut() : ui(std::make_unique<Ui::BoostResut>()) {
     ui->setupUi(this);
-    QFont titleFont = ui->Label1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label1->setFont(titleFont);
+    setTitleStyle(ui->Label1);
     finishLayout();
-    connect(ui->Command1, &QPushButton::clicked, this, &BoostResut::Command1_Click);
+    // Close hides the preview; its content stays for the next look.
+    bindHandlers(this, {{"Command1", &BoostResut::hide}});
 }
 
 BoostResut::~BoostResut() = default;
-
-// Close hides the preview; its content stays for the next look.
-void BoostResut::Command1_Click() {
-    hide();
-}
 
 ReportFill boostResutFill(const QWidget* booster) {
     const auto text = [booster](const char* control) {

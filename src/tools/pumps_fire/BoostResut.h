@@ -16,9 +16,6 @@ class BoostResut : public PrintPreviewWindow {
     BoostResut();
     ~BoostResut() override;
 
-  private slots:
-    void Command1_Click(); // Close
-
   private:
     std::unique_ptr<Ui::BoostResut> ui;
 };

@@ -4,9 +4,7 @@
 
 BoostResutB::BoostResutB() : ui(std::make_unique<Ui::BoostResutB>()) {
     ui->setupUi(this);
-    QFont titleFont = ui->Label1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label1->setFont(titleFont);
+    setTitleStyle(ui->Label1);
     finishLayout();
 }
 

@@ -5,15 +5,9 @@
 FireResult::FireResult() : ui(std::make_unique<Ui::FireResult>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FireResult"));
-    QFont title = ui->Label1->font();
-    title.setPointSizeF(13.5);
-    ui->Label1->setFont(title);
+    setTitleStyle(ui->Label1);
     finishLayout();
-    connect(ui->Command1, &QPushButton::clicked, this, &FireResult::FireResult_Command1_Click);
+    bindHandlers(this, {{"Command1", &FireResult::hide}});
 }
 
 FireResult::~FireResult() = default;
-
-void FireResult::FireResult_Command1_Click() {
-    hide();
-}

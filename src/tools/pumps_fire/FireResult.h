@@ -16,9 +16,6 @@ class FireResult : public PrintPreviewWindow {
     FireResult();
     ~FireResult() override;
 
-  private slots:
-    void FireResult_Command1_Click(); // Close
-
   private:
     std::unique_ptr<Ui::FireResult> ui;
 };

@@ -1,5 +1,6 @@
 #include "tools/pumps_fire/Street2.h"
 
+#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
@@ -15,14 +16,9 @@
 namespace {
 
 // Sets a control's text as a program does: the control's own handlers do not run.
-void setControlText(QWidget* window, const QString& name, const QString& text) {
-    QWidget* w = window->findChild<QWidget*>(name);
-    const QSignalBlocker blocker(w);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->setEditText(text);
-    else
+void putText(QWidget* window, const QString& name, const QString& text) {
+    const QSignalBlocker blocker(window->findChild<QWidget*>(name));
+    if (!setControlText(window, name, text))
         qWarning("no text control %s in %s", qPrintable(name), qPrintable(window->objectName()));
 }
 
@@ -92,7 +88,7 @@ void boosterInputSend(const QWidget* street) {
         QWidget* booster = Windows::get<frmBooster3>();
         const QString target = QString::fromLatin1(copy[0]);
         const QString source = QString::fromLatin1(copy[1]);
-        setControlText(booster, target, report::controlText(street, source));
+        putText(booster, target, report::controlText(street, source));
         // A value that the program wrote here (the demand sent by the fixture counts) stays
         // the program's own over there.
         const auto* from = street->findChild<const QLineEdit*>(source);
@@ -109,9 +105,7 @@ Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
     ui->Combo1->setEditText(QStringLiteral("2"));
     ui->Combo2->setEditText(QStringLiteral("0"));
 
-    QFont titleFont = ui->Label1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label1->setFont(titleFont);
+    setTitleStyle(ui->Label1);
     ui->Image1->setPixmap(programIcon().pixmap(64, 64));
 
     setDefaultButton(ui->Command7);
@@ -119,17 +113,19 @@ Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
     setFixedWindow(true);
     centerOnScreen();
 
-    connect(ui->Command7, &QPushButton::clicked, this, &Street2::Command7_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &Street2::Command2_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &Street2::Command8_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &Street2::Command9_Click);
-    connect(ui->Command10, &QPushButton::clicked, this, &Street2::Command10_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &Street2::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &Street2::Command4_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &Street2::Command1_Click);
-    connect(ui->Command11, &QPushButton::clicked, this, &Street2::Command11_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &Street2::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &Street2::Command6_Click);
+    bindHandlers(
+        this, {{"Command7", &Street2::Command7_Click},
+               {"Command2", &Street2::Command2_Click},
+               {"Command8", [this] { boosterInputSend(this); }},
+               {"Command9", [this] { Windows::show(fillStreetReport(this)); }},
+               // The preview has no Close button: it is printed as it is, neither shown nor hidden.
+               {"Command10", [this] { report::print(fillStreetReport(this)); }},
+               {"Command3", &Street2::printWindow},
+               {"Command4", &Street2::closeAll},
+               {"Command1", [this] { showHelp(QStringLiteral("strtext")); }},
+               {"Command11", [this] { launchCalculator(); }},
+               {"Command5", [this] { record_.open(); }},
+               {"Command6", [this] { record_.saveAs(); }}});
 }
 
 Street2::~Street2() = default;
@@ -179,41 +175,4 @@ void Street2::Command2_Click() {
     ui->Combo2->setEditText(zero);
     setOptionValue(ui->Option1, false);
     ui->Option2->setChecked(true);
-}
-
-void Street2::Command8_Click() {
-    boosterInputSend(this);
-}
-
-void Street2::Command9_Click() {
-    Windows::show(fillStreetReport(this));
-}
-
-// The preview has no Close button: it is printed as it is, neither shown nor hidden.
-void Street2::Command10_Click() {
-    report::print(fillStreetReport(this));
-}
-
-void Street2::Command3_Click() {
-    printWindow();
-}
-
-void Street2::Command4_Click() {
-    closeAll();
-}
-
-void Street2::Command1_Click() {
-    showHelp(QStringLiteral("strtext"));
-}
-
-void Street2::Command11_Click() {
-    launchCalculator();
-}
-
-void Street2::Command5_Click() {
-    record_.open();
-}
-
-void Street2::Command6_Click() {
-    record_.saveAs();
 }

@@ -23,17 +23,8 @@ class Street2 : public ToolWindow {
     StreetPressureRecord& record() { return record_; }
 
   private slots:
-    void Command7_Click();  // Calculate
-    void Command2_Click();  // Clear
-    void Command8_Click();  // Input Data to Booster Pump Form
-    void Command9_Click();  // Print Preview
-    void Command10_Click(); // Print
-    void Command3_Click();  // Print Form
-    void Command4_Click();  // Close ALL
-    void Command1_Click();  // Help
-    void Command11_Click(); // Calculator
-    void Command5_Click();  // Open
-    void Command6_Click();  // SaveAs
+    void Command7_Click(); // Calculate
+    void Command2_Click(); // Clear
 
   private:
     std::unique_ptr<Ui::Street2> ui;

@@ -21,9 +21,7 @@ frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(th
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmBooster3"));
 
-    QFont titleFont = ui->Label1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label1->setFont(titleFont);
+    setTitleStyle(ui->Label1);
     ui->Image1->setPixmap(programIcon().pixmap(64, 64));
 
     setDefaultButton(ui->Command7);
@@ -31,17 +29,21 @@ frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(th
     setFixedWindow(true);
     centerOnScreen();
 
-    connect(ui->Command7, &QPushButton::clicked, this, &frmBooster3::Command7_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmBooster3::Command2_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmBooster3::Command1_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmBooster3::Command8_Click);
-    connect(ui->Command10, &QPushButton::clicked, this, &frmBooster3::Command10_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &frmBooster3::Command9_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmBooster3::Command3_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmBooster3::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmBooster3::Command6_Click);
-    connect(ui->Command11, &QPushButton::clicked, this, &frmBooster3::Command11_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmBooster3::Command4_Click);
+    bindHandlers(
+        this,
+        {
+            {"Command7", &frmBooster3::Command7_Click},
+            {"Command2", &frmBooster3::Command2_Click},
+            {"Command1", [this] { showHelp(QStringLiteral("BOOSTTEXT")); }},
+            {"Command8", [this] { Windows::show<frmHorsepower>(); }},
+            {"Command10", [this] { report::preview<BoostResut>(this, boostResutFill(this)); }},
+            {"Command9", [this] { report::printReport<BoostResut>(this, boostResutFill(this)); }},
+            {"Command3", &frmBooster3::printWindow},
+            {"Command5", [this] { record_.open(); }},
+            {"Command6", [this] { record_.saveAs(); }},
+            {"Command11", [this] { launchCalculator(); }},
+            {"Command4", &frmBooster3::closeAll},
+        });
 }
 
 frmBooster3::~frmBooster3() = default;
@@ -96,40 +98,4 @@ void frmBooster3::Command2_Click() {
         box->setText(blank);
     ui->Text23->clear();
     ui->Text24->clear();
-}
-
-void frmBooster3::Command1_Click() {
-    showHelp(QStringLiteral("BOOSTTEXT"));
-}
-
-void frmBooster3::Command8_Click() {
-    Windows::show<frmHorsepower>();
-}
-
-void frmBooster3::Command10_Click() {
-    report::preview<BoostResut>(this, boostResutFill(this));
-}
-
-void frmBooster3::Command9_Click() {
-    report::printReport<BoostResut>(this, boostResutFill(this));
-}
-
-void frmBooster3::Command3_Click() {
-    printWindow();
-}
-
-void frmBooster3::Command5_Click() {
-    record_.open();
-}
-
-void frmBooster3::Command6_Click() {
-    record_.saveAs();
-}
-
-void frmBooster3::Command11_Click() {
-    launchCalculator();
-}
-
-void frmBooster3::Command4_Click() {
-    closeAll();
 }

@@ -24,17 +24,8 @@ class frmBooster3 : public ToolWindow {
     BoosterPumpRecord& record() { return record_; }
 
   private slots:
-    void Command7_Click();  // Calculate
-    void Command2_Click();  // Clear
-    void Command1_Click();  // Help
-    void Command8_Click();  // Estimate Horsepower
-    void Command10_Click(); // Print Preview
-    void Command9_Click();  // Print
-    void Command3_Click();  // Print Form
-    void Command5_Click();  // Open
-    void Command6_Click();  // SaveAs
-    void Command11_Click(); // Calculator
-    void Command4_Click();  // Close ALL
+    void Command7_Click(); // Calculate
+    void Command2_Click(); // Clear
 
   private:
     std::unique_ptr<Ui::frmBooster3> ui;

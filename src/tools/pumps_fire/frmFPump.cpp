@@ -3,35 +3,13 @@
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
+#include "tools/pumps_fire/FirePumpRecord.h"
 #include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmInRack.h"
 #include "tools/pumps_fire/frmStandpipe.h"
 #include "tools/pumps_fire/logic/fire_pump.h"
 #include "tools/shell/frmHorsepower.h"
 #include "ui_frmFPump.h"
-
-namespace {
-
-QList<RecordField> firePumpFields(QWidget* window) {
-    const auto self = [window]() -> QWidget* { return window; };
-    QList<RecordField> f;
-    const std::pair<int, const char*> fields[] = {
-        {20, "Text10"},   {20, "Text23"},   {40, "Text22"},  {8, "Combo1_1"}, {8, "Combo2_8"},
-        {8, "Combo2_7"},  {8, "Combo2_9"},  {8, "Text21"},   {8, "Text17"},   {8, "TEXT2_1"},
-        {8, "Combo2_10"}, {8, "Combo2_11"}, {8, "Text24"},   {8, "Text1"},    {8, "Text3_0"},
-        {8, "Combo4"},    {8, "Text5"},     {8, "Text6_0"},  {8, "Text4"},    {8, "Combo2_6"},
-        {8, "Text7_1"},   {8, "Combo2_2"},  {8, "Text9"},    {8, "Combo3"},   {8, "Text11"},
-        {8, "Text12"},    {8, "Combo2_1"},  {8, "Combo2_4"}, {8, "Text15"},   {8, "Combo2_3"},
-        {8, "Combo2_5"},  {8, "Text8"},     {8, "Text25"},   {8, "Text26"},   {8, "Text20"},
-        {8, "Text16"},    {8, "Text19"},    {8, "Text14"},   {8, "Text18"},   {8, "Text13"},
-        {20, "Label45"},  {20, "Text27"},   {8, "Text28"},   {8, "Text29"},
-    };
-    for (const auto& [width, control] : fields)
-        f.append(textField(width, self, QString::fromLatin1(control)));
-    return f;
-}
-
-} // namespace
 
 const ReportFill& fireReportFill() {
     static const ReportFill table = [] {
@@ -60,9 +38,7 @@ const ReportFill& fireReportFill() {
 frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmFPump"));
-    QFont title = ui->Label9_1->font();
-    title.setPointSizeF(13.5);
-    ui->Label9_1->setFont(title);
+    setTitleStyle(ui->Label9_1);
     ui->Image1->load(QStringLiteral(":/icons/launcher/fire_pump.svg"));
     // Typed texts that are not among their lists.
     for (QComboBox* combo : {ui->Combo2_10, ui->Combo2_11, ui->Combo2_3})
@@ -72,22 +48,24 @@ frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, firePumpFields(this));
+    record_ = std::make_unique<DataRecord>(this, firePumpRecordFields(this));
 
-    connect(ui->cmdCalculate_4, &QPushButton::clicked, this,
-            &frmFPump::frmFPump_cmdCalculate_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmFPump::frmFPump_cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmFPump::frmFPump_cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmFPump::frmFPump_cmdClose_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmFPump::frmFPump_Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmFPump::frmFPump_Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmFPump::frmFPump_Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmFPump::frmFPump_Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmFPump::frmFPump_Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmFPump::frmFPump_Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmFPump::frmFPump_Command7_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmFPump::frmFPump_Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmFPump::frmFPump_SaveAs_Click);
+    bindHandlers(
+        this, {
+                  {"cmdCalculate_4", &frmFPump::frmFPump_cmdCalculate_Click},
+                  {"cmdClear_1", &frmFPump::frmFPump_cmdClear_Click},
+                  {"cmdPrint_2", &frmFPump::printWindow},
+                  {"cmdClose_3", &frmFPump::closeAll},
+                  {"Command1", [this] { Windows::show<frmInRack>(); }},
+                  {"Command2", [this] { Windows::show<frmStandpipe>(); }},
+                  {"Command3", [this] { showHelp(QStringLiteral("Firetext")); }},
+                  {"Command4", [this] { Windows::show<frmHorsepower>(); }},
+                  {"Command5", [this] { report::preview<FireResult>(this, fireReportFill()); }},
+                  {"Command6", [this] { report::printReport<FireResult>(this, fireReportFill()); }},
+                  {"Command7", [this] { launchCalculator(); }},
+                  {"Open", [this] { record_->open(); }},
+                  {"SaveAs", [this] { record_->saveAs(); }},
+              });
 }
 
 frmFPump::~frmFPump() = default;
@@ -171,48 +149,4 @@ void frmFPump::frmFPump_cmdClear_Click() {
     ui->Combo2_3->setEditText(zero);
     ui->Text8->setText(zero);
     ui->Text28->setText(zero);
-}
-
-void frmFPump::frmFPump_cmdPrint_Click() {
-    printWindow();
-}
-
-void frmFPump::frmFPump_cmdClose_Click() {
-    closeAll();
-}
-
-void frmFPump::frmFPump_Command1_Click() {
-    Windows::show<frmInRack>();
-}
-
-void frmFPump::frmFPump_Command2_Click() {
-    Windows::show<frmStandpipe>();
-}
-
-void frmFPump::frmFPump_Command3_Click() {
-    showHelp(QStringLiteral("Firetext"));
-}
-
-void frmFPump::frmFPump_Command4_Click() {
-    Windows::show<frmHorsepower>();
-}
-
-void frmFPump::frmFPump_Command5_Click() {
-    report::preview<FireResult>(this, fireReportFill());
-}
-
-void frmFPump::frmFPump_Command6_Click() {
-    report::printReport<FireResult>(this, fireReportFill());
-}
-
-void frmFPump::frmFPump_Command7_Click() {
-    launchCalculator();
-}
-
-void frmFPump::frmFPump_Open_Click() {
-    record_->open();
-}
-
-void frmFPump::frmFPump_SaveAs_Click() {
-    record_->saveAs();
 }

@@ -27,17 +27,6 @@ class frmFPump : public ToolWindow {
   private slots:
     void frmFPump_cmdCalculate_Click();
     void frmFPump_cmdClear_Click();
-    void frmFPump_cmdPrint_Click(); // Print Form
-    void frmFPump_cmdClose_Click(); // Close ALL
-    void frmFPump_Command1_Click(); // Get In-Rack Form
-    void frmFPump_Command2_Click(); // Get Standpipe Friction Loss Calculation Form
-    void frmFPump_Command3_Click(); // Help
-    void frmFPump_Command4_Click(); // Estimate Horsepower
-    void frmFPump_Command5_Click(); // Print Preview
-    void frmFPump_Command6_Click(); // Print
-    void frmFPump_Command7_Click(); // Calculator
-    void frmFPump_Open_Click();
-    void frmFPump_SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmFPump> ui;

@@ -25,12 +25,6 @@ class frmFireflow : public ToolWindow {
     void cmdCalculate_Click();
     void Command1_Click(); // Calculate Hydrant Flow
     void cmdClear_Click();
-    void cmdPrint_Click();
-    void cmdClose_Click(); // Close ALL
-    void Command2_Click(); // Help
-    void Command3_Click(); // Calculator
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmFireflow> ui;

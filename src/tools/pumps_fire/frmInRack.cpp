@@ -16,9 +16,9 @@ frmInRack::frmInRack() : ui(std::make_unique<Ui::frmInRack>()) {
     finishSetup();
     setFixedWindow(true);
 
-    connect(ui->Command1_1, &QPushButton::clicked, this, &frmInRack::frmInRack_Command1_Click);
-    connect(ui->Command2_0, &QPushButton::clicked, this, &frmInRack::frmInRack_Command2_Click);
-    connect(ui->Command3_1, &QPushButton::clicked, this, &frmInRack::frmInRack_Command3_Click);
+    bindHandlers(this, {{"Command1_1", &frmInRack::frmInRack_Command1_Click},
+                        {"Command2_0", &frmInRack::frmInRack_Command2_Click},
+                        {"Command3_1", &frmInRack::frmInRack_Command3_Click}});
 }
 
 frmInRack::~frmInRack() = default;

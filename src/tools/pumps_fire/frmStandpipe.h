@@ -26,11 +26,6 @@ class frmStandpipe : public ToolWindow {
     void frmStandpipe_Command1_Click(); // Calculate
     void frmStandpipe_Command2_Click(); // Clear
     void frmStandpipe_Command3_Click(); // Add Friction Loss to Firepump Form
-    void frmStandpipe_Command4_Click(); // Print
-    void frmStandpipe_Command5_Click(); // Help
-    void frmStandpipe_Command6_Click(); // Calculator
-    void frmStandpipe_Open_Click();
-    void frmStandpipe_SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmStandpipe> ui;

@@ -7,9 +7,7 @@ PumpBasinReport::PumpBasinReport(const QString& title, const QString& heading)
     ui->setupUi(this);
     setWindowTitle(title);
     ui->Label1->setText(heading);
-    QFont headingFont = ui->Label1->font();
-    headingFont.setPointSizeF(13.5);
-    ui->Label1->setFont(headingFont);
+    setTitleStyle(ui->Label1);
     finishLayout();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/sanitary/PumpBasinTool.h"
 
+#include "framework/ControlText.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
 
@@ -13,8 +14,7 @@ std::string read(const QWidget* tool, const char* control) {
 }
 
 void write(QWidget* tool, const char* box, const std::string& text) {
-    if (auto* edit = tool->findChild<QLineEdit*>(QString::fromLatin1(box)))
-        edit->setText(qnum::q(text));
+    setControlText(tool, QString::fromLatin1(box), qnum::q(text));
 }
 } // namespace
 

@@ -4,7 +4,13 @@
 // lift station's with its drainage fixture units after the project block).
 
 #include "framework/DataFile.h"
+#include "framework/HelpWindow.h"
+#include "framework/PrintPreview.h"
+#include "framework/ToolWindow.h"
+#include "framework/Windows.h"
+#include "tools/sanitary/PumpBasinReport.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
+#include "tools/shell/frmHorsepower.h"
 
 #include <QList>
 #include <QString>
@@ -28,5 +34,21 @@ void blank(QWidget* tool, const QStringList& boxes);
 // pump-label box and the box itself.
 QList<RecordField> recordFields(QWidget* tool, const QString& dfuBox,
                                 const QString& pumpLabelCaption, const QString& pumpLabelBox);
+
+// The buttons the two sizers bind alike: "Help" on `helpPage`, the report `Report` (its pump
+// label read from `pumpLabelBox`) previewed and printed, the calculator and the horsepower
+// window.
+template <class Report>
+void bindSharedButtons(QWidget* tool, const QString& helpPage, const QString& pumpLabelBox) {
+    bindHandler(tool, "Command2", [helpPage] { showHelp(helpPage); });
+    bindHandler(tool, "Command3", [tool, pumpLabelBox] {
+        report::preview<Report>(tool, pumpBasinReportFill(pumpLabelBox));
+    });
+    bindHandler(tool, "Command4", [tool, pumpLabelBox] {
+        report::printReport<Report>(tool, pumpBasinReportFill(pumpLabelBox));
+    });
+    bindHandler(tool, "Command5", [] { launchCalculator(ToolWindow::kCalculatorPaths); });
+    bindHandler(tool, "Command6", [] { Windows::show<frmHorsepower>(); });
+}
 
 } // namespace pumpbasin

@@ -21,8 +21,8 @@ frmGreasetrap::frmGreasetrap() : ui(std::make_unique<Ui::frmGreasetrap>()) {
     ui->txtSeating->setFocus();
     centerOnScreen();
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmGreasetrap::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmGreasetrap::Command2_Click);
+    bindHandlers(this, {{"Command1", &frmGreasetrap::Command1_Click},
+                        {"Command2", [this] { ui->TxtResult->setText(QString()); }}});
 }
 
 frmGreasetrap::~frmGreasetrap() = default;
@@ -42,8 +42,4 @@ void frmGreasetrap::Command1_Click() {
             grease::GreaseTrapVolume(seats, factor[0], factor[1], factor[2], factor[3])));
     });
     ui->TxtResult->setText(result);
-}
-
-void frmGreasetrap::Command2_Click() {
-    ui->TxtResult->setText(QString());
 }

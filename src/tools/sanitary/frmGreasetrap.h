@@ -18,7 +18,6 @@ class frmGreasetrap : public ToolWindow {
 
   private slots:
     void Command1_Click(); // Calculate Tank Size
-    void Command2_Click(); // Clear
 
   private:
     std::unique_ptr<Ui::frmGreasetrap> ui;

@@ -1,13 +1,9 @@
 #include "tools/sanitary/frmLift.h"
 
-#include "framework/HelpWindow.h"
-#include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
 #include "tools/sanitary/LiftResult.h"
 #include "tools/sanitary/PumpBasinTool.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
-#include "tools/shell/frmHorsepower.h"
 #include "ui_frmLift.h"
 
 frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
@@ -18,9 +14,7 @@ frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     pumpbasin::blank(this, {"Text6", "Text8", "Text7", "Text18", "Text19", "Text1", "Text3_0",
                             "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text16",
                             "Text17", "Text4", "Text5", "Text15"});
-    QFont heading = ui->Label1->font();
-    heading.setPointSizeF(13.5);
-    ui->Label1->setFont(heading);
+    setTitleStyle(ui->Label1);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
     setDefaultButton(ui->Command1);
     finishSetup();
@@ -32,17 +26,14 @@ frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
         this, pumpbasin::recordFields(this, QStringLiteral("Text18"), QStringLiteral("Label28"),
                                       QStringLiteral("Text19")));
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmLift::Command1_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmLift::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmLift::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmLift::cmdClose_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmLift::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmLift::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmLift::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmLift::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmLift::Command6_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmLift::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmLift::SaveAs_Click);
+    bindHandlers(this, {{"Command1", &frmLift::Command1_Click},
+                        {"cmdClear_1", &frmLift::cmdClear_Click},
+                        {"cmdPrint_2", &frmLift::printWindow},
+                        {"cmdClose_3", &frmLift::closeAll},
+                        {"Open", [this] { record_->open(); }},
+                        {"SaveAs", [this] { record_->saveAs(); }}});
+    pumpbasin::bindSharedButtons<LiftResult>(this, QStringLiteral("Sewgtext"),
+                                             QStringLiteral("Text19"));
 }
 
 frmLift::~frmLift() = default;
@@ -64,40 +55,4 @@ void frmLift::cmdClear_Click() {
     pumpbasin::blank(this,
                      {"Text10", "Text11", "Text12", "Text13", "Text14", "Text1", "Text3_0", "Text9",
                       "Text16", "Text17", "Text18", "Text4", "Text5", "Text15", "Text19"});
-}
-
-void frmLift::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmLift::cmdClose_Click() {
-    closeAll();
-}
-
-void frmLift::Command2_Click() {
-    showHelp(QStringLiteral("Sewgtext"));
-}
-
-void frmLift::Command3_Click() {
-    report::preview<LiftResult>(this, pumpBasinReportFill(QStringLiteral("Text19")));
-}
-
-void frmLift::Command4_Click() {
-    report::printReport<LiftResult>(this, pumpBasinReportFill(QStringLiteral("Text19")));
-}
-
-void frmLift::Command5_Click() {
-    launchCalculator();
-}
-
-void frmLift::Command6_Click() {
-    Windows::show<frmHorsepower>();
-}
-
-void frmLift::Open_Click() {
-    record_->open();
-}
-
-void frmLift::SaveAs_Click() {
-    record_->saveAs();
 }

@@ -1,12 +1,8 @@
 #include "tools/sanitary/frmSump.h"
 
-#include "framework/HelpWindow.h"
-#include "framework/PrintPreview.h"
-#include "framework/Windows.h"
 #include "tools/sanitary/PumpBasinTool.h"
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
-#include "tools/shell/frmHorsepower.h"
 #include "ui_frmSump.h"
 
 frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
@@ -17,9 +13,7 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     pumpbasin::blank(this, {"Text6", "Text8", "Text7", "Text18", "Text1", "Text3_0", "Text9",
                             "Text10", "Text11", "Text12", "Text13", "Text14", "Text16", "Text17",
                             "Text4", "Text5", "Text15"});
-    QFont heading = ui->Label1->font();
-    heading.setPointSizeF(13.5);
-    ui->Label1->setFont(heading);
+    setTitleStyle(ui->Label1);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
     setDefaultButton(ui->Command1);
     finishSetup();
@@ -30,17 +24,14 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
                                                                          QStringLiteral("Label26"),
                                                                          QStringLiteral("Text18")));
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmSump::Command1_Click);
-    connect(ui->cmdClear_1, &QPushButton::clicked, this, &frmSump::cmdClear_Click);
-    connect(ui->cmdPrint_2, &QPushButton::clicked, this, &frmSump::cmdPrint_Click);
-    connect(ui->cmdClose_3, &QPushButton::clicked, this, &frmSump::cmdClose_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmSump::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmSump::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmSump::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmSump::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmSump::Command6_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmSump::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmSump::SaveAs_Click);
+    bindHandlers(this, {{"Command1", &frmSump::Command1_Click},
+                        {"cmdClear_1", &frmSump::cmdClear_Click},
+                        {"cmdPrint_2", &frmSump::printWindow},
+                        {"cmdClose_3", &frmSump::closeAll},
+                        {"Open", [this] { record_->open(); }},
+                        {"SaveAs", [this] { record_->saveAs(); }}});
+    pumpbasin::bindSharedButtons<SumpResult>(this, QStringLiteral("Sumptext"),
+                                             QStringLiteral("Text18"));
 }
 
 frmSump::~frmSump() = default;
@@ -56,40 +47,4 @@ void frmSump::cmdClear_Click() {
     pumpbasin::blank(this,
                      {"Text10", "Text11", "Text12", "Text13", "Text14", "Text1", "TEXT2", "Text3_0",
                       "Text9", "Text16", "Text17", "Text4", "Text5", "Text15", "Text18"});
-}
-
-void frmSump::cmdPrint_Click() {
-    printWindow();
-}
-
-void frmSump::cmdClose_Click() {
-    closeAll();
-}
-
-void frmSump::Command2_Click() {
-    showHelp(QStringLiteral("Sumptext"));
-}
-
-void frmSump::Command3_Click() {
-    report::preview<SumpResult>(this, pumpBasinReportFill(QStringLiteral("Text18")));
-}
-
-void frmSump::Command4_Click() {
-    report::printReport<SumpResult>(this, pumpBasinReportFill(QStringLiteral("Text18")));
-}
-
-void frmSump::Command5_Click() {
-    launchCalculator();
-}
-
-void frmSump::Command6_Click() {
-    Windows::show<frmHorsepower>();
-}
-
-void frmSump::Open_Click() {
-    record_->open();
-}
-
-void frmSump::SaveAs_Click() {
-    record_->saveAs();
 }

@@ -24,15 +24,6 @@ class frmSump : public ToolWindow {
   private slots:
     void Command1_Click(); // Calculate
     void cmdClear_Click();
-    void cmdPrint_Click(); // Print Form
-    void cmdClose_Click(); // Close ALL
-    void Command2_Click(); // Help
-    void Command3_Click(); // Print Preview
-    void Command4_Click(); // Print
-    void Command5_Click(); // Calculator
-    void Command6_Click(); // Estimate Horsepower
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     std::unique_ptr<Ui::frmSump> ui;

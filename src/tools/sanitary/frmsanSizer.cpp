@@ -3,6 +3,7 @@
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
+#include "tools/sanitary/DrainSizerRecord.h"
 #include "tools/sanitary/frmGreasetrap.h"
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/logic/drain_sizing.h"
@@ -15,34 +16,6 @@ QStringList qlist(const std::vector<std::string>& texts) {
     for (const std::string& t : texts)
         out << QString::fromStdString(t);
     return out;
-}
-
-// The record of the data file: the sizer's fields, the tabulation window's project fields,
-// the last two slope options, then the grid's rows 1 to 29, column by column.
-QList<RecordField> drainSizerFields(QWidget* sizer) {
-    auto self = [sizer]() -> QWidget* { return sizer; };
-    auto tab = []() -> QWidget* { return Windows::get<frmSanGrid>(); };
-    QList<RecordField> f = {
-        textField(25, self, QStringLiteral("Combo1")),
-        textField(5, self, QStringLiteral("Text1")),
-        textField(8, self, QStringLiteral("Text5")),
-        textField(8, self, QStringLiteral("Text6")),
-        textField(8, self, QStringLiteral("Text4")),
-        optionField(10, self, QStringLiteral("Option1")),
-        optionField(10, self, QStringLiteral("Option2")),
-        textField(8, self, QStringLiteral("TEXT2")),
-        textField(8, self, QStringLiteral("Text3_0")),
-        textField(20, tab, QStringLiteral("Text1")),
-        textField(60, tab, QStringLiteral("TEXT2")),
-        textField(60, tab, QStringLiteral("Text3_0")),
-        textField(10, tab, QStringLiteral("Text4")),
-        textField(25, tab, QStringLiteral("Text5")),
-        optionField(10, self, QStringLiteral("Option3")),
-        optionField(10, self, QStringLiteral("Option4")),
-    };
-    f += cellFields(10, tab, QStringLiteral("Table"), 1, drain::kTabulationRows - 1, 0,
-                    drain::kTabulationCols - 1);
-    return f;
 }
 
 } // namespace
@@ -61,7 +34,7 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
     ui->Text5->setFocus();
     centerOnScreen();
 
-    record_ = std::make_unique<DataRecord>(this, drainSizerFields(this));
+    record_ = std::make_unique<DataRecord>(this, drainSizerRecordFields(this));
     // "Open" puts the "Slope" heading up before its dialog and shows the log once the
     // file is open.
     record_->beforeOpenDialog = [] { grid()->writeHeader(qlist(drain::openHeadings())); };
@@ -74,16 +47,16 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
         ui->Text7->setText(QString());
     };
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmsanSizer::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmsanSizer::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmsanSizer::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmsanSizer::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmsanSizer::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmsanSizer::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmsanSizer::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmsanSizer::Command8_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmsanSizer::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmsanSizer::SaveAs_Click);
+    bindHandlers(this, {{"Command1", &frmsanSizer::Command1_Click},
+                        {"Command2", &frmsanSizer::Command2_Click},
+                        {"Command3", &frmsanSizer::printWindow},
+                        {"Command4", &frmsanSizer::closeAll},
+                        {"Command5", &frmsanSizer::Command5_Click},
+                        {"Command6", [this] { showHelp(QStringLiteral("Santext")); }},
+                        {"Command7", [this] { launchCalculator(); }},
+                        {"Command8", [this] { Windows::show<frmGreasetrap>(); }},
+                        {"Open", [this] { record_->open(); }},
+                        {"SaveAs", [this] { record_->saveAs(); }}});
 }
 
 frmsanSizer::~frmsanSizer() = default;
@@ -144,38 +117,10 @@ void frmsanSizer::Command2_Click() {
     ui->Check1->setChecked(false);
 }
 
-void frmsanSizer::Command3_Click() {
-    printWindow();
-}
-
-void frmsanSizer::Command4_Click() {
-    closeAll();
-}
-
 // Show Tabulation Form: the log takes the plumbing code as it stands now.
 void frmsanSizer::Command5_Click() {
     frmSanGrid* log = grid();
     if (QLineEdit* code = log->box(QStringLiteral("Text5")))
         code->setText(ui->Combo1->currentText());
     Windows::show(log);
-}
-
-void frmsanSizer::Command6_Click() {
-    showHelp(QStringLiteral("Santext"));
-}
-
-void frmsanSizer::Command7_Click() {
-    launchCalculator();
-}
-
-void frmsanSizer::Command8_Click() {
-    Windows::show<frmGreasetrap>();
-}
-
-void frmsanSizer::Open_Click() {
-    record_->open();
-}
-
-void frmsanSizer::SaveAs_Click() {
-    record_->saveAs();
 }

@@ -25,14 +25,7 @@ class frmsanSizer : public ToolWindow {
   private slots:
     void Command1_Click(); // Calculate
     void Command2_Click(); // Clear
-    void Command3_Click(); // Print
-    void Command4_Click(); // Close ALL
     void Command5_Click(); // Show Tabulation Form
-    void Command6_Click(); // Help
-    void Command7_Click(); // Calculator
-    void Command8_Click(); // Greasetrap
-    void Open_Click();
-    void SaveAs_Click();
 
   private:
     static frmSanGrid* grid();

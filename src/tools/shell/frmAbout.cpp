@@ -19,7 +19,7 @@ frmAbout::frmAbout(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmAbout) {
     // "OK" is the default and the cancel button.
     ui->cmdOK->setDefault(true);
     setDefaultButton(ui->cmdOK);
-    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    bindHandlers(this, {{"cmdOK", [this] { close(); }}});
 
     Form_Load();
 }
@@ -32,10 +32,6 @@ void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(tamsu::kAppTitle));
     ui->lblVersion->setText(QString::fromLatin1(tamsu::kVersionText));
     ui->lblTitle->setText(QStringLiteral("Tamsu Plumbing Calculator"));
-}
-
-void frmAbout::cmdOK_Click() {
-    close();
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {

@@ -16,9 +16,6 @@ class frmAbout : public ToolWindow {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private slots:
-    void cmdOK_Click();
-
   private:
     void Form_Load();
 

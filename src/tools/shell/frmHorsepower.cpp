@@ -11,9 +11,7 @@ frmHorsepower::frmHorsepower(QWidget* parent) : ToolWindow(parent), ui(new Ui::f
     finishSetup();
     centerOnScreen();
 
-    QFont title = ui->Label9_1->font();
-    title.setPointSizeF(13.5);
-    ui->Label9_1->setFont(title);
+    setTitleStyle(ui->Label9_1);
     // A face a little wider than the one the layout was measured with must not cut a label:
     // each has free room to its right.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -23,10 +21,10 @@ frmHorsepower::frmHorsepower(QWidget* parent) : ToolWindow(parent), ui(new Ui::f
     ui->Image1->load(QStringLiteral(":/icons/launcher/lightning_bolt.svg"));
 
     setDefaultButton(ui->Command1);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmHorsepower::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmHorsepower::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmHorsepower::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmHorsepower::Command4_Click);
+    bindHandlers(this, {{"Command1", &frmHorsepower::Command1_Click},
+                        {"Command2", &frmHorsepower::printWindow},
+                        {"Command3", &frmHorsepower::Command3_Click},
+                        {"Command4", &frmHorsepower::closeAll}});
 
     ui->Text1->setFocus();
 }
@@ -46,20 +44,10 @@ void frmHorsepower::Command1_Click() {
     if (auto shown = shell::brakeHorsepower(in)) ui->Text6->setText(qnum::q(*shown));
 }
 
-// Print
-void frmHorsepower::Command2_Click() {
-    printWindow();
-}
-
 // Clear: gravity and efficiency keep their values.
 void frmHorsepower::Command3_Click() {
     ui->Text1->setText(QStringLiteral(" "));
     ui->Text3->setText(QStringLiteral(" "));
     ui->Text5->setText(QStringLiteral(" "));
     ui->Text6->setText(QStringLiteral(" "));
-}
-
-// Close ALL
-void frmHorsepower::Command4_Click() {
-    closeAll();
 }

@@ -16,9 +16,7 @@ class frmHorsepower : public ToolWindow {
 
   private slots:
     void Command1_Click();
-    void Command2_Click();
     void Command3_Click();
-    void Command4_Click();
 
   private:
     Ui::frmHorsepower* ui;

@@ -70,9 +70,7 @@ frmTAMSU::frmTAMSU(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmTAMSU) {
     QFont elec = ui->Command28->font();
     elec.setPointSizeF(9.75);
     ui->Command28->setFont(elec);
-    QFont title = ui->Label1->font();
-    title.setPointSizeF(13.5);
-    ui->Label1->setFont(title);
+    setTitleStyle(ui->Label1);
 
     // A face wider than the one the layout was measured with must not cut the texts: the
     // title grows about its centre, a caption steps down in size until it fits its button.
@@ -81,54 +79,24 @@ frmTAMSU::frmTAMSU(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmTAMSU) {
         QRect r = ui->Label1->geometry();
         ui->Label1->setGeometry(r.center().x() - titleWidth / 2, r.y(), titleWidth, r.height());
     }
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        QFont f = b->font();
-        while (f.pointSizeF() > 6 &&
-               QFontMetrics(f).horizontalAdvance(b->text()) > b->width() - kCaptionMargin)
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-        b->setFont(f);
-    }
+    for (QPushButton* b : findChildren<QPushButton*>())
+        fitCaption(b, b->text(), kCaptionMargin, 0.25);
 
     for (const Picture& p : kPictures) {
         if (auto* w = findChild<QSvgWidget*>(QString::fromLatin1(p.control)))
             w->load(QStringLiteral(":/icons/launcher/%1.svg").arg(QString::fromLatin1(p.file)));
     }
 
-    // A tool that is not built yet has no window to show: its button stays disabled.
+    // Each button shows the window of its row; a tool that is not built yet has no window to
+    // show, and its button stays disabled.
     for (const Launch& l : kLaunches) {
+        const auto show = launcherTarget(QString::fromLatin1(l.window));
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(l.button)))
-            b->setEnabled(static_cast<bool>(launcherTarget(QString::fromLatin1(l.window))));
+            b->setEnabled(static_cast<bool>(show));
+        bindHandler(this, l.button, [show] {
+            if (show) show();
+        });
     }
-
-    connect(ui->Command1, &QPushButton::clicked, this, &frmTAMSU::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmTAMSU::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmTAMSU::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmTAMSU::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmTAMSU::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmTAMSU::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmTAMSU::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmTAMSU::Command8_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &frmTAMSU::Command9_Click);
-    connect(ui->Command10_0, &QPushButton::clicked, this, [this] { Command10_Click(0); });
-    connect(ui->Command11, &QPushButton::clicked, this, &frmTAMSU::Command11_Click);
-    connect(ui->Command12, &QPushButton::clicked, this, &frmTAMSU::Command12_Click);
-    connect(ui->Command13, &QPushButton::clicked, this, &frmTAMSU::Command13_Click);
-    connect(ui->Command14, &QPushButton::clicked, this, &frmTAMSU::Command14_Click);
-    connect(ui->Command15, &QPushButton::clicked, this, &frmTAMSU::Command15_Click);
-    connect(ui->Command16, &QPushButton::clicked, this, &frmTAMSU::Command16_Click);
-    connect(ui->Command17, &QPushButton::clicked, this, &frmTAMSU::Command17_Click);
-    connect(ui->Command18, &QPushButton::clicked, this, &frmTAMSU::Command18_Click);
-    connect(ui->Command19, &QPushButton::clicked, this, &frmTAMSU::Command19_Click);
-    connect(ui->Command20, &QPushButton::clicked, this, &frmTAMSU::Command20_Click);
-    connect(ui->Command21, &QPushButton::clicked, this, &frmTAMSU::Command21_Click);
-    connect(ui->Command22, &QPushButton::clicked, this, &frmTAMSU::Command22_Click);
-    connect(ui->Command23, &QPushButton::clicked, this, &frmTAMSU::Command23_Click);
-    connect(ui->Command24, &QPushButton::clicked, this, &frmTAMSU::Command24_Click);
-    connect(ui->Command25, &QPushButton::clicked, this, &frmTAMSU::Command25_Click);
-    connect(ui->Command26, &QPushButton::clicked, this, &frmTAMSU::Command26_Click);
-    connect(ui->Command27, &QPushButton::clicked, this, &frmTAMSU::Command27_Click);
-    connect(ui->Command28, &QPushButton::clicked, this, &frmTAMSU::Command28_Click);
-    connect(ui->Command29, &QPushButton::clicked, this, &frmTAMSU::Command29_Click);
 
     // The focus starts on the first button of the tab order that has a tool behind it.
     QWidget* first = ui->Command2;
@@ -144,102 +112,4 @@ frmTAMSU::frmTAMSU(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmTAMSU) {
 
 frmTAMSU::~frmTAMSU() {
     delete ui;
-}
-
-// Each button shows the window of its row of the table.
-void frmTAMSU::launch(const QPushButton* button) {
-    for (const Launch& l : kLaunches) {
-        if (button->objectName() == QLatin1String(l.button)) {
-            if (auto show = launcherTarget(QString::fromLatin1(l.window))) show();
-            return;
-        }
-    }
-}
-
-void frmTAMSU::Command1_Click() {
-    launch(ui->Command1);
-}
-void frmTAMSU::Command2_Click() {
-    launch(ui->Command2);
-}
-void frmTAMSU::Command3_Click() {
-    launch(ui->Command3);
-}
-void frmTAMSU::Command4_Click() {
-    launch(ui->Command4);
-}
-void frmTAMSU::Command5_Click() {
-    launch(ui->Command5);
-}
-void frmTAMSU::Command6_Click() {
-    launch(ui->Command6);
-}
-void frmTAMSU::Command7_Click() {
-    launch(ui->Command7);
-}
-void frmTAMSU::Command8_Click() {
-    launch(ui->Command8);
-}
-void frmTAMSU::Command9_Click() {
-    launch(ui->Command9);
-}
-void frmTAMSU::Command10_Click(int) {
-    launch(ui->Command10_0);
-}
-void frmTAMSU::Command11_Click() {
-    launch(ui->Command11);
-}
-void frmTAMSU::Command12_Click() {
-    launch(ui->Command12);
-}
-void frmTAMSU::Command13_Click() {
-    launch(ui->Command13);
-}
-void frmTAMSU::Command14_Click() {
-    launch(ui->Command14);
-}
-void frmTAMSU::Command15_Click() {
-    launch(ui->Command15);
-}
-void frmTAMSU::Command16_Click() {
-    launch(ui->Command16);
-}
-void frmTAMSU::Command17_Click() {
-    launch(ui->Command17);
-}
-void frmTAMSU::Command18_Click() {
-    launch(ui->Command18);
-}
-void frmTAMSU::Command19_Click() {
-    launch(ui->Command19);
-}
-void frmTAMSU::Command20_Click() {
-    launch(ui->Command20);
-}
-void frmTAMSU::Command21_Click() {
-    launch(ui->Command21);
-}
-void frmTAMSU::Command22_Click() {
-    launch(ui->Command22);
-}
-void frmTAMSU::Command23_Click() {
-    launch(ui->Command23);
-}
-void frmTAMSU::Command24_Click() {
-    launch(ui->Command24);
-}
-void frmTAMSU::Command25_Click() {
-    launch(ui->Command25);
-}
-void frmTAMSU::Command26_Click() {
-    launch(ui->Command26);
-}
-void frmTAMSU::Command27_Click() {
-    launch(ui->Command27);
-}
-void frmTAMSU::Command28_Click() {
-    launch(ui->Command28);
-}
-void frmTAMSU::Command29_Click() {
-    launch(ui->Command29);
 }

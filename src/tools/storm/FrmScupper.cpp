@@ -24,13 +24,13 @@ FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
 
     record_ = std::make_unique<ScupperRecord>(this);
 
-    connect(ui->cmdCalculate, &QPushButton::clicked, this, &FrmScupper::cmdCalculate_Click);
-    connect(ui->cmdClear, &QPushButton::clicked, this, &FrmScupper::cmdClear_Click);
-    connect(ui->cmdPrint, &QPushButton::clicked, this, &FrmScupper::cmdPrint_Click);
-    connect(ui->CmdCloseAll, &QPushButton::clicked, this, &FrmScupper::CmdCloseAll_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &FrmScupper::cmdOpen_Click);
-    connect(ui->CmdSaveAs, &QPushButton::clicked, this, &FrmScupper::CmdSaveAs_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &FrmScupper::Command1_Click);
+    bindHandlers(this, {{"cmdCalculate", &FrmScupper::cmdCalculate_Click},
+                        {"cmdClear", &FrmScupper::cmdClear_Click},
+                        {"cmdPrint", &FrmScupper::printWindow},
+                        {"CmdCloseAll", &FrmScupper::closeAll},
+                        {"cmdOpen", [this] { record_->open(); }},
+                        {"CmdSaveAs", [this] { record_->saveAs(); }},
+                        {"Command1", [this] { launchCalculator(); }}});
 }
 
 FrmScupper::~FrmScupper() = default;
@@ -65,24 +65,4 @@ void FrmScupper::cmdClear_Click() {
     ui->Text7->setText(blank);
     ui->Text8->setText(blank);
     ui->Text9->setText(blank);
-}
-
-void FrmScupper::cmdPrint_Click() {
-    printWindow();
-}
-
-void FrmScupper::CmdCloseAll_Click() {
-    closeAll();
-}
-
-void FrmScupper::cmdOpen_Click() {
-    record_->open();
-}
-
-void FrmScupper::CmdSaveAs_Click() {
-    record_->saveAs();
-}
-
-void FrmScupper::Command1_Click() {
-    launchCalculator();
 }

@@ -24,11 +24,6 @@ class FrmScupper : public ToolWindow {
   private slots:
     void cmdCalculate_Click();
     void cmdClear_Click();
-    void cmdPrint_Click();
-    void CmdCloseAll_Click();
-    void cmdOpen_Click();
-    void CmdSaveAs_Click();
-    void Command1_Click(); // Calculator
 
   private:
     std::unique_ptr<Ui::FrmScupper> ui;

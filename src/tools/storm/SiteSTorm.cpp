@@ -27,9 +27,7 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     for (QLineEdit* box : {ui->Text1, ui->TEXT2, ui->Text5, ui->Text10, ui->Text13, ui->Text11})
         box->setText(QStringLiteral(" "));
     ui->Text16->setText(QStringLiteral(" 0"));
-    QFont banner = ui->Label9_1->font();
-    banner.setPointSizeF(13.5);
-    ui->Label9_1->setFont(banner);
+    setTitleStyle(ui->Label9_1);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
     setDefaultButton(ui->Command5);
     finishSetup();
@@ -42,15 +40,15 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     // section adds to: a run opened takes the area its flow stands for.
     record_->afterOpen = [this] { rebuildRunningArea(); };
 
-    connect(ui->Command5, &QPushButton::clicked, this, &SiteSTorm::Command5_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &SiteSTorm::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &SiteSTorm::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &SiteSTorm::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &SiteSTorm::Command4_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &SiteSTorm::Command6_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &SiteSTorm::Command8_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &SiteSTorm::cmdOpen_Click);
-    connect(ui->cmdSave, &QPushButton::clicked, this, &SiteSTorm::cmdSave_Click);
+    bindHandlers(this, {{"Command5", &SiteSTorm::Command5_Click},
+                        {"Command1", &SiteSTorm::Command1_Click},
+                        {"Command2", &SiteSTorm::printWindow},
+                        {"Command3", &SiteSTorm::closeAll},
+                        {"Command4", &SiteSTorm::Command4_Click},
+                        {"Command6", [this] { showHelp(QStringLiteral("esttext")); }},
+                        {"Command8", [this] { launchCalculator(); }},
+                        {"cmdOpen", [this] { record_->open(); }},
+                        {"cmdSave", [this] { record_->saveAs(); }}});
 }
 
 SiteSTorm::~SiteSTorm() = default;
@@ -104,36 +102,12 @@ void SiteSTorm::Command1_Click() {
     ui->Text7->setText(blank);
 }
 
-void SiteSTorm::Command2_Click() {
-    printWindow();
-}
-
-void SiteSTorm::Command3_Click() {
-    closeAll();
-}
-
 // Show Tabulation Form: the log takes the rainfall as it stands now.
 void SiteSTorm::Command4_Click() {
     frmSITGrid* log = grid();
     if (QLineEdit* rainfall = log->box(QStringLiteral("Text5")))
         rainfall->setText(ui->Text1->text());
     Windows::show(log);
-}
-
-void SiteSTorm::Command6_Click() {
-    showHelp(QStringLiteral("esttext"));
-}
-
-void SiteSTorm::Command8_Click() {
-    launchCalculator();
-}
-
-void SiteSTorm::cmdOpen_Click() {
-    record_->open();
-}
-
-void SiteSTorm::cmdSave_Click() {
-    record_->saveAs();
 }
 
 // The running area of an opened run, from its last total flow (field 10) at the runoff

@@ -26,13 +26,7 @@ class SiteSTorm : public ToolWindow {
   private slots:
     void Command5_Click(); // Calculate
     void Command1_Click(); // Clear
-    void Command2_Click(); // Print
-    void Command3_Click(); // Close ALL
     void Command4_Click(); // Show Tabulation Form
-    void Command6_Click(); // Help
-    void Command8_Click(); // Calculator
-    void cmdOpen_Click();
-    void cmdSave_Click();
 
   private:
     static frmSITGrid* grid();

@@ -23,16 +23,17 @@ frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     ui->Text6->setFocus();
     centerOnScreen();
 
-    connect(ui->Command4, &QPushButton::clicked, this, &frmStorm2::Command4_Click);
-    connect(ui->Command1, &QPushButton::clicked, this, &frmStorm2::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmStorm2::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmStorm2::Command3_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmStorm2::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmStorm2::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmStorm2::Command7_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &frmStorm2::Command9_Click);
-    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmStorm2::cmdOpen_Click);
-    connect(ui->cmdClose, &QPushButton::clicked, this, &frmStorm2::cmdClose_Click);
+    bindHandlers(this, {{"Command4", &frmStorm2::Command4_Click},
+                        {"Command1", &frmStorm2::Command1_Click},
+                        {"Command2", &frmStorm2::printWindow},
+                        {"Command3", &frmStorm2::closeAll},
+                        {"Command5", &frmStorm2::Command5_Click},
+                        {"Command6", [this] { showHelp(QStringLiteral("Rooftext")); }},
+                        // Scuppers: the scupper sizer stands on its own; nothing passes either way.
+                        {"Command7", [this] { Windows::show<FrmScupper>(); }},
+                        {"Command9", [this] { launchCalculator(); }},
+                        {"cmdOpen", [this] { record_.open(); }},
+                        {"cmdClose", [this] { record_.saveAs(); }}});
 }
 
 frmStorm2::~frmStorm2() = default;
@@ -94,39 +95,10 @@ void frmStorm2::Command1_Click() {
     grid()->clearRows(QStringLiteral(" "));
 }
 
-void frmStorm2::Command2_Click() {
-    printWindow();
-}
-
-void frmStorm2::Command3_Click() {
-    closeAll();
-}
-
 // Show Tabulation Form: the log takes the rainfall intensity as it stands now, unchecked.
 void frmStorm2::Command5_Click() {
     frmStmGrid* log = grid();
     if (QLineEdit* rainfall = log->box(QStringLiteral("Text5")))
         rainfall->setText(ui->Text4->text());
     Windows::show(log);
-}
-
-void frmStorm2::Command6_Click() {
-    showHelp(QStringLiteral("Rooftext"));
-}
-
-// Scuppers: the scupper sizer stands on its own; nothing passes either way.
-void frmStorm2::Command7_Click() {
-    Windows::show<FrmScupper>();
-}
-
-void frmStorm2::Command9_Click() {
-    launchCalculator();
-}
-
-void frmStorm2::cmdOpen_Click() {
-    record_.open();
-}
-
-void frmStorm2::cmdClose_Click() {
-    record_.saveAs();
 }

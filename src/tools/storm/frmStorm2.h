@@ -24,14 +24,7 @@ class frmStorm2 : public ToolWindow {
   private slots:
     void Command4_Click(); // Calculate
     void Command1_Click(); // Clear
-    void Command2_Click(); // Print
-    void Command3_Click(); // Close ALL
     void Command5_Click(); // Show Tabulation Form
-    void Command6_Click(); // Help
-    void Command7_Click(); // Scuppers
-    void Command9_Click(); // Calculator
-    void cmdOpen_Click();  // Open
-    void cmdClose_Click(); // SaveAs
 
   private:
     static frmStmGrid* grid();

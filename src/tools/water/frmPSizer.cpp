@@ -37,28 +37,6 @@ QPixmap picture(const QString& path, QSize size) {
     return pixmap;
 }
 
-// The layout places captions at fixed widths drawn for a narrow 8-point face; where the
-// desktop's sans-serif face is wider, a caption that would be cut off is set smaller until it
-// fits its box, so every caption stays readable.
-void fitCaption(QWidget* control, const QString& caption, int reserved) {
-    QFont font = control->font();
-    const int room = control->width() - reserved;
-    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6.0)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    if (font != control->font()) control->setFont(font);
-}
-
-void fitCaptions(QWidget* window) {
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (!label->wordWrap() && label->pixmap().isNull()) fitCaption(label, label->text(), 2);
-    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
-        const int indicator =
-            option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
-            option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) + 4;
-        fitCaption(option, option->text(), indicator);
-    }
-}
-
 constexpr int kAdderOpenWidth = 9800; // twips, border included
 constexpr int kAdderClosedWidth = 6180;
 
@@ -68,44 +46,23 @@ frmPSizer::frmPSizer() : ui(std::make_unique<Ui::frmPSizer>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPSizer"));
 
-    QFont titleFont = ui->Label9_2->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label9_2->setFont(titleFont);
+    setTitleStyle(ui->Label9_2);
     ui->Image1->setPixmap(picture(QStringLiteral(":/icons/frmPSizer_Image1.svg"), QSize(32, 32)));
     fitCaptions(this);
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmPSizer::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmPSizer::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmPSizer::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmPSizer::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmPSizer::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmPSizer::Command6_Click);
-    connect(ui->Command7, &QPushButton::clicked, this, &frmPSizer::Command7_Click);
-    connect(ui->Command8, &QPushButton::clicked, this, &frmPSizer::Command8_Click);
-    connect(ui->Open, &QPushButton::clicked, this, &frmPSizer::Open_Click);
-    connect(ui->SaveAs, &QPushButton::clicked, this, &frmPSizer::SaveAs_Click);
-    connect(ui->Command9, &QPushButton::clicked, this, &frmPSizer::Command9_Click);
-    connect(ui->Command10, &QPushButton::clicked, this, &frmPSizer::Command10_Click);
-    connect(ui->Command12, &QPushButton::clicked, this, &frmPSizer::Command12_Click);
-    connect(ui->Command13, &QPushButton::clicked, this, &frmPSizer::Command13_Click);
-    connect(ui->Command14, &QPushButton::clicked, this, &frmPSizer::Command14_Click);
-    connect(ui->Command15, &QPushButton::clicked, this, &frmPSizer::Command15_Click);
-    connect(ui->Command16, &QPushButton::clicked, this, &frmPSizer::Command16_Click);
-    connect(ui->Command17, &QPushButton::clicked, this, &frmPSizer::Command17_Click);
-    connect(ui->Command18, &QPushButton::clicked, this, &frmPSizer::Command18_Click);
-    connect(ui->Command19, &QPushButton::clicked, this, &frmPSizer::Command19_Click);
-    connect(ui->Command20, &QPushButton::clicked, this, &frmPSizer::Command20_Click);
-    connect(ui->Command21, &QPushButton::clicked, this, &frmPSizer::Command21_Click);
-    connect(ui->Command22, &QPushButton::clicked, this, &frmPSizer::Command22_Click);
-    connect(ui->Command23, &QPushButton::clicked, this, &frmPSizer::Command23_Click);
-    connect(ui->Command24, &QPushButton::clicked, this, &frmPSizer::Command24_Click);
-    connect(ui->Command25, &QPushButton::clicked, this, &frmPSizer::Command25_Click);
-    connect(ui->Command26, &QPushButton::clicked, this, &frmPSizer::Command26_Click);
-    connect(ui->Command27, &QPushButton::clicked, this, &frmPSizer::Command27_Click);
-    connect(ui->Command28, &QPushButton::clicked, this, &frmPSizer::Command28_Click);
-    connect(ui->Command29, &QPushButton::clicked, this, &frmPSizer::Command29_Click);
-    connect(ui->Command30, &QPushButton::clicked, this, &frmPSizer::Command30_Click);
-    connect(ui->Command31, &QPushButton::clicked, this, &frmPSizer::Command31_Click);
+    bindHandlers(this, {{"Command1", &frmPSizer::Command1_Click},
+                        {"Command2", &frmPSizer::Command2_Click},
+                        {"Command3", &frmPSizer::printWindow},
+                        {"Command4", &frmPSizer::closeAll},
+                        {"Command5", &frmPSizer::Command5_Click},
+                        {"Command6", [this] { showHelp(QStringLiteral("Szrtext")); }},
+                        {"Command7", [this] { launchCalculator(); }},
+                        {"Command8", &frmPSizer::Command8_Click},
+                        {"Open", [this] { record_.open(); }},
+                        {"SaveAs", [this] { record_.saveAs(); }}});
+    // Each button of the adder adds its fixture's units.
+    for (const water::AdderButton& b : water::fixtureUnitAdderTable())
+        bindHandler(this, b.control, [this, control = b.control] { addFixture(control); });
 
     setDefaultButton(ui->Command1);
     finishSetup();
@@ -152,15 +109,7 @@ void frmPSizer::Command1_Click() {
 // ---------------------------------------------------------------- standard buttons
 
 void frmPSizer::Command2_Click() {
-    frmWtrGrid* grid = Windows::get<frmWtrGrid>();
-    FlexGrid* table = grid->table();
-    for (int col = 0; col < water::kGridCols; ++col) {
-        table->setCol(col);
-        for (int row = 1; row < water::kGridRows; ++row) {
-            table->setRow(row);
-            table->setText(QStringLiteral(" "));
-        }
-    }
+    Windows::get<frmWtrGrid>()->clearRows();
     ui->Text5->setText(QStringLiteral("0"));
     ui->Text6->setText(QString());
     ui->Text7->setText(QString());
@@ -168,15 +117,6 @@ void frmPSizer::Command2_Click() {
     ui->Text4->setText(QString());
     ui->TEXT2->setText(QStringLiteral("0"));
     ui->Text3_0->setText(QStringLiteral("0"));
-    if (QLineEdit* run = grid->box(QStringLiteral("Text4"))) run->setText(QStringLiteral(" "));
-}
-
-void frmPSizer::Command3_Click() {
-    printWindow();
-}
-
-void frmPSizer::Command4_Click() {
-    closeAll();
 }
 
 void frmPSizer::Command5_Click() {
@@ -184,14 +124,6 @@ void frmPSizer::Command5_Click() {
     if (QLineEdit* key = grid->box(QStringLiteral("Text5")))
         key->setText(ui->Combo1->currentText());
     Windows::show(grid);
-}
-
-void frmPSizer::Command6_Click() {
-    showHelp(QStringLiteral("Szrtext"));
-}
-
-void frmPSizer::Command7_Click() {
-    launchCalculator();
 }
 
 void frmPSizer::Command8_Click() {
@@ -210,14 +142,6 @@ void frmPSizer::setOuterWidth(int twips) {
     setFixedWidth(tw(twips) - border);
 }
 
-void frmPSizer::Open_Click() {
-    record_.open();
-}
-
-void frmPSizer::SaveAs_Click() {
-    record_.saveAs();
-}
-
 // ---------------------------------------------------------------- fixture-unit adder
 
 void frmPSizer::addFixture(const char* control) {
@@ -232,71 +156,4 @@ void frmPSizer::addFixture(const char* control) {
                              q(water::addFixtureUnits(qnum::inputText(ui->Text5), value)));
         return;
     }
-}
-
-void frmPSizer::Command9_Click() {
-    addFixture("Command9");
-}
-void frmPSizer::Command10_Click() {
-    addFixture("Command10");
-}
-void frmPSizer::Command12_Click() {
-    addFixture("Command12");
-}
-void frmPSizer::Command13_Click() {
-    addFixture("Command13");
-}
-void frmPSizer::Command14_Click() {
-    addFixture("Command14");
-}
-void frmPSizer::Command15_Click() {
-    addFixture("Command15");
-}
-void frmPSizer::Command16_Click() {
-    addFixture("Command16");
-}
-void frmPSizer::Command17_Click() {
-    addFixture("Command17");
-}
-void frmPSizer::Command18_Click() {
-    addFixture("Command18");
-}
-void frmPSizer::Command19_Click() {
-    addFixture("Command19");
-}
-void frmPSizer::Command20_Click() {
-    addFixture("Command20");
-}
-void frmPSizer::Command21_Click() {
-    addFixture("Command21");
-}
-void frmPSizer::Command22_Click() {
-    addFixture("Command22");
-}
-void frmPSizer::Command23_Click() {
-    addFixture("Command23");
-}
-void frmPSizer::Command24_Click() {
-    addFixture("Command24");
-}
-void frmPSizer::Command25_Click() {
-    addFixture("Command25");
-}
-void frmPSizer::Command26_Click() {
-    addFixture("Command26");
-}
-void frmPSizer::Command27_Click() {
-    addFixture("Command27");
-}
-void frmPSizer::Command28_Click() {
-    addFixture("Command28");
-}
-void frmPSizer::Command29_Click() {
-    addFixture("Command29");
-}
-void frmPSizer::Command30_Click() {
-    addFixture("Command30");
-}
-void frmPSizer::Command31_Click() {
-    addFixture("Command31");
 }

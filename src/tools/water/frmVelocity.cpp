@@ -32,9 +32,7 @@ frmVelocity::frmVelocity() : ui(std::make_unique<Ui::frmVelocity>()) {
     for (QComboBox* combo : {ui->Combo1, ui->Combo2, ui->Combo3})
         combo->lineEdit()->setCursorPosition(0);
     // Type sizes that the layout file cannot hold as whole points.
-    QFont titleFont = ui->Label1->font();
-    titleFont.setPointSizeF(13.5);
-    ui->Label1->setFont(titleFont);
+    setTitleStyle(ui->Label1);
     for (ProgressBarX* meter : {ui->PB1, ui->PB2}) {
         QFont f(QStringLiteral("Sans Serif"));
         f.setPointSizeF(8.25);
@@ -48,18 +46,14 @@ frmVelocity::frmVelocity() : ui(std::make_unique<Ui::frmVelocity>()) {
     setFixedWindow();
     centerOnScreen();
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmVelocity::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmVelocity::Command2_Click);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmVelocity::Command3_Click);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmVelocity::Command4_Click);
-    connect(ui->Command5, &QPushButton::clicked, this, &frmVelocity::Command5_Click);
-    connect(ui->Command6, &QPushButton::clicked, this, &frmVelocity::Command6_Click);
-    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option1_Click();
-    });
-    connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option2_Click();
-    });
+    bindHandlers(this, {{"Command1", &frmVelocity::Command1_Click},
+                        {"Command2", [this] { stepSize(true); }},
+                        {"Command3", [this] { stepSize(false); }},
+                        {"Command4", [this] { showHelp(QStringLiteral("velocitytext")); }},
+                        {"Command5", &frmVelocity::closeAll},
+                        {"Command6", &frmVelocity::printWindow},
+                        {"Option1", [this] { setBands(false); }},
+                        {"Option2", [this] { setBands(true); }}});
 }
 
 frmVelocity::~frmVelocity() = default;
@@ -67,34 +61,6 @@ frmVelocity::~frmVelocity() = default;
 void frmVelocity::Command1_Click() {
     if (flowMissing()) return;
     calculate(Precision::Double);
-}
-
-void frmVelocity::Command2_Click() {
-    stepSize(true);
-}
-
-void frmVelocity::Command3_Click() {
-    stepSize(false);
-}
-
-void frmVelocity::Command4_Click() {
-    showHelp(QStringLiteral("velocitytext"));
-}
-
-void frmVelocity::Command5_Click() {
-    closeAll();
-}
-
-void frmVelocity::Command6_Click() {
-    printWindow();
-}
-
-void frmVelocity::Option1_Click() {
-    setBands(false);
-}
-
-void frmVelocity::Option2_Click() {
-    setBands(true);
 }
 
 // The blank flow box holds one space.

@@ -19,13 +19,6 @@ class frmVelocity : public ToolWindow {
 
   private slots:
     void Command1_Click(); // Calculate
-    void Command2_Click(); // Up Size
-    void Command3_Click(); // Dn Size
-    void Command4_Click(); // Help
-    void Command5_Click(); // Close ALL
-    void Command6_Click(); // Print
-    void Option1_Click();  // Unsoftened Water
-    void Option2_Click();  // Softened Water
 
   private:
     bool flowMissing();
