@@ -5,7 +5,7 @@
 // times on one fixed input; and reads the resident memory with every tool open at once.
 // It prints what it measured and judges nothing.
 //
-//   tamsu_bench [-n N] [-m M]      (defaults: N = 15, M = 15)
+//   tamsu_bench [-n N] [-m M]      (defaults: N = 5, M = 15)
 //   tamsu_bench --open-once Command6   (one opening in this program; used by the above)
 
 #include "framework/Fonts.h"
@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = QApplication::arguments();
-    const int n = argument(args, QStringLiteral("-n"), 15);
+    const int n = argument(args, QStringLiteral("-n"), 5);
     const int m = argument(args, QStringLiteral("-m"), 15);
 
     const double residentAtStart = residentMiB();
@@ -280,16 +280,16 @@ int main(int argc, char** argv) {
     std::printf("TAMSU benchmark: offscreen, %d openings and %d calculations per tool\n\n", n, m);
     std::printf("%-11s %-14s %9s %9s %9s %9s %9s\n", "button", "window", "open ms", "open cpu",
                 "again ms", "calc ms", "+RSS MiB");
-    std::vector<double> openMedians;
+    std::vector<double> openMedians, againMedians;
     const Tool* slowest = nullptr;
-    double slowestMs = 0;
+    const Tool* slowestAgain = nullptr;
     for (const Tool& tool : tools) {
         const double open = median(tool.openMs);
         openMedians.push_back(open);
-        if (open > slowestMs) {
-            slowestMs = open;
-            slowest = &tool;
-        }
+        againMedians.push_back(median(tool.againMs));
+        if (!slowest || open > median(slowest->openMs)) slowest = &tool;
+        if (!slowestAgain || againMedians.back() > median(slowestAgain->againMs))
+            slowestAgain = &tool;
         char calc[32];
         if (tool.calculateMs.empty())
             std::snprintf(calc, sizeof calc, "-");
@@ -305,10 +305,16 @@ int main(int argc, char** argv) {
         "again: opening it again in the same program; calc: Calculate on a fixed input;\n"
         "+RSS: resident memory the window adds when opened with the others open\n\n");
     std::printf("launcher shown            %8.2f ms\n", launcherMs);
-    std::printf("window open, median       %8.2f ms (median over the tools' medians)\n",
-                median(openMedians));
-    std::printf("window open, slowest      %8.2f ms (%s)\n", slowestMs,
-                slowest ? qPrintable(slowest->window) : "-");
+    std::printf(
+        "window open, median       %8.2f ms (fresh program; median of the tools' medians)\n",
+        median(openMedians));
+    if (slowest)
+        std::printf("window open, slowest      %8.2f ms (%s)\n", median(slowest->openMs),
+                    qPrintable(slowest->window));
+    std::printf("open again, median        %8.2f ms\n", median(againMedians));
+    if (slowestAgain)
+        std::printf("open again, slowest       %8.2f ms (%s)\n", median(slowestAgain->againMs),
+                    qPrintable(slowestAgain->window));
     std::printf("resident, before windows  %8.1f MiB\n", residentAtStart);
     std::printf("resident, launcher only   %8.1f MiB\n", residentLauncher);
     std::printf("resident, all tools open  %8.1f MiB (%zu windows)\n", residentAllOpen,
