@@ -1,11 +1,18 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install what is missing, configure and build before they run.
+# Both install what is missing, configure and build before they run. They build in folders of
+# their own, so neither rebuilds the other's: `make run` an optimised Release build in
+# build-release/, `make test` the sanitizer build, warnings as errors, in build/.
 
 BUILD_DIR ?= build
+RELEASE_DIR ?= build-release
 SANITIZE ?= ON
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# make bench: openings and calculations per tool.
+BENCH_OPENINGS ?= 5
+BENCH_CALCULATIONS ?= 15
 
-.PHONY: all deps configure build run test clean format
+.PHONY: all deps configure build release-configure release run test install bench clean format
 
 all: build
 
@@ -13,19 +20,33 @@ deps:
 	@./scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSU_SANITIZE=$(SANITIZE)
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMSU_SANITIZE=$(SANITIZE) -DTAMSU_WERROR=ON
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@$(BUILD_DIR)/tamsu
+release-configure: deps
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+release: release-configure
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamsu
+
+run: release
+	@$(RELEASE_DIR)/tamsu
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Installs the Release build under PREFIX (default /usr/local); DESTDIR is honoured too.
+install: release
+	@cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+bench: release-configure
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamsu_bench
+	@QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/tamsu_bench -n $(BENCH_OPENINGS) -m $(BENCH_CALCULATIONS)
+
 format:
-	@find src tests -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(RELEASE_DIR)

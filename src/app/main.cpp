@@ -2,6 +2,7 @@
 #include "framework/Fonts.h"
 #include "framework/Platform.h"
 #include "framework/ProgramEnd.h"
+#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "tools/shell/frmSplash.h"
 
@@ -9,6 +10,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // One name for the program, its installed desktop entry and its icon: the desktop then
+    // groups every window of the program under that entry's icon.
+    QApplication::setApplicationName(QStringLiteral(TAMSU_DESKTOP_ID));
+    QApplication::setApplicationVersion(QString::fromLatin1(TAMSU_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAMSU_DESKTOP_ID));
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
     endWhenNothingIsVisible();
     QtPlatform platform;

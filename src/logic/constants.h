@@ -3,8 +3,12 @@
 
 namespace tamsu {
 
-inline constexpr const char* kAppTitle = "TAMSU 3.3u";
-inline constexpr const char* kVersionText = "Version 3.3u";
+// The version is written once, in CMakeLists.txt.
+#ifndef TAMSU_VERSION
+#error "TAMSU_VERSION is defined by the build (CMakeLists.txt)"
+#endif
+inline constexpr const char* kAppTitle = "TAMSU " TAMSU_VERSION;
+inline constexpr const char* kVersionText = "Version " TAMSU_VERSION;
 
 inline constexpr double kFeetPerPsi = 2.31;
 inline constexpr double kGallonsPerCubicFoot = 7.48;

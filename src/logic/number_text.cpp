@@ -91,7 +91,10 @@ std::string format(double x, int digits) {
     std::string out;
     if (exponent >= digits || exponent < -4) {
         out = mantissa.substr(0, 1);
-        if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+        if (mantissa.size() > 1) {
+            out += '.';
+            out.append(mantissa, 1);
+        }
         const int magnitude = std::abs(exponent);
         out += exponent < 0 ? "E-" : "E+";
         if (magnitude < 10) out += '0';
@@ -163,7 +166,7 @@ std::string spaceText(double value) {
         t.erase(0, 1);
     else if (t.rfind("-0.", 0) == 0)
         t.erase(1, 1);
-    if (t[0] != '-') t.insert(0, " ");
+    if (t[0] != '-') t.insert(t.begin(), ' ');
     return t;
 }
 

@@ -123,7 +123,7 @@ RecircTexts recircPumpSizing(const RecircInput& in) {
     out.minimumFrictionRate = text(rate);
 
     if (!qs || *qs == 0) {
-        out.selectedHead = out.selectedVelocity = out.selectedFrictionRate = "0";
+        out.selectedHead = out.selectedVelocity = out.selectedFrictionRate = std::string("0");
         return out;
     }
 

@@ -67,13 +67,18 @@ SiteSectionResult SiteSection(const SiteSectionInput& in) {
     num::step([&] { d = ManningDiameter(total, n, slope, kSitePrecision); });
 
     // The size: the tests compare single with single (a diameter of 0 takes 2 in.).
-    std::optional<std::size_t> rung;
-    const bool sized = num::step([&] { rung = SelectLadderRung(d, kSitePrecision.diameter); });
-    if (sized && !rung) {
+    std::size_t rung = 0;
+    bool onLadder = true;
+    const bool sized = num::step([&] {
+        const std::optional<std::size_t> found = SelectLadderRung(d, kSitePrecision.diameter);
+        onLadder = found.has_value();
+        rung = found.value_or(0);
+    });
+    if (sized && !onLadder) {
         out.beyondLadder = true;
         return out;
     }
-    const LadderRung& chosen = StormPipeLadder()[rung.value_or(0)];
+    const LadderRung& chosen = StormPipeLadder()[rung];
 
     double ratio = 0;
     num::step([&] { ratio = LoadRatio(total, ManningCapacity(chosen.insideDiameter, n, slope)); });
