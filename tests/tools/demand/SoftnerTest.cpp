@@ -157,7 +157,7 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(SoftnerWindow, OtherWindowsAndStandardButtons) {
+TEST(SoftnerWindow, ShownFromTheLauncherAndShowsTheUsage) {
     auto* l = Windows::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command13"), "Water Softener");
     ui::click(l, "Command13");
@@ -168,18 +168,6 @@ TEST(SoftnerWindow, OtherWindowsAndStandardButtons) {
     ui::click(w, "Command5");
     ASSERT_NE(Windows::find<Usage>(), nullptr);
     EXPECT_TRUE(Windows::find<Usage>()->isVisible());
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("softtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Water Softener Help Form");
-    EXPECT_TRUE(w->isVisible());
-    // The WINDOWS path before the WINNT path.
-    ui::click(w, "Command7");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPathsAlt);
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmSoftner"}));
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

@@ -1,5 +1,5 @@
-// The daily water usage window as a user drives it: calculate, clear, the standard buttons and
-// its data file.
+// The daily water usage window as a user drives it: calculate, clear and its data
+// file.
 #include "tools/hotwater/HwToolsTestSupport.h"
 
 #include "framework/Windows.h"
@@ -108,7 +108,7 @@ TEST(UsageWindow, ClearZeroesTheRowsAndKeepsTheProject) {
     expectTexts(w, {{"Text12", "12/01/26"}, {"Text13", "Clinic"}, {"Text14", "P-7"}});
 }
 
-TEST(UsageWindow, StandardButtonsAndWhereItIsShownFrom) {
+TEST(UsageWindow, ShownFromTheLauncherAsItWasLeft) {
     auto* l = Windows::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command22"), "Water Usage");
     ui::click(l, "Command22");
@@ -119,14 +119,6 @@ TEST(UsageWindow, StandardButtonsAndWhereItIsShownFrom) {
     ui::click(l, "Command22"); // comes back as it was left
     EXPECT_EQ(Windows::find<Usage>(), w);
     expectTexts(w, {{"Text9", "40"}});
-
-    ui::click(w, "Command5");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Usage"}));
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

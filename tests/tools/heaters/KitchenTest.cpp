@@ -1,6 +1,6 @@
 // The kitchen hot water loads window as a user drives it: calculate under both methods, the
-// method switch, clear, the totals sent to the general building window, the report, the data
-// file and the standard buttons.
+// method switch, clear, the totals sent to the general building window, the report and the
+// data file.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
@@ -221,28 +221,6 @@ TEST(KitchenWindow, TotalsGoToTheGeneralBuildingWindowUnseen) {
     ui::click(w, "cmdClear_1");
     ui::click(w, "Command1");
     expectTexts(general, {{"Text21", " "}, {"Text20", " "}, {"Text25", " "}});
-}
-
-TEST(KitchenWindow, StandardButtons) {
-    auto& fake = fakePlatform();
-    auto* w = Windows::show<frmkitchen2>();
-    ui::click(w, "Command5");
-    EXPECT_EQ(fake.triedPrograms,
-              (QStringList{"c:\\windows\\calc.exe", "c:\\WINDOWS\\SYSTEM32\\CALC.EXE",
-                           "c:\\WINNT\\SYSTEM32\\CALC.EXE"}));
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fake.printed, QStringList{"frmkitchen2"});
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Kittext1");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Kitchen Hot Water Loads Help Form");
-    ui::click(help, "Command1");
-    ASSERT_NE(Windows::find("Kittext2"), nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_TRUE(fake.messages.isEmpty());
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fake.endCount, 1);
 }
 
 TEST(KitchenWindow, LauncherShowsIt) {

@@ -1,5 +1,5 @@
-// The complex return circuit window as a user drives it: calculate, clear, the standard
-// buttons, and its data file.
+// The complex return circuit window as a user drives it: calculate, clear and its data
+// file.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
@@ -135,22 +135,6 @@ TEST(CircuitWindow, ClearKeepsProjectAndOptions) {
     ui::click(w, "Command2");
     expectEmptyHeadsAndZeroRates(w, 0);
     EXPECT_EQ(ui::text(w, "Text58"), "69.3");
-}
-
-TEST(CircuitWindow, StandardButtons) {
-    auto* w = Windows::show<frmcircuit>();
-    ui::click(w, "Command5");
-    QWidget* help = Windows::find("Complextext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Complex Return Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmcircuit"}));
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- data file

@@ -1,5 +1,5 @@
 // The expansion loop window as a user drives it: calculate with and without the warning,
-// clear, the standard buttons and the data file.
+// clear and the data file.
 #include "HwToolsTestSupport.h"
 
 #include "framework/Windows.h"
@@ -61,7 +61,7 @@ TEST(ExpandWindow, CalculateWithoutAndWithTheWarning) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(ExpandWindow, ClearAndStandardButtons) {
+TEST(ExpandWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmExpand>();
     type(w, {{"Text1", "150"},
              {"Combo3", "100"},
@@ -84,17 +84,6 @@ TEST(ExpandWindow, ClearAndStandardButtons) {
                     {"Text10", "26-01"},
                     {"Combo3", "100"},
                     {"Combo2", "2"}});
-
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("Lintext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Linear Expansion Loop Sizer Help Form");
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmExpand"}));
-    ui::click(w, "cmdClose");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

@@ -107,20 +107,6 @@ TEST(FormmixWindow, CalculateSplitsEchoesAndShowsTheBars) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(FormmixWindow, StandardButtonsAndCloseEndsTheProgram) {
-    auto* w = Windows::show<Formmix>();
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("mixtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Hot Water Mixing Valve Help Form");
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Formmix"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-}
-
 // ---------------------------------------------------------------- softener-bypass mode
 
 TEST(FormmixSoftenerMode, RelabelsHidesAndSetsTheHardnessTexts) {

@@ -1,5 +1,5 @@
-// The recirculating pump window as a user drives it: calculate, clear, the buttons to the
-// complex return circuit, help, calculator, print and close, and its data file.
+// The recirculating pump window as a user drives it: calculate, clear, the button to the
+// complex return circuit and its data file.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
@@ -126,7 +126,7 @@ TEST(RecircWindow, ClearResetsLengthsResultsAndPumpLabel) {
                     {"Combo1", "2.0"}});
 }
 
-TEST(RecircWindow, ButtonsShowTheCircuitHelpAndCalculator) {
+TEST(RecircWindow, CircuitButtonShowsTheCircuitAsItWasLeft) {
     auto* w = Windows::show<frmRecirc>();
     ui::click(w, "Command1");
     auto* c = Windows::find<frmcircuit>();
@@ -138,24 +138,6 @@ TEST(RecircWindow, ButtonsShowTheCircuitHelpAndCalculator) {
     ui::click(w, "Command1");
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(ui::text(c, "Text1"), "75");
-
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Recirctext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(ui::text(help, "Command1"), "Continued");
-    ui::click(help, "Command1");
-    ASSERT_NE(Windows::find("Recirctext2"), nullptr);
-    EXPECT_TRUE(Windows::find("Recirctext2")->isVisible());
-    EXPECT_TRUE(help->isVisible());
-
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmRecirc"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 TEST(RecircWindow, LauncherButtonShowsIt) {

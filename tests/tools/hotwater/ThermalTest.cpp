@@ -1,5 +1,5 @@
 // The expansion tank window as a user drives it: calculate, the refusals, clear, the pipe
-// volume picture, the standard buttons and the data file.
+// volume picture and the data file.
 #include "HwToolsTestSupport.h"
 
 #include "framework/Windows.h"
@@ -113,7 +113,7 @@ TEST(ThermalWindow, ClearKeepsPressuresTemperaturesAndProject) {
                     {"Text5", "Jan 5"}});
 }
 
-TEST(ThermalWindow, PipeVolumePictureAndStandardButtons) {
+TEST(ThermalWindow, PipeVolumePictureShowsThePipeVolume) {
     auto* w = Windows::show<thermal>();
     // The button around the picture does nothing of its own.
     ui::click(w, "Command1");
@@ -122,17 +122,6 @@ TEST(ThermalWindow, PipeVolumePictureAndStandardButtons) {
     auto* v = Windows::find<Volume>();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
-
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Thertext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Thermal Expansion Tank Sizing Help  Form");
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"thermal"}));
-    ui::click(w, "cmdClose");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

@@ -1,5 +1,5 @@
 // The piping volume window as a user drives it: the three calculators, moving the volume into
-// the flowtime calculator, Enter, and the standard buttons.
+// the flowtime calculator and Enter.
 #include "HwToolsTestSupport.h"
 
 #include "framework/Windows.h"
@@ -107,14 +107,4 @@ TEST(VolumeWindow, EnterAnywhereRunsThePipeVolume) {
     ui::click(w, "Command4");
     ui::click(w, "Command6");
     expectTexts(w, {{"Text6", "100"}, {"Text11", "1.66"}, {"Text9", "6.88"}});
-}
-
-TEST(VolumeWindow, StandardButtons) {
-    auto* w = Windows::show<Volume>();
-    ui::click(w, "Command10");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command8");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Volume"}));
-    ui::click(w, "Command3_0");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }

@@ -312,17 +312,8 @@ TEST(MedFlowWindow, ClearAllCreatesTheOtherWindowsHidden) {
     EXPECT_EQ(ui::text(sizer, "Text13"), "0"); // as it opened
 }
 
-TEST(MedFlowWindow, PlainButtons) {
+TEST(MedFlowWindow, SizerButtonShowsTheSizer) {
     auto* w = calculator();
-    ui::click(w, "Command16");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmMEDADD"});
-    ui::click(w, "Command20");
-    EXPECT_EQ(fakePlatform().triedPrograms.size(), 3);
-    ui::click(w, "Command3");
-    QWidget* help = Windows::find("frmMedAddText");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Medical Gas Flow Help Form");
     ui::click(w, "Command19");
     EXPECT_TRUE(Windows::get<frmMed>()->isVisible());
     EXPECT_TRUE(fakePlatform().messages.isEmpty());

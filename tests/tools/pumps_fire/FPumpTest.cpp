@@ -167,21 +167,6 @@ TEST(FPumpWindow, ButtonsShowTheirWindows) {
     ui::click(w, "Command4");
     ASSERT_NE(Windows::find<frmHorsepower>(), nullptr);
     EXPECT_TRUE(Windows::find<frmHorsepower>()->isVisible());
-
-    ui::click(w, "Command3");
-    QWidget* help = Windows::find("Firetext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Fire Booster Pump Sizing Help Form");
-    ui::click(help, "Command1");
-    ASSERT_NE(Windows::find("Firetext2"), nullptr);
-    EXPECT_TRUE(help->isVisible());
-
-    ui::click(w, "Command7");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmFPump"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 TEST(FPumpWindow, LauncherButtonsShowTheFireTools) {

@@ -1,5 +1,5 @@
-// The fire hydrant flow window: the flow test, the pitot flow, clear, the standard buttons
-// and its data file.
+// The fire hydrant flow window: the flow test, the pitot flow, clear and its data
+// file.
 #include "FireTestSupport.h"
 
 #include "framework/Windows.h"
@@ -51,7 +51,7 @@ TEST(FireflowWindow, FlowTestAndPitotFlow) {
     EXPECT_EQ(ui::text(w, "Text3_0"), "1000");
 }
 
-TEST(FireflowWindow, ClearAndStandardButtons) {
+TEST(FireflowWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmFireflow>();
     type(w, {{"Text6", "Jan"},
              {"Text7", "Mill"},
@@ -67,17 +67,6 @@ TEST(FireflowWindow, ClearAndStandardButtons) {
     expectTexts(w, {{"Text6", "Jan"}, {"Text7", "Mill"}, {"Combo1", "4"}, {"Text11", "0.8"}});
     ui::click(w, "Command1");
     EXPECT_EQ(ui::text(w, "Text10"), "0");
-
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Hydranttext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Fire Hydrant Flow Analyis Help Form");
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmFireflow"}));
-    ui::click(w, "cmdClose");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

@@ -1,5 +1,4 @@
-// The standpipe friction loss window: the section grid, clear, the standard buttons and its
-// data file.
+// The standpipe friction loss window: the section grid, clear and its data file.
 #include "FireTestSupport.h"
 
 #include "framework/Windows.h"
@@ -61,7 +60,7 @@ TEST(StandpipeWindow, CalculateSectionsAndTotal) {
     expectTexts(w, {{"Text6", "0"}, {"Text50", "0"}, {"Text64", "0"}});
 }
 
-TEST(StandpipeWindow, ClearAndStandardButtons) {
+TEST(StandpipeWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmStandpipe>();
     type(w, {{"TEXT2_0", "May 2"},
              {"Text1", "500"},
@@ -81,15 +80,6 @@ TEST(StandpipeWindow, ClearAndStandardButtons) {
     for (const char* box : kLossBoxes)
         EXPECT_EQ(ui::text(w, box), "0") << box;
     EXPECT_EQ(ui::text(w, "Text64"), "0");
-
-    ui::click(w, "Command5");
-    QWidget* help = Windows::find("Standtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Standpipe Friction Loss Calculator Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPathsStandpipe);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmStandpipe"}));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 

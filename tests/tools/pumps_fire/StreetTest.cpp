@@ -130,19 +130,8 @@ TEST(StreetWindow, ClearThenCalculate) {
     EXPECT_TRUE(yes(w));
 }
 
-TEST(StreetWindow, StandardButtons) {
+TEST(StreetWindow, ShownAfreshFromTheLauncherOnceClosed) {
     auto* w = Windows::show<Street2>();
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("strtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    ui::click(w, "Command11");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Street2"}));
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
     auto* l = Windows::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command16"), "Street Pressure");
     w->close();

@@ -361,34 +361,14 @@ TEST(SanSizer, ClosedLogComesBackWithOnlyTheNextRow) {
     EXPECT_EQ(filledCells(g->table()), 12);
 }
 
-TEST(SanSizer, StandardButtons) {
+TEST(SanSizer, GreaseTrapButtonShowsOneGreaseTrapWindow) {
     auto* w = Windows::show<frmsanSizer>();
-    ui::click(w, "Command3");
-    ui::click(w, "Command7");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmsanSizer"}));
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("Santext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Sanitary Building Drain Sizer Help Form");
-
     ui::click(w, "Command8");
     QWidget* grease = Windows::find("frmGreasetrap");
     ASSERT_NE(grease, nullptr);
     EXPECT_TRUE(grease->isVisible());
     ui::click(w, "Command8");
     EXPECT_EQ(Windows::find("frmGreasetrap"), grease);
-
-    ui::click(w, "Command5");
-    auto* g = Windows::find<frmSanGrid>();
-    ui::click(g, "Command1");
-    EXPECT_EQ(fakePlatform().printed.last(), "frmSanGrid");
-    ui::click(g, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 2);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 

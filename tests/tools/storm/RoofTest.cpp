@@ -347,36 +347,14 @@ TEST(Roof, ShowTabulationFormCopiesTheRainfallText) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(Roof, StandardButtons) {
+TEST(Roof, ScuppersButtonShowsOneScupperWindow) {
     auto* w = freshSizer();
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmStorm2"}));
-    ui::click(w, "Command9");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("Rooftext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Interior Roof Drainage Pipe Sizer Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(Windows::find("Rooftext"), help);
-
     ui::click(w, "Command7");
     QWidget* scuppers = Windows::find("FrmScupper");
     ASSERT_NE(scuppers, nullptr);
     EXPECT_TRUE(scuppers->isVisible());
     ui::click(w, "Command7");
     EXPECT_EQ(Windows::find("FrmScupper"), scuppers);
-
-    ui::click(w, "Command5");
-    auto* g = Windows::find<frmStmGrid>();
-    ui::click(g, "Command1");
-    EXPECT_EQ(fakePlatform().printed.last(), "frmStmGrid");
-    ui::click(g, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 2);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 

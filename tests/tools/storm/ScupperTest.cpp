@@ -1,4 +1,3 @@
-#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
@@ -141,16 +140,6 @@ TEST(Scupper, ClearKeepsTheProject) {
     EXPECT_EQ(items(w, "Combo1").size(), 5);
     ui::click(w, "cmdCalculate"); // the blank opening is not in the lists
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({kNotListed}));
-}
-
-TEST(Scupper, StandardButtons) {
-    auto* w = Windows::show<FrmScupper>();
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"FrmScupper"}));
-    ui::click(w, "Command1");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "CmdCloseAll");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

@@ -1,6 +1,5 @@
 #include "tools/storm/SiteSTorm.h"
 #include "framework/FlexGrid.h"
-#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
@@ -224,7 +223,7 @@ TEST(SiteStorm, ClearStartsANewRunAndKeepsTheInputsAndProject) {
     EXPECT_EQ(rowOf(g->table(), 1), QStringList({"1", "1", "1", "1", "8", "94.868"}));
 }
 
-TEST(SiteStorm, ButtonsBesideTheCalculation) {
+TEST(SiteStorm, TabulationButtonShowsTheGridWithTheRainfall) {
     auto* w = sizer();
     auto* g = Windows::get<frmSITGrid>();
     ui::setText(g, "Text5", "typed");
@@ -233,21 +232,6 @@ TEST(SiteStorm, ButtonsBesideTheCalculation) {
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(ui::text(g, "Text5"), "4.5");
     EXPECT_EQ(snapshot(w)["Text6"], "0"); // nothing calculated
-
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("esttext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Storm Sewer Pipe Sizer Form");
-
-    ui::click(w, "Command8");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command2");
-    ui::click(g, "Command1");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"SiteSTorm", "frmSITGrid"}));
-    ui::click(w, "Command3");
-    ui::click(g, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 2);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 

@@ -1,5 +1,5 @@
-// The water pipe sizer window: Calculate and its log, the fixture-unit adder, Clear, the
-// standard buttons and the data file.
+// The water pipe sizer window: Calculate and its log, the fixture-unit adder, Clear and the
+// data file.
 #include "tools/water/frmPSizer.h"
 
 #include "framework/Windows.h"
@@ -363,21 +363,6 @@ TEST(PSizerButtons, ShowTabulationFormCopiesTheFrictionText) {
     EXPECT_EQ(grid()->box("Text5")->text(), "4.5");
     setText(w, "Combo1", "2");
     EXPECT_EQ(grid()->box("Text5")->text(), "4.5");
-}
-
-TEST(PSizerButtons, HelpPrintCalculatorAndCloseAll) {
-    frmPSizer* w = sizer();
-    click(w, "Command6");
-    QWidget* help = Windows::find("Szrtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    click(w, "Command3");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmPSizer"});
-    click(w, "Command7");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file

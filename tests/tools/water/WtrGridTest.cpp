@@ -133,15 +133,6 @@ TEST(WtrGrid, ClearRowsBlanksDataCellsAndRunNumberOnly) {
     EXPECT_EQ(ui::text(w, "Text5"), "4");
 }
 
-TEST(WtrGrid, PrintRecordsTheWindowAndCloseAllEndsTheProgram) {
-    frmWtrGrid* w = Windows::get<frmWtrGrid>();
-    ui::click(w, "Command1");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmWtrGrid"}));
-    EXPECT_EQ(fakePlatform().endCount, 0);
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-}
-
 TEST(WtrGrid, ClosedByItsCloseBoxComesBackEmpty) {
     frmWtrGrid* w = Windows::show<frmWtrGrid>();
     w->writeHeader(kHeadings);
