@@ -1,6 +1,8 @@
 // The cooling tower water demand window as a user drives it: calculate, clear and its data
 // file.
-#include "tools/hotwater/HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -9,7 +11,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(CoolingWindow, InitialTextsAndCalculate) {
     auto* l = Windows::show<frmTAMSU>();
@@ -87,7 +93,7 @@ TEST(CoolingWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 
 // ---------------------------------------------------------------- data file
 
-using CoolingFile = FileTest;
+using CoolingFile = TempFiles;
 
 TEST_F(CoolingFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<frmCooling>();

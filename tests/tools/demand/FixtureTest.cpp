@@ -19,22 +19,10 @@
 
 namespace {
 
-using Texts = std::vector<std::pair<QString, QString>>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
-}
+using ui::expectTexts;
+using ui::shown;
+using ui::Texts;
+using ui::type;
 
 const QStringList kSfuDfuOnly = {"Command3", "Command4", "Frame2_0"};
 const QStringList kHwCwOnly = {"Text13", "Text14", "Label35", "Label36"};

@@ -1,7 +1,9 @@
 // The water softener selector as a user drives it: grain capacity, the duplex result, clear,
 // the windows it leads to (the mixing valve in its softener-bypass mode, the daily water usage)
 // and its data file.
-#include "tools/hotwater/HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -12,7 +14,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -172,7 +178,7 @@ TEST(SoftnerWindow, ShownFromTheLauncherAndShowsTheUsage) {
 
 // ---------------------------------------------------------------- data file
 
-using SoftnerFile = FileTest;
+using SoftnerFile = TempFiles;
 
 TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<frmSoftner>();

@@ -1,6 +1,8 @@
 // The daily water usage window as a user drives it: calculate, clear and its data
 // file.
-#include "tools/hotwater/HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -10,7 +12,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -90,7 +96,8 @@ TEST(UsageWindow, AQuantityThatIsNoNumberChangesNoResult) {
             ui::click(w, "Command4");
             for (const QStringList& column : {kCold, kHot, kTotal})
                 for (const QString& name : column)
-                    EXPECT_EQ(ui::text(w, name), before.at(name)) << name.toStdString();
+                    EXPECT_EQ(ui::text(w, name).toStdString(), before.at(name.toStdString()))
+                        << name.toStdString();
             ui::setText(w, box, kept);
             ui::setText(w, "Text9", "40");
         }
@@ -123,7 +130,7 @@ TEST(UsageWindow, ShownFromTheLauncherAsItWasLeft) {
 
 // ---------------------------------------------------------------- data file
 
-using UsageFile = FileTest;
+using UsageFile = TempFiles;
 
 TEST_F(UsageFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<Usage>();

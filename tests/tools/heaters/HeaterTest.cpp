@@ -15,20 +15,9 @@
 
 namespace {
 
-void type(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
-}
+using ui::expectTexts;
+using ui::shown;
+using ui::type;
 
 // The fourteen fixed rows' rate boxes, in the order the method switch writes them.
 const QStringList kRates = {"Combo2",  "Combo3",  "Combo4",  "Combo5",  "Combo6",

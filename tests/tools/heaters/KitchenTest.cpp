@@ -24,17 +24,9 @@
 
 namespace {
 
-using Texts = std::vector<std::pair<QString, QString>>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 bool shown(QWidget* w, const QString& name) {
     QWidget* c = ui::child(w, name);

@@ -16,16 +16,8 @@
 namespace {
 
 using Texts = std::map<QString, QString>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using ui::expectTexts;
+using ui::type;
 
 // Boxes of each section: length, flow, size, head, rate.
 struct Row {

@@ -1,6 +1,8 @@
 // The expansion loop window as a user drives it: calculate with and without the warning,
 // clear and the data file.
-#include "HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -8,7 +10,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(ExpandWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<frmExpand>();
@@ -88,7 +94,7 @@ TEST(ExpandWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 
 // ---------------------------------------------------------------- data file
 
-using ExpandFile = FileTest;
+using ExpandFile = TempFiles;
 
 TEST_F(ExpandFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmExpand>()->record();

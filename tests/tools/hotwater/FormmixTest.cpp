@@ -1,6 +1,8 @@
 // The mixing valve window as a user drives it: calculate, clear, the bars, the
 // softener-bypass mode the water softener selector switches on, and the data file.
-#include "HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/ProgressBarX.h"
 #include "framework/Windows.h"
@@ -9,7 +11,12 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::shown;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -27,10 +34,6 @@ std::vector<bool> barsShown(QWidget* w) {
 
 const std::vector<bool> kAllShown = {true, true, true};
 const std::vector<bool> kNoneShown = {false, false, false};
-
-bool shown(QWidget* w, const char* name) {
-    return ui::child(w, name)->isVisibleTo(w);
-}
 
 } // namespace
 
@@ -185,7 +188,7 @@ TEST(FormmixSoftenerMode, SplitsTheTotalFlowAndLastsAsLongAsTheWindow) {
 
 // ---------------------------------------------------------------- data file
 
-using FormmixFile = FileTest;
+using FormmixFile = TempFiles;
 
 TEST_F(FormmixFile, RecordLayout) {
     DataRecord& r = Windows::get<Formmix>()->record();

@@ -19,16 +19,8 @@
 namespace {
 
 using Texts = std::map<QString, QString>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using ui::expectTexts;
+using ui::type;
 
 // 100 ft of 1/2 in. and 50 ft of 1 in. supply, 100 ft of return, 1 gpm selected; the rest as
 // the window starts.

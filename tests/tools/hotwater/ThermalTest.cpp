@@ -1,6 +1,8 @@
 // The expansion tank window as a user drives it: calculate, the refusals, clear, the pipe
 // volume picture and the data file.
-#include "HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -10,7 +12,11 @@
 #include <QGroupBox>
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 const QString kPrechargeMessage = "Tank precharge pressure or system static pressure may not be "
@@ -126,7 +132,7 @@ TEST(ThermalWindow, PipeVolumePictureShowsThePipeVolume) {
 
 // ---------------------------------------------------------------- data file
 
-using ThermalFile = FileTest;
+using ThermalFile = TempFiles;
 
 TEST_F(ThermalFile, RecordLayout) {
     DataRecord& r = Windows::get<thermal>()->record();

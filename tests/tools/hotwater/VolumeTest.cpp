@@ -1,6 +1,8 @@
 // The piping volume window as a user drives it: the three calculators, moving the volume into
 // the flowtime calculator and Enter.
-#include "HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -9,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(VolumeWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<Volume>();

@@ -1,9 +1,12 @@
 // The domestic water booster pump window as a user drives it: calculate, clear, the
 // horsepower button, its print preview and its data file.
 #include "framework/Windows.h"
+#include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 #include "tools/pumps_fire/BoostResut.h"
 #include "tools/pumps_fire/BoosterPumpRecord.h"
-#include "tools/pumps_fire/WaterPressureTestSupport.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/shell/frmHorsepower.h"
 #include "tools/shell/frmTAMSU.h"
@@ -11,7 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace waterpressure;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -273,7 +280,7 @@ TEST(BoosterReport, PrintHidesCloseAndPreviewUntilThePreviewIsClosed) {
 
 namespace {
 
-class BoosterFile : public FileTest {
+class BoosterFile : public TempFiles {
   protected:
     frmBooster3* w = Windows::show<frmBooster3>();
 };

@@ -1,6 +1,8 @@
 // The fire hydrant flow window: the flow test, the pitot flow, clear and its data
 // file.
-#include "FireTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -8,7 +10,12 @@
 
 #include <QTest>
 
-using namespace firetest;
+using files::handMade;
+using ui::allTexts;
+using ui::expectSameTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(FireflowWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<frmFireflow>();
@@ -71,7 +78,7 @@ TEST(FireflowWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 
 // ---------------------------------------------------------------- data file
 
-using FireflowFile = FileTest;
+using FireflowFile = TempFiles;
 
 TEST_F(FireflowFile, RecordLayoutHandMadeFileAndRoundTrip) {
     DataRecord& r = Windows::get<frmFireflow>()->record();

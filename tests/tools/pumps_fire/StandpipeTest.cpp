@@ -1,5 +1,7 @@
 // The standpipe friction loss window: the section grid, clear and its data file.
-#include "FireTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -7,7 +9,12 @@
 
 #include <QTest>
 
-using namespace firetest;
+using files::handMade;
+using ui::allTexts;
+using ui::expectSameTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 const char* const kLossBoxes[] = {"Text6",  "Text50", "Text51", "Text52", "Text53", "Text54",
@@ -85,7 +92,7 @@ TEST(StandpipeWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 
 // ---------------------------------------------------------------- data file
 
-using StandpipeFile = FileTest;
+using StandpipeFile = TempFiles;
 
 TEST_F(StandpipeFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmStandpipe>()->record();

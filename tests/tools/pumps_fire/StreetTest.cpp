@@ -1,16 +1,23 @@
 // The street pressure analysis window as a user drives it: calculate, clear, the hand-over to
 // the booster pump window, its print preview and its data file.
 #include "framework/Windows.h"
+#include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 #include "tools/pumps_fire/BoostResutB.h"
 #include "tools/pumps_fire/Street2.h"
 #include "tools/pumps_fire/StreetPressureRecord.h"
-#include "tools/pumps_fire/WaterPressureTestSupport.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/shell/frmTAMSU.h"
 
 #include <QTest>
 
-using namespace waterpressure;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -275,7 +282,7 @@ TEST(StreetReport, PrintFillsAndPrintsWithoutShowingOrHiding) {
 
 namespace {
 
-class StreetFile : public FileTest {
+class StreetFile : public TempFiles {
   protected:
     Street2* w = Windows::show<Street2>();
 };

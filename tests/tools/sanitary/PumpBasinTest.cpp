@@ -2,6 +2,7 @@
 // preview and print, the horsepower button, and their data files.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/sanitary/LiftResult.h"
@@ -20,15 +21,9 @@
 
 namespace {
 
-void type(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using files::handMade;
+using ui::expectTexts;
+using ui::type;
 
 // The sump tool's worked example.
 const std::map<QString, QString> kSumpExample = {
@@ -236,14 +231,6 @@ TEST(PumpBasinReport, HorsepowerButtonShowsTheHorsepowerCalculator) {
 namespace {
 
 class PumpBasinFile : public TempFiles {};
-
-// A record of spaces with texts put at their offsets, built by hand.
-QByteArray handMade(int length, const std::map<int, QByteArray>& at) {
-    QByteArray bytes(length, ' ');
-    for (const auto& [offset, text] : at)
-        bytes.replace(offset, text.size(), text);
-    return bytes;
-}
 
 } // namespace
 
