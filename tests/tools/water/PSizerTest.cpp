@@ -6,6 +6,7 @@
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/MouseClicks.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/water/PipeSizerRecord.h"
 #include "tools/water/frmWtrGrid.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +23,8 @@ namespace {
 using files::put;
 using files::readAll;
 using files::writeAll;
+
+using PipeSizerRecordFile = TempFiles;
 
 using ui::click;
 using ui::setText;
@@ -408,8 +410,7 @@ TEST(PipeSizerRecordLayout, LengthAndOffsets) {
     EXPECT_EQ(record.offsetOf(159), 1680);
 }
 
-TEST(PipeSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
     const QString in = dir.filePath("job.dat");
     const QString out = dir.filePath("copy.dat");
     writeAll(in, handMadeRecord());
@@ -451,8 +452,7 @@ TEST(PipeSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
     EXPECT_EQ(text(w, "Text3_0"), "6");
 }
 
-TEST(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
     const QString path = dir.filePath("run");
     frmPSizer* w = sizer();
     for (int i = 0; i < 5; ++i)
@@ -490,8 +490,7 @@ TEST(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
     EXPECT_EQ(cell(6, 2), "7.123456");
 }
 
-TEST(PipeSizerRecordFile, OptionFlagsBothFalseOrBothTrue) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, OptionFlagsBothFalseOrBothTrue) {
     const QString path = dir.filePath("flags.dat");
     struct Case {
         const char* opt1;
@@ -513,8 +512,7 @@ TEST(PipeSizerRecordFile, OptionFlagsBothFalseOrBothTrue) {
     }
 }
 
-TEST(PipeSizerRecordFile, ForeignFileIsRefusedAndChangesNothing) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, ForeignFileIsRefusedAndChangesNothing) {
     const QString path = dir.filePath("other.dat");
     QByteArray foreign = handMadeRecord();
     put(foreign, 34, 10, "Kitchen");
@@ -535,7 +533,7 @@ TEST(PipeSizerRecordFile, ForeignFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(rowOf(1), (QStringList{"1", "4", "4", "1.5", "50"}));
 }
 
-TEST(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
+TEST_F(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
     frmPSizer* w = sizer();
     click(w, "Open");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList{"You canceled your selection!"});
@@ -550,8 +548,7 @@ TEST(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
     EXPECT_EQ(fakePlatform().saveDialogs, 1);
 }
 
-TEST(PipeSizerRecordFile, SavingBeforeTheLogIsShownStoresItsStartingTexts) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, SavingBeforeTheLogIsShownStoresItsStartingTexts) {
     const QString path = dir.filePath("fresh.dat");
     fakePlatform().saveAnswers = {path};
     click(sizer(), "SaveAs");
