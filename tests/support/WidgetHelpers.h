@@ -2,9 +2,11 @@
 // Driving windows as a user does: find a control by its name, type, click, read.
 
 #include "framework/ControlText.h"
+#include "framework/FlexGrid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +50,21 @@ inline void click(QWidget* window, const QString& name) {
 inline bool checked(QWidget* window, const QString& name) {
     auto* b = child<QAbstractButton>(window, name);
     return b && b->isChecked();
+}
+
+// Closes the window as its close box does; a window that destroys itself on close is gone
+// when this returns.
+inline void closeByCloseBox(QWidget* window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The texts of one row of a grid, column by column.
+inline QStringList rowOf(FlexGrid* grid, int row) {
+    QStringList out;
+    for (int c = 0; c < grid->Cols(); ++c)
+        out << grid->TextMatrix(row, c);
+    return out;
 }
 
 // Whether the control shows when its window does.

@@ -34,10 +34,7 @@ bool duplexShown(QWidget* w) {
 const Texts kDemandsAtStart = {{"Text1", "0"}, {"Text3_0", "0"}, {"Text4", "0"}, {"Text5", "0"},
                                {"Text6", "0"}, {"Text7", "0"},   {"Text8", "0"}, {"Text9", "0"}};
 
-void closeWithCloseBox(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ui::closeByCloseBox;
 
 } // namespace
 
@@ -147,7 +144,7 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     expectTexts(w, {{"TEXT2", "25"}, {"Text10", " "}});
 
     // Closed with its close box, the valve window opens from the launcher as a mixing valve.
-    closeWithCloseBox(valve);
+    closeByCloseBox(valve);
     auto* l = Windows::show<frmTAMSU>();
     ui::click(l, "Command12");
     auto* fresh = Windows::find<Formmix>();
@@ -155,7 +152,7 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     EXPECT_EQ(fresh->windowTitle(), "Hot Water Mixing Valves");
 
     // "Flow" also creates the window when it does not exist.
-    closeWithCloseBox(fresh);
+    closeByCloseBox(fresh);
     ASSERT_EQ(Windows::find<Formmix>(), nullptr);
     ui::click(w, "Command8");
     ASSERT_NE(Windows::find<Formmix>(), nullptr);
@@ -225,7 +222,7 @@ TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
                                      {196, " -1"},
                                      {204, "27"},
                                      {212, "Tag"}}));
-    closeWithCloseBox(w);
+    closeByCloseBox(w);
     w = Windows::show<frmSoftner>();
     fakePlatform().openAnswers = {path("hand.dat")};
     ui::click(w, "Open");

@@ -26,12 +26,7 @@ const char* kMsg18 =
     "1/8 inch slope not allowed under Uniform Plumbing Code! See Chapter 7 for exceptions.";
 const char* kOutOfSpaces = "Out of spaces. Record values and continue";
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 int filledCells(FlexGrid* grid, int fromRow = 0) {
     int n = 0;
@@ -59,10 +54,7 @@ Results results(frmsanSizer* w) {
             ui::text(w, "Text5"), ui::text(w, "TEXT2"), ui::text(w, "Text3_0")};
 }
 
-void closeByCloseBox(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ui::closeByCloseBox;
 
 } // namespace
 

@@ -23,12 +23,7 @@ const QString kOverLimit = QStringLiteral("FLOW EXCEEDS LIMITS OF THIS PROGRAM!"
 const QString kOutOfSpaces = QStringLiteral("Out of spaces. Record Results and continue.");
 const QString kOutOfSpace = QStringLiteral("Out of space, save results and proceed");
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 int filledCells(FlexGrid* grid, int fromRow = 1) {
     int n = 0;
@@ -77,10 +72,7 @@ Results results(frmStorm2* w) {
             ui::text(w, "Text14"), ui::text(w, "Text15"), ui::text(w, "Text6")};
 }
 
-void closeByCloseBox(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ui::closeByCloseBox;
 
 } // namespace
 

@@ -25,12 +25,7 @@ const QStringList kHeadings = {"Section",    "SLOPE (%)", "Flow(CFS)",
 const char* kLimit = "FLOW EXCEEDS LIMITS OF PROGRAM!";
 const char* kOutOfSpaces = "Out of spaces. Record results and continue.";
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 // Every text box of a window and every cell of its grid, by name.
 QMap<QString, QString> snapshot(QWidget* w) {

@@ -13,12 +13,7 @@ namespace {
 
 const QStringList kHeadings = {"Section", "New S.F.U.", "Total S.F.U", "Diameter", "% Loaded"};
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 int filledCells(FlexGrid* grid) {
     int n = 0;
