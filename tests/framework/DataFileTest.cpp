@@ -4,6 +4,7 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,14 +120,10 @@ QWidget* probeWindow() {
     return Windows::get<RecordProbe>();
 }
 
-QByteArray pad(const QByteArray& text, int width) {
-    return text.leftJustified(width, ' ', true);
-}
-
 // The probe's record as SaveAs writes it for the values set by fill().
 QByteArray handMade() {
-    return pad("Pipe \xe9 \x80", 60) + "False" + "True " + "1" + "Lbl   " + "False" + "B  " +
-           "1   " + "2   " + "12.5" + "tool";
+    return files::field("Pipe \xe9 \x80", 60) + "False" + "True " + "1" + "Lbl   " + "False" +
+           "B  " + "1   " + "2   " + "12.5" + "tool";
 }
 
 void fill(RecordProbe* p) {
@@ -158,11 +154,8 @@ void scramble(RecordProbe* p) {
             t->setTextMatrix(r, c, "z");
 }
 
-class DataFile : public ::testing::Test {
+class DataFile : public TempFiles {
   protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
     FakePlatform& fake = fakePlatform();
 };
 
@@ -205,9 +198,9 @@ TEST_F(DataFile, OpenTrimsSpacesAndEndsTextAtNul) {
     auto* p = Windows::get<RecordProbe>();
     scramble(p);
     p->Text2->setVisible(false);
-    QByteArray bytes = pad("   12.5 \x80 ", 60) + "true " + "0    " + "0" + QByteArray(6, '\0') +
-                       " TRUE" + "   " + QByteArray("  \0x", 4) + "    " + QByteArray(4, '\0') +
-                       "ab";
+    QByteArray bytes = files::field("   12.5 \x80 ", 60) + "true " + "0    " + "0" +
+                       QByteArray(6, '\0') + " TRUE" + "   " + QByteArray("  \0x", 4) + "    " +
+                       QByteArray(4, '\0') + "ab";
     // Two bytes short: a file shorter than the record is refused and changes nothing.
     writeAll(path("short.dat"), bytes);
     const auto before = p->state();
@@ -279,7 +272,7 @@ TEST_F(DataFile, OpenOfAMissingNameCreatesNothing) {
 TEST_F(DataFile, ForeignFileThatDoesNotConvertChangesNoControl) {
     // Each record holds valid text in its first fields and one field this record cannot take.
     auto base = [] {
-        QByteArray bytes = pad("FOREIGN TEXT", 60) + QByteArray(kLength - 60, ' ');
+        QByteArray bytes = files::field("FOREIGN TEXT", 60) + QByteArray(kLength - 60, ' ');
         bytes.replace(60, 10, "True False");
         bytes.replace(70, 1, "0");
         bytes.replace(77, 5, "True ");
@@ -382,7 +375,7 @@ TEST_F(DataFile, FieldsSaveAsDoesNotFillKeepWhatTheRecordHolds) {
     p->Label1->setText("gone");
     p->record.saveFields = {0};
     ASSERT_TRUE(p->record.saveTo(path("part.dat")));
-    EXPECT_EQ(readAll(path("part.dat")), pad("new", 60) + handMade().mid(60));
+    EXPECT_EQ(readAll(path("part.dat")), files::field("new", 60) + handMade().mid(60));
 
     // The record belongs to the tool for the whole run: a window closed and made afresh still
     // writes those fields as the last file held them.
@@ -391,7 +384,7 @@ TEST_F(DataFile, FieldsSaveAsDoesNotFillKeepWhatTheRecordHolds) {
     p->Text1->setText("again");
     p->record.saveFields = {0};
     ASSERT_TRUE(p->record.saveTo(path("again.dat")));
-    EXPECT_EQ(readAll(path("again.dat")), pad("again", 60) + handMade().mid(60));
+    EXPECT_EQ(readAll(path("again.dat")), files::field("again", 60) + handMade().mid(60));
 }
 
 TEST_F(DataFile, ThePlatformHearsOnlyOfFilesUsedSuccessfully) {

@@ -2,6 +2,7 @@
 // kept between runs, folders of special files), printing where no printer exists, and starting
 // a calculator. Modal dialogs are answered from a timer, with the keys a user would press.
 #include "framework/Platform.h"
+#include "support/FileBytes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,17 +47,6 @@ const QString& userConfig() {
 
 QString canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Runs `answer` on the file dialog once it is up, inside the platform call's modal loop.
@@ -205,9 +195,9 @@ class QtPlatformTest : public ::testing::Test {
 } // namespace
 
 TEST_F(QtPlatformTest, DataFileDialogsOfferBothFiltersAndAllFilesListsNamesWithoutADot) {
-    writeFile(path("plan.dat"), "x");
-    writeFile(path("notes.txt"), "x");
-    writeFile(path("README"), "x");
+    files::writeAll(path("plan.dat"), "x");
+    files::writeAll(path("notes.txt"), "x");
+    files::writeAll(path("README"), "x");
     QtPlatform platform;
 
     whenDialogUp([&](QFileDialog* d) {
@@ -246,7 +236,7 @@ TEST_F(QtPlatformTest, DialogsStartInTheFolderOfTheLastFileUsedAndKeepNothing) {
     const QByteArray seeded = "[FileDialog]\nhistory=" + earlier.toUtf8() +
                               "\nlastVisited=" + earlier.toUtf8() +
                               "\nshortcuts=" + earlier.toUtf8() + "\nviewMode=List\n";
-    writeFile(userConfig() + "/QtProject.conf", seeded);
+    files::writeAll(userConfig() + "/QtProject.conf", seeded);
 
     QDir(dir.path()).mkpath("sub");
     QtPlatform platform;
@@ -277,7 +267,7 @@ TEST_F(QtPlatformTest, DialogsStartInTheFolderOfTheLastFileUsedAndKeepNothing) {
     EXPECT_EQ(platform.openFileName(nullptr), QString());
 
     // Nothing of the dialogs reached the user's settings.
-    EXPECT_EQ(readFile(userConfig() + "/QtProject.conf").toStdString(), seeded.toStdString());
+    EXPECT_EQ(files::readAll(userConfig() + "/QtProject.conf").toStdString(), seeded.toStdString());
     EXPECT_EQ(QDir(userConfig()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"QtProject.conf"});
 }
@@ -286,8 +276,8 @@ TEST_F(QtPlatformTest, ListingAFolderOpensNoneOfItsFiles) {
     // A pipe blocks whoever opens it; a file named without a type but holding a PDF header
     // shows whether a dialog reads contents to type its entries.
     ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
-    writeFile(path("sniff"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
-    writeFile(path("plan.dat"), "x");
+    files::writeAll(path("sniff"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    files::writeAll(path("plan.dat"), "x");
     OpenWatch watch(dir.path());
     ASSERT_TRUE(watch.valid());
     QtPlatform platform;
@@ -342,7 +332,7 @@ TEST_F(QtPlatformTest, WithoutAPrinterThePageIsSavedAsAPdfFile) {
         typeName(d, "page");
     });
     platform.printWindow(&window);
-    const QByteArray pdf = readFile(path("pages/page.pdf"));
+    const QByteArray pdf = files::readAll(path("pages/page.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(16).toStdString();
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 
@@ -366,15 +356,15 @@ TEST_F(QtPlatformTest, CalculatorIsTheFirstDesktopCalculatorOnThePath) {
     const QString marker = path("started");
     // A fake calculator that writes its name into the marker file.
     const auto install = [&](const QString& name, bool executable = true) {
-        writeFile(path(name),
-                  "#!/bin/sh\necho " + name.toUtf8() + " > '" + QFile::encodeName(marker) + "'\n");
+        files::writeAll(path(name), "#!/bin/sh\necho " + name.toUtf8() + " > '" +
+                                        QFile::encodeName(marker) + "'\n");
         QFile::setPermissions(path(name),
                               executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                          : QFile::ReadOwner | QFile::WriteOwner);
     };
     const auto started = [&](const QString& name) {
-        const bool seen =
-            QTest::qWaitFor([&] { return readFile(marker).trimmed() == name.toUtf8(); }, 10000);
+        const bool seen = QTest::qWaitFor(
+            [&] { return files::readAll(marker).trimmed() == name.toUtf8(); }, 10000);
         QFile::remove(marker);
         return seen;
     };

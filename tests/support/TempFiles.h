@@ -10,6 +10,7 @@
 
 class TempFiles : public ::testing::Test {
   protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const QString& name) const { return dir.filePath(name); }
     QByteArray read(const QString& name) const {
         QFile f(path(name));

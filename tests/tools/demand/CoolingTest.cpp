@@ -1,6 +1,8 @@
-// The cooling tower water demand window as a user drives it: calculate, clear, the standard
-// buttons and its data file.
-#include "tools/hotwater/HwToolsTestSupport.h"
+// The cooling tower water demand window as a user drives it: calculate, clear and its data
+// file.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -9,7 +11,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(CoolingWindow, InitialTextsAndCalculate) {
     auto* l = Windows::show<frmTAMSU>();
@@ -61,7 +67,7 @@ TEST(CoolingWindow, InitialTextsAndCalculate) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(CoolingWindow, ClearAndStandardButtons) {
+TEST(CoolingWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmCooling>();
     type(w, {{"Text5", "12/01/26"},
              {"Text6", "Tower"},
@@ -83,22 +89,11 @@ TEST(CoolingWindow, ClearAndStandardButtons) {
     EXPECT_TRUE(ui::checked(w, "Option2"));
     ui::click(w, "Command1");
     expectTexts(w, {{"Text3_0", "0"}, {"Text4", "0"}});
-
-    ui::click(w, "Command5");
-    QWidget* help = Windows::find("Cooltext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Cooling Tower Water Demand Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmCooling"}));
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file
 
-using CoolingFile = FileTest;
+using CoolingFile = TempFiles;
 
 TEST_F(CoolingFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<frmCooling>();

@@ -3,6 +3,7 @@
 #include "tools/demand/FixtureRecord.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/demand/frmFixture.h"
@@ -19,7 +20,10 @@
 
 namespace {
 
-using Texts = std::vector<std::pair<QString, QString>>;
+using ui::expectTexts;
+using ui::shown;
+using ui::Texts;
+using ui::type;
 
 class FixtureFile : public TempFiles {
   protected:
@@ -33,31 +37,13 @@ class FixtureFile : public TempFiles {
     }
 };
 
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
-}
-
-// A record of spaces with texts put at their offsets, built by hand.
+// A whole record of spaces with texts put at their offsets, built by hand.
 QByteArray handMade(const std::map<int, QByteArray>& at, int length = 1690) {
-    QByteArray bytes(length, ' ');
-    for (const auto& [offset, text] : at)
-        bytes.replace(offset, text.size(), text);
-    return bytes;
+    return files::handMade(length, at);
 }
 
 QByteArray field(const QByteArray& text, int width = 8) {
-    return text.leftJustified(width, ' ', true);
+    return files::field(text, width);
 }
 
 // Every text box and label with its text, each option's state and each control's visibility.

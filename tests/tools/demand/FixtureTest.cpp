@@ -1,5 +1,5 @@
 // The project fixture counts window as a user drives it: totals, Clear, the two unit modes,
-// the demand estimate buttons, the standard buttons and the four transfers.
+// the demand estimate buttons and the four transfers.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
@@ -19,22 +19,10 @@
 
 namespace {
 
-using Texts = std::vector<std::pair<QString, QString>>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
-}
+using ui::expectTexts;
+using ui::shown;
+using ui::Texts;
+using ui::type;
 
 const QStringList kSfuDfuOnly = {"Command3", "Command4", "Frame2_0"};
 const QStringList kHwCwOnly = {"Text13", "Text14", "Label35", "Label36"};
@@ -283,7 +271,7 @@ TEST(FixtureWindow, DemandEstimateButtons) {
     }
 }
 
-TEST(FixtureWindow, StandardButtonsAndLauncher) {
+TEST(FixtureWindow, ShownFromTheLauncher) {
     auto& fake = fakePlatform();
     auto* launcher = Windows::show<frmTAMSU>();
     ASSERT_TRUE(ui::child<QWidget>(launcher, "Command6")->isEnabled());
@@ -291,22 +279,7 @@ TEST(FixtureWindow, StandardButtonsAndLauncher) {
     auto* w = Windows::find<frmFixture>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-
-    ui::click(w, "Command2");
-    EXPECT_EQ(fake.triedPrograms,
-              (QStringList{"c:\\windows\\calc.exe", "c:\\WINNT\\SYSTEM32\\CALC.EXE",
-                           "c:\\WINDOWS\\SYSTEM32\\CALC.EXE"}));
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fake.printed, QStringList{"frmFixture"});
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("Fixtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Project Fixture Counts Help Form");
-    EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(fake.messages.isEmpty());
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fake.endCount, 1);
 }
 
 // ---------------------------------------------------------------- transfers

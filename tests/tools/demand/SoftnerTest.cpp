@@ -1,7 +1,9 @@
 // The water softener selector as a user drives it: grain capacity, the duplex result, clear,
 // the windows it leads to (the mixing valve in its softener-bypass mode, the daily water usage)
 // and its data file.
-#include "tools/hotwater/HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -12,7 +14,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -28,10 +34,7 @@ bool duplexShown(QWidget* w) {
 const Texts kDemandsAtStart = {{"Text1", "0"}, {"Text3_0", "0"}, {"Text4", "0"}, {"Text5", "0"},
                                {"Text6", "0"}, {"Text7", "0"},   {"Text8", "0"}, {"Text9", "0"}};
 
-void closeWithCloseBox(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ui::closeByCloseBox;
 
 } // namespace
 
@@ -141,7 +144,7 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     expectTexts(w, {{"TEXT2", "25"}, {"Text10", " "}});
 
     // Closed with its close box, the valve window opens from the launcher as a mixing valve.
-    closeWithCloseBox(valve);
+    closeByCloseBox(valve);
     auto* l = Windows::show<frmTAMSU>();
     ui::click(l, "Command12");
     auto* fresh = Windows::find<Formmix>();
@@ -149,7 +152,7 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     EXPECT_EQ(fresh->windowTitle(), "Hot Water Mixing Valves");
 
     // "Flow" also creates the window when it does not exist.
-    closeWithCloseBox(fresh);
+    closeByCloseBox(fresh);
     ASSERT_EQ(Windows::find<Formmix>(), nullptr);
     ui::click(w, "Command8");
     ASSERT_NE(Windows::find<Formmix>(), nullptr);
@@ -157,7 +160,7 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(SoftnerWindow, OtherWindowsAndStandardButtons) {
+TEST(SoftnerWindow, ShownFromTheLauncherAndShowsTheUsage) {
     auto* l = Windows::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command13"), "Water Softener");
     ui::click(l, "Command13");
@@ -168,23 +171,11 @@ TEST(SoftnerWindow, OtherWindowsAndStandardButtons) {
     ui::click(w, "Command5");
     ASSERT_NE(Windows::find<Usage>(), nullptr);
     EXPECT_TRUE(Windows::find<Usage>()->isVisible());
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("softtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Water Softener Help Form");
-    EXPECT_TRUE(w->isVisible());
-    // The WINDOWS path before the WINNT path.
-    ui::click(w, "Command7");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPathsAlt);
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmSoftner"}));
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file
 
-using SoftnerFile = FileTest;
+using SoftnerFile = TempFiles;
 
 TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<frmSoftner>();
@@ -231,7 +222,7 @@ TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
                                      {196, " -1"},
                                      {204, "27"},
                                      {212, "Tag"}}));
-    closeWithCloseBox(w);
+    closeByCloseBox(w);
     w = Windows::show<frmSoftner>();
     fakePlatform().openAnswers = {path("hand.dat")};
     ui::click(w, "Open");

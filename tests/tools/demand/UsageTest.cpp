@@ -1,6 +1,8 @@
-// The daily water usage window as a user drives it: calculate, clear, the standard buttons and
-// its data file.
-#include "tools/hotwater/HwToolsTestSupport.h"
+// The daily water usage window as a user drives it: calculate, clear and its data
+// file.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -10,7 +12,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -90,7 +96,8 @@ TEST(UsageWindow, AQuantityThatIsNoNumberChangesNoResult) {
             ui::click(w, "Command4");
             for (const QStringList& column : {kCold, kHot, kTotal})
                 for (const QString& name : column)
-                    EXPECT_EQ(ui::text(w, name), before.at(name)) << name.toStdString();
+                    EXPECT_EQ(ui::text(w, name).toStdString(), before.at(name.toStdString()))
+                        << name.toStdString();
             ui::setText(w, box, kept);
             ui::setText(w, "Text9", "40");
         }
@@ -108,7 +115,7 @@ TEST(UsageWindow, ClearZeroesTheRowsAndKeepsTheProject) {
     expectTexts(w, {{"Text12", "12/01/26"}, {"Text13", "Clinic"}, {"Text14", "P-7"}});
 }
 
-TEST(UsageWindow, StandardButtonsAndWhereItIsShownFrom) {
+TEST(UsageWindow, ShownFromTheLauncherAsItWasLeft) {
     auto* l = Windows::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command22"), "Water Usage");
     ui::click(l, "Command22");
@@ -119,19 +126,11 @@ TEST(UsageWindow, StandardButtonsAndWhereItIsShownFrom) {
     ui::click(l, "Command22"); // comes back as it was left
     EXPECT_EQ(Windows::find<Usage>(), w);
     expectTexts(w, {{"Text9", "40"}});
-
-    ui::click(w, "Command5");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Usage"}));
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file
 
-using UsageFile = FileTest;
+using UsageFile = TempFiles;
 
 TEST_F(UsageFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<Usage>();

@@ -5,12 +5,12 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/fuelgas/frmGas.h"
 #include "tools/fuelgas/frmGasGrid.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +18,8 @@ namespace {
 using files::put;
 using files::readAll;
 using files::writeAll;
+
+using GasSizerRecordFile = TempFiles;
 
 using ui::click;
 using ui::setText;
@@ -97,8 +99,7 @@ TEST(GasSizerRecordLayout, LengthAndOffsets) {
         EXPECT_EQ(record.offsetOf(164 + i), tail[i]) << "field " << 165 + i;
 }
 
-TEST(GasSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
-    QTemporaryDir dir;
+TEST_F(GasSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
     const QString in = dir.filePath("job.dat");
     const QString out = dir.filePath("copy");
     writeAll(in, handMadeRecord());
@@ -147,8 +148,7 @@ TEST(GasSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
     EXPECT_EQ(text(w, "Text14"), "4");
 }
 
-TEST(GasSizerRecordFile, StoredFlagsDecideOptionsAndRegulatorBox) {
-    QTemporaryDir dir;
+TEST_F(GasSizerRecordFile, StoredFlagsDecideOptionsAndRegulatorBox) {
     const QString path = dir.filePath("flags.dat");
     struct Case {
         const char* low;
@@ -179,8 +179,7 @@ TEST(GasSizerRecordFile, StoredFlagsDecideOptionsAndRegulatorBox) {
     }
 }
 
-TEST(GasSizerRecordFile, RoundTripCutsFieldsToWidth) {
-    QTemporaryDir dir;
+TEST_F(GasSizerRecordFile, RoundTripCutsFieldsToWidth) {
     const QString path = dir.filePath("run.dat");
     frmGas* w = sizer();
     setText(w, "Text4", "100");
@@ -215,8 +214,7 @@ TEST(GasSizerRecordFile, RoundTripCutsFieldsToWidth) {
     EXPECT_EQ(rowOf(1), (QStringList{"1", "100", "100", "0.75", "85.72"}));
 }
 
-TEST(GasSizerRecordFile, SavingKeepsTheTailOfALongerFileAndTheLogsStartingTexts) {
-    QTemporaryDir dir;
+TEST_F(GasSizerRecordFile, SavingKeepsTheTailOfALongerFileAndTheLogsStartingTexts) {
     const QString path = dir.filePath("long.dat");
     writeAll(path, QByteArray(2000, 'z'));
     fakePlatform().saveAnswers = {path};
@@ -229,8 +227,7 @@ TEST(GasSizerRecordFile, SavingKeepsTheTailOfALongerFileAndTheLogsStartingTexts)
     EXPECT_FALSE(grid()->isVisible());
 }
 
-TEST(GasSizerRecordFile, RefusedFilesLeaveTheWindowUnchanged) {
-    QTemporaryDir dir;
+TEST_F(GasSizerRecordFile, RefusedFilesLeaveTheWindowUnchanged) {
     QByteArray foreign = handMadeRecord();
     put(foreign, kSteel, 10, "Kitchen"); // the last truth field holds none
     QByteArray blankFlag = handMadeRecord();
@@ -265,7 +262,7 @@ TEST(GasSizerRecordFile, RefusedFilesLeaveTheWindowUnchanged) {
     }
 }
 
-TEST(GasSizerRecordFile, CancelledDialogsShowTheirMessages) {
+TEST_F(GasSizerRecordFile, CancelledDialogsShowTheirMessages) {
     frmGas* w = sizer();
     click(w, "cmdOpen");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList{"You canceled your selection!"});

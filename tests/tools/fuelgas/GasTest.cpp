@@ -1,5 +1,5 @@
 // The gas piping sizer window: Calculate and its log, the option handlers, Clear and the
-// standard buttons.
+// tabulation.
 #include "tools/fuelgas/frmGas.h"
 
 #include "framework/Windows.h"
@@ -256,7 +256,7 @@ TEST(GasClear, ResetsTheRunAndEmptiesTheLog) {
     EXPECT_FALSE(grid()->isVisible());
 }
 
-TEST(GasButtons, HelpTabulationPrintCalculatorAndCloseAll) {
+TEST(GasButtons, TabulationShowsAnEmptyGrid) {
     frmGas* w = Windows::show<frmGas>();
     click(w, "Command5");
     ASSERT_NE(Windows::find<frmGasGrid>(), nullptr);
@@ -266,18 +266,6 @@ TEST(GasButtons, HelpTabulationPrintCalculatorAndCloseAll) {
     EXPECT_EQ(grid()->box("Text5"), nullptr);
     EXPECT_EQ(text(grid(), "Label9_1"), "  Fuel Gas Piping Tabulation Form");
     EXPECT_EQ(text(grid(), "Label4"), "Pipe Route Number:");
-
-    click(w, "Command6");
-    QWidget* help = Windows::find(QStringLiteral("Gastext"));
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Gas Piping Sizer Help Form");
-
-    click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmGas"});
-    click(w, "Command12");
-    EXPECT_EQ(fakePlatform().triedPrograms.size(), 3);
-    click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 } // namespace

@@ -13,15 +13,8 @@
 
 namespace {
 
-void type(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
-}
+using ui::shown;
+using ui::type;
 
 HeatResult* preview(frmheater* w) {
     ui::click(w, "Command3");

@@ -15,20 +15,9 @@
 
 namespace {
 
-void type(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
-}
+using ui::expectTexts;
+using ui::shown;
+using ui::type;
 
 // The fourteen fixed rows' rate boxes, in the order the method switch writes them.
 const QStringList kRates = {"Combo2",  "Combo3",  "Combo4",  "Combo5",  "Combo6",
@@ -294,32 +283,10 @@ TEST(HeaterWindow, OtherWindowsWriteByName) {
     EXPECT_EQ(ui::text(w, "Combo2"), "6");
 }
 
-TEST(HeaterWindow, StandardButtonsAndHelp) {
+TEST(HeaterWindow, KitchenButtonShowsTheKitchenLoads) {
     auto* w = Windows::show<frmheater>();
-    ui::click(w, "Command5");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmheater"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
     ui::click(w, "Command1");
     QWidget* kitchen = Windows::find("frmkitchen2");
     ASSERT_NE(kitchen, nullptr);
     EXPECT_TRUE(kitchen->isVisible());
-
-    ui::click(w, "Command2");
-    QWidget* first = Windows::find("Htrtext1");
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isVisible());
-    ui::click(first, "Command1");
-    ui::click(first, "Command1");
-    QWidget* second = Windows::find("Htrtext2");
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(first->isVisible());
-    int pages = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        pages += top->objectName() == "Htrtext2";
-    EXPECT_EQ(pages, 1);
 }

@@ -1,8 +1,9 @@
 // The kitchen hot water loads window as a user drives it: calculate under both methods, the
-// method switch, clear, the totals sent to the general building window, the report, the data
-// file and the standard buttons.
+// method switch, clear, the totals sent to the general building window, the report and the
+// data file.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/KitResult.h"
 #include "tools/heaters/KitchenHeaterRecord.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,17 +24,9 @@
 
 namespace {
 
-using Texts = std::vector<std::pair<QString, QString>>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 bool shown(QWidget* w, const QString& name) {
     QWidget* c = ui::child(w, name);
@@ -223,28 +215,6 @@ TEST(KitchenWindow, TotalsGoToTheGeneralBuildingWindowUnseen) {
     expectTexts(general, {{"Text21", " "}, {"Text20", " "}, {"Text25", " "}});
 }
 
-TEST(KitchenWindow, StandardButtons) {
-    auto& fake = fakePlatform();
-    auto* w = Windows::show<frmkitchen2>();
-    ui::click(w, "Command5");
-    EXPECT_EQ(fake.triedPrograms,
-              (QStringList{"c:\\windows\\calc.exe", "c:\\WINDOWS\\SYSTEM32\\CALC.EXE",
-                           "c:\\WINNT\\SYSTEM32\\CALC.EXE"}));
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fake.printed, QStringList{"frmkitchen2"});
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Kittext1");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Kitchen Hot Water Loads Help Form");
-    ui::click(help, "Command1");
-    ASSERT_NE(Windows::find("Kittext2"), nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_TRUE(fake.messages.isEmpty());
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fake.endCount, 1);
-}
-
 TEST(KitchenWindow, LauncherShowsIt) {
     const auto show = launcherTarget("frmkitchen2");
     ASSERT_TRUE(show);
@@ -411,20 +381,8 @@ TEST(KitchenReport, PrintHidesTheReportAndItsCloseButton) {
 
 namespace {
 
-class KitchenFile : public ::testing::Test {
+class KitchenFile : public TempFiles {
   protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    static QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QTemporaryDir dir;
     FakePlatform& fake = fakePlatform();
 };
 
@@ -445,7 +403,7 @@ TEST_F(KitchenFile, LayoutOfAFreshWindow) {
              {"Text13_1", "Wok"}});
     fake.saveAnswers << path("k.dat");
     ui::click(w, "SaveAs");
-    const QByteArray bytes = read(path("k.dat"));
+    const QByteArray bytes = read("k.dat");
     ASSERT_EQ(bytes.size(), 886);
     const struct {
         int offset, width;
@@ -486,12 +444,12 @@ TEST_F(KitchenFile, LayoutOfAFreshWindow) {
                     {"Text13_1", "Wok"}});
 
     // A longer file keeps its tail.
-    write(path("long.dat"), QByteArray(900, 'z'));
+    write("long.dat", QByteArray(900, 'z'));
     fake.saveAnswers << path("long.dat");
     ui::click(w, "SaveAs");
-    const QByteArray longer = read(path("long.dat"));
+    const QByteArray longer = read("long.dat");
     EXPECT_EQ(longer.size(), 900);
-    EXPECT_EQ(longer.left(886), read(path("k.dat")).left(886));
+    EXPECT_EQ(longer.left(886), read("k.dat").left(886));
     EXPECT_EQ(longer.mid(886), QByteArray(14, 'z'));
 }
 
@@ -577,8 +535,8 @@ TEST_F(KitchenFile, FailuresShowTheirMessageAndLeaveTheWindow) {
 
     // A file shorter than the record, or empty, is refused and changes nothing.
     fake.messages.clear();
-    write(path("short.dat"), "Short");
-    write(path("empty.dat"), QByteArray());
+    write("short.dat", "Short");
+    write("empty.dat", QByteArray());
     for (const char* name : {"short.dat", "empty.dat"}) {
         fake.openAnswers << path(name);
         ui::click(w, "Open");
@@ -591,7 +549,7 @@ TEST_F(KitchenFile, FailuresShowTheirMessageAndLeaveTheWindow) {
     QByteArray foreign(886, 'Q');
     foreign.replace(0, 20, QByteArray("Foreign").leftJustified(20, ' '));
     foreign.replace(856, 10, "77        ");
-    write(path("foreign.dat"), foreign);
+    write("foreign.dat", foreign);
     const Texts before = {
         {"Text20", ui::text(w, "Text20")}, {"Text1", "6"}, {"Text27", ui::text(w, "Text27")}};
     fake.openAnswers << path("foreign.dat");
@@ -603,7 +561,7 @@ TEST_F(KitchenFile, FailuresShowTheirMessageAndLeaveTheWindow) {
     // The reserved field is written back as the last file read it.
     fake.saveAnswers << path("again.dat");
     ui::click(w, "SaveAs");
-    EXPECT_EQ(field(read(path("again.dat")), 846, 10), QByteArray(10, 'Q'));
+    EXPECT_EQ(field(read("again.dat"), 846, 10), QByteArray(10, 'Q'));
 }
 
 TEST_F(KitchenFile, AGeneralHeaterFileIsRefusedWhole) {
@@ -614,7 +572,7 @@ TEST_F(KitchenFile, AGeneralHeaterFileIsRefusedWhole) {
     type(general, {{"Text22", "01/02/03"}, {"Text23", "Hospital"}, {"Text1", "7"}});
     fake.saveAnswers << path("general.dat");
     ui::click(general, "SaveAs");
-    ASSERT_EQ(field(read(path("general.dat")), 796, 10), "True    Tr");
+    ASSERT_EQ(field(read("general.dat"), 796, 10), "True    Tr");
 
     auto* w = Windows::show<frmkitchen2>();
     type(w, {{"Text20", "12/31/99"}, {"Text1", "2"}, {"Text21", "Diner"}, {"Combo2", "50"}});

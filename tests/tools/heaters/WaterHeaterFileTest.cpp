@@ -2,6 +2,7 @@
 // trips, the method switch that Open runs, and files that are not heater files.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/frmheater.h"
@@ -12,6 +13,9 @@
 #include <map>
 
 namespace {
+
+using ui::expectTexts;
+using ui::shown;
 
 class WaterHeaterFile : public TempFiles {
   protected:
@@ -25,12 +29,9 @@ class WaterHeaterFile : public TempFiles {
     }
 };
 
-// A record of spaces with texts put at their offsets, built by hand.
+// A whole record of spaces with texts put at their offsets, built by hand.
 QByteArray handMade(const std::map<int, QByteArray>& at, int length = 892) {
-    QByteArray bytes(length, ' ');
-    for (const auto& [offset, text] : at)
-        bytes.replace(offset, text.size(), text);
-    return bytes;
+    return files::handMade(length, at);
 }
 
 // What a fresh window holds: the rates and design values, the "Gal/Hour" captions, Storage,
@@ -46,16 +47,6 @@ std::map<int, QByteArray> freshWindow() {
     for (int offset = 796; offset <= 852; offset += 8)
         at[offset] = "True";
     return at;
-}
-
-void expectTexts(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
-
-bool shown(QWidget* w, const QString& name) {
-    QWidget* c = ui::child(w, name);
-    return c && c->isVisibleTo(w);
 }
 
 } // namespace

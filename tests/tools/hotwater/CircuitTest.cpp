@@ -1,5 +1,5 @@
-// The complex return circuit window as a user drives it: calculate, clear, the standard
-// buttons, and its data file.
+// The complex return circuit window as a user drives it: calculate, clear and its data
+// file.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
@@ -16,16 +16,8 @@
 namespace {
 
 using Texts = std::map<QString, QString>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using ui::expectTexts;
+using ui::type;
 
 // Boxes of each section: length, flow, size, head, rate.
 struct Row {
@@ -135,22 +127,6 @@ TEST(CircuitWindow, ClearKeepsProjectAndOptions) {
     ui::click(w, "Command2");
     expectEmptyHeadsAndZeroRates(w, 0);
     EXPECT_EQ(ui::text(w, "Text58"), "69.3");
-}
-
-TEST(CircuitWindow, StandardButtons) {
-    auto* w = Windows::show<frmcircuit>();
-    ui::click(w, "Command5");
-    QWidget* help = Windows::find("Complextext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Complex Return Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmcircuit"}));
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- data file

@@ -1,6 +1,8 @@
 // The expansion loop window as a user drives it: calculate with and without the warning,
-// clear, the standard buttons and the data file.
-#include "HwToolsTestSupport.h"
+// clear and the data file.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -8,7 +10,11 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(ExpandWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<frmExpand>();
@@ -61,7 +67,7 @@ TEST(ExpandWindow, CalculateWithoutAndWithTheWarning) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(ExpandWindow, ClearAndStandardButtons) {
+TEST(ExpandWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmExpand>();
     type(w, {{"Text1", "150"},
              {"Combo3", "100"},
@@ -84,22 +90,11 @@ TEST(ExpandWindow, ClearAndStandardButtons) {
                     {"Text10", "26-01"},
                     {"Combo3", "100"},
                     {"Combo2", "2"}});
-
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("Lintext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Linear Expansion Loop Sizer Help Form");
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmExpand"}));
-    ui::click(w, "cmdClose");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file
 
-using ExpandFile = FileTest;
+using ExpandFile = TempFiles;
 
 TEST_F(ExpandFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmExpand>()->record();

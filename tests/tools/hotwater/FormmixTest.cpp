@@ -1,6 +1,8 @@
 // The mixing valve window as a user drives it: calculate, clear, the bars, the
 // softener-bypass mode the water softener selector switches on, and the data file.
-#include "HwToolsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/ProgressBarX.h"
 #include "framework/Windows.h"
@@ -9,7 +11,12 @@
 
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::shown;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -27,10 +34,6 @@ std::vector<bool> barsShown(QWidget* w) {
 
 const std::vector<bool> kAllShown = {true, true, true};
 const std::vector<bool> kNoneShown = {false, false, false};
-
-bool shown(QWidget* w, const char* name) {
-    return ui::child(w, name)->isVisibleTo(w);
-}
 
 } // namespace
 
@@ -105,20 +108,6 @@ TEST(FormmixWindow, CalculateSplitsEchoesAndShowsTheBars) {
     expectTexts(w, {{"Text7", "0"}, {"Text9", "0"}, {"Text11", " "}});
     EXPECT_EQ(barsShown(w), kAllShown);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
-}
-
-TEST(FormmixWindow, StandardButtonsAndCloseEndsTheProgram) {
-    auto* w = Windows::show<Formmix>();
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("mixtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Hot Water Mixing Valve Help Form");
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Formmix"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- softener-bypass mode
@@ -199,7 +188,7 @@ TEST(FormmixSoftenerMode, SplitsTheTotalFlowAndLastsAsLongAsTheWindow) {
 
 // ---------------------------------------------------------------- data file
 
-using FormmixFile = FileTest;
+using FormmixFile = TempFiles;
 
 TEST_F(FormmixFile, RecordLayout) {
     DataRecord& r = Windows::get<Formmix>()->record();

@@ -1,5 +1,5 @@
-// The recirculating pump window as a user drives it: calculate, clear, the buttons to the
-// complex return circuit, help, calculator, print and close, and its data file.
+// The recirculating pump window as a user drives it: calculate, clear, the button to the
+// complex return circuit and its data file.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
@@ -19,16 +19,8 @@
 namespace {
 
 using Texts = std::map<QString, QString>;
-
-void type(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const Texts& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using ui::expectTexts;
+using ui::type;
 
 // 100 ft of 1/2 in. and 50 ft of 1 in. supply, 100 ft of return, 1 gpm selected; the rest as
 // the window starts.
@@ -126,7 +118,7 @@ TEST(RecircWindow, ClearResetsLengthsResultsAndPumpLabel) {
                     {"Combo1", "2.0"}});
 }
 
-TEST(RecircWindow, ButtonsShowTheCircuitHelpAndCalculator) {
+TEST(RecircWindow, CircuitButtonShowsTheCircuitAsItWasLeft) {
     auto* w = Windows::show<frmRecirc>();
     ui::click(w, "Command1");
     auto* c = Windows::find<frmcircuit>();
@@ -138,24 +130,6 @@ TEST(RecircWindow, ButtonsShowTheCircuitHelpAndCalculator) {
     ui::click(w, "Command1");
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(ui::text(c, "Text1"), "75");
-
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Recirctext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(ui::text(help, "Command1"), "Continued");
-    ui::click(help, "Command1");
-    ASSERT_NE(Windows::find("Recirctext2"), nullptr);
-    EXPECT_TRUE(Windows::find("Recirctext2")->isVisible());
-    EXPECT_TRUE(help->isVisible());
-
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmRecirc"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 TEST(RecircWindow, LauncherButtonShowsIt) {

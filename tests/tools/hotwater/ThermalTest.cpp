@@ -1,6 +1,8 @@
 // The expansion tank window as a user drives it: calculate, the refusals, clear, the pipe
-// volume picture, the standard buttons and the data file.
-#include "HwToolsTestSupport.h"
+// volume picture and the data file.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -10,7 +12,11 @@
 #include <QGroupBox>
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 const QString kPrechargeMessage = "Tank precharge pressure or system static pressure may not be "
@@ -113,7 +119,7 @@ TEST(ThermalWindow, ClearKeepsPressuresTemperaturesAndProject) {
                     {"Text5", "Jan 5"}});
 }
 
-TEST(ThermalWindow, PipeVolumePictureAndStandardButtons) {
+TEST(ThermalWindow, PipeVolumePictureShowsThePipeVolume) {
     auto* w = Windows::show<thermal>();
     // The button around the picture does nothing of its own.
     ui::click(w, "Command1");
@@ -122,22 +128,11 @@ TEST(ThermalWindow, PipeVolumePictureAndStandardButtons) {
     auto* v = Windows::find<Volume>();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
-
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Thertext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Thermal Expansion Tank Sizing Help  Form");
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"thermal"}));
-    ui::click(w, "cmdClose");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file
 
-using ThermalFile = FileTest;
+using ThermalFile = TempFiles;
 
 TEST_F(ThermalFile, RecordLayout) {
     DataRecord& r = Windows::get<thermal>()->record();

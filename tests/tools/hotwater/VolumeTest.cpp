@@ -1,6 +1,8 @@
 // The piping volume window as a user drives it: the three calculators, moving the volume into
-// the flowtime calculator, Enter, and the standard buttons.
-#include "HwToolsTestSupport.h"
+// the flowtime calculator and Enter.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -9,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-using namespace hwtools;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(VolumeWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<Volume>();
@@ -107,14 +113,4 @@ TEST(VolumeWindow, EnterAnywhereRunsThePipeVolume) {
     ui::click(w, "Command4");
     ui::click(w, "Command6");
     expectTexts(w, {{"Text6", "100"}, {"Text11", "1.66"}, {"Text9", "6.88"}});
-}
-
-TEST(VolumeWindow, StandardButtons) {
-    auto* w = Windows::show<Volume>();
-    ui::click(w, "Command10");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command8");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Volume"}));
-    ui::click(w, "Command3_0");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }

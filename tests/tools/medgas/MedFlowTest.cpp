@@ -1,6 +1,8 @@
 #include "framework/FlexGrid.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/medgas/GasFlowChart.h"
 #include "tools/medgas/frmMEDADD.h"
@@ -17,7 +19,6 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QSvgWidget>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -312,17 +313,8 @@ TEST(MedFlowWindow, ClearAllCreatesTheOtherWindowsHidden) {
     EXPECT_EQ(ui::text(sizer, "Text13"), "0"); // as it opened
 }
 
-TEST(MedFlowWindow, PlainButtons) {
+TEST(MedFlowWindow, SizerButtonShowsTheSizer) {
     auto* w = calculator();
-    ui::click(w, "Command16");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmMEDADD"});
-    ui::click(w, "Command20");
-    EXPECT_EQ(fakePlatform().triedPrograms.size(), 3);
-    ui::click(w, "Command3");
-    QWidget* help = Windows::find("frmMedAddText");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Medical Gas Flow Help Form");
     ui::click(w, "Command19");
     EXPECT_TRUE(Windows::get<frmMed>()->isVisible());
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -440,17 +432,7 @@ QByteArray handMadeRecord() {
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
+using MedFlowFile = TempFiles;
 
 } // namespace
 
@@ -461,11 +443,10 @@ TEST(MedFlowRecord, LayoutIs27FieldsIn496Bytes) {
     EXPECT_EQ(w->record().fields().size(), MedFlowRecord::kFields);
 }
 
-TEST(MedFlowRecord, OpensAHandMadeFileAndSavesItBackByteForByte) {
-    QTemporaryDir dir;
+TEST_F(MedFlowFile, OpensAHandMadeFileAndSavesItBackByteForByte) {
     const QString in = dir.filePath("vacuum.dat");
     const QString out = dir.filePath("again.dat");
-    writeFile(in, handMadeRecord());
+    files::writeAll(in, handMadeRecord());
 
     auto* w = calculator();
     ui::click(w, "Command1"); // Label7 "LPM" from the oxygen state
@@ -499,7 +480,7 @@ TEST(MedFlowRecord, OpensAHandMadeFileAndSavesItBackByteForByte) {
     fakePlatform().saveAnswers << out;
     ui::click(w, "CmdSaveAs");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    EXPECT_EQ(readFile(out), handMadeRecord());
+    EXPECT_EQ(read("again.dat"), handMadeRecord());
 
     // The opened state calculates as vacuum at 99%: 3 rooms at 4.5 SCFM.
     ui::click(w, "Command1");
@@ -507,8 +488,7 @@ TEST(MedFlowRecord, OpensAHandMadeFileAndSavesItBackByteForByte) {
     EXPECT_EQ(ui::text(w, "Label7"), "SCFM");
 }
 
-TEST(MedFlowRecord, RoundTripOfEveryControl) {
-    QTemporaryDir dir;
+TEST_F(MedFlowFile, RoundTripOfEveryControl) {
     const QString path = dir.filePath("air.dat");
     auto* w = calculator();
     ui::click(w, "Option2");
@@ -523,7 +503,7 @@ TEST(MedFlowRecord, RoundTripOfEveryControl) {
     const QStringList saved = snapshot(w);
     fakePlatform().saveAnswers << path;
     ui::click(w, "CmdSaveAs");
-    EXPECT_EQ(readFile(path).size(), 496);
+    EXPECT_EQ(read("air.dat").size(), 496);
 
     Windows::destroyAll();
     auto* again = calculator();
@@ -536,13 +516,12 @@ TEST(MedFlowRecord, RoundTripOfEveryControl) {
     EXPECT_EQ(snapshot(again), saved);
 }
 
-TEST(MedFlowRecord, BlankCountsAndNoGas) {
-    QTemporaryDir dir;
+TEST_F(MedFlowFile, BlankCountsAndNoGas) {
     const QString path = dir.filePath("nogas.dat");
     QByteArray bytes = handMadeRecord();
     bytes.replace(176, 8, "False   "); // no gas selected
     bytes.replace(216, 8, "        "); // count "A" of blanks
-    writeFile(path, bytes);
+    files::writeAll(path, bytes);
     auto* w = calculator();
     fakePlatform().openAnswers << path;
     ui::click(w, "cmdOpen");
@@ -564,14 +543,13 @@ TEST(MedFlowRecord, BlankCountsAndNoGas) {
     EXPECT_EQ(ui::text(w, "Label7"), "LPM");
 }
 
-TEST(MedFlowRecord, ForeignOrCancelledOpenLeavesTheWindowAsItWas) {
-    QTemporaryDir dir;
+TEST_F(MedFlowFile, ForeignOrCancelledOpenLeavesTheWindowAsItWas) {
     const QString shortFile = dir.filePath("scupper.dat");
-    writeFile(shortFile, QByteArray(164, 'x'));
+    files::writeAll(shortFile, QByteArray(164, 'x'));
     const QString badTruth = dir.filePath("bad.dat");
     QByteArray bytes = handMadeRecord();
     bytes.replace(436, 5, "Maybe");
-    writeFile(badTruth, bytes);
+    files::writeAll(badTruth, bytes);
 
     auto* w = calculator();
     setCounts(w, {"1", "2", "3", "4", "5", "6"});

@@ -5,12 +5,12 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,9 +76,8 @@ QByteArray designedRecord() {
     return r;
 }
 
-class MedRecord : public ::testing::Test {
+class MedRecord : public TempFiles {
   protected:
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void saveAs(const QString& file) {
         fakePlatform().saveAnswers << file;
         click(sizer(), "SaveAs");
@@ -87,7 +86,6 @@ class MedRecord : public ::testing::Test {
         fakePlatform().openAnswers << file;
         click(sizer(), "Open");
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(MedRecord, FieldTable) {

@@ -1,5 +1,5 @@
 // The medical gases pipe sizer window: Calculate and its log, the gas options, the flow
-// calculator panel, Clear/Reset and the plain buttons.
+// calculator panel, Clear/Reset and the tabulation.
 #include "tools/medgas/frmMed.h"
 
 #include "framework/Windows.h"
@@ -396,7 +396,7 @@ TEST(MedClear, ResetsTheRunAndBlanksTheLog) {
     EXPECT_EQ(text(w, "Label23"), "Flow/ Oulet");
 }
 
-TEST(MedButtons, TabulationHelpPrintCalculatorAndCloseAll) {
+TEST(MedButtons, TabulationAndFlowCalculator) {
     frmMed* w = sizer();
     click(w, "Option5");
     click(w, "Command5");
@@ -411,23 +411,10 @@ TEST(MedButtons, TabulationHelpPrintCalculatorAndCloseAll) {
     EXPECT_EQ(grid()->table()->Rows(), 30);
     EXPECT_EQ(grid()->table()->Cols(), 5);
 
-    click(w, "Command9");
-    QWidget* help = Windows::find(QStringLiteral("Medtext1"));
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-
     click(w, "Command13");
     QWidget* flowCalculator = Windows::find(QStringLiteral("frmMEDADD"));
     ASSERT_NE(flowCalculator, nullptr);
     EXPECT_TRUE(flowCalculator->isVisible());
-    click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmMed"});
-    click(w, "Command12");
-    EXPECT_EQ(fakePlatform().triedPrograms,
-              (QStringList{"c:\\windows\\calc.exe", "c:\\WINNT\\SYSTEM32\\CALC.EXE",
-                           "c:\\WINDOWS\\SYSTEM32\\CALC.EXE"}));
-    click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 } // namespace

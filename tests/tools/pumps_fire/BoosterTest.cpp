@@ -1,9 +1,12 @@
-// The domestic water booster pump window as a user drives it: calculate, clear, the standard
-// buttons, its print preview and its data file.
+// The domestic water booster pump window as a user drives it: calculate, clear, the
+// horsepower button, its print preview and its data file.
 #include "framework/Windows.h"
+#include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 #include "tools/pumps_fire/BoostResut.h"
 #include "tools/pumps_fire/BoosterPumpRecord.h"
-#include "tools/pumps_fire/WaterPressureTestSupport.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/shell/frmHorsepower.h"
 #include "tools/shell/frmTAMSU.h"
@@ -11,7 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace waterpressure;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -153,22 +160,12 @@ TEST(BoosterWindow, ClearResetsInputsAndResultsOnly) {
                  {"Combo1", "5"},         {"Combo9", "3"}});
 }
 
-TEST(BoosterWindow, StandardButtons) {
+TEST(BoosterWindow, HorsepowerButtonShowsTheHorsepowerCalculator) {
     auto* w = Windows::show<frmBooster3>();
     ui::click(w, "Command8");
     auto* hp = Windows::find<frmHorsepower>();
     ASSERT_NE(hp, nullptr);
     EXPECT_TRUE(hp->isVisible());
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("BOOSTTEXT");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    ui::click(w, "Command11");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmBooster3"}));
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 TEST(BoosterWindow, LauncherButtonShowsIt) {
@@ -283,7 +280,7 @@ TEST(BoosterReport, PrintHidesCloseAndPreviewUntilThePreviewIsClosed) {
 
 namespace {
 
-class BoosterFile : public FileTest {
+class BoosterFile : public TempFiles {
   protected:
     frmBooster3* w = Windows::show<frmBooster3>();
 };

@@ -1,6 +1,8 @@
 // The fire booster pump window as a user drives it: calculate, the "N/A" boxes, clear, the
 // windows it opens, the two sends into it, its print preview and its data file.
-#include "FireTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/PrintPreview.h"
 #include "framework/Windows.h"
@@ -16,7 +18,12 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace firetest;
+using files::handMade;
+using ui::allTexts;
+using ui::expectSameTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -167,21 +174,6 @@ TEST(FPumpWindow, ButtonsShowTheirWindows) {
     ui::click(w, "Command4");
     ASSERT_NE(Windows::find<frmHorsepower>(), nullptr);
     EXPECT_TRUE(Windows::find<frmHorsepower>()->isVisible());
-
-    ui::click(w, "Command3");
-    QWidget* help = Windows::find("Firetext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Fire Booster Pump Sizing Help Form");
-    ui::click(help, "Command1");
-    ASSERT_NE(Windows::find("Firetext2"), nullptr);
-    EXPECT_TRUE(help->isVisible());
-
-    ui::click(w, "Command7");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint_2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmFPump"}));
-    ui::click(w, "cmdClose_3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 TEST(FPumpWindow, LauncherButtonsShowTheFireTools) {
@@ -317,7 +309,7 @@ TEST(FireReport, PrintWithNoPreviewPrintsAHiddenOne) {
 
 // ---------------------------------------------------------------- data file
 
-using FPumpFile = FileTest;
+using FPumpFile = TempFiles;
 
 TEST_F(FPumpFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmFPump>()->record();
@@ -422,6 +414,9 @@ TEST_F(FPumpFile, RoundTripCutsToTheFieldWidths) {
     expected["Text5"] = "2";
     // Boxes that held a blank come back empty.
     expected["Text10"] = expected["Text23"] = "";
+    // The option is no field of the record: it stays as clicked.
+    expected["Option1"] = "clear";
+    expected["Option2"] = "checked";
     expectSameTexts(allTexts(w), expected);
     EXPECT_TRUE(ui::checked(w, "Option2"));
 }

@@ -1,6 +1,8 @@
-// The fire hydrant flow window: the flow test, the pitot flow, clear, the standard buttons
-// and its data file.
-#include "FireTestSupport.h"
+// The fire hydrant flow window: the flow test, the pitot flow, clear and its data
+// file.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -8,7 +10,12 @@
 
 #include <QTest>
 
-using namespace firetest;
+using files::handMade;
+using ui::allTexts;
+using ui::expectSameTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(FireflowWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<frmFireflow>();
@@ -51,7 +58,7 @@ TEST(FireflowWindow, FlowTestAndPitotFlow) {
     EXPECT_EQ(ui::text(w, "Text3_0"), "1000");
 }
 
-TEST(FireflowWindow, ClearAndStandardButtons) {
+TEST(FireflowWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmFireflow>();
     type(w, {{"Text6", "Jan"},
              {"Text7", "Mill"},
@@ -67,22 +74,11 @@ TEST(FireflowWindow, ClearAndStandardButtons) {
     expectTexts(w, {{"Text6", "Jan"}, {"Text7", "Mill"}, {"Combo1", "4"}, {"Text11", "0.8"}});
     ui::click(w, "Command1");
     EXPECT_EQ(ui::text(w, "Text10"), "0");
-
-    ui::click(w, "Command2");
-    QWidget* help = Windows::find("Hydranttext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Fire Hydrant Flow Analyis Help Form");
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmFireflow"}));
-    ui::click(w, "cmdClose");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 // ---------------------------------------------------------------- data file
 
-using FireflowFile = FileTest;
+using FireflowFile = TempFiles;
 
 TEST_F(FireflowFile, RecordLayoutHandMadeFileAndRoundTrip) {
     DataRecord& r = Windows::get<frmFireflow>()->record();

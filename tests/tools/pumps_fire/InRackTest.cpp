@@ -1,5 +1,7 @@
 // The in-rack sprinkler window: its total, clear, and what it keeps for the fire pump.
-#include "FireTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -8,7 +10,12 @@
 
 #include <QTest>
 
-using namespace firetest;
+using files::handMade;
+using ui::allTexts;
+using ui::expectSameTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 TEST(InRackWindow, OpensWithItsLayoutTexts) {
     auto* w = Windows::show<frmInRack>();

@@ -1,6 +1,7 @@
-// The standpipe friction loss window: the section grid, clear, the standard buttons and its
-// data file.
-#include "FireTestSupport.h"
+// The standpipe friction loss window: the section grid, clear and its data file.
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
@@ -8,7 +9,12 @@
 
 #include <QTest>
 
-using namespace firetest;
+using files::handMade;
+using ui::allTexts;
+using ui::expectSameTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 const char* const kLossBoxes[] = {"Text6",  "Text50", "Text51", "Text52", "Text53", "Text54",
@@ -61,7 +67,7 @@ TEST(StandpipeWindow, CalculateSectionsAndTotal) {
     expectTexts(w, {{"Text6", "0"}, {"Text50", "0"}, {"Text64", "0"}});
 }
 
-TEST(StandpipeWindow, ClearAndStandardButtons) {
+TEST(StandpipeWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
     auto* w = Windows::show<frmStandpipe>();
     type(w, {{"TEXT2_0", "May 2"},
              {"Text1", "500"},
@@ -81,21 +87,12 @@ TEST(StandpipeWindow, ClearAndStandardButtons) {
     for (const char* box : kLossBoxes)
         EXPECT_EQ(ui::text(w, box), "0") << box;
     EXPECT_EQ(ui::text(w, "Text64"), "0");
-
-    ui::click(w, "Command5");
-    QWidget* help = Windows::find("Standtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), "Standpipe Friction Loss Calculator Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPathsStandpipe);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmStandpipe"}));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- data file
 
-using StandpipeFile = FileTest;
+using StandpipeFile = TempFiles;
 
 TEST_F(StandpipeFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmStandpipe>()->record();

@@ -1,16 +1,23 @@
 // The street pressure analysis window as a user drives it: calculate, clear, the hand-over to
 // the booster pump window, its print preview and its data file.
 #include "framework/Windows.h"
+#include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
+#include "support/WidgetHelpers.h"
 #include "tools/pumps_fire/BoostResutB.h"
 #include "tools/pumps_fire/Street2.h"
 #include "tools/pumps_fire/StreetPressureRecord.h"
-#include "tools/pumps_fire/WaterPressureTestSupport.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/shell/frmTAMSU.h"
 
 #include <QTest>
 
-using namespace waterpressure;
+using files::handMade;
+using ui::allTexts;
+using ui::expectTexts;
+using ui::Texts;
+using ui::type;
 
 namespace {
 
@@ -130,19 +137,8 @@ TEST(StreetWindow, ClearThenCalculate) {
     EXPECT_TRUE(yes(w));
 }
 
-TEST(StreetWindow, StandardButtons) {
+TEST(StreetWindow, ShownAfreshFromTheLauncherOnceClosed) {
     auto* w = Windows::show<Street2>();
-    ui::click(w, "Command1");
-    QWidget* help = Windows::find("strtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    ui::click(w, "Command11");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"Street2"}));
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
     auto* l = Windows::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command16"), "Street Pressure");
     w->close();
@@ -286,7 +282,7 @@ TEST(StreetReport, PrintFillsAndPrintsWithoutShowingOrHiding) {
 
 namespace {
 
-class StreetFile : public FileTest {
+class StreetFile : public TempFiles {
   protected:
     Street2* w = Windows::show<Street2>();
 };

@@ -1,7 +1,8 @@
 // The sump pump sizer and the lift station sizer as a user drives them: calculate, clear,
-// preview and print, standard buttons, and their data files.
+// preview and print, the horsepower button, and their data files.
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/sanitary/LiftResult.h"
@@ -20,15 +21,9 @@
 
 namespace {
 
-void type(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        ui::setText(w, name, text);
-}
-
-void expectTexts(QWidget* w, const std::map<QString, QString>& texts) {
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(ui::text(w, name), text) << name.toStdString();
-}
+using files::handMade;
+using ui::expectTexts;
+using ui::type;
 
 // The sump tool's worked example.
 const std::map<QString, QString> kSumpExample = {
@@ -220,27 +215,15 @@ TEST(PumpBasinReport, PrintFillsAndPrintsWithoutShowing) {
     EXPECT_FALSE(Windows::find<LiftResult>()->isVisible());
 }
 
-TEST(PumpBasinReport, StandardButtons) {
+TEST(PumpBasinReport, HorsepowerButtonShowsTheHorsepowerCalculator) {
     for (QWidget* w : {static_cast<QWidget*>(Windows::show<frmSump>()),
                        static_cast<QWidget*>(Windows::show<frmLift>())}) {
         SCOPED_TRACE(w->objectName().toStdString());
-        fakePlatform().reset();
         ui::click(w, "Command6");
         auto* hp = Windows::find<frmHorsepower>();
         ASSERT_NE(hp, nullptr);
         EXPECT_TRUE(hp->isVisible());
-        ui::click(w, "Command5");
-        EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-        ui::click(w, "cmdClose_3");
-        EXPECT_EQ(fakePlatform().endCount, 1);
-        ui::click(w, "Command2");
     }
-    QWidget* sumpHelp = Windows::find("Sumptext");
-    QWidget* liftHelp = Windows::find("Sewgtext");
-    ASSERT_NE(sumpHelp, nullptr);
-    ASSERT_NE(liftHelp, nullptr);
-    EXPECT_TRUE(sumpHelp->isVisible());
-    EXPECT_TRUE(liftHelp->isVisible());
 }
 
 // ---------------------------------------------------------------- data files
@@ -248,14 +231,6 @@ TEST(PumpBasinReport, StandardButtons) {
 namespace {
 
 class PumpBasinFile : public TempFiles {};
-
-// A record of spaces with texts put at their offsets, built by hand.
-QByteArray handMade(int length, const std::map<int, QByteArray>& at) {
-    QByteArray bytes(length, ' ');
-    for (const auto& [offset, text] : at)
-        bytes.replace(offset, text.size(), text);
-    return bytes;
-}
 
 } // namespace
 

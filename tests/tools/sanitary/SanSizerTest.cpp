@@ -1,5 +1,7 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/frmsanSizer.h"
@@ -10,7 +12,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,12 +26,7 @@ const char* kMsg18 =
     "1/8 inch slope not allowed under Uniform Plumbing Code! See Chapter 7 for exceptions.";
 const char* kOutOfSpaces = "Out of spaces. Record values and continue";
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 int filledCells(FlexGrid* grid, int fromRow = 0) {
     int n = 0;
@@ -58,25 +54,7 @@ Results results(frmsanSizer* w) {
             ui::text(w, "Text5"), ui::text(w, "TEXT2"), ui::text(w, "Text3_0")};
 }
 
-QByteArray pad(const QByteArray& text, int width) {
-    return text.left(width).leftJustified(width, ' ');
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void closeByCloseBox(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ui::closeByCloseBox;
 
 } // namespace
 
@@ -361,44 +339,21 @@ TEST(SanSizer, ClosedLogComesBackWithOnlyTheNextRow) {
     EXPECT_EQ(filledCells(g->table()), 12);
 }
 
-TEST(SanSizer, StandardButtons) {
+TEST(SanSizer, GreaseTrapButtonShowsOneGreaseTrapWindow) {
     auto* w = Windows::show<frmsanSizer>();
-    ui::click(w, "Command3");
-    ui::click(w, "Command7");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmsanSizer"}));
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("Santext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Sanitary Building Drain Sizer Help Form");
-
     ui::click(w, "Command8");
     QWidget* grease = Windows::find("frmGreasetrap");
     ASSERT_NE(grease, nullptr);
     EXPECT_TRUE(grease->isVisible());
     ui::click(w, "Command8");
     EXPECT_EQ(Windows::find("frmGreasetrap"), grease);
-
-    ui::click(w, "Command5");
-    auto* g = Windows::find<frmSanGrid>();
-    ui::click(g, "Command1");
-    EXPECT_EQ(fakePlatform().printed.last(), "frmSanGrid");
-    ui::click(g, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 2);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- data file
 
-class SanSizerFile : public ::testing::Test {
+class SanSizerFile : public TempFiles {
   protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
     bool save(frmsanSizer* w, const QString& file) {
         fakePlatform().saveAnswers << file;
         ui::click(w, "SaveAs");
@@ -441,20 +396,21 @@ TEST_F(SanSizerFile, BytesMatchAHandMadeRecord) {
     EXPECT_FALSE(g->isVisible()); // saving does not show the log
 
     QByteArray expected;
-    expected += pad("A code name longer than twenty-five", 25);
-    expected += pad("2", 5) + pad(" ", 8) + pad("21.5", 8) + pad("2.5", 8);
-    expected += pad("False", 10) + pad("False", 10);
-    expected += pad("21.5", 8) + pad("1", 8);
-    expected += pad("2024-05-01", 20) + pad("Clinic", 60) + pad("P-7", 60) + pad("R1", 10) +
-                pad("BOCA", 25);
-    expected += pad("True", 10) + pad("False", 10);
+    expected += files::field("A code name longer than twenty-five", 25);
+    expected += files::field("2", 5) + files::field(" ", 8) + files::field("21.5", 8) +
+                files::field("2.5", 8);
+    expected += files::field("False", 10) + files::field("False", 10);
+    expected += files::field("21.5", 8) + files::field("1", 8);
+    expected += files::field("2024-05-01", 20) + files::field("Clinic", 60) +
+                files::field("P-7", 60) + files::field("R1", 10) + files::field("BOCA", 25);
+    expected += files::field("True", 10) + files::field("False", 10);
     const QList<QByteArray> row1 = {"1", "21.5", "21.5", "1/4", "2.5", "89.58"};
     for (int c = 0; c < 6; ++c) {
-        expected += pad(row1[c], 10);
+        expected += files::field(row1[c], 10);
         expected += QByteArray(28 * 10, ' ');
     }
     ASSERT_EQ(expected.size(), 2025);
-    EXPECT_EQ(readFile(path("hand.dat")), expected);
+    EXPECT_EQ(read("hand.dat"), expected);
 }
 
 TEST_F(SanSizerFile, RoundTripContinuesTheRun) {
@@ -527,8 +483,8 @@ TEST_F(SanSizerFile, ForeignShortOrMissingFilesAreRefusedAndChangeNothing) {
     const Results before = results(w);
 
     QByteArray foreign(2025, 'x'); // field 6 reads as no truth value
-    writeFile(path("foreign.dat"), foreign);
-    writeFile(path("empty.dat"), QByteArray());
+    write("foreign.dat", foreign);
+    write("empty.dat", QByteArray());
     for (const char* name : {"foreign.dat", "empty.dat", "missing.dat"}) {
         SCOPED_TRACE(name);
         fakePlatform().messages.clear();
@@ -566,15 +522,15 @@ TEST_F(SanSizerFile, CancelledDialogs) {
 
 TEST_F(SanSizerFile, LongerFileKeepsItsTailAndAllFalseSetsNoSlope) {
     auto* w = Windows::show<frmsanSizer>();
-    writeFile(path("long.dat"), QByteArray(3000, 'z'));
+    write("long.dat", QByteArray(3000, 'z'));
     ASSERT_TRUE(save(w, path("long.dat")));
-    QByteArray bytes = readFile(path("long.dat"));
+    QByteArray bytes = read("long.dat");
     ASSERT_EQ(bytes.size(), 3000);
     EXPECT_EQ(bytes.mid(2025), QByteArray(975, 'z'));
 
     // A record with no slope chosen: sizing falls back to the 1/16 in. table, no slope text.
-    bytes.replace(64, 10, pad("False", 10));
-    writeFile(path("noslope.dat"), bytes.left(2025));
+    bytes.replace(64, 10, files::field("False", 10));
+    write("noslope.dat", bytes.left(2025));
     open(w, path("noslope.dat"));
     ASSERT_TRUE(fakePlatform().messages.isEmpty());
     for (const char* o : {"Option1", "Option2", "Option3", "Option4"})

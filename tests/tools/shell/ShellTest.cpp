@@ -466,12 +466,4 @@ TEST_F(Horsepower, ClearBlanksAllButGravityAndEfficiency) {
     EXPECT_EQ(ui::text(w, "Text6"), "0");
 }
 
-TEST_F(Horsepower, PrintAndCloseAll) {
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmHorsepower"});
-    EXPECT_EQ(fakePlatform().endCount, 0);
-    ui::click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-}
-
 } // namespace

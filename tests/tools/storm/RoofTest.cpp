@@ -1,6 +1,8 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/LayoutCheck.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/storm/frmStmGrid.h"
 #include "tools/storm/frmStorm2.h"
@@ -11,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,12 +23,7 @@ const QString kOverLimit = QStringLiteral("FLOW EXCEEDS LIMITS OF THIS PROGRAM!"
 const QString kOutOfSpaces = QStringLiteral("Out of spaces. Record Results and continue.");
 const QString kOutOfSpace = QStringLiteral("Out of space, save results and proceed");
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 int filledCells(FlexGrid* grid, int fromRow = 1) {
     int n = 0;
@@ -76,25 +72,7 @@ Results results(frmStorm2* w) {
             ui::text(w, "Text14"), ui::text(w, "Text15"), ui::text(w, "Text6")};
 }
 
-QByteArray pad(const QByteArray& text, int width) {
-    return text.left(width).leftJustified(width, ' ');
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void closeByCloseBox(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ui::closeByCloseBox;
 
 } // namespace
 
@@ -347,46 +325,21 @@ TEST(Roof, ShowTabulationFormCopiesTheRainfallText) {
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
-TEST(Roof, StandardButtons) {
+TEST(Roof, ScuppersButtonShowsOneScupperWindow) {
     auto* w = freshSizer();
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmStorm2"}));
-    ui::click(w, "Command9");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command3");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("Rooftext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Interior Roof Drainage Pipe Sizer Help Form");
-    ui::click(w, "Command6");
-    EXPECT_EQ(Windows::find("Rooftext"), help);
-
     ui::click(w, "Command7");
     QWidget* scuppers = Windows::find("FrmScupper");
     ASSERT_NE(scuppers, nullptr);
     EXPECT_TRUE(scuppers->isVisible());
     ui::click(w, "Command7");
     EXPECT_EQ(Windows::find("FrmScupper"), scuppers);
-
-    ui::click(w, "Command5");
-    auto* g = Windows::find<frmStmGrid>();
-    ui::click(g, "Command1");
-    EXPECT_EQ(fakePlatform().printed.last(), "frmStmGrid");
-    ui::click(g, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 2);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 // ---------------------------------------------------------------- data file
 
-class RoofFile : public ::testing::Test {
+class RoofFile : public TempFiles {
   protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
     bool save(frmStorm2* w, const QString& file) {
         fakePlatform().saveAnswers << file;
         ui::click(w, "cmdClose");
@@ -434,23 +387,23 @@ TEST_F(RoofFile, SavedBytesMatchAHandMadeRecord) {
     QByteArray expected;
     for (const char* t : {"4", "a slope ", ".0145", " ", "1", "10000", "0.928", "416.66", "8",
                           "86.32", "1", "10000"})
-        expected += pad(t, 8);
-    expected +=
-        pad("2024-05-01", 20) + pad("P-7", 20) + QByteArray(60, 'N') + pad("R1", 20) + pad("4", 20);
+        expected += files::field(t, 8);
+    expected += files::field("2024-05-01", 20) + files::field("P-7", 20) + QByteArray(60, 'N') +
+                files::field("R1", 20) + files::field("4", 20);
     const QList<QByteArray> row1 = {"1", "1.04", "0.928", "0.928", "10000", "10000", "8", "86.32"};
     for (int c = 0; c < 8; ++c) {
-        expected += pad(row1[c], 10);
+        expected += files::field(row1[c], 10);
         expected += QByteArray(28 * 10, ' ');
     }
     ASSERT_EQ(expected.size(), 2556);
-    EXPECT_EQ(readFile(path("hand.dat")), expected);
+    EXPECT_EQ(read("hand.dat"), expected);
 
     // And a hand-made record opens field by field at those offsets.
     QByteArray made = expected;
-    made.replace(0, 8, pad("6", 8));
-    made.replace(RoofDrainRecord::cellOffset(2, 5), 10, pad("12345", 10));
-    made.replace(RoofDrainRecord::cellOffset(29, 7), 10, pad("last", 10));
-    writeFile(path("made.dat"), made);
+    made.replace(0, 8, files::field("6", 8));
+    made.replace(RoofDrainRecord::cellOffset(2, 5), 10, files::field("12345", 10));
+    made.replace(RoofDrainRecord::cellOffset(29, 7), 10, files::field("last", 10));
+    write("made.dat", made);
     open(w, path("made.dat"));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     EXPECT_EQ(ui::text(w, "Text4"), "6");
@@ -506,7 +459,7 @@ TEST_F(RoofFile, SaveBeforeTheLogExistsStoresBlanks) {
     auto* g = Windows::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
-    const QByteArray bytes = readFile(path("blank.dat"));
+    const QByteArray bytes = read("blank.dat");
     ASSERT_EQ(bytes.size(), 2556);
     EXPECT_EQ(bytes.mid(96), QByteArray(2556 - 96, ' '));
 }
@@ -514,9 +467,9 @@ TEST_F(RoofFile, SaveBeforeTheLogExistsStoresBlanks) {
 TEST_F(RoofFile, LongerFileKeepsItsTailAndOpensFromItsHead) {
     auto* w = freshSizer();
     calculate(w, "10000");
-    writeFile(path("long.dat"), QByteArray(3000, 'z'));
+    write("long.dat", QByteArray(3000, 'z'));
     ASSERT_TRUE(save(w, path("long.dat")));
-    const QByteArray bytes = readFile(path("long.dat"));
+    const QByteArray bytes = read("long.dat");
     ASSERT_EQ(bytes.size(), 3000);
     EXPECT_EQ(bytes.mid(2556), QByteArray(444, 'z'));
     ui::click(w, "Command1");
@@ -530,8 +483,8 @@ TEST_F(RoofFile, ShortMissingOrCancelledOpensChangeNothing) {
     auto* w = freshSizer();
     calculate(w, "10000");
     ui::click(w, "Command5");
-    writeFile(path("sewer.dat"), QByteArray(1416, 'x')); // another tool's shorter record
-    writeFile(path("empty.dat"), QByteArray());
+    write("sewer.dat", QByteArray(1416, 'x')); // another tool's shorter record
+    write("empty.dat", QByteArray());
     const QStringList before = snapshot();
     for (const char* name : {"sewer.dat", "empty.dat", "missing.dat", ""}) {
         SCOPED_TRACE(name);

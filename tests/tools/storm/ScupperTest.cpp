@@ -1,6 +1,7 @@
-#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/storm/FrmScupper.h"
 #include "tools/storm/ScupperRecord.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,40 +143,12 @@ TEST(Scupper, ClearKeepsTheProject) {
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({kNotListed}));
 }
 
-TEST(Scupper, StandardButtons) {
-    auto* w = Windows::show<FrmScupper>();
-    ui::click(w, "cmdPrint");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"FrmScupper"}));
-    ui::click(w, "Command1");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "CmdCloseAll");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-}
-
 // ---------------------------------------------------------------- data file
 
 namespace {
 
-QByteArray pad(const QByteArray& text, int width) {
-    return text.left(width).leftJustified(width, ' ');
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-class ScupperFile : public ::testing::Test {
+class ScupperFile : public TempFiles {
   protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
     bool save(FrmScupper* w, const QString& file) {
         fakePlatform().saveAnswers << file;
         ui::click(w, "CmdSaveAs");
@@ -215,17 +187,17 @@ TEST_F(ScupperFile, BytesMatchAHandMadeRecordBothWays) {
         "3",          "16666.6",           "10", "5000"};
     QByteArray expected;
     for (int i = 0; i < 12; ++i)
-        expected += pad(fields[i], kWidths[i]);
+        expected += files::field(fields[i], kWidths[i]);
     ASSERT_EQ(expected.size(), 164);
-    EXPECT_EQ(readFile(path("hand.dat")), expected);
+    EXPECT_EQ(read("hand.dat"), expected);
 
     // A hand-made file with spaces around its texts opens into the window, as stored.
     QByteArray bytes;
     const QList<QByteArray> typed = {" 2025-01-02", "Clinic", "P-1", "Roof B", "5",  "1200",
                                      " 3",          "12",     "9",   "9.9",    " 4", "300"};
     for (int i = 0; i < 12; ++i)
-        bytes += pad(typed[i], kWidths[i]);
-    writeFile(path("typed.dat"), bytes);
+        bytes += files::field(typed[i], kWidths[i]);
+    write("typed.dat", bytes);
     ASSERT_TRUE(open(w, path("typed.dat")));
     const QMap<QString, QString> opened = {
         {"Text3_0", "2025-01-02"}, {"Text4", "Clinic"}, {"Text10", "P-1"},
@@ -253,8 +225,8 @@ TEST_F(ScupperFile, ShortOrMissingFilesAndCancelledDialogsChangeNothing) {
     auto* w = sizer("4", "10000", "2", "8", "8");
     ui::click(w, "cmdCalculate");
     const auto before = texts(w);
-    writeFile(path("short.dat"), QByteArray(163, '1'));
-    writeFile(path("empty.dat"), QByteArray());
+    write("short.dat", QByteArray(163, '1'));
+    write("empty.dat", QByteArray());
     for (const QString& name :
          {path("short.dat"), path("empty.dat"), path("missing.dat"), dir.path(), QString()}) {
         SCOPED_TRACE(name.toStdString());
@@ -271,10 +243,10 @@ TEST_F(ScupperFile, ShortOrMissingFilesAndCancelledDialogsChangeNothing) {
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({"You didn't save anything!"}));
 
     // A longer file keeps its tail.
-    writeFile(path("long.dat"), QByteArray(300, 'z'));
+    write("long.dat", QByteArray(300, 'z'));
     fakePlatform().reset();
     ASSERT_TRUE(save(w, path("long.dat")));
-    const QByteArray bytes = readFile(path("long.dat"));
+    const QByteArray bytes = read("long.dat");
     ASSERT_EQ(bytes.size(), 300);
     EXPECT_EQ(bytes.mid(164), QByteArray(136, 'z'));
 }

@@ -1,8 +1,9 @@
 #include "tools/storm/SiteSTorm.h"
 #include "framework/FlexGrid.h"
-#include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/shell/LauncherTargets.h"
 #include "tools/storm/StormSewerRecord.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,12 +25,7 @@ const QStringList kHeadings = {"Section",    "SLOPE (%)", "Flow(CFS)",
 const char* kLimit = "FLOW EXCEEDS LIMITS OF PROGRAM!";
 const char* kOutOfSpaces = "Out of spaces. Record results and continue.";
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 // Every text box of a window and every cell of its grid, by name.
 QMap<QString, QString> snapshot(QWidget* w) {
@@ -224,7 +219,7 @@ TEST(SiteStorm, ClearStartsANewRunAndKeepsTheInputsAndProject) {
     EXPECT_EQ(rowOf(g->table(), 1), QStringList({"1", "1", "1", "1", "8", "94.868"}));
 }
 
-TEST(SiteStorm, ButtonsBesideTheCalculation) {
+TEST(SiteStorm, TabulationButtonShowsTheGridWithTheRainfall) {
     auto* w = sizer();
     auto* g = Windows::get<frmSITGrid>();
     ui::setText(g, "Text5", "typed");
@@ -233,21 +228,6 @@ TEST(SiteStorm, ButtonsBesideTheCalculation) {
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(ui::text(g, "Text5"), "4.5");
     EXPECT_EQ(snapshot(w)["Text6"], "0"); // nothing calculated
-
-    ui::click(w, "Command6");
-    QWidget* help = Windows::find("esttext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->windowTitle(), "Storm Sewer Pipe Sizer Form");
-
-    ui::click(w, "Command8");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    ui::click(w, "Command2");
-    ui::click(g, "Command1");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"SiteSTorm", "frmSITGrid"}));
-    ui::click(w, "Command3");
-    ui::click(g, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 2);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
@@ -255,30 +235,10 @@ TEST(SiteStorm, ButtonsBesideTheCalculation) {
 
 namespace {
 
-QByteArray pad(const QByteArray& text, int width) {
-    return text.left(width).leftJustified(width, ' ');
-}
+using files::put;
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void put(QByteArray& record, int offset, int width, const QByteArray& text) {
-    record.replace(offset, width, pad(text, width));
-}
-
-class SiteStormFile : public ::testing::Test {
+class SiteStormFile : public TempFiles {
   protected:
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
     bool save(SiteSTorm* w, const QString& file) {
         fakePlatform().saveAnswers << file;
         ui::click(w, "cmdSave");
@@ -329,15 +289,15 @@ TEST_F(SiteStormFile, BytesMatchAHandMadeRecord) {
     QByteArray expected;
     for (const char* t :
          {"4", ".0145", "1.0", "1", " ", "1", "1", "449", "8", "1", "1", "4", " ", "1.0", "1"})
-        expected += pad(t, 8);
-    expected +=
-        pad("2024-05-01", 30) + pad("Depot", 70) + pad("P-9", 30) + pad(" ", 8) + pad(" ", 8);
+        expected += files::field(t, 8);
+    expected += files::field("2024-05-01", 30) + files::field("Depot", 70) +
+                files::field("P-9", 30) + files::field(" ", 8) + files::field(" ", 8);
     const QList<QByteArray> row1 = {"1", "1", "1", "1", "8", "94.868"};
     for (int c = 0; c < 6; ++c)
-        expected += pad(row1[c], 10) + QByteArray(18 * 10, ' ');
-    expected += pad("94.86", 10);
+        expected += files::field(row1[c], 10) + QByteArray(18 * 10, ' ');
+    expected += files::field("94.86", 10);
     ASSERT_EQ(expected.size(), 1416);
-    EXPECT_EQ(readFile(path("hand.dat")), expected);
+    EXPECT_EQ(read("hand.dat"), expected);
 }
 
 TEST_F(SiteStormFile, HandMadeFileOpensByPosition) {
@@ -356,7 +316,7 @@ TEST_F(SiteStormFile, HandMadeFileOpensByPosition) {
             put(bytes, StormSewerRecord::cellOffset(r, c), 10,
                 QStringLiteral("r%1c%2").arg(r).arg(c).toLatin1());
     put(bytes, 1406, 10, " 55.5");
-    writeFile(path("hand.dat"), bytes);
+    write("hand.dat", bytes);
 
     auto* w = Windows::show<SiteSTorm>();
     ASSERT_TRUE(open(w, path("hand.dat")));
@@ -442,11 +402,11 @@ TEST_F(SiteStormFile, RoundTripCutsLongTextsAndBringsBlanksBackEmpty) {
 
 TEST_F(SiteStormFile, SavingKeepsTheTailOfALongerFile) {
     auto* w = sizer();
-    writeFile(path("long.dat"), QByteArray(2000, 'z'));
+    write("long.dat", QByteArray(2000, 'z'));
     ASSERT_TRUE(save(w, path("long.dat")));
-    const QByteArray bytes = readFile(path("long.dat"));
+    const QByteArray bytes = read("long.dat");
     ASSERT_EQ(bytes.size(), 2000);
-    EXPECT_EQ(bytes.left(8), pad("4", 8));
+    EXPECT_EQ(bytes.left(8), files::field("4", 8));
     EXPECT_EQ(bytes.mid(1416), QByteArray(584, 'z'));
 }
 
@@ -458,9 +418,9 @@ TEST_F(SiteStormFile, ShortForeignOrMissingFilesAreRefused) {
     const auto sizerBefore = snapshot(w);
     const auto logBefore = snapshot(g);
 
-    writeFile(path("short.dat"), QByteArray(1415, '7'));
-    writeFile(path("empty.dat"), QByteArray());
-    writeFile(path("scupper.dat"), QByteArray(164, '1')); // another tool's record
+    write("short.dat", QByteArray(1415, '7'));
+    write("empty.dat", QByteArray());
+    write("scupper.dat", QByteArray(164, '1')); // another tool's record
     for (const QString& name : {path("short.dat"), path("empty.dat"), path("scupper.dat"),
                                 path("missing.dat"), dir.path()}) {
         SCOPED_TRACE(name.toStdString());
@@ -517,9 +477,9 @@ TEST_F(SiteStormFile, ReopenedRunContinuesFromItsOwnArea) {
     }
 
     // A flow that cannot be turned back into an area starts the area from 0.
-    QByteArray bytes = readFile(path("five.dat"));
+    QByteArray bytes = read("five.dat");
     put(bytes, 104, 8, "0"); // runoff coefficient 0
-    writeFile(path("nocoeff.dat"), bytes);
+    write("nocoeff.dat", bytes);
     ASSERT_TRUE(open(w, path("nocoeff.dat")));
     EXPECT_EQ(ui::text(w, "Text6"), "0");
 }

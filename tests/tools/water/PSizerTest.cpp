@@ -1,11 +1,12 @@
-// The water pipe sizer window: Calculate and its log, the fixture-unit adder, Clear, the
-// standard buttons and the data file.
+// The water pipe sizer window: Calculate and its log, the fixture-unit adder, Clear and the
+// data file.
 #include "tools/water/frmPSizer.h"
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/MouseClicks.h"
+#include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/water/PipeSizerRecord.h"
 #include "tools/water/frmWtrGrid.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +23,8 @@ namespace {
 using files::put;
 using files::readAll;
 using files::writeAll;
+
+using PipeSizerRecordFile = TempFiles;
 
 using ui::click;
 using ui::setText;
@@ -365,21 +367,6 @@ TEST(PSizerButtons, ShowTabulationFormCopiesTheFrictionText) {
     EXPECT_EQ(grid()->box("Text5")->text(), "4.5");
 }
 
-TEST(PSizerButtons, HelpPrintCalculatorAndCloseAll) {
-    frmPSizer* w = sizer();
-    click(w, "Command6");
-    QWidget* help = Windows::find("Szrtext");
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    click(w, "Command3");
-    EXPECT_EQ(fakePlatform().printed, QStringList{"frmPSizer"});
-    click(w, "Command7");
-    EXPECT_EQ(fakePlatform().triedPrograms, ToolWindow::kCalculatorPaths);
-    EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    click(w, "Command4");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-}
-
 // ---------------------------------------------------------------- data file
 
 // A record made by hand at the offsets the file format gives.
@@ -423,8 +410,7 @@ TEST(PipeSizerRecordLayout, LengthAndOffsets) {
     EXPECT_EQ(record.offsetOf(159), 1680);
 }
 
-TEST(PipeSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
     const QString in = dir.filePath("job.dat");
     const QString out = dir.filePath("copy.dat");
     writeAll(in, handMadeRecord());
@@ -466,8 +452,7 @@ TEST(PipeSizerRecordFile, HandMadeFileOpensAndSavesByteForByte) {
     EXPECT_EQ(text(w, "Text3_0"), "6");
 }
 
-TEST(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
     const QString path = dir.filePath("run");
     frmPSizer* w = sizer();
     for (int i = 0; i < 5; ++i)
@@ -505,8 +490,7 @@ TEST(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
     EXPECT_EQ(cell(6, 2), "7.123456");
 }
 
-TEST(PipeSizerRecordFile, OptionFlagsBothFalseOrBothTrue) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, OptionFlagsBothFalseOrBothTrue) {
     const QString path = dir.filePath("flags.dat");
     struct Case {
         const char* opt1;
@@ -528,8 +512,7 @@ TEST(PipeSizerRecordFile, OptionFlagsBothFalseOrBothTrue) {
     }
 }
 
-TEST(PipeSizerRecordFile, ForeignFileIsRefusedAndChangesNothing) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, ForeignFileIsRefusedAndChangesNothing) {
     const QString path = dir.filePath("other.dat");
     QByteArray foreign = handMadeRecord();
     put(foreign, 34, 10, "Kitchen");
@@ -550,7 +533,7 @@ TEST(PipeSizerRecordFile, ForeignFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(rowOf(1), (QStringList{"1", "4", "4", "1.5", "50"}));
 }
 
-TEST(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
+TEST_F(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
     frmPSizer* w = sizer();
     click(w, "Open");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList{"You canceled your selection!"});
@@ -565,8 +548,7 @@ TEST(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
     EXPECT_EQ(fakePlatform().saveDialogs, 1);
 }
 
-TEST(PipeSizerRecordFile, SavingBeforeTheLogIsShownStoresItsStartingTexts) {
-    QTemporaryDir dir;
+TEST_F(PipeSizerRecordFile, SavingBeforeTheLogIsShownStoresItsStartingTexts) {
     const QString path = dir.filePath("fresh.dat");
     fakePlatform().saveAnswers = {path};
     click(sizer(), "SaveAs");

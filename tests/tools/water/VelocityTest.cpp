@@ -4,7 +4,6 @@
 #include "support/WidgetHelpers.h"
 #include "tools/water/frmVelocity.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -252,20 +251,4 @@ TEST_F(Velocity, WaterOptionsMoveTheVelocityBandsOnly) {
     EXPECT_EQ(band("Text3_0"), QRect(168, 48, 25, 19));
     EXPECT_EQ(band("Text4"), QRect(184, 48, 104, 19));
     EXPECT_EQ(band("Text5"), friction);
-}
-
-TEST_F(Velocity, PrintHelpAndCloseAll) {
-    click("Command6");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmVelocity"}));
-    click("Command4");
-    QWidget* help = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "velocitytext") help = top;
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_TRUE(w->isVisible());
-    help->close();
-    click("Command5");
-    EXPECT_EQ(fakePlatform().endCount, 1);
-    EXPECT_TRUE(messages().isEmpty());
 }

@@ -13,12 +13,7 @@ namespace {
 
 const QStringList kHeadings = {"Section", "New S.F.U.", "Total S.F.U", "Diameter", "% Loaded"};
 
-QStringList rowOf(FlexGrid* grid, int row) {
-    QStringList out;
-    for (int c = 0; c < grid->Cols(); ++c)
-        out << grid->TextMatrix(row, c);
-    return out;
-}
+using ui::rowOf;
 
 int filledCells(FlexGrid* grid) {
     int n = 0;
@@ -131,15 +126,6 @@ TEST(WtrGrid, ClearRowsBlanksDataCellsAndRunNumberOnly) {
     EXPECT_EQ(ui::text(w, "TEXT2"), "Clinic");
     EXPECT_EQ(ui::text(w, "Text3_0"), "P-12");
     EXPECT_EQ(ui::text(w, "Text5"), "4");
-}
-
-TEST(WtrGrid, PrintRecordsTheWindowAndCloseAllEndsTheProgram) {
-    frmWtrGrid* w = Windows::get<frmWtrGrid>();
-    ui::click(w, "Command1");
-    EXPECT_EQ(fakePlatform().printed, QStringList({"frmWtrGrid"}));
-    EXPECT_EQ(fakePlatform().endCount, 0);
-    ui::click(w, "Command2");
-    EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
 TEST(WtrGrid, ClosedByItsCloseBoxComesBackEmpty) {
