@@ -45,6 +45,7 @@ class SilentPlatform : public Platform {
     void message(const QString&, const QString&) override {}
     QString openFileName(QWidget*) override { return {}; }
     QString saveFileName(QWidget*) override { return {}; }
+    void fileUsed(const QString&) override {}
     void printWindow(QWidget*) override {}
     bool startProgram(const QString&) override { return false; }
     bool startDesktopCalculator() override { return false; }
