@@ -66,7 +66,18 @@ const QStringList ToolWindow::kCalculatorPathsStandpipe = {
     QStringLiteral("c:\\SYSTEM32\\CALC.EXE")};
 
 QIcon programIcon() {
-    return QIcon(QStringLiteral(":/icons/tamsu.svg"));
+    // Every window shows the icon: read and parse the picture once, and share it (with the
+    // sizes already drawn from it) among them. Dropped with the application object, so the
+    // icon engine never outlives the plugins it came from.
+    static QIcon* icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(QStringLiteral(":/icons/tamsu.svg"));
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
