@@ -1,5 +1,6 @@
 #include "tools/demand/Usage.h"
 
+#include "framework/ControlText.h"
 #include "framework/QtNum.h"
 #include "tools/demand/DailyUsageRecord.h"
 #include "tools/demand/logic/daily_water_usage.h"
@@ -10,7 +11,7 @@
 namespace {
 
 QLineEdit* box(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    return namedControl<QLineEdit>(window, name);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/demand/frmFixture.h"
 
+#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
@@ -19,9 +20,7 @@
 namespace {
 
 QLineEdit* box(const QWidget* window, const char* name) {
-    auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (!found) qWarning("%s has no text box %s", qPrintable(window->objectName()), name);
-    return found;
+    return namedControl<QLineEdit>(window, name);
 }
 
 std::string boxText(const QWidget* window, const char* name) {

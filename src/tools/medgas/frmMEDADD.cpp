@@ -1,5 +1,6 @@
 #include "tools/medgas/frmMEDADD.h"
 
+#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
@@ -22,14 +23,8 @@ const QString kVacuumRoomFlowLabel =
 // Blanks before the caption set it at the right end of the label, beside the box.
 const QString kWagdFlowLabel = QString(39, QLatin1Char(' ')) + QStringLiteral("WAGD Flow:");
 
-template <class T> T* control(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    if (!found) qWarning("%s has no control %s", qPrintable(window->objectName()), name);
-    return found;
-}
-
 void setBoxText(QWidget* window, const char* name, const QString& text) {
-    if (auto* box = control<QLineEdit>(window, name)) box->setText(text);
+    if (auto* box = namedControl<QLineEdit>(window, name)) box->setText(text);
 }
 
 } // namespace
@@ -247,7 +242,7 @@ bool gasAgrees(Gas gas) {
     case Gas::None:
         break;
     }
-    const auto* option = control<QRadioButton>(Windows::get<frmMed>(), name);
+    const auto* option = namedControl<QRadioButton>(Windows::get<frmMed>(), name);
     return option && option->isChecked();
 }
 

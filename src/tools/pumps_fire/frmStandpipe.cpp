@@ -1,5 +1,6 @@
 #include "tools/pumps_fire/frmStandpipe.h"
 
+#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
@@ -11,7 +12,7 @@
 namespace {
 
 QLineEdit* box(QWidget* window, const char* name) {
-    return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    return namedControl<QLineEdit>(window, name);
 }
 
 } // namespace
