@@ -1,4 +1,5 @@
 #include "framework/Windows.h"
+#include "framework/EditCombo.h"
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
 #include "support/FakePlatform.h"
@@ -17,9 +18,8 @@ class Probe : public ToolWindow {
     Probe() {
         box = new QLineEdit(this);
         box->setObjectName("Text1");
-        combo = new QComboBox(this);
+        combo = new EditCombo(this); // the editable box of every layout
         combo->setObjectName("Combo1");
-        combo->setEditable(true);
         combo->addItems({"2", "30"});
         calc = new QPushButton("Calculate", this);
         other = new QPushButton("Clear", this);

@@ -19,7 +19,7 @@ namespace {
 
 // The rate each fixed row takes under each method, in the order the method switch writes them.
 struct DefaultRate {
-    QComboBox* Ui::frmheater::*box;
+    EditCombo* Ui::frmheater::*box;
     const char* storage;
     const char* instantaneous;
 };
