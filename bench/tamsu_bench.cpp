@@ -1,16 +1,19 @@
 // How fast the program's windows open and calculate, and what they hold in memory.
 //
-// Starts the launcher offscreen as the program does, presses each launcher button and closes
-// the window it opened, N times; runs each tool's Calculate (the button Enter presses) M
-// times on one fixed input; and reads the resident memory with every tool open at once.
+// Starts the launcher offscreen as the program does (with the warm-up the program does while
+// its splash is up), presses each launcher button and closes the window it opened, N times;
+// runs each tool's Calculate (the button Enter presses) M times on one fixed input; and reads
+// the resident memory with every tool open at once and the program at rest.
 // It prints what it measured and judges nothing.
 //
 //   tamsu_bench [-n N] [-m M]      (defaults: N = 5, M = 15)
 //   tamsu_bench --open-once Command6   (one opening in this program; used by the above)
 
 #include "framework/Fonts.h"
+#include "framework/IdleWindows.h"
 #include "framework/Platform.h"
 #include "framework/ToolWindow.h"
+#include "framework/WarmUp.h"
 #include "framework/Windows.h"
 #include "tools/shell/frmTAMSU.h"
 
@@ -22,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -102,6 +106,16 @@ void settle(QWidget* window) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } while (window && watch.paints == 0 && guard.elapsed() < 2000);
     if (window) window->removeEventFilter(&watch);
+}
+
+// Lets the program run with nothing to do, as it does between a user's actions.
+void idle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
 }
 
 // Presses a launcher button; returns the window it opened, painted, and the time it took
@@ -207,6 +221,7 @@ int main(int argc, char** argv) {
 
     const double residentAtStart = residentMiB();
     installFontSubstitutes();
+    releaseIdleWindowPictures();
     SilentPlatform platform;
     Platform::set(&platform);
 
@@ -215,6 +230,11 @@ int main(int argc, char** argv) {
     auto* launcher = Windows::show<frmTAMSU>();
     settle(launcher);
     const double launcherMs = double(launcherTime.nsecsElapsed()) / 1e6;
+    // What the program does while its splash is up, before the launcher is shown.
+    QElapsedTimer warmUpTime;
+    warmUpTime.start();
+    warmUpDrawing();
+    const double warmUpMs = double(warmUpTime.nsecsElapsed()) / 1e6;
     const double residentLauncher = residentMiB();
 
     const int once = int(args.indexOf(QStringLiteral("--open-once")));
@@ -235,6 +255,8 @@ int main(int argc, char** argv) {
         tool.window = w ? w->objectName() : QStringLiteral("(none)");
         tool.residentGrowthMiB = residentMiB() - before;
     }
+    // At rest, as the program is between a user's actions.
+    idle(idleWindowRestMs + 500);
     const double residentAllOpen = residentMiB();
     closeAllBut(launcher);
 
@@ -306,6 +328,7 @@ int main(int argc, char** argv) {
         "again: opening it again in the same program; calc: Calculate on a fixed input;\n"
         "+RSS: resident memory the window adds when opened with the others open\n\n");
     std::printf("launcher shown            %8.2f ms\n", launcherMs);
+    std::printf("warm-up                   %8.2f ms (done while the splash is up)\n", warmUpMs);
     std::printf(
         "window open, median       %8.2f ms (fresh program; median of the tools' medians)\n",
         median(openMedians));
@@ -318,8 +341,8 @@ int main(int argc, char** argv) {
                     qPrintable(slowestAgain->window));
     std::printf("resident, before windows  %8.1f MiB\n", residentAtStart);
     std::printf("resident, launcher only   %8.1f MiB\n", residentLauncher);
-    std::printf("resident, all tools open  %8.1f MiB (%zu windows)\n", residentAllOpen,
-                tools.size());
+    std::printf("resident, all tools open  %8.1f MiB (%zu windows, program at rest)\n",
+                residentAllOpen, tools.size());
 
     Windows::destroyAll();
     return 0;

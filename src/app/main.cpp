@@ -1,12 +1,15 @@
 // TAMSU: the program opens on its splash window and nothing else.
 #include "framework/Fonts.h"
+#include "framework/IdleWindows.h"
 #include "framework/Platform.h"
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
+#include "framework/WarmUp.h"
 #include "framework/Windows.h"
 #include "tools/shell/frmSplash.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,10 +20,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TAMSU_DESKTOP_ID));
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
+    releaseIdleWindowPictures();
     endWhenNothingIsVisible();
     QtPlatform platform;
     Platform::set(&platform);
     Windows::show<frmSplash>();
+    // Once the splash is on the screen, and long before its time is up.
+    QTimer::singleShot(250, &app, warmUpDrawing);
     int rc = app.exec();
     Windows::destroyAll();
     return rc;

@@ -1,4 +1,5 @@
-// Window tests run real widgets under the offscreen platform with the fake platform.
+// Window tests run real widgets under the offscreen platform (or, for the tests that need one,
+// a real window system) with the fake platform.
 #include "framework/DataFile.h"
 #include "framework/Fonts.h"
 #include "framework/Windows.h"
@@ -37,7 +38,9 @@ bool commaLocaleInForce(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The desktop run names its window system; every other run is offscreen.
+    const QByteArray desktop = qgetenv("TAMSU_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", desktop.isEmpty() ? QByteArray("offscreen") : desktop);
     QApplication app(argc, argv);
     // The faces the program installs before its first window, so that layouts are measured
     // as users see them.
