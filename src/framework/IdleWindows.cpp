@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -98,6 +99,11 @@ class IdleWindowWatch : public QObject {
 } // namespace
 
 QObject* releaseIdleWindowPictures(int restMs) {
+    // Where the window system itself keeps what a window shows and asks for it again when it
+    // has lost it (X11), or where nothing is shown (offscreen). Elsewhere windows keep their
+    // pictures.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return nullptr;
     // Window pictures are large: they are taken from and given back to the system directly,
     // not kept in the heap, where a freed picture would still count against the program.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);

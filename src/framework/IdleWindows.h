@@ -15,5 +15,6 @@ class QObject;
 inline constexpr int idleWindowRestMs = 500;
 
 // Call once, after the application object exists. Returns the watch, owned by the
-// application; deleting it ends the watch.
+// application (deleting it ends the watch), or null on a window system where windows keep
+// their pictures.
 QObject* releaseIdleWindowPictures(int restMs = idleWindowRestMs);

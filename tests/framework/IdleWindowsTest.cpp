@@ -71,7 +71,7 @@ QImage drawn(QWidget* w) {
 }
 
 struct Watch {
-    Watch() : watch(releaseIdleWindowPictures(kRestMs)) {}
+    Watch() : watch(releaseIdleWindowPictures(kRestMs)) { EXPECT_TRUE(watch); }
     std::unique_ptr<QObject> watch;
 };
 
