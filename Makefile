@@ -9,7 +9,7 @@ SANITIZE ?= ON
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # make bench: openings and calculations per tool.
-BENCH_OPENINGS ?= 5
+BENCH_OPENINGS ?= 9
 BENCH_CALCULATIONS ?= 15
 
 .PHONY: all deps configure build release-configure release run test install bench clean format

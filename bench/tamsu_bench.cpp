@@ -6,7 +6,7 @@
 // the resident memory with every tool open at once and the program at rest.
 // It prints what it measured and judges nothing.
 //
-//   tamsu_bench [-n N] [-m M]      (defaults: N = 5, M = 15)
+//   tamsu_bench [-n N] [-m M]      (defaults: N = 9, M = 15)
 //   tamsu_bench --open-once Command6   (one opening in this program; used by the above)
 
 #include "framework/Fonts.h"
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = QApplication::arguments();
-    const int n = argument(args, QStringLiteral("-n"), 5);
+    const int n = argument(args, QStringLiteral("-n"), 9);
     const int m = argument(args, QStringLiteral("-m"), 15);
 
     const double residentAtStart = residentMiB();

@@ -70,7 +70,8 @@ class IdleWindowWatch : public QObject {
     void releaseIdle() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (isProgramWindow(w) && !(w->isActiveWindow() && w->isVisible())) release(w);
-        // What closed windows freed in the middle of the heap goes back too.
+        // A picture freed into the middle of the heap would still count against the
+        // program: what the heap holds free goes back to the system.
         malloc_trim(0);
     }
 
@@ -104,9 +105,6 @@ QObject* releaseIdleWindowPictures(int restMs) {
     // pictures.
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return nullptr;
-    // Window pictures are large: they are taken from and given back to the system directly,
-    // not kept in the heap, where a freed picture would still count against the program.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     auto* watch = new IdleWindowWatch(restMs);
     watch->setParent(qApp);
     qApp->installEventFilter(watch);

@@ -97,12 +97,27 @@ void ToolWindow::setFixedWindow(bool minimizeButton) {
     setFixedSize(size());
 }
 
+namespace {
+// A sheet of its own or of a control it stands in, up to its window.
+bool styledBySheet(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty()) return true;
+        if (w->isWindow()) break;
+    }
+    return false;
+}
+} // namespace
+
 void ToolWindow::finishSetup() {
     // A style sheet rule gives the controls it styles the desktop's default font in place of
-    // the one they inherit, so every control is given the face and size it inherits now:
-    // layouts are measured for those, whatever the desktop's default is.
+    // the one they inherit, so every control a sheet styles is given the face and size it
+    // inherits now: layouts are measured for those, whatever the desktop's default is.
+    // The others go on inheriting (giving each its own font made a window with a hundred
+    // controls open a tenth slower).
+    const bool appSheet = !qApp->styleSheet().isEmpty();
     for (QWidget* w : findChildren<QWidget*>()) // parents come before their children
-        if (!w->testAttribute(Qt::WA_SetFont)) w->setFont(w->parentWidget()->font());
+        if (!w->testAttribute(Qt::WA_SetFont) && (appSheet || styledBySheet(w)))
+            w->setFont(w->parentWidget()->font());
     for (QComboBox* combo : findChildren<QComboBox*>()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Qt's inline completion would turn a typed "1" into the listed "10": what the user

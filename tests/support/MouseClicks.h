@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -19,8 +20,19 @@ inline QWidget* controlAt(QWidget* window, QPoint pos) {
     return window->childAt(pos);
 }
 
-// A left click at `pos` in `window`, which must be shown.
+// A left click at `pos` in `window`, which must be shown. On a window system the click goes
+// to the window once the system has made it the active one, as a desktop does with the window
+// the user clicks; a busy system says so a moment after the window is shown.
 inline void clickAt(QWidget* window, QPoint pos) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        !QApplication::activeModalWidget()) {
+        // Asked again until it is: a request older than the system's last change of the
+        // active window is ignored.
+        for (int tries = 0; !window->isActiveWindow() && tries < 100; ++tries) {
+            window->activateWindow();
+            QTest::qWait(50);
+        }
+    }
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
     QApplication::processEvents();
 }
