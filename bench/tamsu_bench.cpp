@@ -25,7 +25,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,16 +105,6 @@ void settle(QWidget* window) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     } while (window && watch.paints == 0 && guard.elapsed() < 2000);
     if (window) window->removeEventFilter(&watch);
-}
-
-// Lets the program run with nothing to do, as it does between a user's actions.
-void idle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
 }
 
 // Presses a launcher button; returns the window it opened, painted, and the time it took
@@ -256,7 +245,7 @@ int main(int argc, char** argv) {
         tool.residentGrowthMiB = residentMiB() - before;
     }
     // At rest, as the program is between a user's actions.
-    idle(idleWindowRestMs + 500);
+    QTest::qWait(idleWindowRestMs + 500);
     const double residentAllOpen = residentMiB();
     closeAllBut(launcher);
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,8 +13,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,16 +39,6 @@ class Sample : public QWidget {
     }
     std::vector<QLineEdit*> boxes;
 };
-
-bool waitFor(const std::function<bool()>& condition, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 bool hasPicture(QWidget* w) {
     return w->backingStore() && w->backingStore()->size() == w->size();
@@ -106,7 +95,7 @@ void uncover(TwoWindows& w) {
 TEST(IdleWindows, OnlyTheWindowTheUserWorksInKeepsItsPictureAtRest) {
     Watch watch;
     TwoWindows w;
-    ASSERT_TRUE(waitFor([&] { return gaveBackPicture(&w.back); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gaveBackPicture(&w.back); }))
         << "the window left at the back kept its picture";
     QTest::qWait(2 * kRestMs);
     EXPECT_TRUE(hasPicture(&w.front)) << "the window the user works in gave its picture back";
@@ -116,10 +105,10 @@ TEST(IdleWindows, WindowUncoveredAfterGivingBackItsPictureShowsItselfWhole) {
     Watch watch;
     TwoWindows w;
     const QImage expected = drawn(&w.back);
-    ASSERT_TRUE(waitFor([&] { return gaveBackPicture(&w.back); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gaveBackPicture(&w.back); }));
 
     uncover(w);
-    ASSERT_TRUE(waitFor([&] { return hasPicture(&w.back); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasPicture(&w.back); }))
         << "the uncovered window stayed blank";
     QTest::qWait(50);
     EXPECT_EQ(onScreen(&w.back), expected);
@@ -128,11 +117,11 @@ TEST(IdleWindows, WindowUncoveredAfterGivingBackItsPictureShowsItselfWhole) {
 TEST(IdleWindows, WindowChangedOrShownAgainWhileAtRestShowsItselfWhole) {
     Watch watch;
     TwoWindows w;
-    ASSERT_TRUE(waitFor([&] { return gaveBackPicture(&w.back); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gaveBackPicture(&w.back); }));
 
     // A result written into a window at the back.
     w.back.boxes[2]->setText(QStringLiteral("1,234.5 gpm"));
-    ASSERT_TRUE(waitFor([&] { return hasPicture(&w.back); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasPicture(&w.back); }));
     const QImage changed = drawn(&w.back);
     uncover(w);
     QTest::qWait(50);
@@ -140,10 +129,10 @@ TEST(IdleWindows, WindowChangedOrShownAgainWhileAtRestShowsItselfWhole) {
 
     // Hidden and shown again.
     w.back.hide();
-    ASSERT_TRUE(waitFor([&] { return gaveBackPicture(&w.back); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gaveBackPicture(&w.back); }));
     w.back.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.back));
-    ASSERT_TRUE(waitFor([&] { return hasPicture(&w.back); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasPicture(&w.back); }));
     QTest::qWait(50);
     EXPECT_EQ(onScreen(&w.back), drawn(&w.back));
 }

@@ -34,13 +34,10 @@ frmGasGrid* grid() {
     return Windows::get<frmGasGrid>();
 }
 QStringList rowOf(int row) {
-    QStringList out;
-    for (int c = 0; c < 5; ++c)
-        out += grid()->table()->TextMatrix(row, c);
-    return out;
+    return ui::rowOf(grid()->table(), row);
 }
 bool shown(const char* name) {
-    return ui::child(sizer(), name)->isVisibleTo(sizer());
+    return ui::shown(sizer(), QString::fromLatin1(name));
 }
 
 // Offsets of the truth-value fields 10, 11, 14, 165 and 166.

@@ -28,13 +28,10 @@ frmGasGrid* grid() {
     return Windows::get<frmGasGrid>();
 }
 QStringList rowOf(int row) {
-    QStringList out;
-    for (int c = 0; c < 5; ++c)
-        out += grid()->table()->TextMatrix(row, c);
-    return out;
+    return ui::rowOf(grid()->table(), row);
 }
 bool shown(const char* name) {
-    return ui::child(sizer(), name)->isVisibleTo(sizer());
+    return ui::shown(sizer(), QString::fromLatin1(name));
 }
 
 // Low-pressure natural gas: 100 ft run, 20 % fittings, 0.5 in. W.C. drop.

@@ -32,13 +32,10 @@ frmMedGrid* grid() {
     return Windows::get<frmMedGrid>();
 }
 QStringList rowOf(int row) {
-    QStringList out;
-    for (int c = 0; c < 5; ++c)
-        out += grid()->table()->TextMatrix(row, c);
-    return out;
+    return ui::rowOf(grid()->table(), row);
 }
 bool shown(const char* name) {
-    return ui::child(sizer(), name)->isVisibleTo(sizer());
+    return ui::shown(sizer(), QString::fromLatin1(name));
 }
 
 // Offsets of the flags: the six gases, then the ten shown states.

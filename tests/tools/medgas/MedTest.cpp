@@ -29,13 +29,10 @@ frmMedGrid* grid() {
     return Windows::get<frmMedGrid>();
 }
 QStringList rowOf(int row) {
-    QStringList out;
-    for (int c = 0; c < 5; ++c)
-        out += grid()->table()->TextMatrix(row, c);
-    return out;
+    return ui::rowOf(grid()->table(), row);
 }
 bool shown(const char* name) {
-    return ui::child(sizer(), name)->isVisibleTo(sizer());
+    return ui::shown(sizer(), QString::fromLatin1(name));
 }
 
 // The worked vacuum job: 150 ft, 20 % fittings, 2 in. Hg loss at a 15 in. Hg setting.

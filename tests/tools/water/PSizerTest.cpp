@@ -44,10 +44,7 @@ QString cell(int row, int col) {
 }
 
 QStringList rowOf(int row) {
-    QStringList out;
-    for (int c = 0; c < 5; ++c)
-        out += cell(row, c);
-    return out;
+    return ui::rowOf(grid()->table(), row);
 }
 
 void calculate(const QString& units = QString()) {
