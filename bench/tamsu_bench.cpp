@@ -15,7 +15,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WarmUp.h"
 #include "framework/Windows.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WarmUp.h"
 #include "framework/Windows.h"
-#include "tools/shell/frmSplash.h"
+#include "wayin/frmSplash.h"
 
 #include <QApplication>
 #include <QTimer>

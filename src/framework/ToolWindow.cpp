@@ -55,16 +55,6 @@ void installEnterFilter() {
 
 } // namespace
 
-const QStringList ToolWindow::kCalculatorPaths = {
-    QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE"),
-    QStringLiteral("c:\\WINDOWS\\SYSTEM32\\CALC.EXE")};
-const QStringList ToolWindow::kCalculatorPathsAlt = {
-    QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINDOWS\\SYSTEM32\\CALC.EXE"),
-    QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE")};
-const QStringList ToolWindow::kCalculatorPathsStandpipe = {
-    QStringLiteral("c:\\windows\\calc.exe"), QStringLiteral("c:\\WINNT\\SYSTEM32\\CALC.EXE"),
-    QStringLiteral("c:\\SYSTEM32\\CALC.EXE")};
-
 QIcon programIcon() {
     // Every window shows the icon: read and parse the picture once, and share it (with the
     // sizes already drawn from it) among them. Dropped with the application object, so the
@@ -154,13 +144,8 @@ void launchCalculator(const QStringList& paths) {
     if (!started) Platform::get().startDesktopCalculator();
 }
 
-void bindHandler(QWidget* window, const char* control, std::function<void()> action) {
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(control));
-    if (!button) {
-        qWarning("%s has no control %s to bind", qPrintable(window->objectName()), control);
-        Q_ASSERT_X(button, "bindHandler", control);
-        return;
-    }
+void bindHandler(QWidget* window, QAbstractButton* button, std::function<void()> action) {
+    Q_ASSERT(button);
     if (qobject_cast<QRadioButton*>(button)) {
         QObject::connect(button, &QAbstractButton::toggled, window,
                          [action = std::move(action)](bool on) {
@@ -169,6 +154,16 @@ void bindHandler(QWidget* window, const char* control, std::function<void()> act
     } else {
         QObject::connect(button, &QAbstractButton::clicked, window, std::move(action));
     }
+}
+
+void bindHandler(QWidget* window, const char* control, std::function<void()> action) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(control));
+    if (!button) {
+        qWarning("%s has no control %s to bind", qPrintable(window->objectName()), control);
+        Q_ASSERT_X(button, "bindHandler", control);
+        return;
+    }
+    bindHandler(window, button, std::move(action));
 }
 
 void setTitleStyle(QLabel* title, bool bold) {

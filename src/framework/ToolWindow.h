@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -27,11 +28,6 @@ class ToolWindow : public QWidget {
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return defaultButton_; }
 
-    // Calculator path lists of the tools.
-    static const QStringList kCalculatorPaths;          // most tools
-    static const QStringList kCalculatorPathsAlt;       // softener, kitchen heater
-    static const QStringList kCalculatorPathsStandpipe; // standpipe
-
   protected:
     // Fixed-size window with a title bar, close box and, when asked, a minimise button; no
     // maximise button.
@@ -47,7 +43,7 @@ class ToolWindow : public QWidget {
     void message(const QString& text);
     void printWindow();
     void closeAll();
-    void launchCalculator(const QStringList& paths = kCalculatorPaths);
+    void launchCalculator(const QStringList& paths);
 
   private:
     QPushButton* defaultButton_ = nullptr;
@@ -60,32 +56,41 @@ void launchCalculator(const QStringList& paths);
 // The program's icon.
 QIcon programIcon();
 
-// One row of a window's wiring table: the control (by object name) and what its click runs,
-// either a handler of the window or a short action.
+// One row of a window's wiring table: the control (a `ui->` member, so the compiler checks
+// it) and what its click runs, either a handler of the window or a short action.
 template <class W> struct Handler {
+    Handler(QAbstractButton* button, void (W::*slot)()) : button(button), slot(slot) {}
+    template <class F>
+    requires std::is_invocable_r_v<void, F> Handler(QAbstractButton* button, F action)
+        : button(button), action(std::move(action)) {}
     Handler(const char* control, void (W::*slot)()) : control(control), slot(slot) {}
     template <class F>
     requires std::is_invocable_r_v<void, F> Handler(const char* control, F action)
         : control(control), action(std::move(action)) {}
 
-    const char* control;
+    QAbstractButton* button = nullptr;
+    const char* control = nullptr;
     void (W::*slot)() = nullptr;
     std::function<void()> action;
 };
 
-// Connects `action` to the control `control` of `window`: a button or check box runs it when
-// clicked; an option runs it when it becomes selected, whether by a click or by code (Open,
-// Clear), and clearing an option runs nothing. A name the window does not hold is a fault of
+// Connects `action` to `button` of `window`: a button or check box runs it when clicked; an
+// option runs it when it becomes selected, whether by a click or by code (Open, Clear), and
+// clearing an option runs nothing.
+void bindHandler(QWidget* window, QAbstractButton* button, std::function<void()> action);
+// The same for the control named `control`. A name the window does not hold is a fault of
 // the window's table: it stops a debug build at once rather than leave a button dead.
 void bindHandler(QWidget* window, const char* control, std::function<void()> action);
 
 template <class W>
 void bindHandlers(W* window, std::initializer_list<Handler<std::type_identity_t<W>>> table) {
     for (const auto& row : table) {
-        if (row.slot)
-            bindHandler(window, row.control, [window, slot = row.slot] { (window->*slot)(); });
+        std::function<void()> action = row.action;
+        if (row.slot) action = [window, slot = row.slot] { (window->*slot)(); };
+        if (row.button)
+            bindHandler(window, row.button, std::move(action));
         else
-            bindHandler(window, row.control, row.action);
+            bindHandler(window, row.control, std::move(action));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
 #include "support/FakePlatform.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,20 +77,20 @@ TEST(Windows, EnterPressesCalculateFromAnyControl) {
 
 TEST(Windows, CalculatorTriesEveryPathThenTheDesktopOne) {
     auto& f = fakePlatform();
-    launchCalculator(ToolWindow::kCalculatorPaths);
-    EXPECT_EQ(f.triedPrograms, ToolWindow::kCalculatorPaths);
+    launchCalculator(calculator::kPaths);
+    EXPECT_EQ(f.triedPrograms, calculator::kPaths);
     EXPECT_EQ(f.desktopCalculatorsStarted, 1);
 
     f.reset();
-    f.existingPrograms = {ToolWindow::kCalculatorPaths[0], ToolWindow::kCalculatorPaths[2]};
-    launchCalculator(ToolWindow::kCalculatorPaths);
+    f.existingPrograms = {calculator::kPaths[0], calculator::kPaths[2]};
+    launchCalculator(calculator::kPaths);
     EXPECT_EQ(f.startedPrograms.size(), 2);
     EXPECT_EQ(f.triedPrograms.size(), 3);
     EXPECT_EQ(f.desktopCalculatorsStarted, 0);
 
     f.reset();
     f.desktopCalculator = false;
-    launchCalculator(ToolWindow::kCalculatorPathsStandpipe);
+    launchCalculator(calculator::kPathsStandpipe);
     EXPECT_EQ(f.triedPrograms.last(), "c:\\SYSTEM32\\CALC.EXE");
     EXPECT_TRUE(f.messages.isEmpty());
 }

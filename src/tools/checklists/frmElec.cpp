@@ -2,6 +2,7 @@
 
 #include "framework/HelpWindow.h"
 #include "ui_frmElec.h"
+#include "tools/common/HelpPages.h"
 
 frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
     ui->setupUi(this);
@@ -23,7 +24,7 @@ frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
                         {"cmdSave", &frmElec::saveChecklist},
                         {"Command1", &frmElec::printWindow},
                         {"End", &frmElec::closeAll},
-                        {"Command6", [this] { showHelp(QStringLiteral("ETEXT")); }}});
+                        {"Command6", [this] { showHelp(help::ETEXT); }}});
 }
 
 frmElec::~frmElec() = default;

@@ -2,6 +2,7 @@
 
 #include "framework/HelpWindow.h"
 #include "ui_frmHVAC.h"
+#include "tools/common/HelpPages.h"
 
 frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
     ui->setupUi(this);
@@ -23,7 +24,7 @@ frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
                         {"SaveAs", &frmHVAC::saveChecklist},
                         {"cmdPrint", &frmHVAC::printWindow},
                         {"CmdCloseAll", &frmHVAC::closeAll},
-                        {"Command1", [this] { showHelp(QStringLiteral("MTEXT")); }}});
+                        {"Command1", [this] { showHelp(help::MTEXT); }}});
 }
 
 frmHVAC::~frmHVAC() = default;

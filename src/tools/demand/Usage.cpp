@@ -5,6 +5,7 @@
 #include "tools/demand/DailyUsageRecord.h"
 #include "tools/demand/logic/daily_water_usage.h"
 #include "ui_Usage.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QLineEdit>
 
@@ -32,7 +33,7 @@ Usage::Usage() : ui(std::make_unique<Ui::Usage>()) {
                         {"Command1", &Usage::Command1_Click},
                         {"Command2", &Usage::printWindow},
                         {"Command3", &Usage::closeAll},
-                        {"Command5", [this] { launchCalculator(kCalculatorPaths); }},
+                        {"Command5", [this] { launchCalculator(calculator::kPaths); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
 }

@@ -5,6 +5,8 @@
 #include "tools/demand/CoolingTowerRecord.h"
 #include "tools/demand/logic/cooling_tower.h"
 #include "ui_frmCooling.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 frmCooling::frmCooling() : ui(std::make_unique<Ui::frmCooling>()) {
     ui->setupUi(this);
@@ -20,8 +22,8 @@ frmCooling::frmCooling() : ui(std::make_unique<Ui::frmCooling>()) {
                         {"Command2", &frmCooling::Command2_Click},
                         {"Command3", &frmCooling::printWindow},
                         {"Command4", &frmCooling::closeAll},
-                        {"Command5", [this] { showHelp(QStringLiteral("Cooltext")); }},
-                        {"Command6", [this] { launchCalculator(kCalculatorPaths); }},
+                        {"Command5", [this] { showHelp(help::Cooltext); }},
+                        {"Command6", [this] { launchCalculator(calculator::kPaths); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
 }

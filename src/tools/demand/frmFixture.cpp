@@ -11,6 +11,8 @@
 #include "tools/pumps_fire/Street2.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "ui_frmFixture.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -72,8 +74,8 @@ frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
                      {"cmdClear_1", &frmFixture::cmdClear_Click},
                      {"cmdPrint_2", &frmFixture::printWindow},
                      {"cmdClose_3", &frmFixture::closeAll},
-                     {"Command1", [this] { showHelp(QStringLiteral("Fixtext")); }},
-                     {"Command2", [this] { launchCalculator(); }},
+                     {"Command1", [this] { showHelp(help::Fixtext); }},
+                     {"Command2", [this] { launchCalculator(calculator::kPaths); }},
                      {"cmdOpen", [this] { record_->open(); }},
                      {"cmdSave", [this] { record_->saveAs(); }},
                      {"Command5", [this] { EstimateDemand(fixture::DemandCurve::FlushValve); }},

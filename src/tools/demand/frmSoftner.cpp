@@ -8,6 +8,8 @@
 #include "tools/demand/logic/water_softener.h"
 #include "tools/hotwater/Formmix.h"
 #include "ui_frmSoftner.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
     ui->setupUi(this);
@@ -29,8 +31,8 @@ frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
                         // and treated flows.
                         {"Command8", [this] { Windows::get<Formmix>()->SoftenerFlowMode(); }},
                         {"Command5", [this] { Windows::show<Usage>(); }},
-                        {"Command6", [this] { showHelp(QStringLiteral("softtext")); }},
-                        {"Command7", [this] { launchCalculator(kCalculatorPathsAlt); }},
+                        {"Command6", [this] { showHelp(help::softtext); }},
+                        {"Command7", [this] { launchCalculator(calculator::kPathsAlt); }},
                         {"Command2", &frmSoftner::printWindow},
                         {"Command3", &frmSoftner::closeAll},
                         {"Open", [this] { record_->open(); }},

@@ -6,6 +6,8 @@
 #include "tools/fuelgas/frmGasGrid.h"
 #include "tools/fuelgas/logic/gas_pipe_sizing.h"
 #include "ui_frmGas.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -26,10 +28,10 @@ frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
 
     bindHandlers(this, {{"Command4", &frmGas::Command4_Click},
                         {"Command1", &frmGas::Command1_Click},
-                        {"Command12", [this] { launchCalculator(); }},
+                        {"Command12", [this] { launchCalculator(calculator::kPaths); }},
                         {"Command2", &frmGas::printWindow},
                         {"Command3", &frmGas::closeAll},
-                        {"Command6", [this] { showHelp(QStringLiteral("Gastext")); }},
+                        {"Command6", [this] { showHelp(help::Gastext); }},
                         {"Command5", [this] { Windows::show<frmGasGrid>(); }},
                         {"cmdOpen", [this] { record_.open(); }},
                         {"cmdSave", [this] { record_.saveAs(); }},

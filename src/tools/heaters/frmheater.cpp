@@ -10,6 +10,8 @@
 #include "tools/heaters/frmkitchen2.h"
 #include "tools/heaters/logic/water_heater_sizing.h"
 #include "ui_frmheater.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QComboBox>
 
@@ -79,8 +81,8 @@ frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
                   {"cmdClear_1", &frmheater::cmdClear_Click},
                   {"cmdPrint_2", &frmheater::printWindow},
                   {"cmdClose_3", &frmheater::closeAll},
-                  {"Command2", [this] { showHelp(QStringLiteral("Htrtext1")); }},
-                  {"Command5", [this] { launchCalculator(kCalculatorPaths); }},
+                  {"Command2", [this] { showHelp(help::Htrtext1); }},
+                  {"Command5", [this] { launchCalculator(calculator::kPaths); }},
                   {"Command1", [this] { Windows::show<frmkitchen2>(); }},
                   {"Command6", &frmheater::Command6_Click},
                   {"Command3", &frmheater::Command3_Click},

@@ -10,6 +10,8 @@
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/logic/kitchen_hot_water.h"
 #include "ui_frmkitchen2.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,8 +83,8 @@ frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
                         {"cmdPrint_2", &frmkitchen2::printWindow},
                         {"cmdClose_3", &frmkitchen2::closeAll},
                         {"Command1", [this] { sendKitchenTotals(this); }},
-                        {"Command2", [this] { showHelp(QStringLiteral("Kittext1")); }},
-                        {"Command5", [this] { launchCalculator(kCalculatorPathsAlt); }},
+                        {"Command2", [this] { showHelp(help::Kittext1); }},
+                        {"Command5", [this] { launchCalculator(calculator::kPathsAlt); }},
                         {"Command3", [this] { Windows::show(fillKitchenReport(this)); }},
                         {"Command4", [this] { report::print(fillKitchenReport(this)); }},
                         {"Open", [this] { record_->open(); }},

@@ -6,6 +6,8 @@
 #include "tools/hotwater/MixingValveRecord.h"
 #include "tools/hotwater/logic/mixing_valve.h"
 #include "ui_Formmix.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
     ui->setupUi(this);
@@ -27,8 +29,8 @@ Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
                         {"cmdPrint_2", &Formmix::printWindow},
                         // "Close" ends the whole program, as "Close ALL" does elsewhere.
                         {"cmdClose_3", &Formmix::closeAll},
-                        {"Command1", [this] { showHelp(QStringLiteral("mixtext")); }},
-                        {"Command2", [this] { launchCalculator(); }},
+                        {"Command1", [this] { showHelp(help::mixtext); }},
+                        {"Command2", [this] { launchCalculator(calculator::kPaths); }},
                         {"cmdLoad", [this] { record_->open(); }},
                         {"CmdSaveAs", [this] { record_->saveAs(); }}});
 }

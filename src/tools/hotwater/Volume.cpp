@@ -3,6 +3,7 @@
 #include "framework/QtNum.h"
 #include "tools/hotwater/logic/piping_volume.h"
 #include "ui_Volume.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QLineEdit>
 
@@ -37,7 +38,7 @@ Volume::Volume() : ui(std::make_unique<Ui::Volume>()) {
                   {"Command7", &Volume::Command7_Click},
                   {"Command8", &Volume::printWindow},
                   {"Command3_0", &Volume::closeAll},
-                  {"Command10", [this] { launchCalculator(); }}});
+                  {"Command10", [this] { launchCalculator(calculator::kPaths); }}});
 }
 
 Volume::~Volume() = default;

@@ -6,6 +6,8 @@
 #include "tools/hotwater/ExpansionLoopRecord.h"
 #include "tools/hotwater/logic/expansion_loop.h"
 #include "ui_frmExpand.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 frmExpand::frmExpand() : ui(std::make_unique<Ui::frmExpand>()) {
     ui->setupUi(this);
@@ -24,8 +26,8 @@ frmExpand::frmExpand() : ui(std::make_unique<Ui::frmExpand>()) {
                         {"cmdClear", &frmExpand::cmdClear_Click},
                         {"cmdPrint", &frmExpand::printWindow},
                         {"cmdClose", &frmExpand::closeAll},
-                        {"Command1", [this] { showHelp(QStringLiteral("Lintext")); }},
-                        {"Command2", [this] { launchCalculator(); }},
+                        {"Command1", [this] { showHelp(help::Lintext); }},
+                        {"Command2", [this] { launchCalculator(calculator::kPaths); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
 }

@@ -6,6 +6,8 @@
 #include "tools/hotwater/frmcircuit.h"
 #include "tools/hotwater/logic/recirc_pump_sizing.h"
 #include "ui_frmRecirc.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
                         {"cmdPrint_2", &frmRecirc::printWindow},
                         {"cmdClose_3", &frmRecirc::closeAll},
                         {"Command1", [this] { Windows::show<frmcircuit>(); }},
-                        {"Command2", [this] { showHelp(QStringLiteral("Recirctext")); }},
-                        {"Command3", [this] { launchCalculator(); }},
+                        {"Command2", [this] { showHelp(help::Recirctext); }},
+                        {"Command3", [this] { launchCalculator(calculator::kPaths); }},
                         {"Open", [this] { record_.open(); }},
                         {"SaveAs", [this] { record_.saveAs(); }}});
 }

@@ -6,6 +6,8 @@
 #include "tools/hotwater/CircuitControls.h"
 #include "tools/hotwater/logic/return_circuit.h"
 #include "ui_frmcircuit.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this) {
     ui->setupUi(this);
@@ -23,8 +25,8 @@ frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this)
 
     bindHandlers(this, {{"Command2", &frmcircuit::Command2_Click},
                         {"Command1_2", &frmcircuit::Command1_Click},
-                        {"Command5", [this] { showHelp(QStringLiteral("Complextext")); }},
-                        {"Command6", [this] { launchCalculator(); }},
+                        {"Command5", [this] { showHelp(help::Complextext); }},
+                        {"Command6", [this] { launchCalculator(calculator::kPaths); }},
                         {"Command4", &frmcircuit::printWindow},
                         {"Command3", &frmcircuit::closeAll},
                         {"Open", [this] { record_.open(); }},

@@ -7,6 +7,8 @@
 #include "tools/hotwater/Volume.h"
 #include "tools/hotwater/logic/thermal_expansion.h"
 #include "ui_thermal.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QMouseEvent>
 
@@ -33,8 +35,8 @@ thermal::thermal() : ui(std::make_unique<Ui::thermal>()) {
                         {"cmdClear", &thermal::cmdClear_Click},
                         {"cmdPrint", &thermal::printWindow},
                         {"cmdClose", &thermal::closeAll},
-                        {"Command2", [this] { showHelp(QStringLiteral("Thertext")); }},
-                        {"Command3", [this] { launchCalculator(); }},
+                        {"Command2", [this] { showHelp(help::Thertext); }},
+                        {"Command3", [this] { launchCalculator(calculator::kPaths); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
 }

@@ -8,6 +8,8 @@
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
 #include "ui_frmMEDADD.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,8 +61,8 @@ frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
                         {"Command19", [this] { Windows::show<frmMed>(); }},
                         {"Command2", &frmMEDADD::Command2_Click},
                         {"Command4", &frmMEDADD::Command4_Click},
-                        {"Command20", [this] { launchCalculator(); }},
-                        {"Command3", [this] { showHelp(QStringLiteral("frmMedAddText")); }},
+                        {"Command20", [this] { launchCalculator(calculator::kPaths); }},
+                        {"Command3", [this] { showHelp(help::frmMedAddText); }},
                         {"cmdOpen", [this] { record_.open(); }},
                         {"CmdSaveAs", [this] { record_.saveAs(); }},
                         {"Option1", [this] { showGroups(true, false); }},

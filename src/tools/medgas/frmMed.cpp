@@ -7,6 +7,8 @@
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMedGrid.h"
 #include "ui_frmMed.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 using medgas::Gas;
 
@@ -35,8 +37,8 @@ frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
                         {"Command1", &frmMed::Command1_Click},
                         {"Command2", &frmMed::printWindow},
                         {"Command3", &frmMed::closeAll},
-                        {"Command9", [this] { showHelp(QStringLiteral("Medtext1")); }},
-                        {"Command12", [this] { launchCalculator(); }},
+                        {"Command9", [this] { showHelp(help::Medtext1); }},
+                        {"Command12", [this] { launchCalculator(calculator::kPaths); }},
                         {"Command13", [] { showFlowCalculator(); }},
                         {"Command10", &frmMed::Command10_Click},
                         {"Command11", &frmMed::Command11_Click},

@@ -9,6 +9,8 @@
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/pumps_fire/logic/street_pressure.h"
 #include "ui_Street2.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -122,8 +124,8 @@ Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
                {"Command10", [this] { report::print(fillStreetReport(this)); }},
                {"Command3", &Street2::printWindow},
                {"Command4", &Street2::closeAll},
-               {"Command1", [this] { showHelp(QStringLiteral("strtext")); }},
-               {"Command11", [this] { launchCalculator(); }},
+               {"Command1", [this] { showHelp(help::strtext); }},
+               {"Command11", [this] { launchCalculator(calculator::kPaths); }},
                {"Command5", [this] { record_.open(); }},
                {"Command6", [this] { record_.saveAs(); }}});
 }

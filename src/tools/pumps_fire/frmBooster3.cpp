@@ -6,8 +6,10 @@
 #include "framework/Windows.h"
 #include "tools/pumps_fire/BoostResut.h"
 #include "tools/pumps_fire/logic/booster_pump.h"
-#include "tools/shell/frmHorsepower.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "ui_frmBooster3.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -34,14 +36,14 @@ frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(th
         {
             {"Command7", &frmBooster3::Command7_Click},
             {"Command2", &frmBooster3::Command2_Click},
-            {"Command1", [this] { showHelp(QStringLiteral("BOOSTTEXT")); }},
+            {"Command1", [this] { showHelp(help::BOOSTTEXT); }},
             {"Command8", [this] { Windows::show<frmHorsepower>(); }},
             {"Command10", [this] { report::preview<BoostResut>(this, boostResutFill(this)); }},
             {"Command9", [this] { report::printReport<BoostResut>(this, boostResutFill(this)); }},
             {"Command3", &frmBooster3::printWindow},
             {"Command5", [this] { record_.open(); }},
             {"Command6", [this] { record_.saveAs(); }},
-            {"Command11", [this] { launchCalculator(); }},
+            {"Command11", [this] { launchCalculator(calculator::kPaths); }},
             {"Command4", &frmBooster3::closeAll},
         });
 }

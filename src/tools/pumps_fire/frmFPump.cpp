@@ -8,8 +8,10 @@
 #include "tools/pumps_fire/frmInRack.h"
 #include "tools/pumps_fire/frmStandpipe.h"
 #include "tools/pumps_fire/logic/fire_pump.h"
-#include "tools/shell/frmHorsepower.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "ui_frmFPump.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 const ReportFill& fireReportFill() {
     static const ReportFill table = [] {
@@ -58,11 +60,11 @@ frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
                   {"cmdClose_3", &frmFPump::closeAll},
                   {"Command1", [this] { Windows::show<frmInRack>(); }},
                   {"Command2", [this] { Windows::show<frmStandpipe>(); }},
-                  {"Command3", [this] { showHelp(QStringLiteral("Firetext")); }},
+                  {"Command3", [this] { showHelp(help::Firetext); }},
                   {"Command4", [this] { Windows::show<frmHorsepower>(); }},
                   {"Command5", [this] { report::preview<FireResult>(this, fireReportFill()); }},
                   {"Command6", [this] { report::printReport<FireResult>(this, fireReportFill()); }},
-                  {"Command7", [this] { launchCalculator(); }},
+                  {"Command7", [this] { launchCalculator(calculator::kPaths); }},
                   {"Open", [this] { record_->open(); }},
                   {"SaveAs", [this] { record_->saveAs(); }},
               });

@@ -5,6 +5,8 @@
 #include "tools/pumps_fire/HydrantFlowRecord.h"
 #include "tools/pumps_fire/logic/hydrant_flow.h"
 #include "ui_frmFireflow.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ frmFireflow::frmFireflow() : ui(std::make_unique<Ui::frmFireflow>()) {
                         {"cmdClear", &frmFireflow::cmdClear_Click},
                         {"cmdPrint", &frmFireflow::printWindow},
                         {"cmdClose", &frmFireflow::closeAll},
-                        {"Command2", [this] { showHelp(QStringLiteral("Hydranttext")); }},
-                        {"Command3", [this] { launchCalculator(); }},
+                        {"Command2", [this] { showHelp(help::Hydranttext); }},
+                        {"Command3", [this] { launchCalculator(calculator::kPaths); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
 }

@@ -8,6 +8,8 @@
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/logic/standpipe_friction.h"
 #include "ui_frmStandpipe.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -35,9 +37,9 @@ frmStandpipe::frmStandpipe() : ui(std::make_unique<Ui::frmStandpipe>()) {
                         {"Command2", &frmStandpipe::frmStandpipe_Command2_Click},
                         {"Command3", &frmStandpipe::frmStandpipe_Command3_Click},
                         {"Command4", &frmStandpipe::printWindow},
-                        {"Command5", [this] { showHelp(QStringLiteral("Standtext")); }},
+                        {"Command5", [this] { showHelp(help::Standtext); }},
                         // This window's own third path.
-                        {"Command6", [this] { launchCalculator(kCalculatorPathsStandpipe); }},
+                        {"Command6", [this] { launchCalculator(calculator::kPathsStandpipe); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
 }

@@ -10,7 +10,8 @@
 #include "framework/Windows.h"
 #include "tools/sanitary/PumpBasinReport.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
-#include "tools/shell/frmHorsepower.h"
+#include "tools/horsepower/frmHorsepower.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QList>
 #include <QString>
@@ -47,7 +48,7 @@ void bindSharedButtons(QWidget* tool, const QString& helpPage, const QString& pu
     bindHandler(tool, "Command4", [tool, pumpLabelBox] {
         report::printReport<Report>(tool, pumpBasinReportFill(pumpLabelBox));
     });
-    bindHandler(tool, "Command5", [] { launchCalculator(ToolWindow::kCalculatorPaths); });
+    bindHandler(tool, "Command5", [] { launchCalculator(calculator::kPaths); });
     bindHandler(tool, "Command6", [] { Windows::show<frmHorsepower>(); });
 }
 

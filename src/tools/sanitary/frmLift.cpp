@@ -5,6 +5,7 @@
 #include "tools/sanitary/PumpBasinTool.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 #include "ui_frmLift.h"
+#include "tools/common/HelpPages.h"
 
 frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     ui->setupUi(this);
@@ -32,7 +33,7 @@ frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
                         {"cmdClose_3", &frmLift::closeAll},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
-    pumpbasin::bindSharedButtons<LiftResult>(this, QStringLiteral("Sewgtext"),
+    pumpbasin::bindSharedButtons<LiftResult>(this, help::Sewgtext,
                                              QStringLiteral("Text19"));
 }
 

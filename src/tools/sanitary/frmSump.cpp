@@ -4,6 +4,7 @@
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 #include "ui_frmSump.h"
+#include "tools/common/HelpPages.h"
 
 frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     ui->setupUi(this);
@@ -30,7 +31,7 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
                         {"cmdClose_3", &frmSump::closeAll},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});
-    pumpbasin::bindSharedButtons<SumpResult>(this, QStringLiteral("Sumptext"),
+    pumpbasin::bindSharedButtons<SumpResult>(this, help::Sumptext,
                                              QStringLiteral("Text18"));
 }
 

@@ -8,6 +8,8 @@
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/logic/drain_sizing.h"
 #include "ui_frmsanSizer.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
                         {"Command3", &frmsanSizer::printWindow},
                         {"Command4", &frmsanSizer::closeAll},
                         {"Command5", &frmsanSizer::Command5_Click},
-                        {"Command6", [this] { showHelp(QStringLiteral("Santext")); }},
-                        {"Command7", [this] { launchCalculator(); }},
+                        {"Command6", [this] { showHelp(help::Santext); }},
+                        {"Command7", [this] { launchCalculator(calculator::kPaths); }},
                         {"Command8", [this] { Windows::show<frmGreasetrap>(); }},
                         {"Open", [this] { record_->open(); }},
                         {"SaveAs", [this] { record_->saveAs(); }}});

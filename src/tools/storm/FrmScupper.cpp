@@ -3,6 +3,7 @@
 #include "framework/QtNum.h"
 #include "tools/storm/logic/scupper_sizing.h"
 #include "ui_FrmScupper.h"
+#include "tools/common/CalculatorPaths.h"
 
 FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
     ui->setupUi(this);
@@ -30,7 +31,7 @@ FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
                         {"CmdCloseAll", &FrmScupper::closeAll},
                         {"cmdOpen", [this] { record_->open(); }},
                         {"CmdSaveAs", [this] { record_->saveAs(); }},
-                        {"Command1", [this] { launchCalculator(); }}});
+                        {"Command1", [this] { launchCalculator(calculator::kPaths); }}});
 }
 
 FrmScupper::~FrmScupper() = default;

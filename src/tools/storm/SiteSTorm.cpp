@@ -7,6 +7,8 @@
 #include "tools/storm/logic/site_storm_sizing.h"
 #include "tools/storm/logic/storm_sizing.h"
 #include "ui_SiteSTorm.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
                         {"Command2", &SiteSTorm::printWindow},
                         {"Command3", &SiteSTorm::closeAll},
                         {"Command4", &SiteSTorm::Command4_Click},
-                        {"Command6", [this] { showHelp(QStringLiteral("esttext")); }},
-                        {"Command8", [this] { launchCalculator(); }},
+                        {"Command6", [this] { showHelp(help::esttext); }},
+                        {"Command8", [this] { launchCalculator(calculator::kPaths); }},
                         {"cmdOpen", [this] { record_->open(); }},
                         {"cmdSave", [this] { record_->saveAs(); }}});
 }

@@ -7,6 +7,8 @@
 #include "tools/storm/frmStmGrid.h"
 #include "tools/storm/logic/roof_drainage.h"
 #include "ui_frmStorm2.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     ui->setupUi(this);
@@ -28,10 +30,10 @@ frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
                         {"Command2", &frmStorm2::printWindow},
                         {"Command3", &frmStorm2::closeAll},
                         {"Command5", &frmStorm2::Command5_Click},
-                        {"Command6", [this] { showHelp(QStringLiteral("Rooftext")); }},
+                        {"Command6", [this] { showHelp(help::Rooftext); }},
                         // Scuppers: the scupper sizer stands on its own; nothing passes either way.
                         {"Command7", [this] { Windows::show<FrmScupper>(); }},
-                        {"Command9", [this] { launchCalculator(); }},
+                        {"Command9", [this] { launchCalculator(calculator::kPaths); }},
                         {"cmdOpen", [this] { record_.open(); }},
                         {"cmdClose", [this] { record_.saveAs(); }}});
 }

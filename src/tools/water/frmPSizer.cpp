@@ -6,6 +6,8 @@
 #include "tools/water/frmWtrGrid.h"
 #include "tools/water/logic/water_pipe_sizing.h"
 #include "ui_frmPSizer.h"
+#include "tools/common/HelpPages.h"
+#include "tools/common/CalculatorPaths.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -55,8 +57,8 @@ frmPSizer::frmPSizer() : ui(std::make_unique<Ui::frmPSizer>()), record_(this) {
                         {"Command3", &frmPSizer::printWindow},
                         {"Command4", &frmPSizer::closeAll},
                         {"Command5", &frmPSizer::Command5_Click},
-                        {"Command6", [this] { showHelp(QStringLiteral("Szrtext")); }},
-                        {"Command7", [this] { launchCalculator(); }},
+                        {"Command6", [this] { showHelp(help::Szrtext); }},
+                        {"Command7", [this] { launchCalculator(calculator::kPaths); }},
                         {"Command8", &frmPSizer::Command8_Click},
                         {"Open", [this] { record_.open(); }},
                         {"SaveAs", [this] { record_.saveAs(); }}});

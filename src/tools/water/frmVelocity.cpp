@@ -4,6 +4,7 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
+#include "tools/common/HelpPages.h"
 
 #include <QIcon>
 
@@ -49,7 +50,7 @@ frmVelocity::frmVelocity() : ui(std::make_unique<Ui::frmVelocity>()) {
     bindHandlers(this, {{"Command1", &frmVelocity::Command1_Click},
                         {"Command2", [this] { stepSize(true); }},
                         {"Command3", [this] { stepSize(false); }},
-                        {"Command4", [this] { showHelp(QStringLiteral("velocitytext")); }},
+                        {"Command4", [this] { showHelp(help::velocitytext); }},
                         {"Command5", &frmVelocity::closeAll},
                         {"Command6", &frmVelocity::printWindow},
                         {"Option1", [this] { setBands(false); }},

@@ -4,7 +4,7 @@
 #include "support/WidgetHelpers.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/checklists/frmHVAC.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "tools/demand/frmCooling.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 #include "tools/demand/Usage.h"
 #include "tools/demand/frmSoftner.h"
 #include "tools/hotwater/Formmix.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "support/FakePlatform.h"
 #include "tools/demand/Usage.h"
 #include "tools/demand/logic/daily_water_usage.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/frmHunters.h"
 #include "tools/heaters/frmheater.h"
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "tools/heaters/KitchenHeaterRecord.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "tools/hotwater/RecircPumpRecord.h"
 #include "tools/hotwater/frmRecirc.h"
 #include "tools/hotwater/frmcircuit.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QDir>
 #include <QFile>

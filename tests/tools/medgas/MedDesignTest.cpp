@@ -9,6 +9,7 @@
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
+#include "tools/common/HelpPages.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST(MedDesign, ChartAndHelpButtons) {
         EXPECT_EQ(chart->windowTitle(), "Medical Gas Flow Chart");
         expectDesigned(chart, {{"QPushButton", "Command1", "Print"}});
     }
-    showHelp(QStringLiteral("Medtext1"));
+    showHelp(help::Medtext1);
     QWidget* help = Windows::find(QStringLiteral("Medtext1"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Medical Gases Pipe Sizer Help Form");

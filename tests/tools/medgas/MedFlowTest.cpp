@@ -8,7 +8,7 @@
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,8 +8,8 @@
 #include "tools/pumps_fire/BoostResut.h"
 #include "tools/pumps_fire/BoosterPumpRecord.h"
 #include "tools/pumps_fire/frmBooster3.h"
-#include "tools/shell/frmHorsepower.h"
-#include "tools/shell/frmTAMSU.h"
+#include "tools/horsepower/frmHorsepower.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QPushButton>
 #include <QTest>

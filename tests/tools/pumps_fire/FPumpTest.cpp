@@ -12,8 +12,8 @@
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/frmInRack.h"
 #include "tools/pumps_fire/frmStandpipe.h"
-#include "tools/shell/frmHorsepower.h"
-#include "tools/shell/frmTAMSU.h"
+#include "tools/horsepower/frmHorsepower.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QPushButton>
 #include <QTest>

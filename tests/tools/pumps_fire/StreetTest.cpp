@@ -9,7 +9,7 @@
 #include "tools/pumps_fire/Street2.h"
 #include "tools/pumps_fire/StreetPressureRecord.h"
 #include "tools/pumps_fire/frmBooster3.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/frmLift.h"
 #include "tools/sanitary/frmSump.h"
-#include "tools/shell/frmHorsepower.h"
+#include "tools/horsepower/frmHorsepower.h"
 
 #include <QDir>
 #include <QFile>

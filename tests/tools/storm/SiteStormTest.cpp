@@ -5,7 +5,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 #include "tools/storm/StormSewerRecord.h"
 #include "tools/storm/frmSITGrid.h"
 

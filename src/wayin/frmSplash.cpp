@@ -1,10 +1,10 @@
-#include "tools/shell/frmSplash.h"
+#include "wayin/frmSplash.h"
 
 #include "ui_frmSplash.h"
 
 #include "framework/Windows.h"
 #include "logic/constants.h"
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

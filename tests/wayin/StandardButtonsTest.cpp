@@ -33,7 +33,7 @@
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/frmSump.h"
 #include "tools/sanitary/frmsanSizer.h"
-#include "tools/shell/frmHorsepower.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/storm/FrmScupper.h"
 #include "tools/storm/SiteSTorm.h"
 #include "tools/storm/frmSITGrid.h"

@@ -1,4 +1,4 @@
-#include "tools/shell/frmAbout.h"
+#include "tools/about/frmAbout.h"
 
 #include "ui_frmAbout.h"
 

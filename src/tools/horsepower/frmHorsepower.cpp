@@ -1,9 +1,9 @@
-#include "tools/shell/frmHorsepower.h"
+#include "tools/horsepower/frmHorsepower.h"
 
 #include "ui_frmHorsepower.h"
 
 #include "framework/QtNum.h"
-#include "tools/shell/logic/brake_horsepower.h"
+#include "tools/horsepower/logic/brake_horsepower.h"
 
 frmHorsepower::frmHorsepower(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmHorsepower) {
     ui->setupUi(this);

@@ -1,8 +1,8 @@
-#include "tools/shell/frmTAMSU.h"
+#include "wayin/frmTAMSU.h"
 
 #include "ui_frmTAMSU.h"
 
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "tools/shell/LauncherTargets.h"
+#include "wayin/LauncherTargets.h"
 
 #include "framework/Windows.h"
 #include "tools/checklists/frmElec.h"
@@ -24,8 +24,8 @@
 #include "tools/sanitary/frmLift.h"
 #include "tools/sanitary/frmSump.h"
 #include "tools/sanitary/frmsanSizer.h"
-#include "tools/shell/frmAbout.h"
-#include "tools/shell/frmHorsepower.h"
+#include "tools/about/frmAbout.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/storm/SiteSTorm.h"
 #include "tools/storm/frmStorm2.h"
 #include "tools/water/frmPSizer.h"

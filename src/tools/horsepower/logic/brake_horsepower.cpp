@@ -1,4 +1,4 @@
-#include "tools/shell/logic/brake_horsepower.h"
+#include "tools/horsepower/logic/brake_horsepower.h"
 
 #include "logic/constants.h"
 #include "logic/number_text.h"
