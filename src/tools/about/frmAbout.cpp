@@ -19,7 +19,7 @@ frmAbout::frmAbout(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmAbout) {
     // "OK" is the default and the cancel button.
     ui->cmdOK->setDefault(true);
     setDefaultButton(ui->cmdOK);
-    bindHandlers(this, {{"cmdOK", [this] { close(); }}});
+    bindHandlers(this, {{ui->cmdOK, [this] { close(); }}});
 
     Form_Load();
 }

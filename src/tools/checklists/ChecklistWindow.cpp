@@ -1,5 +1,7 @@
 #include "tools/checklists/ChecklistWindow.h"
 
+#include "framework/ControlText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,28 +12,23 @@ ChecklistWindow::ChecklistWindow() = default;
 ChecklistWindow::~ChecklistWindow() = default;
 
 void ChecklistWindow::setUpChecklist(const Setup& setup) {
-    if (auto* banner = findChild<QLabel*>(setup.banner)) {
-        setTitleStyle(banner);
-    }
-    for (const QString& name : setup.headings) {
-        if (auto* heading = findChild<QLabel*>(name)) {
-            QFont font = heading->font();
-            font.setPointSizeF(9.75);
-            font.setBold(true);
-            heading->setFont(font);
-        }
+    setTitleStyle(setup.banner);
+    for (QLabel* heading : setup.headings) {
+        QFont font = heading->font();
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        heading->setFont(font);
     }
     // An editable combo box would show its first item; the rows start blank instead.
     for (QComboBox* combo : findChildren<QComboBox*>()) {
-        if (combo->objectName() == setup.pageCombo) {
+        if (combo == setup.pageCombo) {
             combo->setCurrentIndex(0);
         } else {
             combo->setCurrentIndex(-1);
             combo->setEditText(setup.rowComboText);
         }
     }
-    if (auto* picture = findChild<QLabel*>(setup.picture))
-        picture->setPixmap(programIcon().pixmap(picture->size()));
+    setup.picture->setPixmap(programIcon().pixmap(setup.picture->size()));
 
     const auto self = [this]() -> QWidget* { return this; };
     QList<RecordField> fields;
@@ -50,7 +47,7 @@ void ChecklistWindow::setUpChecklist(const Setup& setup) {
 void ChecklistWindow::clearChecklist() {
     const QString blank = QStringLiteral(" ");
     for (const RecordField& field : record_->fields()) {
-        QWidget* control = findChild<QWidget*>(field.control);
+        QWidget* control = namedControl<QWidget>(this, qPrintable(field.control));
         if (auto* box = qobject_cast<QCheckBox*>(control))
             box->setCheckState(Qt::Unchecked);
         else if (auto* edit = qobject_cast<QLineEdit*>(control))

@@ -8,11 +8,13 @@
 #include "framework/ToolWindow.h"
 #include "tools/checklists/logic/checklist_records.h"
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 
 class ChecklistWindow : public ToolWindow {
@@ -26,11 +28,11 @@ class ChecklistWindow : public ToolWindow {
   protected:
     struct Setup {
         const std::vector<checklist::Field>* fields = nullptr; // the record table
-        QString banner;                                        // the red title label
-        QStringList headings;                                  // the column headings
-        QString pageCombo;                                     // starts on its first item, "1"
-        QString rowComboText; // what every other combo box starts with
-        QString picture;      // the icon's picture box
+        QLabel* banner = nullptr;                              // the red title label
+        QList<QLabel*> headings;                               // the column headings
+        QComboBox* pageCombo = nullptr;                        // starts on its first item, "1"
+        QString rowComboText;      // what every other combo box starts with
+        QLabel* picture = nullptr; // the icon's picture box
     };
 
     ChecklistWindow();

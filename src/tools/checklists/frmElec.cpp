@@ -10,21 +10,20 @@ frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
 
     Setup setup;
     setup.fields = &checklist::elecRecord();
-    setup.banner = QStringLiteral("Label9_1");
-    setup.headings = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
-                      QStringLiteral("Label4"), QStringLiteral("Label5")};
-    setup.pageCombo = QStringLiteral("Combo31");
+    setup.banner = ui->Label9_1;
+    setup.headings = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5};
+    setup.pageCombo = ui->Combo31;
     setup.rowComboText = QStringLiteral(" ");
-    setup.picture = QStringLiteral("Picture1");
+    setup.picture = ui->Picture1;
     setUpChecklist(setup);
     ui->Text1_0->setFocus();
 
-    bindHandlers(this, {{"cmdClear", &frmElec::clearChecklist},
-                        {"cmdOpen", &frmElec::openChecklist},
-                        {"cmdSave", &frmElec::saveChecklist},
-                        {"Command1", &frmElec::printWindow},
-                        {"End", &frmElec::closeAll},
-                        {"Command6", [this] { showHelp(help::ETEXT); }}});
+    bindHandlers(this, {{ui->cmdClear, &frmElec::clearChecklist},
+                        {ui->cmdOpen, &frmElec::openChecklist},
+                        {ui->cmdSave, &frmElec::saveChecklist},
+                        {ui->Command1, &frmElec::printWindow},
+                        {ui->End, &frmElec::closeAll},
+                        {ui->Command6, [this] { showHelp(help::ETEXT); }}});
 }
 
 frmElec::~frmElec() = default;

@@ -10,21 +10,20 @@ frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
 
     Setup setup;
     setup.fields = &checklist::hvacRecord();
-    setup.banner = QStringLiteral("Label9_1");
-    setup.headings = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
-                      QStringLiteral("Label4")};
-    setup.pageCombo = QStringLiteral("Combo1");
+    setup.banner = ui->Label9_1;
+    setup.headings = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
+    setup.pageCombo = ui->Combo1;
     setup.rowComboText = QString();
-    setup.picture = QStringLiteral("Picture1");
+    setup.picture = ui->Picture1;
     setUpChecklist(setup);
     ui->Text1->setFocus();
 
-    bindHandlers(this, {{"cmdClear", &frmHVAC::clearChecklist},
-                        {"cmdOpen", &frmHVAC::openChecklist},
-                        {"SaveAs", &frmHVAC::saveChecklist},
-                        {"cmdPrint", &frmHVAC::printWindow},
-                        {"CmdCloseAll", &frmHVAC::closeAll},
-                        {"Command1", [this] { showHelp(help::MTEXT); }}});
+    bindHandlers(this, {{ui->cmdClear, &frmHVAC::clearChecklist},
+                        {ui->cmdOpen, &frmHVAC::openChecklist},
+                        {ui->SaveAs, &frmHVAC::saveChecklist},
+                        {ui->cmdPrint, &frmHVAC::printWindow},
+                        {ui->CmdCloseAll, &frmHVAC::closeAll},
+                        {ui->Command1, [this] { showHelp(help::MTEXT); }}});
 }
 
 frmHVAC::~frmHVAC() = default;

@@ -21,10 +21,10 @@ frmHorsepower::frmHorsepower(QWidget* parent) : ToolWindow(parent), ui(new Ui::f
     ui->Image1->load(QStringLiteral(":/icons/launcher/lightning_bolt.svg"));
 
     setDefaultButton(ui->Command1);
-    bindHandlers(this, {{"Command1", &frmHorsepower::Command1_Click},
-                        {"Command2", &frmHorsepower::printWindow},
-                        {"Command3", &frmHorsepower::Command3_Click},
-                        {"Command4", &frmHorsepower::closeAll}});
+    bindHandlers(this, {{ui->Command1, &frmHorsepower::Command1_Click},
+                        {ui->Command2, &frmHorsepower::printWindow},
+                        {ui->Command3, &frmHorsepower::Command3_Click},
+                        {ui->Command4, &frmHorsepower::closeAll}});
 
     ui->Text1->setFocus();
 }

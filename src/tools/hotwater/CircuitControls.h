@@ -1,5 +1,6 @@
 #pragma once
-// The boxes of each section of the complex return circuit window, section 1 first.
+// The boxes of each section of the complex return circuit window by name, section 1 first:
+// the data record's field order.
 
 #include <array>
 

@@ -24,15 +24,15 @@ Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
 
     record_ = std::make_unique<DataRecord>(this, mixingValveRecordFields(this));
 
-    bindHandlers(this, {{"cmdCalculate_4", &Formmix::cmdCalculate_Click},
-                        {"cmdClear_1", &Formmix::cmdClear_Click},
-                        {"cmdPrint_2", &Formmix::printWindow},
+    bindHandlers(this, {{ui->cmdCalculate_4, &Formmix::cmdCalculate_Click},
+                        {ui->cmdClear_1, &Formmix::cmdClear_Click},
+                        {ui->cmdPrint_2, &Formmix::printWindow},
                         // "Close" ends the whole program, as "Close ALL" does elsewhere.
-                        {"cmdClose_3", &Formmix::closeAll},
-                        {"Command1", [this] { showHelp(help::mixtext); }},
-                        {"Command2", [this] { launchCalculator(calculator::kPaths); }},
-                        {"cmdLoad", [this] { record_->open(); }},
-                        {"CmdSaveAs", [this] { record_->saveAs(); }}});
+                        {ui->cmdClose_3, &Formmix::closeAll},
+                        {ui->Command1, [this] { showHelp(help::mixtext); }},
+                        {ui->Command2, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->cmdLoad, [this] { record_->open(); }},
+                        {ui->CmdSaveAs, [this] { record_->saveAs(); }}});
 }
 
 Formmix::~Formmix() = default;

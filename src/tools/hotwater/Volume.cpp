@@ -29,16 +29,16 @@ Volume::Volume() : ui(std::make_unique<Ui::Volume>()) {
     setFixedWindow(true);
 
     bindHandlers(this,
-                 {{"Command1_1", &Volume::Command1_Click},
-                  {"Command2", &Volume::Command2_Click},
-                  {"Command9", [this] { qnum::setProgramText(ui->Text4, ui->Label2->text()); }},
-                  {"Command4", &Volume::Command4_Click},
-                  {"Command5", &Volume::Command5_Click},
-                  {"Command6", &Volume::Command6_Click},
-                  {"Command7", &Volume::Command7_Click},
-                  {"Command8", &Volume::printWindow},
-                  {"Command3_0", &Volume::closeAll},
-                  {"Command10", [this] { launchCalculator(calculator::kPaths); }}});
+                 {{ui->Command1_1, &Volume::Command1_Click},
+                  {ui->Command2, &Volume::Command2_Click},
+                  {ui->Command9, [this] { qnum::setProgramText(ui->Text4, ui->Label2->text()); }},
+                  {ui->Command4, &Volume::Command4_Click},
+                  {ui->Command5, &Volume::Command5_Click},
+                  {ui->Command6, &Volume::Command6_Click},
+                  {ui->Command7, &Volume::Command7_Click},
+                  {ui->Command8, &Volume::printWindow},
+                  {ui->Command3_0, &Volume::closeAll},
+                  {ui->Command10, [this] { launchCalculator(calculator::kPaths); }}});
 }
 
 Volume::~Volume() = default;
@@ -46,11 +46,11 @@ Volume::~Volume() = default;
 // A length that is not a number stops the sum: the shown volume is never that of part of the
 // system.
 void Volume::Command1_Click() {
+    // One length box per size of the tube table, in its order.
     std::vector<std::string> lengths;
-    for (const pipevol::TubeSize& size : pipevol::typeLGallonsPerFoot()) {
-        const auto* box = findChild<QLineEdit*>(QString::fromLatin1(size.box));
-        lengths.push_back(box ? qnum::s(box->text()) : std::string());
-    }
+    for (const QLineEdit* box : {ui->txtA, ui->txtB, ui->txtC, ui->txtD, ui->txtE, ui->txtF,
+                                 ui->txtG, ui->txtH_0, ui->txtI_1, ui->Text1})
+        lengths.push_back(qnum::s(box->text()));
     const std::optional<double> v = pipevol::pipeVolume(lengths);
     if (!v) {
         message(kLengthNotANumber);

@@ -22,14 +22,14 @@ frmExpand::frmExpand() : ui(std::make_unique<Ui::frmExpand>()) {
 
     record_ = std::make_unique<DataRecord>(this, expansionLoopRecordFields(this));
 
-    bindHandlers(this, {{"cmdCalculate", &frmExpand::cmdCalculate_Click},
-                        {"cmdClear", &frmExpand::cmdClear_Click},
-                        {"cmdPrint", &frmExpand::printWindow},
-                        {"cmdClose", &frmExpand::closeAll},
-                        {"Command1", [this] { showHelp(help::Lintext); }},
-                        {"Command2", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->cmdCalculate, &frmExpand::cmdCalculate_Click},
+                        {ui->cmdClear, &frmExpand::cmdClear_Click},
+                        {ui->cmdPrint, &frmExpand::printWindow},
+                        {ui->cmdClose, &frmExpand::closeAll},
+                        {ui->Command1, [this] { showHelp(help::Lintext); }},
+                        {ui->Command2, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmExpand::~frmExpand() = default;

@@ -33,15 +33,15 @@ frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
     setFixedWindow(true);
     centerOnScreen();
 
-    bindHandlers(this, {{"cmdCalculate_4", &frmRecirc::cmdCalculate_Click},
-                        {"cmdClear_1", &frmRecirc::cmdClear_Click},
-                        {"cmdPrint_2", &frmRecirc::printWindow},
-                        {"cmdClose_3", &frmRecirc::closeAll},
-                        {"Command1", [this] { Windows::show<frmcircuit>(); }},
-                        {"Command2", [this] { showHelp(help::Recirctext); }},
-                        {"Command3", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Open", [this] { record_.open(); }},
-                        {"SaveAs", [this] { record_.saveAs(); }}});
+    bindHandlers(this, {{ui->cmdCalculate_4, &frmRecirc::cmdCalculate_Click},
+                        {ui->cmdClear_1, &frmRecirc::cmdClear_Click},
+                        {ui->cmdPrint_2, &frmRecirc::printWindow},
+                        {ui->cmdClose_3, &frmRecirc::closeAll},
+                        {ui->Command1, [this] { Windows::show<frmcircuit>(); }},
+                        {ui->Command2, [this] { showHelp(help::Recirctext); }},
+                        {ui->Command3, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Open, [this] { record_.open(); }},
+                        {ui->SaveAs, [this] { record_.saveAs(); }}});
 }
 
 frmRecirc::~frmRecirc() = default;

@@ -5,8 +5,13 @@
 
 #include "framework/ToolWindow.h"
 #include "tools/hotwater/ReturnCircuitRecord.h"
+#include "tools/hotwater/logic/return_circuit.h"
 
+#include <array>
 #include <memory>
+
+class QComboBox;
+class QLineEdit;
 
 namespace Ui {
 class frmcircuit;
@@ -26,9 +31,16 @@ class frmcircuit : public ToolWindow {
     void Command1_Click(); // Clear (element 2 of its array; the index is not used)
 
   private:
-    QString textOf(const char* control) const;
-    void setTextOf(const char* control, const QString& text);
+    // The boxes of one return section.
+    struct Section {
+        QLineEdit* length;
+        QLineEdit* flow;
+        QComboBox* size;
+        QLineEdit* head;
+        QLineEdit* rate;
+    };
 
     std::unique_ptr<Ui::frmcircuit> ui;
+    std::array<Section, hwreturn::kSections> sections_{}; // section 1 first
     ReturnCircuitRecord record_;
 };

@@ -31,14 +31,14 @@ thermal::thermal() : ui(std::make_unique<Ui::thermal>()) {
 
     record_ = std::make_unique<DataRecord>(this, expansionTankRecordFields(this));
 
-    bindHandlers(this, {{"cmdCalculate", &thermal::cmdCalculate_Click},
-                        {"cmdClear", &thermal::cmdClear_Click},
-                        {"cmdPrint", &thermal::printWindow},
-                        {"cmdClose", &thermal::closeAll},
-                        {"Command2", [this] { showHelp(help::Thertext); }},
-                        {"Command3", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->cmdCalculate, &thermal::cmdCalculate_Click},
+                        {ui->cmdClear, &thermal::cmdClear_Click},
+                        {ui->cmdPrint, &thermal::printWindow},
+                        {ui->cmdClose, &thermal::closeAll},
+                        {ui->Command2, [this] { showHelp(help::Thertext); }},
+                        {ui->Command3, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 thermal::~thermal() = default;

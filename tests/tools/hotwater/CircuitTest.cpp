@@ -101,6 +101,22 @@ TEST(CircuitWindow, EnterCalculatesSectionsAndTotal) {
     EXPECT_EQ(ui::text(w, "Text58"), "11.55");
 }
 
+// Every section reads its own boxes and writes its own results.
+TEST(CircuitWindow, EachSectionWritesItsOwnResults) {
+    auto* w = Windows::show<frmcircuit>();
+    for (int i = 0; i < 14; ++i) {
+        SCOPED_TRACE(i + 1);
+        ui::click(w, "Command1_2");
+        type(w, {{kRows[i].length, "100"}, {kRows[i].flow, "2"}, {kRows[i].size, "0.5"}});
+        ui::click(w, "Command2");
+        for (int j = 0; j < 14; ++j) {
+            const bool own = j == i;
+            EXPECT_EQ(ui::text(w, kRows[j].head), own ? "11.61" : "") << j + 1;
+            EXPECT_EQ(ui::text(w, kRows[j].rate), own ? "11.6" : "0") << j + 1;
+        }
+    }
+}
+
 TEST(CircuitWindow, ClearKeepsProjectAndOptions) {
     auto* w = Windows::show<frmcircuit>();
     type(w, kTwoSections);

@@ -5,8 +5,10 @@
 #include "support/WidgetHelpers.h"
 
 #include "framework/Windows.h"
+#include "logic/number_text.h"
 #include "support/FakePlatform.h"
 #include "tools/hotwater/Volume.h"
+#include "tools/hotwater/logic/piping_volume.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -65,6 +67,24 @@ TEST(VolumeWindow, PipeVolumeClearKeepsTheSixInchLength) {
     EXPECT_EQ(fakePlatform().messageTexts(),
               QStringList({"Please enter a number of feet for each pipe size!"}));
     EXPECT_EQ(ui::text(w, "Label2"), "13.93");
+}
+
+// Each length box counts at its own size's gallons per foot.
+TEST(VolumeWindow, EachLengthBoxCountsAtItsSize) {
+    auto* w = Windows::show<Volume>();
+    const char* boxes[] = {"txtA", "txtB", "txtC",   "txtD",   "txtE",
+                           "txtF", "txtG", "txtH_0", "txtI_1", "Text1"};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        SCOPED_TRACE(boxes[i]);
+        std::vector<std::string> lengths(std::size(boxes), "0");
+        lengths[i] = "1000";
+        for (const char* box : boxes)
+            ui::setText(w, box, "0");
+        ui::setText(w, boxes[i], "1000");
+        ui::click(w, "Command1_1");
+        EXPECT_EQ(ui::text(w, "Label2"),
+                  QString::fromStdString(num::text(*pipevol::pipeVolume(lengths))));
+    }
 }
 
 TEST(VolumeWindow, FlowtimeAndBranchLengthFailSilently) {

@@ -11,8 +11,7 @@
 namespace pipevol {
 
 struct TubeSize {
-    std::string_view box;   // the length box of the size
-    std::string_view label; // its size label
+    std::string_view label; // the size's label
     double gallonsPerFoot;  // Type L copper tube and fittings
 };
 
