@@ -7,36 +7,6 @@
 
 namespace {
 
-// The water member's layout, in twips: the places a member takes when its table leaves
-// one out.
-namespace water {
-const QSize client(6045, 10185);
-const QRect band(0, 0, 6015, 615);
-const QRect title(960, 120, 3735, 375);
-const QRect frame(0, 480, 6015, 2295);
-const QRect dateLabel(120, 720, 495, 255);
-const QRect date(1560, 720, 1215, 285);
-const QRect numberLabel(3120, 720, 1215, 255);
-const QRect number(4440, 720, 975, 285);
-const QRect nameLabel(120, 1200, 1215, 255);
-const QRect name(1560, 1200, 3855, 285);
-const QRect runLabel(120, 1680, 1335, 255);
-const QRect run(1560, 1680, 735, 285);
-const QRect key(3360, 1680, 495, 285);
-const QRect keyLabel(4200, 1560, 1455, 495);
-const QRect table(0, 2880, 4875, 7275);
-const QRect print(4800, 8400, 1215, 375);
-const QRect close(4800, 8880, 1215, 375);
-} // namespace water
-
-QRect pick(const QRect& given, const QRect& fallback) {
-    return given.isEmpty() ? fallback : given;
-}
-
-QString pick(const QString& given, const char* fallback) {
-    return given.isEmpty() ? QString::fromLatin1(fallback) : given;
-}
-
 // Twips to pixels.
 QRect px(const QRect& r) {
     return QRect(tw(r.x()), tw(r.y()), tw(r.width()), tw(r.height()));
@@ -78,15 +48,13 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     QFont font(QStringLiteral("Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
-    const QSize client = c.clientSize.isEmpty() ? water::client : c.clientSize;
-    resize(tw(client.width()), tw(client.height()));
+    resize(tw(c.clientSize.width()), tw(c.clientSize.height()));
 
     // Title band across the top.
     auto* band = new QGroupBox(this);
     band->setObjectName(QStringLiteral("Frame4"));
-    band->setGeometry(px(pick(c.bandRect, water::band)));
-    QLabel* title =
-        makeLabel(band, QStringLiteral("Label9_1"), c.title, pick(c.titleRect, water::title));
+    band->setGeometry(px(c.bandRect));
+    QLabel* title = makeLabel(band, QStringLiteral("Label9_1"), c.title, c.titleRect);
     title->setFont(QFont(QStringLiteral("Sans Serif")));
     setTitleStyle(title);
     if (c.titleColor.isValid()) {
@@ -98,53 +66,41 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     // Project information.
     auto* frame = new QGroupBox(QStringLiteral("Project Information"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(px(pick(c.frameRect, water::frame)));
-    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Date:"),
-              pick(c.dateLabelRect, water::dateLabel));
-    QLineEdit* date =
-        makeBox(frame, QStringLiteral("Text1"), QStringLiteral(" "), pick(c.dateRect, water::date));
+    frame->setGeometry(px(c.frameRect));
+    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Date:"), c.dateLabelRect);
+    QLineEdit* date = makeBox(frame, QStringLiteral("Text1"), QStringLiteral(" "), c.dateRect);
     makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Project Number:"),
-              pick(c.numberLabelRect, water::numberLabel));
-    QLineEdit* number = makeBox(frame, QStringLiteral("Text3_0"), QStringLiteral(" "),
-                                pick(c.numberRect, water::number));
-    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Project Name:"),
-              pick(c.nameLabelRect, water::nameLabel));
-    QLineEdit* name =
-        makeBox(frame, QStringLiteral("TEXT2"), QStringLiteral(" "), pick(c.nameRect, water::name));
-    makeLabel(frame, pick(c.runLabelName, "Label4"), c.runLabel,
-              pick(c.runLabelRect, water::runLabel));
-    QLineEdit* run =
-        makeBox(frame, QStringLiteral("Text4"), QStringLiteral(" "), pick(c.runRect, water::run));
+              c.numberLabelRect);
+    QLineEdit* number =
+        makeBox(frame, QStringLiteral("Text3_0"), QStringLiteral(" "), c.numberRect);
+    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Project Name:"), c.nameLabelRect);
+    QLineEdit* name = makeBox(frame, QStringLiteral("TEXT2"), QStringLiteral(" "), c.nameRect);
+    makeLabel(frame, c.runLabelName, c.runLabel, c.runLabelRect);
+    QLineEdit* run = makeBox(frame, QStringLiteral("Text4"), QStringLiteral(" "), c.runRect);
     QWidget::setTabOrder(date, number);
     QWidget::setTabOrder(number, name);
     QWidget::setTabOrder(name, run);
     if (c.hasKeyInput) {
-        QLineEdit* key =
-            makeBox(frame, QStringLiteral("Text5"), c.keyInitialText, pick(c.keyRect, water::key));
-        makeLabel(frame, pick(c.keyLabelName, "Label5"), c.keyLabel,
-                  pick(c.keyLabelRect, water::keyLabel));
+        QLineEdit* key = makeBox(frame, QStringLiteral("Text5"), c.keyInitialText, c.keyRect);
+        makeLabel(frame, c.keyLabelName, c.keyLabel, c.keyLabelRect);
         if (!c.keyUnit.isEmpty()) {
-            // Without a place of its own the unit stands just right of the box.
-            const QRect keyAt = pick(c.keyRect, water::key);
-            const QRect beside(keyAt.x() + keyAt.width() + 60, keyAt.y(), 1215, 255);
-            makeLabel(frame, pick(c.keyUnitName, "Label6"), c.keyUnit, pick(c.keyUnitRect, beside));
+            makeLabel(frame, c.keyUnitName, c.keyUnit, c.keyUnitRect);
         }
         QWidget::setTabOrder(run, key);
     }
 
     table_ = new FlexGrid(c.rows, c.cols, this);
     table_->setObjectName(QStringLiteral("Table"));
-    table_->setGeometry(px(pick(c.tableRect, water::table)));
+    table_->setGeometry(px(c.tableRect));
 
-    makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"),
-               pick(c.printRect, water::print));
-    makeButton(this, QStringLiteral("Command2"), c.closeCaption, pick(c.closeRect, water::close));
+    makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"), c.printRect);
+    makeButton(this, QStringLiteral("Command2"), c.closeCaption, c.closeRect);
     bindHandlers(this, {{"Command1", &TabulationWindow::printWindow},
                         {"Command2", &TabulationWindow::closeAll}});
 
     if (!c.iconRect.isEmpty()) {
         auto* icon = new QLabel(this);
-        icon->setObjectName(pick(c.iconName, "Image1"));
+        icon->setObjectName(c.iconName);
         icon->setGeometry(px(c.iconRect));
         icon->setScaledContents(true); // the 32 x 32 picture stretched to its box
         icon->setPixmap(programIcon().pixmap(32, 32));

@@ -10,45 +10,44 @@
 #include <QRect>
 #include <QStringList>
 
-// What differs between members. Geometry in twips, as the layouts give it.
+// One member's layout, all of it given by the member: geometry in twips, as the layouts give
+// it.
 struct TabulationConfig {
-    QString caption; // window title
-    QString title;   // Label9_1, 13.5 pt
-    QRect titleRect; // Label9_1 inside the title band Frame4
+    QString caption;   // window title
+    QString title;     // Label9_1, 13.5 pt
+    QColor titleColor; // Label9_1's text colour (invalid: the system's)
     QSize clientSize;
-    QRect frameRect;  // Frame1 "Project Information"
-    QString runLabel; // Label4 ("Pipe Run Number:")
-    bool hasKeyInput = true;
-    QString keyLabel;       // Label5 beside Text5 (may hold "\n")
-    QString keyInitialText; // Text5's initial text
-    QRect keyRect;          // Text5 inside Frame1
-    QRect keyLabelRect;     // Label5 inside Frame1
-    int rows = 30;          // grid rows, header row included
-    int cols = 5;
-    QRect tableRect;
-    QRect printRect; // Command1 "Print"
-    QRect closeRect; // Command2
-    QString closeCaption = QStringLiteral("Close ALL");
-    QRect iconRect; // Image1, the program's icon (empty: none)
-
-    // Further differences between members. An empty rect (or name) takes the place (or
-    // name) that the water member uses.
     QRect bandRect;        // Frame4, the title band without caption
-    QColor titleColor;     // Label9_1's text colour (invalid: the system's)
+    QRect titleRect;       // Label9_1 inside the title band
+    QRect frameRect;       // Frame1 "Project Information"
     QRect dateLabelRect;   // Label1 "Date:", inside Frame1
     QRect dateRect;        // Text1
     QRect numberLabelRect; // Label3 "Project Number:"
     QRect numberRect;      // Text3_0
     QRect nameLabelRect;   // Label2 "Project Name:"
     QRect nameRect;        // TEXT2
-    QRect runLabelRect;    // the run label
-    QRect runRect;         // Text4
-    QString runLabelName;  // objectName of the run label (default "Label4")
-    QString keyLabelName;  // objectName of the key label (default "Label5")
-    QString keyUnit;       // unit label to the right of Text5 ("Inches/Hour"; empty: none)
-    QRect keyUnitRect;     // (empty: just right of Text5)
-    QString keyUnitName;   // objectName of the unit label (default "Label6")
-    QString iconName;      // objectName of the icon picture (default "Image1")
+    QString runLabel;      // the run label's caption ("Pipe Run Number:")
+    QString runLabelName = QStringLiteral("Label4");
+    QRect runLabelRect;
+    QRect runRect; // Text4
+    // The fifth project field, Text5, that the owner copies one of its inputs into.
+    bool hasKeyInput = false;
+    QString keyLabel; // beside Text5 (may hold "\n")
+    QString keyLabelName = QStringLiteral("Label5");
+    QString keyInitialText;
+    QRect keyRect; // Text5 inside Frame1
+    QRect keyLabelRect;
+    QString keyUnit; // unit label to the right of Text5 ("Inches/Hour"; empty: none)
+    QString keyUnitName = QStringLiteral("Label6");
+    QRect keyUnitRect;
+    int rows = 0; // grid rows, header row included
+    int cols = 0;
+    QRect tableRect;
+    QRect printRect; // Command1 "Print"
+    QRect closeRect; // Command2
+    QString closeCaption;
+    QRect iconRect; // the program's icon (empty: none)
+    QString iconName = QStringLiteral("Image1");
 };
 
 class TabulationWindow : public ToolWindow {

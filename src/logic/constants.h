@@ -18,9 +18,9 @@ inline constexpr double kAtmosphericPsi = 14.7;
 inline constexpr double kHorsepowerDivisor = 3960;
 inline constexpr double kGpmHeatFactor = 500;
 inline constexpr double kPi = 3.14; // every area and velocity formula uses 3.14
-// Gallons per minute taken as one cubic foot per second. The velocity/friction calculator
-// uses 448; every other tool uses 449.
+// Gallons per minute taken as one cubic foot per second (448.83): rounded, as most rules
+// take it, or truncated, as one rule does.
 inline constexpr double kGpmPerCfs = 449;
-inline constexpr double kGpmPerCfsVelocityCalculator = 448;
+inline constexpr double kGpmPerCfsTruncated = 448;
 
 } // namespace tamsu

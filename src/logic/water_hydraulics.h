@@ -1,7 +1,6 @@
 #pragma once
-// Water hydraulics shared by the water, sanitary, hot water and pump tools: Hazen-Williams
-// friction loss, mean velocity in a round pipe, and the inside diameters of copper tube and
-// steel pipe by nominal size.
+// Water hydraulics shared by the tools that move water: Hazen-Williams friction loss, mean velocity
+// in a round pipe, and the inside diameters of copper tube and steel pipe by nominal size.
 //
 // All in US units: flow Q in gpm, diameters in inches, velocity in ft/s, loss in psi or in
 // feet of water. Every computation is done in double precision in the order documented
@@ -25,17 +24,16 @@ inline constexpr double kHazenWilliamsExponent = 1.85;
 // The psi-per-foot form: 4.52 Q^1.85 / (C^1.85 d^4.87).
 inline constexpr double kPsiCoefficient = 4.52;
 inline constexpr double kDiameterExponent = 4.87;
-// The standpipe's diameter exponent (4.86, not 4.87).
-inline constexpr double kStandpipeDiameterExponent = 4.86;
-// Feet of head per foot at C = 100: the recirculation tools take 0.002083, sump and lift
-// station 0.00208.
+// The ratio form's diameter exponent (4.86, not 4.87).
+inline constexpr double kRatioDiameterExponent = 4.86;
+// Feet of head per foot at C = 100, as the rules write it: to four figures or to three.
 inline constexpr double kHeadCoefficient = 0.002083;
-inline constexpr double kSumpHeadCoefficient = 0.00208;
-// The sump's rate in feet of head per 100 feet: 0.2083 (100 Q / C)^1.85 / d^4.8655.
+inline constexpr double kHeadCoefficientThreeFigures = 0.00208;
+// Feet of head per 100 feet: 0.2083 (100 Q / C)^1.85 / d^4.8655.
 inline constexpr double kHeadPer100FeetCoefficient = 0.2083;
 inline constexpr double kHeadPer100FeetDiameterExponent = 4.8655;
 using tamsu::kGpmPerCfs;
-using tamsu::kGpmPerCfsVelocityCalculator;
+using tamsu::kGpmPerCfsTruncated;
 using tamsu::kPi;
 // Square inches per square foot, with the quarter of pi d^2 folded in: area = d^2 pi / 576.
 inline constexpr double kAreaDivisor = 576;
@@ -46,21 +44,20 @@ enum class LossForm {
     // a · Q^1.85 / (C^1.85 · d^e): psi per foot (a = 4.52, e = 4.87).
     // Order: Q^1.85 times a; C^1.85 times d^e; the first divided by the second.
     PsiPerFoot,
-    // ((a · Q^1.85) / C^1.85) / d^e: psi per foot divided step by step (booster pump, street
-    // pressure, fire pump: a = 4.52, e = 4.87). Order: Q^1.85; a times it; divided by
-    // C^1.85; divided by d^e.
+    // ((a · Q^1.85) / C^1.85) / d^e: psi per foot divided step by step (a = 4.52,
+    // e = 4.87). Order: Q^1.85; a times it; divided by C^1.85; divided by d^e.
     PsiPerFootStepwise,
-    // a · (Q / C)^1.85 / d^e: psi per foot with the flow ratio raised at once
-    // (standpipe: a = 4.52, e = 4.86). Order: Q / C; raised to 1.85; times a; divided by d^e.
+    // a · (Q / C)^1.85 / d^e: psi per foot with the flow ratio raised at once (a = 4.52,
+    // e = 4.86). Order: Q / C; raised to 1.85; times a; divided by d^e.
     PsiPerFootRatio,
-    // a · (100 / C)^1.85 · Q^1.85 / d^e: feet of head per foot (a = 0.002083 for the
-    // recirculation tools, 0.00208 for sump and lift station; e = 4.87). A rule in which the
+    // a · (100 / C)^1.85 · Q^1.85 / d^e: feet of head per foot (a = 0.002083 or 0.00208;
+    // e = 4.87). A rule in which the
     // length enters first passes a = L · coefficient; one in which the coefficient enters
     // later passes a = 1, which leaves every digit of the rest as it is.
     // Order: 100 / C; raised to 1.85; a times it; times Q^1.85; divided by d^e.
     HeadPerFoot,
-    // a · (100 · Q / C)^1.85 / d^e: feet of head per 100 feet (sump: a = 0.2083,
-    // e = 4.8655). Order: 100 · Q; divided by C; raised to 1.85; times a; divided by d^e.
+    // a · (100 · Q / C)^1.85 / d^e: feet of head per 100 feet (a = 0.2083, e = 4.8655). Order: 100
+    // · Q; divided by C; raised to 1.85; times a; divided by d^e.
     HeadPer100Feet,
 };
 
@@ -70,9 +67,9 @@ struct LossParameters {
     double diameterExponent = kDiameterExponent; // exponent e on the diameter
 };
 
-// The velocity/friction calculator's form: psi per foot, a = 4.52, e = 4.87.
+// Psi per foot, a = 4.52, e = 4.87.
 inline constexpr LossParameters kPsiLoss{};
-// Booster pump, street pressure and fire pump: the same constants divided step by step.
+// The same constants divided step by step.
 inline constexpr LossParameters kStepwisePsiLoss{LossForm::PsiPerFootStepwise};
 
 // Hazen-Williams friction loss of water.
@@ -93,7 +90,7 @@ inline std::optional<double> hazenWilliamsLoss(double q, double c, double d, dou
     return hazenWilliamsLoss(q, c, d, LossParameters{LossForm::PsiPerFoot, a, e});
 }
 
-// Feet of head over a length L of pipe, the recirculation pump's form:
+// Feet of head over a length L of pipe, with the length entering first:
 // (L · Q^1.85) / (C^1.85 · d^e) · a · 100^1.85, with (100 / C)^1.85 taken as 100^1.85 over
 // C^1.85 (a = 0.002083, e = 4.87). Order: Q^1.85 times L; C^1.85 times d^e; the first
 // divided by the second; times a; times 100^1.85. Fails as hazenWilliamsLossOrFail does.
@@ -106,13 +103,13 @@ enum class VelocityForm {
     // (Q / k) / (d^2 · 3.14 / 576). Order: Q / k; d squared, times 3.14, divided by 576; the
     // first divided by the second.
     OverArea,
-    // ((Q · 576) / k) / (3.14 · d^2) (recirculation pump). Order: Q times 576, divided by k;
+    // ((Q · 576) / k) / (3.14 · d^2). Order: Q times 576, divided by k;
     // d squared, 3.14 times it; the first divided by the second.
     ScaledFlowOverArea,
-    // (((Q / k) · 4) / 3.14) / (d / 12)^2 (sump, fire pump). Order: Q / k; times 4; divided
+    // (((Q / k) · 4) / 3.14) / (d / 12)^2. Order: Q / k; times 4; divided
     // by 3.14; divided by d / 12 raised to 2 (a negative d squares to a positive number).
     CfsOverPowerOfFeet,
-    // ((4 · (Q / k)) / 3.14) / ((d / 12) · (d / 12)) (booster pump). Order: Q / k; 4 times
+    // ((4 · (Q / k)) / 3.14) / ((d / 12) · (d / 12)). Order: Q / k; 4 times
     // it; divided by 3.14; divided by d / 12 times d / 12.
     CfsOverFeetTimesFeet,
 };
@@ -120,8 +117,8 @@ enum class VelocityForm {
 // Mean velocity of water in a round pipe, ft/s.
 //   q     flow, gpm (a negative flow gives a negative velocity)
 //   d     diameter, inches (0 fails)
-//   k     gpm taken as one cubic foot per second: 448 in the velocity/friction calculator,
-//         449 elsewhere
+//   k     gpm taken as one cubic foot per second: 449 (rounded) or 448 (truncated), as the
+//         tool's rule says
 //   form  the order of operations
 double pipeVelocityOrFail(double q, double d, double k = kGpmPerCfs,
                           VelocityForm form = VelocityForm::OverArea);

@@ -2,7 +2,36 @@
 
 #include "ui_frmTAMSU.h"
 
-#include "wayin/LauncherTargets.h"
+#include "framework/Windows.h"
+#include "tools/about/frmAbout.h"
+#include "tools/checklists/frmElec.h"
+#include "tools/checklists/frmHVAC.h"
+#include "tools/demand/Usage.h"
+#include "tools/demand/frmCooling.h"
+#include "tools/demand/frmFixture.h"
+#include "tools/demand/frmSoftner.h"
+#include "tools/fuelgas/frmGas.h"
+#include "tools/heaters/frmheater.h"
+#include "tools/heaters/frmkitchen2.h"
+#include "tools/horsepower/frmHorsepower.h"
+#include "tools/hotwater/Formmix.h"
+#include "tools/hotwater/Volume.h"
+#include "tools/hotwater/frmExpand.h"
+#include "tools/hotwater/frmRecirc.h"
+#include "tools/hotwater/thermal.h"
+#include "tools/medgas/frmMEDADD.h"
+#include "tools/medgas/frmMed.h"
+#include "tools/pumps_fire/Street2.h"
+#include "tools/pumps_fire/frmBooster3.h"
+#include "tools/pumps_fire/frmFPump.h"
+#include "tools/pumps_fire/frmFireflow.h"
+#include "tools/sanitary/frmLift.h"
+#include "tools/sanitary/frmSump.h"
+#include "tools/sanitary/frmsanSizer.h"
+#include "tools/storm/SiteSTorm.h"
+#include "tools/storm/frmStorm2.h"
+#include "tools/water/frmPSizer.h"
+#include "tools/water/frmVelocity.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -13,23 +42,9 @@ namespace {
 // Room a caption leaves at the sides of its button (frame and padding).
 constexpr int kCaptionMargin = 8;
 
-// Button -> the window it shows.
-struct Launch {
-    const char* button;
-    const char* window;
-};
-const Launch kLaunches[] = {
-    {"Command1", "frmBooster3"},    {"Command2", "frmMed"},       {"Command3", "frmRecirc"},
-    {"Command4", "frmLift"},        {"Command5", "thermal"},      {"Command6", "frmFixture"},
-    {"Command7", "frmFPump"},       {"Command8", "frmGas"},       {"Command9", "frmFireflow"},
-    {"Command10_0", "frmExpand"},   {"Command11", "frmVelocity"}, {"Command12", "Formmix"},
-    {"Command13", "frmSoftner"},    {"Command14", "frmStorm2"},   {"Command15", "SiteSTorm"},
-    {"Command16", "Street2"},       {"Command17", "frmSump"},     {"Command18", "frmCooling"},
-    {"Command19", "frmkitchen2"},   {"Command20", "frmPSizer"},   {"Command21", "frmheater"},
-    {"Command22", "Usage"},         {"Command23", "Volume"},      {"Command24", "frmAbout"},
-    {"Command25", "frmHorsepower"}, {"Command26", "frmsanSizer"}, {"Command27", "frmHVAC"},
-    {"Command28", "frmElec"},       {"Command29", "frmMEDADD"},
-};
+template <class Window> void launch() {
+    Windows::show<Window>();
+}
 
 // Picture beside each button.
 struct Picture {
@@ -87,27 +102,32 @@ frmTAMSU::frmTAMSU(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmTAMSU) {
             w->load(QStringLiteral(":/icons/launcher/%1.svg").arg(QString::fromLatin1(p.file)));
     }
 
-    // Each button shows the window of its row; a tool that is not built yet has no window to
-    // show, and its button stays disabled.
-    for (const Launch& l : kLaunches) {
-        const auto show = launcherTarget(QString::fromLatin1(l.window));
-        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(l.button)))
-            b->setEnabled(static_cast<bool>(show));
-        bindHandler(this, l.button, [show] {
-            if (show) show();
-        });
-    }
+    // Each button shows its tool's window and passes it nothing.
+    const struct {
+        QPushButton* button;
+        void (*launch)();
+    } launches[] = {
+        {ui->Command1, &launch<frmBooster3>},    {ui->Command2, &launch<frmMed>},
+        {ui->Command3, &launch<frmRecirc>},      {ui->Command4, &launch<frmLift>},
+        {ui->Command5, &launch<thermal>},        {ui->Command6, &launch<frmFixture>},
+        {ui->Command7, &launch<frmFPump>},       {ui->Command8, &launch<frmGas>},
+        {ui->Command9, &launch<frmFireflow>},    {ui->Command10_0, &launch<frmExpand>},
+        {ui->Command11, &launch<frmVelocity>},   {ui->Command12, &launch<Formmix>},
+        {ui->Command13, &launch<frmSoftner>},    {ui->Command14, &launch<frmStorm2>},
+        {ui->Command15, &launch<SiteSTorm>},     {ui->Command16, &launch<Street2>},
+        {ui->Command17, &launch<frmSump>},       {ui->Command18, &launch<frmCooling>},
+        {ui->Command19, &launch<frmkitchen2>},   {ui->Command20, &launch<frmPSizer>},
+        {ui->Command21, &launch<frmheater>},     {ui->Command22, &launch<Usage>},
+        {ui->Command23, &launch<Volume>},        {ui->Command24, &launch<frmAbout>},
+        {ui->Command25, &launch<frmHorsepower>}, {ui->Command26, &launch<frmsanSizer>},
+        {ui->Command27, &launch<frmHVAC>},       {ui->Command28, &launch<frmElec>},
+        {ui->Command29, &launch<frmMEDADD>},
+    };
+    for (const auto& l : launches)
+        bindHandler(this, l.button, l.launch);
 
-    // The focus starts on the first button of the tab order that has a tool behind it.
-    QWidget* first = ui->Command2;
-    for (QWidget* w = first; w;) {
-        if (qobject_cast<QPushButton*>(w) && w->isEnabled()) {
-            w->setFocus();
-            break;
-        }
-        w = w->nextInFocusChain();
-        if (w == first) break;
-    }
+    // The focus starts on the first button of the tab order, "Med. Gas Piping".
+    ui->Command2->setFocus();
 }
 
 frmTAMSU::~frmTAMSU() {

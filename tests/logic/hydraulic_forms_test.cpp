@@ -132,7 +132,7 @@ TEST(HydraulicForms, RatioFormIsTheStandpipesExpression) {
         const auto got = run([&] {
             return hazenWilliamsLossOrFail(
                 r.q, r.c, r.d,
-                {LossForm::PsiPerFootRatio, kPsiCoefficient, kStandpipeDiameterExponent});
+                {LossForm::PsiPerFootRatio, kPsiCoefficient, kRatioDiameterExponent});
         });
         EXPECT_TRUE(same(got, want));
     }

@@ -91,7 +91,7 @@ TEST(HazenWilliams, PsiPerFootAndVelocityReferenceValues) {
     ASSERT_TRUE(p.has_value());
     EXPECT_NEAR(*p, 0.658492, 1e-6);
     EXPECT_EQ(std::floor(100000 * *p) / 1000, 65.849);
-    auto v = pipeVelocity(10, 0.545, kGpmPerCfsVelocityCalculator);
+    auto v = pipeVelocity(10, 0.545, kGpmPerCfsTruncated);
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(num::text(*v), "13.7854775967225");
     // 449 elsewhere: a slightly lower velocity.

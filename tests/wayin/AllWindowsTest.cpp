@@ -7,6 +7,7 @@
 #include "support/MouseClicks.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/checklists/frmHVAC.h"
+#include "tools/common/HelpPages.h"
 #include "tools/demand/Usage.h"
 #include "tools/demand/frmCooling.h"
 #include "tools/demand/frmFixture.h"
@@ -86,10 +87,10 @@ template <class T> Window tool(std::vector<const char*> clicks = {}, std::string
             std::move(clicks)};
 }
 
-Window help(const QString& name) {
-    return {name.toStdString(), [name] {
-                showHelp(name);
-                return Windows::find(name);
+Window help(const HelpPage& page) {
+    return {page.name, [&page] {
+                showHelp(page);
+                return Windows::find(QString::fromLatin1(page.name));
             }};
 }
 
@@ -165,8 +166,8 @@ std::vector<Window> allWindows() {
         tool<frmElec>(),
         tool<frmHVAC>(),
     };
-    for (const QString& name : helpWindowNames())
-        windows.push_back(help(name));
+    for (const HelpPage* page : help::allPages())
+        windows.push_back(help(*page));
     return windows;
 }
 

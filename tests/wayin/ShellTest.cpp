@@ -4,7 +4,6 @@
 #include "support/FakePlatform.h"
 #include "support/LayoutRows.h"
 #include "support/WidgetHelpers.h"
-#include "wayin/LauncherTargets.h"
 #include "tools/about/frmAbout.h"
 #include "tools/horsepower/frmHorsepower.h"
 #include "wayin/frmSplash.h"
@@ -226,7 +225,7 @@ TEST(Launcher, ButtonsPicturesAndLabelStandWhereTheLayoutPutsThem) {
     }
 }
 
-TEST(Launcher, TabOrderRunsFromMedGasPipingAndFocusStartsOnTheFirstBuiltTool) {
+TEST(Launcher, TabOrderRunsFromMedGasPipingAndFocusStartsOnTheFirstButton) {
     frmTAMSU* l = Windows::show<frmTAMSU>();
     std::vector<LauncherRow> byTab(std::begin(kRows), std::end(kRows));
     std::sort(byTab.begin(), byTab.end(),
@@ -242,24 +241,17 @@ TEST(Launcher, TabOrderRunsFromMedGasPipingAndFocusStartsOnTheFirstBuiltTool) {
     } while (w && w != start && chain.size() <= expected.size());
     EXPECT_EQ(chain, expected);
 
-    QWidget* firstBuilt = nullptr;
-    for (const LauncherRow& r : byTab) {
-        if (launcherTarget(r.window)) {
-            firstBuilt = ui::child(l, r.control);
-            break;
-        }
-    }
-    EXPECT_EQ(l->focusWidget(), firstBuilt);
+    EXPECT_EQ(l->focusWidget(), ui::child(l, byTab.front().control));
+    EXPECT_EQ(l->focusWidget()->property("text").toString(), "Med. Gas Piping");
 }
 
-TEST(Launcher, EachBuiltToolOpensItsOwnWindowOnce) {
+TEST(Launcher, EachToolOpensItsOwnWindowOnce) {
     frmTAMSU* l = Windows::show<frmTAMSU>();
     for (const LauncherRow& r : kRows) {
         auto* b = ui::child<QPushButton>(l, r.control);
         if (!b) continue;
-        // A tool that is not built has nothing to show.
-        EXPECT_EQ(b->isEnabled(), static_cast<bool>(launcherTarget(r.window))) << r.control;
-        if (!b->isEnabled()) continue;
+        // Every tool is built: no button waits for one.
+        EXPECT_TRUE(b->isEnabled()) << r.control;
         b->click();
         b->click();
         QWidget* w = Windows::find(r.window);

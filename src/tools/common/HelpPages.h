@@ -1,42 +1,48 @@
 #pragma once
-// The tools' help pages, one name per page. A tool's "Help" button shows its page by this
-// name, so a misspelt page does not compile.
+// The tools' help pages. A tool's "Help" button shows its page by name
+// (`showHelp(help::Szrtext)`), so a misspelt page does not compile; each page describes its
+// window for the framework's one help window.
 
-#include <QString>
+#include "framework/HelpWindow.h"
+
+#include <span>
 
 namespace help {
-inline const QString BOOSTTEXT = QStringLiteral("BOOSTTEXT");
-inline const QString Boosttext2 = QStringLiteral("Boosttext2");
-inline const QString Complextext = QStringLiteral("Complextext");
-inline const QString Cooltext = QStringLiteral("Cooltext");
-inline const QString ETEXT = QStringLiteral("ETEXT");
-inline const QString esttext = QStringLiteral("esttext");
-inline const QString Firetext = QStringLiteral("Firetext");
-inline const QString Firetext2 = QStringLiteral("Firetext2");
-inline const QString Fixtext = QStringLiteral("Fixtext");
-inline const QString Gastext = QStringLiteral("Gastext");
-inline const QString Htrtext1 = QStringLiteral("Htrtext1");
-inline const QString Htrtext2 = QStringLiteral("Htrtext2");
-inline const QString Hydranttext = QStringLiteral("Hydranttext");
-inline const QString Kittext1 = QStringLiteral("Kittext1");
-inline const QString Kittext2 = QStringLiteral("Kittext2");
-inline const QString Lintext = QStringLiteral("Lintext");
-inline const QString Medtext1 = QStringLiteral("Medtext1");
-inline const QString Medtext2 = QStringLiteral("Medtext2");
-inline const QString mixtext = QStringLiteral("mixtext");
-inline const QString MTEXT = QStringLiteral("MTEXT");
-inline const QString Recirctext = QStringLiteral("Recirctext");
-inline const QString Recirctext2 = QStringLiteral("Recirctext2");
-inline const QString Rooftext = QStringLiteral("Rooftext");
-inline const QString Santext = QStringLiteral("Santext");
-inline const QString Sewgtext = QStringLiteral("Sewgtext");
-inline const QString softtext = QStringLiteral("softtext");
-inline const QString Standtext = QStringLiteral("Standtext");
-inline const QString strtext = QStringLiteral("strtext");
-inline const QString strtext2 = QStringLiteral("strtext2");
-inline const QString Sumptext = QStringLiteral("Sumptext");
-inline const QString Szrtext = QStringLiteral("Szrtext");
-inline const QString Thertext = QStringLiteral("Thertext");
-inline const QString velocitytext = QStringLiteral("velocitytext");
-inline const QString frmMedAddText = QStringLiteral("frmMedAddText");
+extern const HelpPage BOOSTTEXT;
+extern const HelpPage Boosttext2;
+extern const HelpPage Complextext;
+extern const HelpPage Cooltext;
+extern const HelpPage ETEXT;
+extern const HelpPage esttext;
+extern const HelpPage Firetext;
+extern const HelpPage Firetext2;
+extern const HelpPage Fixtext;
+extern const HelpPage Gastext;
+extern const HelpPage Htrtext1;
+extern const HelpPage Htrtext2;
+extern const HelpPage Hydranttext;
+extern const HelpPage Kittext1;
+extern const HelpPage Kittext2;
+extern const HelpPage Lintext;
+extern const HelpPage Medtext1;
+extern const HelpPage Medtext2;
+extern const HelpPage mixtext;
+extern const HelpPage MTEXT;
+extern const HelpPage Recirctext;
+extern const HelpPage Recirctext2;
+extern const HelpPage Rooftext;
+extern const HelpPage Santext;
+extern const HelpPage Sewgtext;
+extern const HelpPage softtext;
+extern const HelpPage Standtext;
+extern const HelpPage strtext;
+extern const HelpPage strtext2;
+extern const HelpPage Sumptext;
+extern const HelpPage Szrtext;
+extern const HelpPage Thertext;
+extern const HelpPage velocitytext;
+extern const HelpPage frmMedAddText;
+
+// Every page, in the order of the table.
+std::span<const HelpPage* const> allPages();
 } // namespace help

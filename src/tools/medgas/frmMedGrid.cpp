@@ -33,6 +33,7 @@ TabulationConfig medGridConfig() {
     c.tableRect = QRect(0, 2760, 4875, 7275);
     c.printRect = QRect(5040, 8400, 1092, 372);
     c.closeRect = QRect(5040, 8880, 1092, 372);
+    c.closeCaption = QStringLiteral("Close ALL");
     c.iconRect = QRect(5400, 9480, 432, 432);
     c.iconName = QStringLiteral("Image2");
     return c;

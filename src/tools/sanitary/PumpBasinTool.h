@@ -40,8 +40,8 @@ QList<RecordField> recordFields(QWidget* tool, const QString& dfuBox,
 // label read from `pumpLabelBox`) previewed and printed, the calculator and the horsepower
 // window.
 template <class Report>
-void bindSharedButtons(QWidget* tool, const QString& helpPage, const QString& pumpLabelBox) {
-    bindHandler(tool, "Command2", [helpPage] { showHelp(helpPage); });
+void bindSharedButtons(QWidget* tool, const HelpPage& helpPage, const QString& pumpLabelBox) {
+    bindHandler(tool, "Command2", [page = &helpPage] { showHelp(*page); });
     bindHandler(tool, "Command3", [tool, pumpLabelBox] {
         report::preview<Report>(tool, pumpBasinReportFill(pumpLabelBox));
     });

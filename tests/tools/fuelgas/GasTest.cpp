@@ -6,7 +6,8 @@
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/fuelgas/frmGasGrid.h"
-#include "wayin/LauncherTargets.h"
+#include "support/MouseClicks.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,8 +48,9 @@ void calculate(const QString& load) {
 }
 
 TEST(GasWindow, StartsAsDesignedAndTheLauncherShowsIt) {
-    ASSERT_TRUE(launcherTarget("frmGas"));
-    launcherTarget("frmGas")();
+    auto* launcher = Windows::show<frmTAMSU>();
+    ASSERT_TRUE(ui::child(launcher, "Command8") && ui::child(launcher, "Command8")->isEnabled());
+    mouse::click(launcher, "Command8");
     frmGas* w = Windows::find<frmGas>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

@@ -6,7 +6,8 @@
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/frmHunters.h"
 #include "tools/heaters/frmheater.h"
-#include "wayin/LauncherTargets.h"
+#include "support/MouseClicks.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -258,9 +259,9 @@ TEST(HeaterWindow, OtherWindowsWriteByName) {
     ui::setText(w, "Text20", "1.5");
     ui::setText(w, "Text25", "30");
     EXPECT_FALSE(w->isVisible());
-    const auto launch = launcherTarget("frmheater");
-    ASSERT_TRUE(launch);
-    launch();
+    auto* launcher = Windows::show<frmTAMSU>();
+    ASSERT_TRUE(ui::child(launcher, "Command21") && ui::child(launcher, "Command21")->isEnabled());
+    mouse::click(launcher, "Command21");
     EXPECT_TRUE(w->isVisible());
     expectTexts(w, {{"Text21", "5000"}, {"Text20", "1.5"}, {"Text25", "30"}});
 

@@ -9,7 +9,8 @@
 #include "tools/heaters/KitchenHeaterRecord.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
-#include "wayin/LauncherTargets.h"
+#include "support/MouseClicks.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -216,14 +217,14 @@ TEST(KitchenWindow, TotalsGoToTheGeneralBuildingWindowUnseen) {
 }
 
 TEST(KitchenWindow, LauncherShowsIt) {
-    const auto show = launcherTarget("frmkitchen2");
-    ASSERT_TRUE(show);
-    show();
+    auto* launcher = Windows::show<frmTAMSU>();
+    ASSERT_TRUE(ui::child(launcher, "Command19") && ui::child(launcher, "Command19")->isEnabled());
+    mouse::click(launcher, "Command19");
     auto* w = Windows::find<frmkitchen2>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     ui::setText(w, "Text1", "7");
-    show();
+    mouse::click(launcher, "Command19");
     EXPECT_EQ(ui::text(w, "Text1"), "7");
 }
 

@@ -8,7 +8,8 @@
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "wayin/LauncherTargets.h"
+#include "support/MouseClicks.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QApplication>
 #include <QFile>
@@ -321,9 +322,9 @@ TEST(MedFlowWindow, SizerButtonShowsTheSizer) {
 }
 
 TEST(MedFlowWindow, LauncherShowsIt) {
-    const auto show = launcherTarget("frmMEDADD");
-    ASSERT_TRUE(show);
-    show();
+    auto* launcher = Windows::show<frmTAMSU>();
+    ASSERT_TRUE(ui::child(launcher, "Command29") && ui::child(launcher, "Command29")->isEnabled());
+    mouse::click(launcher, "Command29");
     auto* w = Windows::find<frmMEDADD>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

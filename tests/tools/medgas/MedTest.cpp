@@ -6,7 +6,8 @@
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "wayin/LauncherTargets.h"
+#include "support/MouseClicks.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,8 +67,9 @@ QStringList results() {
 }
 
 TEST(MedWindow, StartsAsDesignedAndTheLauncherShowsIt) {
-    ASSERT_TRUE(launcherTarget("frmMed"));
-    launcherTarget("frmMed")();
+    auto* launcher = Windows::show<frmTAMSU>();
+    ASSERT_TRUE(ui::child(launcher, "Command2") && ui::child(launcher, "Command2")->isEnabled());
+    mouse::click(launcher, "Command2");
     frmMed* w = Windows::find<frmMed>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

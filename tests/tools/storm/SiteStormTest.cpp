@@ -5,7 +5,8 @@
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
-#include "wayin/LauncherTargets.h"
+#include "support/MouseClicks.h"
+#include "wayin/frmTAMSU.h"
 #include "tools/storm/StormSewerRecord.h"
 #include "tools/storm/frmSITGrid.h"
 
@@ -109,9 +110,9 @@ TEST(SiteStorm, DesignedState) {
     for (const char* box : {"Text1", "TEXT2", "Text3_0", "Text4", "Text5"})
         EXPECT_EQ(ui::text(g, box), " ") << box;
 
-    auto show = launcherTarget("SiteSTorm");
-    ASSERT_TRUE(show);
-    show();
+    auto* launcher = Windows::show<frmTAMSU>();
+    ASSERT_TRUE(ui::child(launcher, "Command15") && ui::child(launcher, "Command15")->isEnabled());
+    mouse::click(launcher, "Command15");
     EXPECT_EQ(Windows::find<SiteSTorm>(), w);
 }
 

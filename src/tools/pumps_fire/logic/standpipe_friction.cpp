@@ -14,7 +14,7 @@ std::optional<double> sectionLoss(const Section& s, const std::string& fittings,
         const double f =
             hyd::hazenWilliamsLossOrFail(num::D(s.flow), num::D(cValue), num::D(s.diameter),
                                          {hyd::LossForm::PsiPerFootRatio, hyd::kPsiCoefficient,
-                                          hyd::kStandpipeDiameterExponent});
+                                          hyd::kRatioDiameterExponent});
         const double g = f * num::D(s.length);
         const double h = num::D(fittings) + 100;
         const double i = g * h;

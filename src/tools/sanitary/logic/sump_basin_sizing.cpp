@@ -57,7 +57,7 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
     // Total dynamic head: the friction head enters in whole feet, cut after the fittings
     // allowance; the static lift enters as typed.
     step([&] {
-        double a = checked(hyd::kSumpHeadCoefficient * num::D(in.length));
+        double a = checked(hyd::kHeadCoefficientThreeFigures * num::D(in.length));
         // The coefficient enters with the length after the fittings allowance, hence 1 here.
         double e =
             hyd::hazenWilliamsLossOrFail(Qp, num::D(in.cFactor), num::D(in.pipeSize),

@@ -52,7 +52,7 @@ std::optional<Result> calculate(const Input& in) {
     r.head = r.friction * tamsu::kFeetPerPsi;
     if (!std::isfinite(r.head)) return std::nullopt;
 
-    auto v = hyd::pipeVelocity(q, d, hyd::kGpmPerCfsVelocityCalculator);
+    auto v = hyd::pipeVelocity(q, d, hyd::kGpmPerCfsTruncated);
     if (!v) return std::nullopt;
     r.velocity = *v;
 
