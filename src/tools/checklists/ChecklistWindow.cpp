@@ -9,7 +9,7 @@ ChecklistWindow::ChecklistWindow() = default;
 
 ChecklistWindow::~ChecklistWindow() = default;
 
-void ChecklistWindow::setUpChecklist(const Setup& setup) {
+void ChecklistWindow::setUpChecklist(Setup& setup) {
     if (auto* banner = findChild<QLabel*>(setup.banner)) {
         setTitleStyle(banner);
     }
@@ -33,14 +33,7 @@ void ChecklistWindow::setUpChecklist(const Setup& setup) {
     if (auto* picture = findChild<QLabel*>(setup.picture))
         picture->setPixmap(programIcon().pixmap(picture->size()));
 
-    const auto self = [this]() -> QWidget* { return this; };
-    QList<RecordField> fields;
-    for (const checklist::Field& field : *setup.fields) {
-        const QString control = QString::fromStdString(field.control);
-        fields.append(field.check ? checkField(field.width, self, control)
-                                  : textField(field.width, self, control));
-    }
-    record_ = std::make_unique<DataRecord>(this, fields);
+    record_ = std::move(setup.record);
 
     finishSetup();
     setFixedWindow(true);

@@ -2,16 +2,14 @@
 // What the electrical and the HVAC checklists share: a page of fifteen rows under a project
 // header, held only as control text and check values; "Clear" blanks it, "SaveAs" and "Open"
 // keep it in a data file of one record, "Print" prints it. Each checklist is its own window
-// class with its own layout and record table; this base does the rest.
+// class with its own layout and record; this base does the rest.
 
 #include "framework/DataFile.h"
 #include "framework/ToolWindow.h"
-#include "tools/checklists/logic/checklist_records.h"
 
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class QLabel;
 
@@ -25,10 +23,10 @@ class ChecklistWindow : public ToolWindow {
 
   protected:
     struct Setup {
-        const std::vector<checklist::Field>* fields = nullptr; // the record table
-        QString banner;                                        // the red title label
-        QStringList headings;                                  // the column headings
-        QString pageCombo;                                     // starts on its first item, "1"
+        std::unique_ptr<DataRecord> record; // the checklist's record, taken over by the window
+        QString banner;                     // the red title label
+        QStringList headings;               // the column headings
+        QString pageCombo;                  // starts on its first item, "1"
         QString rowComboText; // what every other combo box starts with
         QString picture;      // the icon's picture box
     };
@@ -36,7 +34,7 @@ class ChecklistWindow : public ToolWindow {
     ChecklistWindow();
     // After setupUi: fonts, starting texts of the combo boxes, the icon, the record and the
     // fixed window.
-    void setUpChecklist(const Setup& setup);
+    void setUpChecklist(Setup& setup);
 
     // A single space in every text and combo box of the record, every check box cleared.
     // Labels and combo lists stay.
