@@ -85,6 +85,8 @@ std::optional<QString> savedText(const RecordField& field, QWidget* control) {
             return grid->Text();
         }
         return std::nullopt;
+    case RecordField::Reserved:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -141,6 +143,8 @@ std::optional<Restore> decode(const RecordField& field, QWidget* control, std::s
         r.text = QString::fromStdString(record::decodeField(bytes));
         return r;
     }
+    case RecordField::Reserved:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -208,6 +212,8 @@ void apply(const Restore& r) {
         grid->setText(r.text);
         break;
     }
+    case RecordField::Reserved:
+        break;
     }
 }
 
@@ -272,13 +278,9 @@ bool DataRecord::saveTo(const QString& path) {
     std::string bytes(buffer.constData(), static_cast<std::size_t>(buffer.size()));
     bytes.resize(static_cast<std::size_t>(size), '\0');
 
-    QList<int> order = saveFields;
-    if (order.isEmpty())
-        for (int i = 0; i < fields_.size(); ++i)
-            order.append(i);
-    for (int i : order) {
-        const bool known = i >= 0 && i < fields_.size();
-        QWidget* control = known ? controlOf(fields_[i]) : nullptr;
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].kind == RecordField::Reserved) continue;
+        QWidget* control = controlOf(fields_[i]);
         const std::optional<QString> value =
             control ? savedText(fields_[i], control) : std::optional<QString>();
         if (!value) return false;
@@ -315,6 +317,7 @@ bool DataRecord::openFrom(const QString& path) {
     for (int i : order) {
         if (i < 0 || i >= fields_.size()) return false;
         const RecordField& field = fields_[i];
+        if (field.kind == RecordField::Reserved) continue;
         QWidget* control = controlOf(field);
         if (!control) return false;
         const std::string_view bytes(read->data() + offsets_[i],
@@ -344,6 +347,10 @@ RecordField visibleField(int width, std::function<QWidget*()> window, const QStr
 
 RecordField checkField(int width, std::function<QWidget*()> window, const QString& control) {
     return RecordField{width, RecordField::Check, std::move(window), control};
+}
+
+RecordField reservedField(int width) {
+    return RecordField{width, RecordField::Reserved, {}, QString()};
 }
 
 QList<RecordField> cellFields(int width, std::function<QWidget*()> window, const QString& grid,

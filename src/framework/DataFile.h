@@ -18,31 +18,37 @@ struct RecordField {
         Visible, // visibility of a control, as "True"/"False"
         Check,   // check box, as "0"/"1"
         Cell,    // a cell of a FlexGrid, at (row, col)
+        // Room the layout keeps but no control fills: SaveAs writes the bytes the record
+        // buffer holds there and Open puts nothing back, so a file's bytes outlive the run's
+        // saves until another file is opened.
+        Reserved,
     };
     int width = 0;
     Kind kind = Text;
-    std::function<QWidget*()> window; // the window that holds the control (touching loads it)
+    std::function<QWidget*()> window; // the window that holds the control (touching loads it);
+                                      // none for Reserved
     QString control;                  // the control's objectName ("Text3_0", "Table")
     int row = 0;                      // Cell only
     int col = 0;                      // Cell only
 };
 
 // A tool's record: its fields in record order, the order Open puts them back in, and the
-// tool's own steps around the generic ones. The record buffer belongs to the tool window and
-// lasts between operations: a field that SaveAs does not fill is written as the buffer holds
-// it (NUL bytes until an Open has read a file).
+// tool's own steps around the generic ones. Each tool's record is a class of its own deriving
+// from this one, with its length beside it. The record buffer belongs to the tool window and
+// lasts between operations: a reserved field is written as the buffer holds it (NUL bytes
+// until an Open has read a file).
 class DataRecord {
   public:
     DataRecord(QWidget* owner, QList<RecordField> fields);
+    virtual ~DataRecord() = default;
 
     int length() const; // sum of the widths
     const QList<RecordField>& fields() const { return fields_; }
     int offsetOf(int fieldIndex) const; // 0-based field index -> byte offset
 
     // Order in which Open puts fields back (0-based indexes); empty means record order.
+    // Reserved fields are passed over wherever they stand.
     QList<int> restoreOrder;
-    // Fields SaveAs fills (0-based); empty means every field.
-    QList<int> saveFields;
 
     // The tool's own steps.
     std::function<void()> beforeOpenDialog; // e.g. rewrite the tabulation header row
@@ -65,8 +71,8 @@ class DataRecord {
     bool openFrom(const QString& path);
 
     // The record as last read or written. It belongs to the tool for the whole run: a window
-    // closed and opened again starts from the record its last Open or SaveAs left, so fields
-    // that SaveAs does not fill keep the bytes of the last file read.
+    // closed and opened again starts from the record its last Open or SaveAs left, so reserved
+    // fields keep the bytes of the last file read.
     QByteArray buffer;
 
     // Forgets every tool's record, as at the start of a run (tests start each case so).
@@ -86,6 +92,7 @@ RecordField textField(int width, std::function<QWidget*()> window, const QString
 RecordField optionField(int width, std::function<QWidget*()> window, const QString& control);
 RecordField visibleField(int width, std::function<QWidget*()> window, const QString& control);
 RecordField checkField(int width, std::function<QWidget*()> window, const QString& control);
+RecordField reservedField(int width);
 // Cells of a grid, column by column from firstCol to lastCol and within a column row by row
 // from firstRow to lastRow, each `width` wide.
 QList<RecordField> cellFields(int width, std::function<QWidget*()> window, const QString& grid,

@@ -120,6 +120,29 @@ QWidget* probeWindow() {
     return Windows::get<RecordProbe>();
 }
 
+QWidget* reservedProbeWindow();
+
+// A record with reserved room between its two fields and after them.
+class ReservedProbe : public ToolWindow {
+    Q_OBJECT
+  public:
+    ReservedProbe()
+        : record(this, {textField(10, reservedProbeWindow, "Text1"), reservedField(6),
+                        textField(4, reservedProbeWindow, "Text2"), reservedField(3)}) {
+        Text1 = new QLineEdit(this);
+        Text1->setObjectName("Text1");
+        Text2 = new QLineEdit(this);
+        Text2->setObjectName("Text2");
+    }
+    DataRecord record;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+};
+
+QWidget* reservedProbeWindow() {
+    return Windows::get<ReservedProbe>();
+}
+
 // The probe's record as SaveAs writes it for the values set by fill().
 QByteArray handMade() {
     return files::field("Pipe \xe9 \x80", 60) + "False" + "True " + "1" + "Lbl   " + "False" +
@@ -360,31 +383,47 @@ TEST_F(DataFile, OptionsArePutBackAsTheRecordSays) {
     }
 }
 
-TEST_F(DataFile, FieldsSaveAsDoesNotFillKeepWhatTheRecordHolds) {
-    auto* p = Windows::get<RecordProbe>();
-    fill(p);
-    p->record.saveFields = {0, 1, 2};
-    ASSERT_TRUE(p->record.saveTo(path("part.dat")));
-    EXPECT_EQ(readAll(path("part.dat")), handMade().left(70) + QByteArray(kLength - 70, '\0'));
+TEST_F(DataFile, ReservedFieldsCarryTheBytesOfTheLastFileRead) {
+    auto* p = Windows::get<ReservedProbe>();
+    EXPECT_EQ(p->record.length(), 23);
+    EXPECT_EQ(p->record.offsetOf(2), 16);
+    p->Text1->setText("abc");
+    p->Text2->setText("de");
+    // Before any Open of the run the reserved room holds NUL bytes.
+    ASSERT_TRUE(p->record.saveTo(path("first.dat")));
+    EXPECT_EQ(readAll(path("first.dat")), files::field("abc", 10) + QByteArray(6, '\0') +
+                                              files::field("de", 4) + QByteArray(3, '\0'));
 
-    // After an Open, the unfilled fields are written as that file held them.
-    p->record.saveFields.clear();
-    ASSERT_TRUE(p->record.saveTo(path("full.dat")));
-    ASSERT_TRUE(p->record.openFrom(path("full.dat")));
+    // Open passes over reserved fields, even where the restore order names them, and puts
+    // the controls' fields back.
+    writeAll(path("read.dat"), files::field("x", 10) + "RESRV1" + files::field("y", 4) + "R2!");
+    p->record.restoreOrder = {3, 2, 1, 0};
+    ASSERT_TRUE(p->record.openFrom(path("read.dat")));
+    EXPECT_EQ(p->Text1->text(), "x");
+    EXPECT_EQ(p->Text2->text(), "y");
     p->Text1->setText("new");
-    p->Label1->setText("gone");
-    p->record.saveFields = {0};
-    ASSERT_TRUE(p->record.saveTo(path("part.dat")));
-    EXPECT_EQ(readAll(path("part.dat")), files::field("new", 60) + handMade().mid(60));
+    ASSERT_TRUE(p->record.saveTo(path("after.dat")));
+    EXPECT_EQ(readAll(path("after.dat")),
+              files::field("new", 10) + "RESRV1" + files::field("y", 4) + "R2!");
 
     // The record belongs to the tool for the whole run: a window closed and made afresh still
-    // writes those fields as the last file held them.
+    // writes the reserved room as the last file held it.
     delete p;
-    p = Windows::get<RecordProbe>();
+    p = Windows::get<ReservedProbe>();
     p->Text1->setText("again");
-    p->record.saveFields = {0};
+    p->Text2->setText("z");
     ASSERT_TRUE(p->record.saveTo(path("again.dat")));
-    EXPECT_EQ(readAll(path("again.dat")), files::field("again", 60) + handMade().mid(60));
+    EXPECT_EQ(readAll(path("again.dat")),
+              files::field("again", 10) + "RESRV1" + files::field("z", 4) + "R2!");
+
+    // A new run starts from NUL bytes again.
+    delete p;
+    DataRecord::startNewRun();
+    p = Windows::get<ReservedProbe>();
+    p->Text1->setText("abc");
+    p->Text2->setText("de");
+    ASSERT_TRUE(p->record.saveTo(path("fresh.dat")));
+    EXPECT_EQ(readAll(path("fresh.dat")), readAll(path("first.dat")));
 }
 
 TEST_F(DataFile, ThePlatformHearsOnlyOfFilesUsedSuccessfully) {

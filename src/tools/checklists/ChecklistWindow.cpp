@@ -11,7 +11,7 @@ ChecklistWindow::ChecklistWindow() = default;
 
 ChecklistWindow::~ChecklistWindow() = default;
 
-void ChecklistWindow::setUpChecklist(const Setup& setup) {
+void ChecklistWindow::setUpChecklist(Setup& setup) {
     setTitleStyle(setup.banner);
     for (QLabel* heading : setup.headings) {
         QFont font = heading->font();
@@ -30,14 +30,7 @@ void ChecklistWindow::setUpChecklist(const Setup& setup) {
     }
     setup.picture->setPixmap(programIcon().pixmap(setup.picture->size()));
 
-    const auto self = [this]() -> QWidget* { return this; };
-    QList<RecordField> fields;
-    for (const checklist::Field& field : *setup.fields) {
-        const QString control = QString::fromStdString(field.control);
-        fields.append(field.check ? checkField(field.width, self, control)
-                                  : textField(field.width, self, control));
-    }
-    record_ = std::make_unique<DataRecord>(this, fields);
+    record_ = std::move(setup.record);
 
     finishSetup();
     setFixedWindow(true);

@@ -2,17 +2,15 @@
 // What the electrical and the HVAC checklists share: a page of fifteen rows under a project
 // header, held only as control text and check values; "Clear" blanks it, "SaveAs" and "Open"
 // keep it in a data file of one record, "Print" prints it. Each checklist is its own window
-// class with its own layout and record table; this base does the rest.
+// class with its own layout and record; this base does the rest.
 
 #include "framework/DataFile.h"
 #include "framework/ToolWindow.h"
-#include "tools/checklists/logic/checklist_records.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -27,7 +25,7 @@ class ChecklistWindow : public ToolWindow {
 
   protected:
     struct Setup {
-        const std::vector<checklist::Field>* fields = nullptr; // the record table
+        std::unique_ptr<DataRecord> record; // the checklist's record, taken over by the window
         QLabel* banner = nullptr;                              // the red title label
         QList<QLabel*> headings;                               // the column headings
         QComboBox* pageCombo = nullptr;                        // starts on its first item, "1"
@@ -38,7 +36,7 @@ class ChecklistWindow : public ToolWindow {
     ChecklistWindow();
     // After setupUi: fonts, starting texts of the combo boxes, the icon, the record and the
     // fixed window.
-    void setUpChecklist(const Setup& setup);
+    void setUpChecklist(Setup& setup);
 
     // A single space in every text and combo box of the record, every check box cleared.
     // Labels and combo lists stay.

@@ -1,6 +1,7 @@
 #include "tools/checklists/frmElec.h"
 
 #include "framework/HelpWindow.h"
+#include "tools/checklists/ElecChecklistRecord.h"
 #include "ui_frmElec.h"
 #include "tools/common/HelpPages.h"
 
@@ -9,7 +10,7 @@ frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
     setObjectName(QStringLiteral("frmElec"));
 
     Setup setup;
-    setup.fields = &checklist::elecRecord();
+    setup.record = std::make_unique<ElecChecklistRecord>(this);
     setup.banner = ui->Label9_1;
     setup.headings = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5};
     setup.pageCombo = ui->Combo31;

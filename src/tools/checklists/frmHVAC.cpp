@@ -1,6 +1,7 @@
 #include "tools/checklists/frmHVAC.h"
 
 #include "framework/HelpWindow.h"
+#include "tools/checklists/HvacChecklistRecord.h"
 #include "ui_frmHVAC.h"
 #include "tools/common/HelpPages.h"
 
@@ -9,7 +10,7 @@ frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
     setObjectName(QStringLiteral("frmHVAC"));
 
     Setup setup;
-    setup.fields = &checklist::hvacRecord();
+    setup.record = std::make_unique<HvacChecklistRecord>(this);
     setup.banner = ui->Label9_1;
     setup.headings = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
     setup.pageCombo = ui->Combo1;

@@ -1,6 +1,8 @@
 #include "tools/demand/CoolingTowerRecord.h"
 
-QList<RecordField> coolingTowerRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> coolingTowerFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     const auto text = [&](int width, const char* control) {
         return textField(width, self, QString::fromLatin1(control));
@@ -16,3 +18,8 @@ QList<RecordField> coolingTowerRecordFields(QWidget* window) {
             optionField(8, self, QStringLiteral("Option1")),
             text(15, "Text8")};
 }
+
+} // namespace
+
+CoolingTowerRecord::CoolingTowerRecord(QWidget* window)
+    : DataRecord(window, coolingTowerFields(window)) {}

@@ -4,8 +4,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class CoolingTowerRecord : public DataRecord {
+  public:
+    // `window` is the frmCooling that owns the record.
+    explicit CoolingTowerRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> coolingTowerRecordFields(QWidget* window);
+    static constexpr int kLength = 143;
+    static constexpr int kFields = 10;
+};

@@ -2,7 +2,9 @@
 
 #include "tools/demand/logic/daily_water_usage.h"
 
-QList<RecordField> dailyUsageRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> dailyUsageFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     QList<RecordField> f = {textField(20, self, QStringLiteral("Text12")),
                             textField(40, self, QStringLiteral("Text13")),
@@ -12,3 +14,8 @@ QList<RecordField> dailyUsageRecordFields(QWidget* window) {
             f.append(textField(8, self, QString::fromLatin1(control)));
     return f;
 }
+
+} // namespace
+
+DailyUsageRecord::DailyUsageRecord(QWidget* window)
+    : DataRecord(window, dailyUsageFields(window)) {}

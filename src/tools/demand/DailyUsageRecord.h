@@ -4,8 +4,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class DailyUsageRecord : public DataRecord {
+  public:
+    // `window` is the Usage that owns the record.
+    explicit DailyUsageRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> dailyUsageRecordFields(QWidget* window);
+    static constexpr int kLength = 560;
+    static constexpr int kFields = 63;
+};

@@ -1,6 +1,8 @@
 #include "tools/demand/FixtureRecord.h"
 
-QList<RecordField> fixtureRecordFields(QWidget* fixture) {
+namespace {
+
+QList<RecordField> fixtureFields(QWidget* fixture) {
     auto self = [fixture]() -> QWidget* { return fixture; };
     QList<RecordField> f;
     auto text = [&](int width, std::initializer_list<const char*> controls) {
@@ -63,3 +65,7 @@ QList<RecordField> fixtureRecordFields(QWidget* fixture) {
     text(8, {"Text44", "Text45"});
     return f;
 }
+
+} // namespace
+
+FixtureRecord::FixtureRecord(QWidget* fixture) : DataRecord(fixture, fixtureFields(fixture)) {}

@@ -5,10 +5,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class FixtureRecord : public DataRecord {
+  public:
+    // `fixture` is the frmFixture that owns the record.
+    explicit FixtureRecord(QWidget* fixture);
 
-class QWidget;
-
-inline constexpr int kFixtureRecordLength = 1690;
-
-QList<RecordField> fixtureRecordFields(QWidget* fixture);
+    static constexpr int kLength = 1690;
+    static constexpr int kFields = 180;
+};

@@ -1,6 +1,8 @@
 #include "tools/demand/SoftenerRecord.h"
 
-QList<RecordField> softenerRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> softenerFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     const auto text = [&](int width, const char* control) {
         return textField(width, self, QString::fromLatin1(control));
@@ -24,3 +26,7 @@ QList<RecordField> softenerRecordFields(QWidget* window) {
             text(8, "Text14"),
             text(20, "Text15")};
 }
+
+} // namespace
+
+SoftenerRecord::SoftenerRecord(QWidget* window) : DataRecord(window, softenerFields(window)) {}

@@ -4,8 +4,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class SoftenerRecord : public DataRecord {
+  public:
+    // `window` is the frmSoftner that owns the record.
+    explicit SoftenerRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> softenerRecordFields(QWidget* window);
+    static constexpr int kLength = 232;
+    static constexpr int kFields = 18;
+};

@@ -27,7 +27,7 @@ Usage::Usage() : ui(std::make_unique<Ui::Usage>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, dailyUsageRecordFields(this));
+    record_ = std::make_unique<DailyUsageRecord>(this);
 
     bindHandlers(this, {{"Command4", &Usage::Command4_Click},
                         {"Command1", &Usage::Command1_Click},

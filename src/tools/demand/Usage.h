@@ -18,7 +18,6 @@ class Usage : public ToolWindow {
     Usage();
     ~Usage() override;
 
-    static constexpr int kRecordLength = 560; // UsageRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

@@ -16,7 +16,7 @@ frmCooling::frmCooling() : ui(std::make_unique<Ui::frmCooling>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, coolingTowerRecordFields(this));
+    record_ = std::make_unique<CoolingTowerRecord>(this);
 
     bindHandlers(this, {{"Command1", &frmCooling::Command1_Click},
                         {"Command2", &frmCooling::Command2_Click},

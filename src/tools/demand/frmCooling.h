@@ -17,7 +17,6 @@ class frmCooling : public ToolWindow {
     frmCooling();
     ~frmCooling() override;
 
-    static constexpr int kRecordLength = 143; // CoolingRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

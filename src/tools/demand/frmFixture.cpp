@@ -66,7 +66,7 @@ frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
     setFixedWindow(true);
     centerOnScreen();
 
-    record_ = std::make_unique<DataRecord>(this, fixtureRecordFields(this));
+    record_ = std::make_unique<FixtureRecord>(this);
 
     bindHandlers(this,
                  {

@@ -21,7 +21,7 @@ frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, softenerRecordFields(this));
+    record_ = std::make_unique<SoftenerRecord>(this);
     // The duplex result's two labels come and go with its box.
     record_->afterOpen = [this] { showDuplexResult(ui->Text14->isVisibleTo(ui->Frame2)); };
 

@@ -18,7 +18,6 @@ class frmSoftner : public ToolWindow {
     frmSoftner();
     ~frmSoftner() override;
 
-    static constexpr int kRecordLength = 232; // SoftenerRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

@@ -45,7 +45,7 @@ QList<RecordField> kitchenFields(QWidget* kitchen) {
         f << visible(c);
     f << optionField(10, self, QStringLiteral("Option1")); // 84 Storage
     f << optionField(10, self, QStringLiteral("Option2")); // 85 I/SI
-    f << RecordField{10, RecordField::Text, {}, {}};       // 86 reserved, bound to nothing
+    f << reservedField(10);                                // 86 reserved
     f << text(10, "Text27") << text(10, "Text28");         // 87, 88 volume demand again
     f << visible("Frame2");                                // 89 storage results shown
     return f;
@@ -55,9 +55,6 @@ QList<RecordField> kitchenFields(QWidget* kitchen) {
 
 KitchenHeaterRecord::KitchenHeaterRecord(QWidget* kitchen)
     : DataRecord(kitchen, kitchenFields(kitchen)) {
-    // SaveAs leaves the reserved field as the record holds it.
-    for (int i = 0; i < kFields; ++i)
-        if (i != 85) saveFields += i;
     // Open: the rows and results, then the volume demand's short copies, the captions, the
     // shown states and the method (whose switch may rewrite rates and captions), then the
     // volume demand's long copies and the storage results frame.

@@ -1,6 +1,8 @@
 #include "tools/heaters/WaterHeaterRecord.h"
 
-QList<RecordField> waterHeaterRecordFields(QWidget* heater) {
+namespace {
+
+QList<RecordField> waterHeaterFields(QWidget* heater) {
     auto self = [heater]() -> QWidget* { return heater; };
     auto text = [&](int width, const char* control) {
         return textField(width, self, QString::fromLatin1(control));
@@ -54,3 +56,8 @@ QList<RecordField> waterHeaterRecordFields(QWidget* heater) {
     f.append(text(8, "Combo15"));
     return f;
 }
+
+} // namespace
+
+WaterHeaterRecord::WaterHeaterRecord(QWidget* heater)
+    : DataRecord(heater, waterHeaterFields(heater)) {}

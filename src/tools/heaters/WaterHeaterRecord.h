@@ -5,10 +5,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class WaterHeaterRecord : public DataRecord {
+  public:
+    // `heater` is the frmheater that owns the record.
+    explicit WaterHeaterRecord(QWidget* heater);
 
-class QWidget;
-
-inline constexpr int kWaterHeaterRecordLength = 892;
-
-QList<RecordField> waterHeaterRecordFields(QWidget* heater);
+    static constexpr int kLength = 892;
+    static constexpr int kFields = 97;
+};

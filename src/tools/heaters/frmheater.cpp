@@ -73,7 +73,7 @@ frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
     setFixedWindow(true);
     centerOnScreen();
 
-    record_ = std::make_unique<DataRecord>(this, waterHeaterRecordFields(this));
+    record_ = std::make_unique<WaterHeaterRecord>(this);
 
     bindHandlers(
         this, {

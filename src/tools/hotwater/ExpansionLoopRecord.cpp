@@ -1,6 +1,8 @@
 #include "tools/hotwater/ExpansionLoopRecord.h"
 
-QList<RecordField> expansionLoopRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> expansionLoopFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     QList<RecordField> f;
     const std::pair<int, const char*> fields[] = {
@@ -11,3 +13,8 @@ QList<RecordField> expansionLoopRecordFields(QWidget* window) {
         f.append(textField(width, self, QString::fromLatin1(control)));
     return f;
 }
+
+} // namespace
+
+ExpansionLoopRecord::ExpansionLoopRecord(QWidget* window)
+    : DataRecord(window, expansionLoopFields(window)) {}

@@ -3,8 +3,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class ExpansionLoopRecord : public DataRecord {
+  public:
+    // `window` is the frmExpand that owns the record.
+    explicit ExpansionLoopRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> expansionLoopRecordFields(QWidget* window);
+    static constexpr int kLength = 164;
+    static constexpr int kFields = 12;
+};

@@ -1,6 +1,8 @@
 #include "tools/hotwater/ExpansionTankRecord.h"
 
-QList<RecordField> expansionTankRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> expansionTankFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     QList<RecordField> f;
     const std::pair<int, const char*> fields[] = {
@@ -12,3 +14,8 @@ QList<RecordField> expansionTankRecordFields(QWidget* window) {
         f.append(textField(width, self, QString::fromLatin1(control)));
     return f;
 }
+
+} // namespace
+
+ExpansionTankRecord::ExpansionTankRecord(QWidget* window)
+    : DataRecord(window, expansionTankFields(window)) {}

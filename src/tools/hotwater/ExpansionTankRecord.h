@@ -3,8 +3,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class ExpansionTankRecord : public DataRecord {
+  public:
+    // `window` is the thermal that owns the record.
+    explicit ExpansionTankRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> expansionTankRecordFields(QWidget* window);
+    static constexpr int kLength = 172;
+    static constexpr int kFields = 13;
+};

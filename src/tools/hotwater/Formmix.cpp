@@ -22,7 +22,7 @@ Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, mixingValveRecordFields(this));
+    record_ = std::make_unique<MixingValveRecord>(this);
 
     bindHandlers(this, {{ui->cmdCalculate_4, &Formmix::cmdCalculate_Click},
                         {ui->cmdClear_1, &Formmix::cmdClear_Click},

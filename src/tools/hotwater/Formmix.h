@@ -27,7 +27,6 @@ class Formmix : public ToolWindow {
     //     Windows::get<Formmix>()->SoftenerFlowMode();
     void SoftenerFlowMode();
 
-    static constexpr int kRecordLength = 212; // MixingValveRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

@@ -1,6 +1,8 @@
 #include "tools/hotwater/MixingValveRecord.h"
 
-QList<RecordField> mixingValveRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> mixingValveFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     QList<RecordField> f;
     const std::pair<int, const char*> texts[] = {
@@ -14,3 +16,8 @@ QList<RecordField> mixingValveRecordFields(QWidget* window) {
         f.append(visibleField(8, self, QString::fromLatin1(bar)));
     return f;
 }
+
+} // namespace
+
+MixingValveRecord::MixingValveRecord(QWidget* window)
+    : DataRecord(window, mixingValveFields(window)) {}

@@ -4,8 +4,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class MixingValveRecord : public DataRecord {
+  public:
+    // `window` is the Formmix that owns the record.
+    explicit MixingValveRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> mixingValveRecordFields(QWidget* window);
+    static constexpr int kLength = 212;
+    static constexpr int kFields = 17;
+};

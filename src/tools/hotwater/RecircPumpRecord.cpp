@@ -25,17 +25,11 @@ QList<RecordField> recircFields(QWidget* window) {
          {"Combo1", "Text9", "Combo2", "Combo3", "cboM_2", "cboN_3", "cboO_4", "lblS_3", "lblT_4",
           "lblT_5", "Text10", "Text11", "Text6", "Text7", "Text12", "Text13"})
         f.append(text(8, box));
-    f.append(RecordField{8, RecordField::Text, {}, QString()}); // 33 reserved
-    f.append(text(8, "Combo5"));                                // 34 insulation
+    f.append(reservedField(8));  // 33 reserved
+    f.append(text(8, "Combo5")); // 34 insulation
     return f;
 }
 
 } // namespace
 
-RecircPumpRecord::RecircPumpRecord(QWidget* window) : DataRecord(window, recircFields(window)) {
-    for (int i = 0; i < kFields; ++i) {
-        if (i == kReservedField) continue;
-        saveFields += i;
-        restoreOrder += i;
-    }
-}
+RecircPumpRecord::RecircPumpRecord(QWidget* window) : DataRecord(window, recircFields(window)) {}

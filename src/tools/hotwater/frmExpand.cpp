@@ -20,7 +20,7 @@ frmExpand::frmExpand() : ui(std::make_unique<Ui::frmExpand>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, expansionLoopRecordFields(this));
+    record_ = std::make_unique<ExpansionLoopRecord>(this);
 
     bindHandlers(this, {{ui->cmdCalculate, &frmExpand::cmdCalculate_Click},
                         {ui->cmdClear, &frmExpand::cmdClear_Click},

@@ -18,7 +18,6 @@ class frmExpand : public ToolWindow {
     frmExpand();
     ~frmExpand() override;
 
-    static constexpr int kRecordLength = 164; // ExpansionLoopRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

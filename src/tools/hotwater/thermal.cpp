@@ -29,7 +29,7 @@ thermal::thermal() : ui(std::make_unique<Ui::thermal>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, expansionTankRecordFields(this));
+    record_ = std::make_unique<ExpansionTankRecord>(this);
 
     bindHandlers(this, {{ui->cmdCalculate, &thermal::cmdCalculate_Click},
                         {ui->cmdClear, &thermal::cmdClear_Click},

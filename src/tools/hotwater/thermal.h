@@ -18,7 +18,6 @@ class thermal : public ToolWindow {
     thermal();
     ~thermal() override;
 
-    static constexpr int kRecordLength = 172; // ExpansionTankRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

@@ -13,11 +13,6 @@ void writeHeader() {
     Windows::get<frmMedGrid>()->writeHeader(headings);
 }
 
-// Room that the layout keeps but nothing fills: written as the buffer holds it.
-RecordField reserved(int width) {
-    return RecordField{width, RecordField::Text, {}, QString()};
-}
-
 QList<RecordField> medSizerFields(QWidget* sizer) {
     const auto self = [sizer]() -> QWidget* { return sizer; };
     const auto grid = []() -> QWidget* { return Windows::get<frmMedGrid>(); };
@@ -31,9 +26,9 @@ QList<RecordField> medSizerFields(QWidget* sizer) {
         return visibleField(8, self, QString::fromLatin1(control));
     };
     QList<RecordField> f = {
-        reserved(20),
-        reserved(40),
-        reserved(20), // 1-3
+        reservedField(20),
+        reservedField(40),
+        reservedField(20), // 1-3
         text("Text4"),
         text("Combo1"),
         text("Text6"),
@@ -49,8 +44,8 @@ QList<RecordField> medSizerFields(QWidget* sizer) {
         option("Option6"),
         text("Label13_0"),
         text("Label13_1"),
-        text("Label14"), // 17-19 units
-        reserved(8),     // 20
+        text("Label14"),  // 17-19 units
+        reservedField(8), // 20
         text("Text13"),
         text("Text14"),
         text("Text22"), // 21-23 totals
@@ -82,19 +77,13 @@ QList<RecordField> medSizerFields(QWidget* sizer) {
     };
     // 49-193: the data cells, column by column.
     f += cellFields(10, grid, QStringLiteral("Table"), 1, 29, 0, 4);
-    f += reserved(10); // 194
+    f += reservedField(10); // 194
     return f;
 }
 
 } // namespace
 
 MedSizerRecord::MedSizerRecord(QWidget* sizer) : DataRecord(sizer, medSizerFields(sizer)) {
-    // Every field but the reserved ones, in record order, both ways.
-    for (int field = 4; field <= 193; ++field)
-        if (field != 20) {
-            saveFields += index(field);
-            restoreOrder += index(field);
-        }
     // The headings are not saved; Open writes them before its dialog, even when it is
     // cancelled, and shows the log as soon as the file is open.
     beforeOpenDialog = [] { writeHeader(); };

@@ -15,9 +15,9 @@ QList<RecordField> boosterFields(QWidget* booster) {
           "Text9",  "Combo5", "Text10", "Text11", "Combo6", "Combo7", "Text12", "Combo8", "Combo9",
           "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"})
         f += textField(8, w, QString::fromLatin1(name));
-    // 30 and 31: reserved, bound to no control.
-    f += RecordField{20, RecordField::Text, {}, QString()};
-    f += RecordField{20, RecordField::Text, {}, QString()};
+    // 30 and 31: reserved.
+    f += reservedField(20);
+    f += reservedField(20);
     f += textField(20, w, QStringLiteral("Text21")); // 32 pump label
     f += textField(10, w, QStringLiteral("Text22")); // 33 pump flow
     f += textField(8, w, QStringLiteral("Text23"));  // 34 pressure entering, psi
@@ -28,10 +28,4 @@ QList<RecordField> boosterFields(QWidget* booster) {
 } // namespace
 
 BoosterPumpRecord::BoosterPumpRecord(QWidget* booster)
-    : DataRecord(booster, boosterFields(booster)) {
-    // The reserved fields are neither set nor restored: SaveAs writes back whatever the
-    // record buffer holds there (NUL bytes until a file has been opened).
-    for (int i = 0; i < fields().size(); ++i)
-        if (i != kFirstReserved && i != kFirstReserved + 1) saveFields += i;
-    restoreOrder = saveFields;
-}
+    : DataRecord(booster, boosterFields(booster)) {}

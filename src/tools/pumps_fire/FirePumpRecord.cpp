@@ -1,6 +1,8 @@
 #include "tools/pumps_fire/FirePumpRecord.h"
 
-QList<RecordField> firePumpRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> firePumpFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     QList<RecordField> f;
     const std::pair<int, const char*> fields[] = {
@@ -18,3 +20,7 @@ QList<RecordField> firePumpRecordFields(QWidget* window) {
         f.append(textField(width, self, QString::fromLatin1(control)));
     return f;
 }
+
+} // namespace
+
+FirePumpRecord::FirePumpRecord(QWidget* window) : DataRecord(window, firePumpFields(window)) {}

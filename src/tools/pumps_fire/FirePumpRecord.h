@@ -3,8 +3,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class FirePumpRecord : public DataRecord {
+  public:
+    // `window` is the frmFPump that owns the record.
+    explicit FirePumpRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> firePumpRecordFields(QWidget* window);
+    static constexpr int kLength = 432;
+    static constexpr int kFields = 44;
+};

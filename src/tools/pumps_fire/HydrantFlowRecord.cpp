@@ -1,6 +1,8 @@
 #include "tools/pumps_fire/HydrantFlowRecord.h"
 
-QList<RecordField> hydrantFlowRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> hydrantFlowFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     QList<RecordField> f;
     const std::pair<int, const char*> fields[] = {
@@ -12,3 +14,8 @@ QList<RecordField> hydrantFlowRecordFields(QWidget* window) {
         f.append(textField(width, self, QString::fromLatin1(control)));
     return f;
 }
+
+} // namespace
+
+HydrantFlowRecord::HydrantFlowRecord(QWidget* window)
+    : DataRecord(window, hydrantFlowFields(window)) {}

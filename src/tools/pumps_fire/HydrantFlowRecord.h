@@ -4,8 +4,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class HydrantFlowRecord : public DataRecord {
+  public:
+    // `window` is the frmFireflow that owns the record.
+    explicit HydrantFlowRecord(QWidget* window);
 
-class QWidget;
-
-QList<RecordField> hydrantFlowRecordFields(QWidget* window);
+    static constexpr int kLength = 188;
+    static constexpr int kFields = 14;
+};

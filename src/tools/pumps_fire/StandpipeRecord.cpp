@@ -1,6 +1,8 @@
 #include "tools/pumps_fire/StandpipeRecord.h"
 
-QList<RecordField> standpipeRecordFields(QWidget* window) {
+namespace {
+
+QList<RecordField> standpipeFields(QWidget* window) {
     const auto self = [window]() -> QWidget* { return window; };
     auto text = [&](int width, const char* control) {
         return textField(width, self, QString::fromLatin1(control));
@@ -12,3 +14,7 @@ QList<RecordField> standpipeRecordFields(QWidget* window) {
             f.append(text(8, control));
     return f;
 }
+
+} // namespace
+
+StandpipeRecord::StandpipeRecord(QWidget* window) : DataRecord(window, standpipeFields(window)) {}

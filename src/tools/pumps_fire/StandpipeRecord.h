@@ -5,11 +5,7 @@
 #include "framework/DataFile.h"
 #include "tools/pumps_fire/logic/standpipe_friction.h"
 
-#include <QList>
-
 #include <array>
-
-class QWidget;
 
 // The boxes of each section: flow, length, diameter, friction loss.
 struct SectionBoxes {
@@ -33,4 +29,11 @@ inline constexpr std::array<SectionBoxes, standpipe::kSections> kSectionBoxes{{
     {"Text18", "Text32", "Text46", "Text60"},
 }};
 
-QList<RecordField> standpipeRecordFields(QWidget* window);
+class StandpipeRecord : public DataRecord {
+  public:
+    // `window` is the frmStandpipe that owns the record.
+    explicit StandpipeRecord(QWidget* window);
+
+    static constexpr int kLength = 508;
+    static constexpr int kFields = 54;
+};

@@ -50,7 +50,7 @@ frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, firePumpRecordFields(this));
+    record_ = std::make_unique<FirePumpRecord>(this);
 
     bindHandlers(
         this, {

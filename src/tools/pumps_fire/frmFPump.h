@@ -20,7 +20,6 @@ class frmFPump : public ToolWindow {
     frmFPump();
     ~frmFPump() override;
 
-    static constexpr int kRecordLength = 432; // FirePumpRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

@@ -27,7 +27,7 @@ frmFireflow::frmFireflow() : ui(std::make_unique<Ui::frmFireflow>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, hydrantFlowRecordFields(this));
+    record_ = std::make_unique<HydrantFlowRecord>(this);
 
     bindHandlers(this, {{"cmdCalculate", &frmFireflow::cmdCalculate_Click},
                         {"Command1", &frmFireflow::Command1_Click},

@@ -17,7 +17,6 @@ class frmFireflow : public ToolWindow {
     frmFireflow();
     ~frmFireflow() override;
 
-    static constexpr int kRecordLength = 188; // HydrantFlowRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

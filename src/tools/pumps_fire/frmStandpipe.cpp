@@ -31,7 +31,7 @@ frmStandpipe::frmStandpipe() : ui(std::make_unique<Ui::frmStandpipe>()) {
     finishSetup();
     setFixedWindow(true);
 
-    record_ = std::make_unique<DataRecord>(this, standpipeRecordFields(this));
+    record_ = std::make_unique<StandpipeRecord>(this);
 
     bindHandlers(this, {{"Command1", &frmStandpipe::frmStandpipe_Command1_Click},
                         {"Command2", &frmStandpipe::frmStandpipe_Command2_Click},

@@ -18,7 +18,6 @@ class frmStandpipe : public ToolWindow {
     frmStandpipe();
     ~frmStandpipe() override;
 
-    static constexpr int kRecordLength = 508; // StandpipeRecord
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
 

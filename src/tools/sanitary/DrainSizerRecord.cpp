@@ -4,7 +4,9 @@
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/logic/drain_sizing.h"
 
-QList<RecordField> drainSizerRecordFields(QWidget* sizer) {
+namespace {
+
+QList<RecordField> drainSizerFields(QWidget* sizer) {
     auto self = [sizer]() -> QWidget* { return sizer; };
     auto tab = []() -> QWidget* { return Windows::get<frmSanGrid>(); };
     QList<RecordField> f = {
@@ -29,3 +31,7 @@ QList<RecordField> drainSizerRecordFields(QWidget* sizer) {
                     drain::kTabulationCols - 1);
     return f;
 }
+
+} // namespace
+
+DrainSizerRecord::DrainSizerRecord(QWidget* sizer) : DataRecord(sizer, drainSizerFields(sizer)) {}

@@ -4,8 +4,11 @@
 
 #include "framework/DataFile.h"
 
-#include <QList>
+class DrainSizerRecord : public DataRecord {
+  public:
+    // `sizer` is the frmsanSizer that owns the record.
+    explicit DrainSizerRecord(QWidget* sizer);
 
-class QWidget;
-
-QList<RecordField> drainSizerRecordFields(QWidget* sizer);
+    static constexpr int kLength = 2025;
+    static constexpr int kFields = 190;
+};

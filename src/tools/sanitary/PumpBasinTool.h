@@ -1,9 +1,8 @@
 #pragma once
-// What the sump pump sizer and the lift station sizer share beyond their computation: reading
-// the seven inputs, writing the ten results, and the data record, whose layout both use (the
-// lift station's with its drainage fixture units after the project block).
+// What the sump pump sizer and the lift station sizer share beyond their computation and their
+// data records (PumpBasinRecord): reading the seven inputs, writing the ten results and the
+// buttons both bind alike.
 
-#include "framework/DataFile.h"
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/ToolWindow.h"
@@ -29,12 +28,6 @@ void writeResults(QWidget* tool, const sump::SumpResultTexts& texts);
 
 // Sets each named box to the single space of a blank box, in order.
 void blank(QWidget* tool, const QStringList& boxes);
-
-// The record of the window's data file. `dfuBox` is the lift station's drainage fixture unit
-// box (empty on the sump tool); `pumpLabelCaption` and `pumpLabelBox` are the label beside the
-// pump-label box and the box itself.
-QList<RecordField> recordFields(QWidget* tool, const QString& dfuBox,
-                                const QString& pumpLabelCaption, const QString& pumpLabelBox);
 
 // The buttons the two sizers bind alike: "Help" on `helpPage`, the report `Report` (its pump
 // label read from `pumpLabelBox`) previewed and printed, the calculator and the horsepower

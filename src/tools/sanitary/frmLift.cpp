@@ -2,6 +2,7 @@
 
 #include "framework/QtNum.h"
 #include "tools/sanitary/LiftResult.h"
+#include "tools/sanitary/LiftStationRecord.h"
 #include "tools/sanitary/PumpBasinTool.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 #include "ui_frmLift.h"
@@ -22,10 +23,7 @@ frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     setFixedWindow(true);
     centerOnScreen();
 
-    // Text18 is the drainage fixture unit box here; the pump label is Text19 beside Label28.
-    record_ = std::make_unique<DataRecord>(
-        this, pumpbasin::recordFields(this, QStringLiteral("Text18"), QStringLiteral("Label28"),
-                                      QStringLiteral("Text19")));
+    record_ = std::make_unique<LiftStationRecord>(this);
 
     bindHandlers(this, {{"Command1", &frmLift::Command1_Click},
                         {"cmdClear_1", &frmLift::cmdClear_Click},

@@ -1,6 +1,7 @@
 #include "tools/sanitary/frmSump.h"
 
 #include "tools/sanitary/PumpBasinTool.h"
+#include "tools/sanitary/SumpPumpRecord.h"
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 #include "ui_frmSump.h"
@@ -21,9 +22,7 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     setFixedWindow(true);
     centerOnScreen();
 
-    record_ = std::make_unique<DataRecord>(this, pumpbasin::recordFields(this, QString(),
-                                                                         QStringLiteral("Label26"),
-                                                                         QStringLiteral("Text18")));
+    record_ = std::make_unique<SumpPumpRecord>(this);
 
     bindHandlers(this, {{"Command1", &frmSump::Command1_Click},
                         {"cmdClear_1", &frmSump::cmdClear_Click},

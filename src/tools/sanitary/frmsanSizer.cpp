@@ -36,7 +36,7 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
     ui->Text5->setFocus();
     centerOnScreen();
 
-    record_ = std::make_unique<DataRecord>(this, drainSizerRecordFields(this));
+    record_ = std::make_unique<DrainSizerRecord>(this);
     // "Open" puts the "Slope" heading up before its dialog and shows the log once the
     // file is open.
     record_->beforeOpenDialog = [] { grid()->writeHeader(qlist(drain::openHeadings())); };

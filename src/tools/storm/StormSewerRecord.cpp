@@ -48,16 +48,10 @@ void writeHeader() {
 } // namespace
 
 StormSewerRecord::StormSewerRecord(QWidget* sizer) : DataRecord(sizer, stormSewerFields(sizer)) {
-    // SaveAs fills the sizer's fields, the log's project fields and the percent loaded, then
-    // walks the cells. Open puts the sizer's fields back first (the second copies of the
-    // rainfall, area, coefficient and section number win), then the percent loaded, the
-    // project fields and the cells.
+    // Open puts the sizer's fields back first (the second copies of the rainfall, area,
+    // coefficient and section number win), then the percent loaded, the project fields and
+    // the cells.
     const int last = kFields - 1;
-    for (int i = 0; i <= 19; ++i)
-        saveFields += i;
-    saveFields += last;
-    for (int i = 20; i < last; ++i)
-        saveFields += i;
     for (int i = 0; i <= 14; ++i)
         restoreOrder += i;
     restoreOrder += last;

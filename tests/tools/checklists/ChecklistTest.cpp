@@ -2,6 +2,8 @@
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
+#include "tools/checklists/ElecChecklistRecord.h"
+#include "tools/checklists/HvacChecklistRecord.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/checklists/frmHVAC.h"
 #include "wayin/frmTAMSU.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -294,6 +297,35 @@ TEST_F(ChecklistFile, RecordLengths) {
         EXPECT_EQ(w->record().length(), s->length);
         EXPECT_EQ(w->record().fields().size(), s->saved.size() + 15);
     }
+}
+
+TEST_F(ChecklistFile, DeclaredLengthsAndOneFieldPerControl) {
+    struct Case {
+        std::function<QWidget*()> show;
+        int length;
+        int count;
+    };
+    for (const Case& c :
+         {Case{[] { return Windows::show<frmElec>(); }, ElecChecklistRecord::kLength, 94},
+          Case{[] { return Windows::show<frmHVAC>(); }, HvacChecklistRecord::kLength, 79}}) {
+        const DataRecord& record = static_cast<ChecklistWindow*>(c.show())->record();
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(record.length(), c.length);
+        ASSERT_EQ(record.fields().size(), c.count);
+        std::set<QString> names;
+        int checks = 0;
+        for (const RecordField& f : record.fields()) {
+            names.insert(f.control);
+            checks += f.kind == RecordField::Check ? 1 : 0;
+        }
+        EXPECT_EQ(static_cast<int>(names.size()), c.count);
+        EXPECT_EQ(checks, 15);
+        // The check boxes close the record.
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(record.fields()[i].kind == RecordField::Check, i >= c.count - 15) << i;
+    }
+    EXPECT_EQ(ElecChecklistRecord::kFields, 94);
+    EXPECT_EQ(HvacChecklistRecord::kFields, 79);
 }
 
 // Both directions against records laid out by hand from the byte offsets.

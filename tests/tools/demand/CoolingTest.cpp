@@ -6,6 +6,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/demand/CoolingTowerRecord.h"
 #include "tools/demand/frmCooling.h"
 #include "wayin/frmTAMSU.h"
 
@@ -98,6 +99,8 @@ using CoolingFile = TempFiles;
 TEST_F(CoolingFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<frmCooling>();
     EXPECT_EQ(w->record().length(), 143);
+    EXPECT_EQ(w->record().length(), CoolingTowerRecord::kLength);
+    EXPECT_EQ(w->record().fields().size(), CoolingTowerRecord::kFields);
     EXPECT_EQ(w->record().fields().size(), 10);
     type(w, {{"Text5", "12/01/26"},
              {"Text6", "Tower"},

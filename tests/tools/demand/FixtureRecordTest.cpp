@@ -67,7 +67,9 @@ TEST_F(FixtureFile, LayoutAndBytesOfAFreshWindow) {
     auto* w = Windows::show<frmFixture>();
     DataRecord& record = w->record();
     EXPECT_EQ(record.length(), 1690);
-    EXPECT_EQ(kFixtureRecordLength, 1690);
+    EXPECT_EQ(record.length(), FixtureRecord::kLength);
+    EXPECT_EQ(record.fields().size(), FixtureRecord::kFields);
+    EXPECT_EQ(FixtureRecord::kLength, 1690);
     ASSERT_EQ(record.fields().size(), 180);
     struct Field {
         int number, offset, width;

@@ -7,6 +7,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/demand/SoftenerRecord.h"
 #include "tools/demand/Usage.h"
 #include "tools/demand/frmSoftner.h"
 #include "tools/hotwater/Formmix.h"
@@ -180,6 +181,8 @@ using SoftnerFile = TempFiles;
 TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<frmSoftner>();
     EXPECT_EQ(w->record().length(), 232);
+    EXPECT_EQ(w->record().length(), SoftenerRecord::kLength);
+    EXPECT_EQ(w->record().fields().size(), SoftenerRecord::kFields);
     EXPECT_EQ(w->record().fields().size(), 18);
     const QByteArray expected = handMade(232, {{0, "12/01/26"},
                                                {20, "Clinic"},

@@ -6,6 +6,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/demand/DailyUsageRecord.h"
 #include "tools/demand/Usage.h"
 #include "tools/demand/logic/daily_water_usage.h"
 #include "wayin/frmTAMSU.h"
@@ -136,6 +137,8 @@ TEST_F(UsageFile, RecordLayoutAgainstAHandMadeFile) {
     auto* w = Windows::show<Usage>();
     DataRecord& r = w->record();
     EXPECT_EQ(r.length(), 560);
+    EXPECT_EQ(r.length(), DailyUsageRecord::kLength);
+    EXPECT_EQ(r.fields().size(), DailyUsageRecord::kFields);
     EXPECT_EQ(r.fields().size(), 63);
 
     // Positions as a user counts them: field 36 (Hospitals' quantity) at 337-344, ...

@@ -397,6 +397,8 @@ TEST_F(KitchenFile, LayoutOfAFreshWindow) {
     auto* w = Windows::show<frmkitchen2>();
     EXPECT_EQ(w->record().length(), KitchenHeaterRecord::kLength);
     EXPECT_EQ(w->record().fields().size(), KitchenHeaterRecord::kFields);
+    for (int i = 0; i < w->record().fields().size(); ++i)
+        EXPECT_EQ(w->record().fields()[i].kind == RecordField::Reserved, i == 85) << i;
     type(w, {{"Text20", "12/31/99"},
              {"Text21", QString(45, 'N')},
              {"Combo2", "123456789"},

@@ -5,6 +5,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
+#include "tools/heaters/WaterHeaterRecord.h"
 #include "tools/heaters/frmheater.h"
 
 #include <QFile>
@@ -55,6 +56,8 @@ TEST_F(WaterHeaterFile, LayoutAndFreshWindow) {
     auto* w = Windows::show<frmheater>();
     DataRecord& record = w->record();
     EXPECT_EQ(record.length(), 892);
+    EXPECT_EQ(record.length(), WaterHeaterRecord::kLength);
+    EXPECT_EQ(record.fields().size(), WaterHeaterRecord::kFields);
     ASSERT_EQ(record.fields().size(), 97);
     struct Field {
         int number, at;

@@ -6,6 +6,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/hotwater/ExpansionLoopRecord.h"
 #include "tools/hotwater/frmExpand.h"
 
 #include <QTest>
@@ -99,6 +100,8 @@ using ExpandFile = TempFiles;
 TEST_F(ExpandFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmExpand>()->record();
     EXPECT_EQ(r.length(), 164);
+    EXPECT_EQ(r.length(), ExpansionLoopRecord::kLength);
+    EXPECT_EQ(r.fields().size(), ExpansionLoopRecord::kFields);
     EXPECT_EQ(r.fields().size(), 12);
     const std::pair<int, int> offsets[] = {{2, 60}, {3, 80}, {7, 112}, {10, 136}, {11, 144}};
     for (const auto& [field, offset] : offsets)

@@ -7,6 +7,7 @@
 #include "framework/ProgressBarX.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/hotwater/MixingValveRecord.h"
 #include "tools/hotwater/Formmix.h"
 
 #include <QTest>
@@ -193,6 +194,8 @@ using FormmixFile = TempFiles;
 TEST_F(FormmixFile, RecordLayout) {
     DataRecord& r = Windows::get<Formmix>()->record();
     EXPECT_EQ(r.length(), 212);
+    EXPECT_EQ(r.length(), MixingValveRecord::kLength);
+    EXPECT_EQ(r.fields().size(), MixingValveRecord::kFields);
     EXPECT_EQ(r.fields().size(), 17);
     const std::pair<int, int> offsets[] = {{3, 100}, {7, 132}, {13, 180}, {14, 188}, {16, 204}};
     for (const auto& [field, offset] : offsets)

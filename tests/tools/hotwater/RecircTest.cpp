@@ -193,6 +193,11 @@ TEST_F(RecircFile, RecordLayout) {
         EXPECT_EQ(r.fields()[f.number - 1].control, f.control) << f.number;
     }
     EXPECT_EQ(r.offsetOf(RecircPumpRecord::kReservedField), RecircPumpRecord::kReservedOffset);
+    // The one field no control fills is reserved; every other is bound to a control.
+    for (int i = 0; i < r.fields().size(); ++i)
+        EXPECT_EQ(r.fields()[i].kind == RecordField::Reserved,
+                  i == RecircPumpRecord::kReservedField)
+            << i;
 }
 
 TEST_F(RecircFile, FreshWindowSavesItsLayoutTexts) {

@@ -6,6 +6,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/hotwater/ExpansionTankRecord.h"
 #include "tools/hotwater/Volume.h"
 #include "tools/hotwater/thermal.h"
 
@@ -137,6 +138,8 @@ using ThermalFile = TempFiles;
 TEST_F(ThermalFile, RecordLayout) {
     DataRecord& r = Windows::get<thermal>()->record();
     EXPECT_EQ(r.length(), 172);
+    EXPECT_EQ(r.length(), ExpansionTankRecord::kLength);
+    EXPECT_EQ(r.fields().size(), ExpansionTankRecord::kFields);
     EXPECT_EQ(r.fields().size(), 13);
     const std::pair<int, int> offsets[] = {{1, 20}, {3, 80}, {7, 112}, {10, 136}, {12, 152}};
     for (const auto& [field, offset] : offsets)

@@ -89,6 +89,11 @@ TEST_F(MedRecord, FieldTable) {
     MedSizerRecord& r = sizer()->record();
     EXPECT_EQ(r.length(), MedSizerRecord::kLength);
     EXPECT_EQ(r.fields().size(), MedSizerRecord::kFields);
+    // Fields 1 to 3, 20 and 194 are the layout's reserved room.
+    for (int field = 1; field <= MedSizerRecord::kFields; ++field)
+        EXPECT_EQ(r.fields()[MedSizerRecord::index(field)].kind == RecordField::Reserved,
+                  field <= 3 || field == 20 || field == 194)
+            << field;
     const std::pair<int, int> offsets[] = {{4, 80},   {11, 136}, {17, 184},   {21, 216},  {29, 280},
                                            {39, 360}, {40, 368}, {41, 428},   {46, 468},  {48, 484},
                                            {49, 492}, {78, 782}, {193, 1932}, {194, 1942}};

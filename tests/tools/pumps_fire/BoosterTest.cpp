@@ -316,6 +316,11 @@ TEST_F(BoosterFile, RecordLayout) {
     const BoosterPumpRecord& r = w->record();
     EXPECT_EQ(r.length(), 394);
     EXPECT_EQ(r.fields().size(), 35);
+    for (int i = 0; i < r.fields().size(); ++i)
+        EXPECT_EQ(r.fields()[i].kind == RecordField::Reserved,
+                  i == BoosterPumpRecord::kFirstReserved ||
+                      i == BoosterPumpRecord::kFirstReserved + 1)
+            << i;
     const struct {
         int field, offset, width;
     } cases[] = {{0, 0, 20},    {1, 20, 60},   {2, 80, 20},   {3, 100, 8},

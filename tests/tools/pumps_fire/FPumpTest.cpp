@@ -8,6 +8,7 @@
 #include "framework/Windows.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
+#include "tools/pumps_fire/FirePumpRecord.h"
 #include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/frmInRack.h"
@@ -314,6 +315,8 @@ using FPumpFile = TempFiles;
 TEST_F(FPumpFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmFPump>()->record();
     EXPECT_EQ(r.length(), 432);
+    EXPECT_EQ(r.length(), FirePumpRecord::kLength);
+    EXPECT_EQ(r.fields().size(), FirePumpRecord::kFields);
     EXPECT_EQ(r.fields().size(), 44);
     const std::pair<int, int> offsets[] = {{1, 20},   {2, 40},   {3, 80},   {13, 160},
                                            {31, 304}, {39, 368}, {40, 376}, {41, 396},

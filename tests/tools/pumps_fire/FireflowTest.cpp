@@ -6,6 +6,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/pumps_fire/HydrantFlowRecord.h"
 #include "tools/pumps_fire/frmFireflow.h"
 
 #include <QTest>
@@ -83,6 +84,8 @@ using FireflowFile = TempFiles;
 TEST_F(FireflowFile, RecordLayoutHandMadeFileAndRoundTrip) {
     DataRecord& r = Windows::get<frmFireflow>()->record();
     EXPECT_EQ(r.length(), 188);
+    EXPECT_EQ(r.length(), HydrantFlowRecord::kLength);
+    EXPECT_EQ(r.fields().size(), HydrantFlowRecord::kFields);
     EXPECT_EQ(r.fields().size(), 14);
     const std::pair<int, int> offsets[] = {{1, 20},   {2, 40},   {3, 100}, {4, 108},
                                            {11, 164}, {13, 180}, {14, 188}};

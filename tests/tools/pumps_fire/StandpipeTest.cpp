@@ -5,6 +5,7 @@
 
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "tools/pumps_fire/StandpipeRecord.h"
 #include "tools/pumps_fire/frmStandpipe.h"
 
 #include <QTest>
@@ -97,6 +98,8 @@ using StandpipeFile = TempFiles;
 TEST_F(StandpipeFile, RecordLayoutAndHandMadeFile) {
     DataRecord& r = Windows::get<frmStandpipe>()->record();
     EXPECT_EQ(r.length(), 508);
+    EXPECT_EQ(r.length(), StandpipeRecord::kLength);
+    EXPECT_EQ(r.fields().size(), StandpipeRecord::kFields);
     EXPECT_EQ(r.fields().size(), 54);
     // Section k starts at 124 + 32 (k - 1), flow, length, diameter, loss.
     const std::pair<int, int> offsets[] = {{1, 20},   {2, 40},   {3, 100},  {5, 116},

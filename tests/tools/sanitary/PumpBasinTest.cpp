@@ -5,6 +5,8 @@
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
+#include "tools/sanitary/LiftStationRecord.h"
+#include "tools/sanitary/SumpPumpRecord.h"
 #include "tools/sanitary/LiftResult.h"
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/frmLift.h"
@@ -237,9 +239,13 @@ class PumpBasinFile : public TempFiles {};
 TEST_F(PumpBasinFile, RecordLengthsAndOffsets) {
     DataRecord& sump = Windows::get<frmSump>()->record();
     EXPECT_EQ(sump.length(), 276);
+    EXPECT_EQ(sump.length(), SumpPumpRecord::kLength);
+    EXPECT_EQ(sump.fields().size(), SumpPumpRecord::kFields);
     EXPECT_EQ(sump.fields().size(), 22);
     DataRecord& lift = Windows::get<frmLift>()->record();
     EXPECT_EQ(lift.length(), 284);
+    EXPECT_EQ(lift.length(), LiftStationRecord::kLength);
+    EXPECT_EQ(lift.fields().size(), LiftStationRecord::kFields);
     EXPECT_EQ(lift.fields().size(), 23);
     struct Field {
         int index, offset;

@@ -3,6 +3,7 @@
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
+#include "tools/sanitary/DrainSizerRecord.h"
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/frmsanSizer.h"
 
@@ -369,6 +370,8 @@ TEST_F(SanSizerFile, RecordIs2025BytesIn190Fields) {
     auto* w = Windows::get<frmsanSizer>();
     const DataRecord& rec = w->record();
     EXPECT_EQ(rec.length(), 2025);
+    EXPECT_EQ(rec.length(), DrainSizerRecord::kLength);
+    EXPECT_EQ(rec.fields().size(), DrainSizerRecord::kFields);
     ASSERT_EQ(rec.fields().size(), 190);
     const int offsets[] = {0,  25,  30,  38,  46,  54,  64,  74, 82,
                            90, 110, 170, 230, 240, 265, 275, 285};
