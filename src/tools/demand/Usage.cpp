@@ -9,14 +9,6 @@
 
 #include <QLineEdit>
 
-namespace {
-
-QLineEdit* box(QWidget* window, const char* name) {
-    return namedControl<QLineEdit>(window, name);
-}
-
-} // namespace
-
 Usage::Usage() : ui(std::make_unique<Ui::Usage>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("Usage"));
@@ -29,13 +21,13 @@ Usage::Usage() : ui(std::make_unique<Ui::Usage>()) {
 
     record_ = std::make_unique<DailyUsageRecord>(this);
 
-    bindHandlers(this, {{"Command4", &Usage::Command4_Click},
-                        {"Command1", &Usage::Command1_Click},
-                        {"Command2", &Usage::printWindow},
-                        {"Command3", &Usage::closeAll},
-                        {"Command5", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->Command4, &Usage::Command4_Click},
+                        {ui->Command1, &Usage::Command1_Click},
+                        {ui->Command2, &Usage::printWindow},
+                        {ui->Command3, &Usage::closeAll},
+                        {ui->Command5, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 Usage::~Usage() = default;
@@ -46,15 +38,15 @@ void Usage::Command4_Click() {
     const auto rows = usage::DailyUsageTable();
     std::array<std::string, usage::kRows> quantities;
     for (int i = 0; i < usage::kRows; ++i)
-        quantities[i] = qnum::s(box(this, rows[i].quantity)->text());
+        quantities[i] = qnum::s(namedControl<QLineEdit>(this, rows[i].quantity)->text());
     const auto water = usage::dailyWaterUsage(quantities);
     if (!water) return;
     for (int i = 0; i < usage::kRows; ++i)
-        box(this, rows[i].cw)->setText(qnum::text((*water)[i].cold));
+        namedControl<QLineEdit>(this, rows[i].cw)->setText(qnum::text((*water)[i].cold));
     for (int i = 0; i < usage::kRows; ++i)
-        box(this, rows[i].hw)->setText(qnum::text((*water)[i].hot));
+        namedControl<QLineEdit>(this, rows[i].hw)->setText(qnum::text((*water)[i].hot));
     for (int i = 0; i < usage::kRows; ++i)
-        box(this, rows[i].total)->setText(qnum::text((*water)[i].total));
+        namedControl<QLineEdit>(this, rows[i].total)->setText(qnum::text((*water)[i].total));
 }
 
 // The project boxes keep their text.
@@ -64,5 +56,5 @@ void Usage::Command1_Click() {
          {&usage::DailyUsageRow::cw, &usage::DailyUsageRow::hw, &usage::DailyUsageRow::total,
           &usage::DailyUsageRow::quantity})
         for (const usage::DailyUsageRow& row : rows)
-            box(this, row.*column)->setText(QStringLiteral("0"));
+            namedControl<QLineEdit>(this, row.*column)->setText(QStringLiteral("0"));
 }

@@ -18,14 +18,14 @@ frmCooling::frmCooling() : ui(std::make_unique<Ui::frmCooling>()) {
 
     record_ = std::make_unique<CoolingTowerRecord>(this);
 
-    bindHandlers(this, {{"Command1", &frmCooling::Command1_Click},
-                        {"Command2", &frmCooling::Command2_Click},
-                        {"Command3", &frmCooling::printWindow},
-                        {"Command4", &frmCooling::closeAll},
-                        {"Command5", [this] { showHelp(help::Cooltext); }},
-                        {"Command6", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->Command1, &frmCooling::Command1_Click},
+                        {ui->Command2, &frmCooling::Command2_Click},
+                        {ui->Command3, &frmCooling::printWindow},
+                        {ui->Command4, &frmCooling::closeAll},
+                        {ui->Command5, [this] { showHelp(help::Cooltext); }},
+                        {ui->Command6, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmCooling::~frmCooling() = default;

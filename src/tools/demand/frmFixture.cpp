@@ -5,7 +5,6 @@
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
 #include "tools/demand/FixtureRecord.h"
-#include "tools/demand/logic/fixture_transfers.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
 #include "tools/pumps_fire/Street2.h"
@@ -18,38 +17,6 @@
 #include <QLineEdit>
 
 #include <vector>
-
-namespace {
-
-QLineEdit* box(const QWidget* window, const char* name) {
-    return namedControl<QLineEdit>(window, name);
-}
-
-std::string boxText(const QWidget* window, const char* name) {
-    const QLineEdit* b = box(window, name);
-    return b ? qnum::s(b->text()) : std::string();
-}
-
-// A transfer writes the receiving window's box by name: the text goes across as it is.
-void copyBox(const QWidget* from, const char* fromName, QWidget* to, const char* toName) {
-    const QLineEdit* source = box(from, fromName);
-    QLineEdit* target = box(to, toName);
-    if (source && target) target->setText(source->text());
-}
-
-void copyBoxes(const QWidget* from, QWidget* to, std::span<const fixture::BoxCopy> copies) {
-    for (const fixture::BoxCopy& copy : copies)
-        copyBox(from, copy.from, to, copy.to);
-}
-
-// Selecting the option switches the receiving window as the user's click does; one already
-// selected is left alone.
-void select(QWidget* window, const char* option) {
-    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(option)))
-        button->setChecked(true);
-}
-
-} // namespace
 
 frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
     ui->setupUi(this);
@@ -70,22 +37,22 @@ frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
 
     bindHandlers(this,
                  {
-                     {"cmdCalculate_4", &frmFixture::cmdCalculate_Click},
-                     {"cmdClear_1", &frmFixture::cmdClear_Click},
-                     {"cmdPrint_2", &frmFixture::printWindow},
-                     {"cmdClose_3", &frmFixture::closeAll},
-                     {"Command1", [this] { showHelp(help::Fixtext); }},
-                     {"Command2", [this] { launchCalculator(calculator::kPaths); }},
-                     {"cmdOpen", [this] { record_->open(); }},
-                     {"cmdSave", [this] { record_->saveAs(); }},
-                     {"Command5", [this] { EstimateDemand(fixture::DemandCurve::FlushValve); }},
-                     {"Command6", [this] { EstimateDemand(fixture::DemandCurve::FlushTank); }},
-                     {"Command3", &frmFixture::Command3_Click},
-                     {"Command4", &frmFixture::Command4_Click},
-                     {"Command7", &frmFixture::Command7_Click},
-                     {"Command8", &frmFixture::Command8_Click},
-                     {"Option1", [this] { UnitModeSwitch(fixture::UnitMode::SfuDfu); }},
-                     {"Option2", [this] { UnitModeSwitch(fixture::UnitMode::HwCw); }},
+                     {ui->cmdCalculate_4, &frmFixture::cmdCalculate_Click},
+                     {ui->cmdClear_1, &frmFixture::cmdClear_Click},
+                     {ui->cmdPrint_2, &frmFixture::printWindow},
+                     {ui->cmdClose_3, &frmFixture::closeAll},
+                     {ui->Command1, [this] { showHelp(help::Fixtext); }},
+                     {ui->Command2, [this] { launchCalculator(calculator::kPaths); }},
+                     {ui->cmdOpen, [this] { record_->open(); }},
+                     {ui->cmdSave, [this] { record_->saveAs(); }},
+                     {ui->Command5, [this] { EstimateDemand(fixture::DemandCurve::FlushValve); }},
+                     {ui->Command6, [this] { EstimateDemand(fixture::DemandCurve::FlushTank); }},
+                     {ui->Command3, &frmFixture::Command3_Click},
+                     {ui->Command4, &frmFixture::Command4_Click},
+                     {ui->Command7, &frmFixture::Command7_Click},
+                     {ui->Command8, &frmFixture::Command8_Click},
+                     {ui->Option1, [this] { UnitModeSwitch(fixture::UnitMode::SfuDfu); }},
+                     {ui->Option2, [this] { UnitModeSwitch(fixture::UnitMode::HwCw); }},
                  });
     // A mode switch runs whenever a mode becomes selected: by a click, or by Open putting a
     // file's mode back (before the fields after the mode are put back). Selecting the mode
@@ -100,8 +67,9 @@ void frmFixture::cmdCalculate_Click() {
     std::vector<fixture::RowTexts> rows;
     rows.reserve(fixture::kFixtureRowCount);
     for (const fixture::FixtureRow& row : fixture::fixtureRows())
-        rows.push_back(
-            {boxText(this, row.quantity), boxText(this, row.unit1), boxText(this, row.unit2)});
+        rows.push_back({qnum::s(namedControl<QLineEdit>(this, row.quantity)->text()),
+                        qnum::s(namedControl<QLineEdit>(this, row.unit1)->text()),
+                        qnum::s(namedControl<QLineEdit>(this, row.unit2)->text())});
     if (const auto totals = fixture::unitTotals(rows)) {
         ui->Text1_1->setText(qnum::text(totals->column2));
         ui->Text1_2->setText(qnum::text(totals->column1));
@@ -120,7 +88,8 @@ void frmFixture::cmdCalculate_Click() {
 // loaded by a mode stay (user row R5's go back to "0").
 void frmFixture::cmdClear_Click() {
     for (const fixture::FixtureRow& row : fixture::fixtureRows())
-        if (QLineEdit* quantity = box(this, row.quantity)) quantity->setText(QStringLiteral("0"));
+        if (QLineEdit* quantity = namedControl<QLineEdit>(this, row.quantity))
+            quantity->setText(QStringLiteral("0"));
     for (QLineEdit* b : {ui->Text1_0, ui->Text9, ui->Text10, ui->Text11})
         b->setText(QStringLiteral("0"));
     for (QLineEdit* b : {ui->Text12, ui->Text1_1, ui->Text1_2, ui->Text4, ui->Text5, ui->Text6,
@@ -146,7 +115,7 @@ void frmFixture::UnitModeSwitch(fixture::UnitMode mode) {
     ui->Label29_3->setText(column1);
     ui->Label29_5->setText(column2);
     for (const auto& [name, text] : fixture::modeUnitWrites(mode))
-        if (QLineEdit* b = box(this, name.c_str())) b->setText(qnum::q(text));
+        if (QLineEdit* b = namedControl<QLineEdit>(this, name.c_str())) b->setText(qnum::q(text));
     // The totals that the mode shows are stale until the next "Calculate".
     if (sfu) {
         ui->Text1_1->setText(QString());
@@ -167,33 +136,72 @@ void frmFixture::EstimateDemand(fixture::DemandCurve curve) {
     qnum::setProgramText(ui->Text1_0, qnum::q(fixture::demandText(estimate)));
 }
 
+// The demand is this tool's result: the receivers read it back as the program's own.
 void frmFixture::Command3_Click() {
     auto* street = Windows::get<Street2>();
-    copyBox(this, fixture::kDemandBox, street, fixture::kStreetDemandBox);
-    // The demand is this tool's result: the street window reads it back as the program's own.
-    qnum::markProgramText(box(street, fixture::kStreetDemandBox));
+    street->takeDemand(ui->Text12->text());
     Windows::show(street);
 }
 
 void frmFixture::Command4_Click() {
     auto* booster = Windows::get<frmBooster3>();
-    copyBox(this, fixture::kDemandBox, booster, fixture::kBoosterDemandBox);
-    qnum::markProgramText(box(booster, fixture::kBoosterDemandBox));
+    booster->takeDemand(ui->Text12->text());
     Windows::show(booster);
 }
 
 // The counts go across first; then the heater takes the method of the unit mode (cold/hot
 // supply units go with the instantaneous method, supply/drainage units with storage).
 void frmFixture::Command7_Click() {
+    frmheater::FixtureCounts c;
+    c.privateLavs = ui->Text3_46->text();
+    c.publicLavs = ui->TEXT2_18->text();
+    c.sinks = ui->TEXT2_17->text();
+    c.comboLavs = ui->TEXT2_58->text();
+    c.clothesWashers = ui->Text3_50->text();
+    c.bathtubs = ui->TEXT2_42->text();
+    c.mopReceptors = ui->TEXT2_21->text();
+    c.serviceSinks = ui->Text3_43->text();
+    c.whirlpools = ui->TEXT2_14->text();
+    c.dishwashers = ui->TEXT2_12->text();
+    c.scrubSinks = ui->TEXT2_15->text();
+    c.privateShowers = ui->TEXT2_27->text();
+    c.publicShowers = ui->TEXT2_16->text();
+    // The user rows L1 to L4.
+    c.userRows = {{{ui->Text7->text(), ui->TEXT2_67->text()},
+                   {ui->Text18->text(), ui->Text15->text()},
+                   {ui->Text19->text(), ui->Text16->text()},
+                   {ui->Text20->text(), ui->Text17->text()}}};
+    c.date = ui->Text4->text();
+    c.projectNumber = ui->Text6->text();
+    c.projectName = ui->Text5->text();
+    c.bathroomGroups = ui->Text39->text();
+    if (ui->Option2->isChecked()) c.method = heater::HeaterMethod::Instantaneous;
+    if (ui->Option1->isChecked()) c.method = heater::HeaterMethod::Storage;
     auto* heater = Windows::get<frmheater>();
-    copyBoxes(this, heater, fixture::heaterCountCopies());
-    if (ui->Option2->isChecked()) select(heater, "Option2");
-    if (ui->Option1->isChecked()) select(heater, "Option1");
+    heater->takeFixtureCounts(c);
     Windows::show(heater);
 }
 
 void frmFixture::Command8_Click() {
+    frmkitchen2::FixtureCounts c;
+    c.preRinseHoses = ui->TEXT2_24->text();
+    c.dishSoakSinks = ui->Text3_39->text();
+    c.potPanSinks = ui->Text3_47->text();
+    c.vegetableSinks = ui->TEXT2_56->text();
+    c.soupKettles = ui->Text3_40->text();
+    c.canWashers = ui->Text3_28->text();
+    c.glasswareWashers = ui->TEXT2_29->text();
+    c.potPanWashers = ui->Text3_41->text();
+    c.silverWashers = ui->Text3_38->text();
+    // The first four user rows of the right half, R1 to R4.
+    c.userRows = {{{ui->TEXT2_70->text(), ui->Text8->text()},
+                   {ui->Text27->text(), ui->Text30->text()},
+                   {ui->Text28->text(), ui->Text31->text()},
+                   {ui->Text29->text(), ui->Text32->text()}}};
+    c.date = ui->Text4->text();
+    c.projectNumber = ui->Text6->text();
+    c.projectName = ui->Text5->text();
     auto* kitchen = Windows::get<frmkitchen2>();
-    copyBoxes(this, kitchen, fixture::kitchenCountCopies());
+    kitchen->takeFixtureCounts(c);
     Windows::show(kitchen);
 }

@@ -25,18 +25,18 @@ frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
     // The duplex result's two labels come and go with its box.
     record_->afterOpen = [this] { showDuplexResult(ui->Text14->isVisibleTo(ui->Frame2)); };
 
-    bindHandlers(this, {{"Command4", &frmSoftner::Command4_Click},
-                        {"Command1", &frmSoftner::Command1_Click},
+    bindHandlers(this, {{ui->Command4, &frmSoftner::Command4_Click},
+                        {ui->Command1, &frmSoftner::Command1_Click},
                         // The mixing valve window splits a total flow into the softener's bypass
                         // and treated flows.
-                        {"Command8", [this] { Windows::get<Formmix>()->SoftenerFlowMode(); }},
-                        {"Command5", [this] { Windows::show<Usage>(); }},
-                        {"Command6", [this] { showHelp(help::softtext); }},
-                        {"Command7", [this] { launchCalculator(calculator::kPathsAlt); }},
-                        {"Command2", &frmSoftner::printWindow},
-                        {"Command3", &frmSoftner::closeAll},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+                        {ui->Command8, [this] { Windows::get<Formmix>()->SoftenerFlowMode(); }},
+                        {ui->Command5, [this] { Windows::show<Usage>(); }},
+                        {ui->Command6, [this] { showHelp(help::softtext); }},
+                        {ui->Command7, [this] { launchCalculator(calculator::kPathsAlt); }},
+                        {ui->Command2, &frmSoftner::printWindow},
+                        {ui->Command3, &frmSoftner::closeAll},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmSoftner::~frmSoftner() = default;

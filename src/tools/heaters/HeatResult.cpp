@@ -1,5 +1,6 @@
 #include "tools/heaters/HeatResult.h"
 
+#include "framework/ControlText.h"
 #include "framework/QtNum.h"
 #include "tools/heaters/logic/water_heater_sizing.h"
 #include "ui_HeatResult.h"
@@ -22,7 +23,7 @@ HeatResult::HeatResult() : ui(std::make_unique<Ui::HeatResult>()) {
     setPalette(sheet);
     setAutoFillBackground(true);
     finishSetup();
-    bindHandlers(this, {{"Command1", &HeatResult::hide}});
+    bindHandlers(this, {{ui->Command1, &HeatResult::hide}});
 }
 
 HeatResult::~HeatResult() = default;
@@ -84,19 +85,10 @@ const ReportFill& copies() {
     return table;
 }
 
+// The report's controls that come and go with the heater's method and check boxes.
 void setShown(HeatResult* report, std::initializer_list<const char*> controls, bool shown) {
     for (const char* name : controls)
-        if (QWidget* w = report->findChild<QWidget*>(QString::fromLatin1(name)))
-            w->setVisible(shown);
-}
-
-bool isChecked(const QWidget* heater, const char* control) {
-    const auto* button = heater->findChild<const QAbstractButton*>(QString::fromLatin1(control));
-    return button && button->isChecked();
-}
-
-QString heaterText(const QWidget* heater, const char* control) {
-    return report::controlText(heater, QString::fromLatin1(control));
+        if (QWidget* w = namedControl<QWidget>(report, name)) w->setVisible(shown);
 }
 
 } // namespace
@@ -105,12 +97,13 @@ void fillHeatResult(const QWidget* heater, HeatResult* report) {
     // The report's own figures are worked out from the current texts, not taken from the
     // heater's results. The "TOTAL:" box holds the load total the heater wrote, or a flow
     // typed in its place.
-    const auto* total = heater->findChild<const QLineEdit*>(QStringLiteral("Text16"));
+    const auto* total = namedControl<const QLineEdit>(heater, "Text16");
     const heater::GeneralReportFigures figures = heater::generalReportFigures(
-        total ? qnum::inputText(total) : std::string(), qnum::s(heaterText(heater, "Combo22")),
-        qnum::s(heaterText(heater, "Combo21")));
+        total ? qnum::inputText(total) : std::string(),
+        qnum::s(report::controlText(heater, QStringLiteral("Combo22"))),
+        qnum::s(report::controlText(heater, QStringLiteral("Combo21"))));
 
-    const bool instantaneous = isChecked(heater, "Option2");
+    const bool instantaneous = namedControl<const QAbstractButton>(heater, "Option2")->isChecked();
     const QString unit = instantaneous ? QStringLiteral("HWSFU") : QStringLiteral("Gal/Hour");
     for (const char* label :
          {"Label11_0", "Label11_1", "Label11_2", "Label11_3", "Label11_4", "Label11_5", "Label11_6",
@@ -146,7 +139,8 @@ void fillHeatResult(const QWidget* heater, HeatResult* report) {
     for (const UserRow& row :
          {UserRow{"Text13_1", "Label52", "Label56"}, UserRow{"Text14_1", "Label53", "Label57"},
           UserRow{"Text13_2", "Label54", "Label58"}, UserRow{"Text14_2", "Label55", "Label59"}})
-        if (heaterText(heater, row.name).isEmpty()) setShown(report, {row.times, row.unit}, false);
+        if (report::controlText(heater, QString::fromLatin1(row.name)).isEmpty())
+            setShown(report, {row.times, row.unit}, false);
 
     // Addends never given read 0 on the printed equation.
     struct Addend {
@@ -155,13 +149,13 @@ void fillHeatResult(const QWidget* heater, HeatResult* report) {
     };
     for (const Addend& a : {Addend{"Text21", "Text50"}, Addend{"Text18_0", "Text51"},
                             Addend{"Text20", "Text54"}, Addend{"Text18_1", "Text55"}})
-        if (heaterText(heater, a.source).isEmpty())
+        if (report::controlText(heater, QString::fromLatin1(a.source)).isEmpty())
             report->setBoxText(QString::fromLatin1(a.box), QStringLiteral("0"));
 
     setShown(report,
              {"Text49", "Label42", "Text50", "Label44", "Text51", "Label45", "Text52", "Label46"},
-             isChecked(heater, "Check1"));
+             namedControl<const QAbstractButton>(heater, "Check1")->isChecked());
     setShown(report,
              {"Text53", "Label48", "Text54", "Label49", "Text55", "Label50", "Text56", "Label51"},
-             isChecked(heater, "Check2"));
+             namedControl<const QAbstractButton>(heater, "Check2")->isChecked());
 }

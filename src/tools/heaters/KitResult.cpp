@@ -1,5 +1,6 @@
 #include "tools/heaters/KitResult.h"
 
+#include "framework/ControlText.h"
 #include "tools/heaters/logic/kitchen_hot_water.h"
 #include "ui_KitResult.h"
 
@@ -90,20 +91,6 @@ constexpr const char* kStorageControls[] = {
     "Label36", "Label37", "Text40",     "Label38",   "Line3",   "Text42",
     "Label41", "Label33", "Text45",     "Label17_3", "Label29", "Text46"};
 
-void setCaption(KitResult* report, const char* name, const QString& caption) {
-    if (auto* label = report->findChild<QLabel*>(QString::fromLatin1(name)))
-        label->setText(caption);
-}
-
-void setShown(KitResult* report, const char* name, bool shown) {
-    if (auto* w = report->findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(shown);
-}
-
-bool ticked(const QWidget* kitchen, const char* name) {
-    const auto* box = kitchen->findChild<const QAbstractButton*>(QString::fromLatin1(name));
-    return box && box->isChecked();
-}
-
 } // namespace
 
 KitResult::KitResult() : ui(std::make_unique<Ui::KitResult>()) {
@@ -135,7 +122,7 @@ KitResult::KitResult() : ui(std::make_unique<Ui::KitResult>()) {
     for (QLabel* l : {ui->Label11_15, ui->Label41, ui->Label46, ui->Label51})
         l->setFont(total);
 
-    bindHandlers(this, {{"Command1", &KitResult::Command1_Click}});
+    bindHandlers(this, {{ui->Command1, &KitResult::Command1_Click}});
     finishLayout();
 }
 
@@ -152,14 +139,14 @@ KitResult* fillKitchenReport(const QWidget* kitchen) {
         kitchen::reportCells(text("Text16"), text("Combo22"), text("Combo21"));
 
     // 2. The method's units and storage section.
-    const bool storage = ticked(kitchen, "Option1");
+    const bool storage = namedControl<const QAbstractButton>(kitchen, "Option1")->isChecked();
     const QString unit = storage ? QStringLiteral("Gal/Hour") : QStringLiteral("Gal/min");
     for (const char* name : kUnitLabels)
-        setCaption(report, name, unit);
-    setCaption(report, "Label26",
-               storage ? QStringLiteral("Gals. Total  X ") : QStringLiteral("gpm Total  X"));
+        namedControl<QLabel>(report, name)->setText(unit);
+    namedControl<QLabel>(report, "Label26")
+        ->setText(storage ? QStringLiteral("Gals. Total  X ") : QStringLiteral("gpm Total  X"));
     for (const char* name : kStorageControls)
-        setShown(report, name, storage);
+        namedControl<QWidget>(report, name)->setVisible(storage);
 
     // 3. The copies.
     report::fill(kitchen, report, copies());
@@ -179,16 +166,16 @@ KitResult* fillKitchenReport(const QWidget* kitchen) {
          {UserRow{"Text13_1", "Label52", "Label56"}, UserRow{"Text14_1", "Label53", "Label57"},
           UserRow{"Text13_2", "Label54", "Label58"}, UserRow{"Text14_2", "Label55", "Label59"}}) {
         if (!report::controlText(kitchen, QString::fromLatin1(row.name)).isEmpty()) continue;
-        setShown(report, row.times, false);
-        setShown(report, row.unit, false);
+        namedControl<QWidget>(report, row.times)->setVisible(false);
+        namedControl<QWidget>(report, row.unit)->setVisible(false);
     }
 
     // 6. The energy lines the check boxes select.
-    const bool btuh = ticked(kitchen, "Check1");
+    const bool btuh = namedControl<const QAbstractButton>(kitchen, "Check1")->isChecked();
     for (const char* name : {"Text50", "Label44", "Text51", "Label45", "Text52", "Label46"})
-        setShown(report, name, btuh);
-    const bool kw = ticked(kitchen, "Check2");
+        namedControl<QWidget>(report, name)->setVisible(btuh);
+    const bool kw = namedControl<const QAbstractButton>(kitchen, "Check2")->isChecked();
     for (const char* name : {"Text54", "Label49", "Text55", "Label50", "Text56", "Label51"})
-        setShown(report, name, kw);
+        namedControl<QWidget>(report, name)->setVisible(kw);
     return report;
 }

@@ -15,9 +15,9 @@ frmHunters::frmHunters() : ui(std::make_unique<Ui::frmHunters>()) {
     finishSetup();
     setFixedWindow(true);
 
-    bindHandlers(this, {{"Command1", &frmHunters::Command1_Click},
-                        {"Command2", &frmHunters::hide},
-                        {"Command3", &frmHunters::Command3_Click}});
+    bindHandlers(this, {{ui->Command1, &frmHunters::Command1_Click},
+                        {ui->Command2, &frmHunters::hide},
+                        {ui->Command3, &frmHunters::Command3_Click}});
 }
 
 frmHunters::~frmHunters() = default;
@@ -50,8 +50,7 @@ void frmHunters::Command1_Click() {
     ui->TEXT2->setText(qnum::textSingle(flow.gpm));
     // The general building tool takes the flow as its design flow at its next "Calculate";
     // it is neither shown nor recalculated here.
-    qnum::setProgramText(Windows::get<frmheater>()->findChild<QLineEdit*>(QStringLiteral("Text16")),
-                         ui->TEXT2->text());
+    Windows::get<frmheater>()->takeHuntersFlow(ui->TEXT2->text());
 }
 
 void frmHunters::Command3_Click() {

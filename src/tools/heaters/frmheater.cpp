@@ -76,22 +76,23 @@ frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
     record_ = std::make_unique<WaterHeaterRecord>(this);
 
     bindHandlers(
-        this, {
-                  {"cmdCalculate_4", &frmheater::cmdCalculate_Click},
-                  {"cmdClear_1", &frmheater::cmdClear_Click},
-                  {"cmdPrint_2", &frmheater::printWindow},
-                  {"cmdClose_3", &frmheater::closeAll},
-                  {"Command2", [this] { showHelp(help::Htrtext1); }},
-                  {"Command5", [this] { launchCalculator(calculator::kPaths); }},
-                  {"Command1", [this] { Windows::show<frmkitchen2>(); }},
-                  {"Command6", &frmheater::Command6_Click},
-                  {"Command3", &frmheater::Command3_Click},
-                  {"Command4", &frmheater::Command4_Click},
-                  {"Open", [this] { record_->open(); }},
-                  {"SaveAs", [this] { record_->saveAs(); }},
-                  {"Option1", [this] { HeaterMethodSwitch(heater::HeaterMethod::Storage); }},
-                  {"Option2", [this] { HeaterMethodSwitch(heater::HeaterMethod::Instantaneous); }},
-              });
+        this,
+        {
+            {ui->cmdCalculate_4, &frmheater::cmdCalculate_Click},
+            {ui->cmdClear_1, &frmheater::cmdClear_Click},
+            {ui->cmdPrint_2, &frmheater::printWindow},
+            {ui->cmdClose_3, &frmheater::closeAll},
+            {ui->Command2, [this] { showHelp(help::Htrtext1); }},
+            {ui->Command5, [this] { launchCalculator(calculator::kPaths); }},
+            {ui->Command1, [this] { Windows::show<frmkitchen2>(); }},
+            {ui->Command6, &frmheater::Command6_Click},
+            {ui->Command3, &frmheater::Command3_Click},
+            {ui->Command4, &frmheater::Command4_Click},
+            {ui->Open, [this] { record_->open(); }},
+            {ui->SaveAs, [this] { record_->saveAs(); }},
+            {ui->Option1, [this] { HeaterMethodSwitch(heater::HeaterMethod::Storage); }},
+            {ui->Option2, [this] { HeaterMethodSwitch(heater::HeaterMethod::Instantaneous); }},
+        });
     // The method switch runs whenever a method becomes selected: by a click, by another
     // window selecting it, or by Open putting a file's method back. Selecting the method that
     // is already selected changes nothing, so rates the user edited stay.
@@ -161,6 +162,51 @@ void frmheater::cmdClear_Click() {
                            box == ui->Text33 || box == ui->Text34;
         box->setText(empty ? QString() : blank);
     }
+}
+
+void frmheater::takeFixtureCounts(const FixtureCounts& c) {
+    const std::pair<QLineEdit*, const QString&> boxes[] = {
+        {ui->Text1, c.privateLavs},
+        {ui->TEXT2_0, c.publicLavs},
+        {ui->Text3, c.sinks},
+        {ui->Text4, c.comboLavs},
+        {ui->Text5, c.clothesWashers},
+        {ui->Text6, c.bathtubs},
+        {ui->Text7, c.mopReceptors},
+        {ui->Text8, c.serviceSinks},
+        {ui->Text17, c.whirlpools},
+        {ui->Text9, c.dishwashers},
+        {ui->Text10, c.scrubSinks},
+        {ui->Text11_0, c.privateShowers},
+        {ui->Text12_0, c.publicShowers},
+        {ui->Text13_1, c.userRows[0].name},
+        {ui->Text11_1, c.userRows[0].quantity},
+        {ui->Text14_1, c.userRows[1].name},
+        {ui->Text12_1, c.userRows[1].quantity},
+        {ui->Text13_2, c.userRows[2].name},
+        {ui->Text11_2, c.userRows[2].quantity},
+        {ui->Text14_2, c.userRows[3].name},
+        {ui->Text12_2, c.userRows[3].quantity},
+        {ui->Text22, c.date},
+        {ui->Text24, c.projectNumber},
+        {ui->Text23, c.projectName},
+        {ui->Text34, c.bathroomGroups},
+    };
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+    if (c.method)
+        (*c.method == heater::HeaterMethod::Storage ? ui->Option1 : ui->Option2)->setChecked(true);
+}
+
+// The totals are the kitchen tool's results: this window reads them back as such.
+void frmheater::takeKitchenTotals(const QString& btuh, const QString& kw, const QString& storage) {
+    qnum::setProgramText(ui->Text21, btuh);
+    qnum::setProgramText(ui->Text20, kw);
+    qnum::setProgramText(ui->Text25, storage);
+}
+
+void frmheater::takeHuntersFlow(const QString& gpm) {
+    qnum::setProgramText(ui->Text16, gpm);
 }
 
 void frmheater::Command6_Click() {

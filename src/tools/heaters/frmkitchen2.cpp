@@ -1,6 +1,5 @@
 #include "tools/heaters/frmkitchen2.h"
 
-#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
@@ -19,51 +18,6 @@
 
 using heater::HeaterMethod;
 
-namespace {
-
-// The count and rate boxes of the seventeen load rows, in the order the load total adds them.
-struct RowBoxes {
-    const char* count;
-    const char* rate;
-};
-constexpr RowBoxes kRows[kitchen::kRows] = {
-    {"Text1", "Combo2"},      {"TEXT2", "Combo3"},      {"Text3_0", "Combo4"},
-    {"Text4", "Combo5"},      {"Text5", "Combo6"},      {"Text6", "Combo7"},
-    {"Text7", "Combo1"},      {"Text8", "Combo8"},      {"Text17", "Combo19"},
-    {"Text9", "Combo9"},      {"Text10", "Combo10"},    {"Text11_0", "Combo12"},
-    {"Text12_0", "Combo13"},  {"Text11_1", "Text15_1"}, {"Text12_1", "Text15_0"},
-    {"Text11_2", "Text15_3"}, {"Text12_2", "Text15_2"},
-};
-
-// The labels whose unit caption follows the method.
-constexpr const char* kUnitLabels[] = {"Label11_0",  "Label11_1",  "Label11_2",  "Label11_3",
-                                       "Label11_4",  "Label11_5",  "Label11_6",  "Label11_7",
-                                       "Label11_8",  "Label11_9",  "Label11_10", "Label11_11",
-                                       "Label11_12", "Label11_13", "Label11_14", "Label11_16",
-                                       "Label11_17", "Label14",    "Label17_9",  "Label17_19"};
-
-// Everything Clear blanks with a single space.
-constexpr const char* kClearedBoxes[] = {
-    "Text1",    "TEXT2",    "Text3_0",  "Text4",    "Text5",    "Text6",    "Text7",    "Text8",
-    "Text9",    "Text10",   "Text17",   "Text11_0", "Text12_0", "Text11_1", "Text12_1", "Text11_2",
-    "Text12_2", "Text13_1", "Text13_2", "Text14_1", "Text14_2", "Text15_0", "Text15_1", "Text15_2",
-    "Text15_3", "Text16",   "Text18_4", "Text18_5", "Text18_7", "Text18_8", "Text19",   "Text24",
-    "Text27",   "Text28",   "Text18_0", "Text18_1", "Text23",   "Text26"};
-
-QString boxText(const QWidget* window, const char* name) {
-    return report::controlText(window, QString::fromLatin1(name));
-}
-
-std::string text(const QWidget* window, const char* name) {
-    return boxText(window, name).toStdString();
-}
-
-void setBox(QWidget* window, const char* name, const QString& value) {
-    setControlText(window, QString::fromLatin1(name), value);
-}
-
-} // namespace
-
 frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmkitchen2"));
@@ -78,19 +32,20 @@ frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
 
     record_ = std::make_unique<KitchenHeaterRecord>(this);
 
-    bindHandlers(this, {{"cmdCalculate_4", &frmkitchen2::cmdCalculate_Click},
-                        {"cmdClear_1", &frmkitchen2::cmdClear_Click},
-                        {"cmdPrint_2", &frmkitchen2::printWindow},
-                        {"cmdClose_3", &frmkitchen2::closeAll},
-                        {"Command1", [this] { sendKitchenTotals(this); }},
-                        {"Command2", [this] { showHelp(help::Kittext1); }},
-                        {"Command5", [this] { launchCalculator(calculator::kPathsAlt); }},
-                        {"Command3", [this] { Windows::show(fillKitchenReport(this)); }},
-                        {"Command4", [this] { report::print(fillKitchenReport(this)); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }},
-                        {"Option1", [this] { HeaterMethodSwitch(HeaterMethod::Storage); }},
-                        {"Option2", [this] { HeaterMethodSwitch(HeaterMethod::Instantaneous); }}});
+    bindHandlers(this,
+                 {{ui->cmdCalculate_4, &frmkitchen2::cmdCalculate_Click},
+                  {ui->cmdClear_1, &frmkitchen2::cmdClear_Click},
+                  {ui->cmdPrint_2, &frmkitchen2::printWindow},
+                  {ui->cmdClose_3, &frmkitchen2::closeAll},
+                  {ui->Command1, &frmkitchen2::sendKitchenTotals},
+                  {ui->Command2, [this] { showHelp(help::Kittext1); }},
+                  {ui->Command5, [this] { launchCalculator(calculator::kPathsAlt); }},
+                  {ui->Command3, [this] { Windows::show(fillKitchenReport(this)); }},
+                  {ui->Command4, [this] { report::print(fillKitchenReport(this)); }},
+                  {ui->Open, [this] { record_->open(); }},
+                  {ui->SaveAs, [this] { record_->saveAs(); }},
+                  {ui->Option1, [this] { HeaterMethodSwitch(HeaterMethod::Storage); }},
+                  {ui->Option2, [this] { HeaterMethodSwitch(HeaterMethod::Instantaneous); }}});
     // The switch runs whenever an option becomes selected, by a click or by Open; clearing
     // one runs nothing. Storage starts selected without its switch having run.
 }
@@ -102,21 +57,33 @@ DataRecord& frmkitchen2::record() {
 }
 
 void frmkitchen2::cmdCalculate_Click() {
+    // The count and rate of the seventeen load rows, in the order the load total adds them.
+    const std::pair<const QLineEdit*, QString> rows[kitchen::kRows] = {
+        {ui->Text1, ui->Combo2->currentText()},     {ui->TEXT2, ui->Combo3->currentText()},
+        {ui->Text3_0, ui->Combo4->currentText()},   {ui->Text4, ui->Combo5->currentText()},
+        {ui->Text5, ui->Combo6->currentText()},     {ui->Text6, ui->Combo7->currentText()},
+        {ui->Text7, ui->Combo1->currentText()},     {ui->Text8, ui->Combo8->currentText()},
+        {ui->Text17, ui->Combo19->currentText()},   {ui->Text9, ui->Combo9->currentText()},
+        {ui->Text10, ui->Combo10->currentText()},   {ui->Text11_0, ui->Combo12->currentText()},
+        {ui->Text12_0, ui->Combo13->currentText()}, {ui->Text11_1, ui->Text15_1->text()},
+        {ui->Text12_1, ui->Text15_0->text()},       {ui->Text11_2, ui->Text15_3->text()},
+        {ui->Text12_2, ui->Text15_2->text()},
+    };
     kitchen::KitchenHeaterLoads in;
     for (int i = 0; i < kitchen::kRows; ++i) {
-        in.rows[static_cast<std::size_t>(i)].count = text(this, kRows[i].count);
-        in.rows[static_cast<std::size_t>(i)].rate = text(this, kRows[i].rate);
+        in.rows[static_cast<std::size_t>(i)].count = rows[i].first->text().toStdString();
+        in.rows[static_cast<std::size_t>(i)].rate = rows[i].second.toStdString();
     }
     in.method = ui->Option2->isChecked() ? HeaterMethod::Instantaneous : HeaterMethod::Storage;
-    in.incomingTemp = text(this, "Combo20");
-    in.hotWaterTemp = text(this, "Combo11_0");
-    in.storageTemp = text(this, "Combo14");
-    in.storageFactor = text(this, "Combo21");
-    in.demandFactor = text(this, "Combo22");
-    in.efficiency = text(this, "Combo23");
-    in.otherBtuh = text(this, "Text18_0");
-    in.otherKw = text(this, "Text18_1");
-    in.otherStorage = text(this, "Text23");
+    in.incomingTemp = ui->Combo20->currentText().toStdString();
+    in.hotWaterTemp = ui->Combo11_0->currentText().toStdString();
+    in.storageTemp = ui->Combo14->currentText().toStdString();
+    in.storageFactor = ui->Combo21->currentText().toStdString();
+    in.demandFactor = ui->Combo22->currentText().toStdString();
+    in.efficiency = ui->Combo23->currentText().toStdString();
+    in.otherBtuh = ui->Text18_0->text().toStdString();
+    in.otherKw = ui->Text18_1->text().toStdString();
+    in.otherStorage = ui->Text23->text().toStdString();
 
     const kitchen::KitchenResultTexts out =
         kitchen::resultTexts(kitchen::CalculateKitchenHeaterLoads(in));
@@ -135,17 +102,32 @@ void frmkitchen2::cmdCalculate_Click() {
 }
 
 void frmkitchen2::cmdClear_Click() {
-    for (const char* name : kClearedBoxes)
-        setBox(this, name, QStringLiteral(" "));
+    for (QLineEdit* box :
+         {ui->Text1,    ui->TEXT2,    ui->Text3_0,  ui->Text4,    ui->Text5,    ui->Text6,
+          ui->Text7,    ui->Text8,    ui->Text9,    ui->Text10,   ui->Text17,   ui->Text11_0,
+          ui->Text12_0, ui->Text11_1, ui->Text12_1, ui->Text11_2, ui->Text12_2, ui->Text13_1,
+          ui->Text13_2, ui->Text14_1, ui->Text14_2, ui->Text15_0, ui->Text15_1, ui->Text15_2,
+          ui->Text15_3, ui->Text16,   ui->Text18_4, ui->Text18_5, ui->Text18_7, ui->Text18_8,
+          ui->Text19,   ui->Text24,   ui->Text27,   ui->Text28,   ui->Text18_0, ui->Text18_1,
+          ui->Text23,   ui->Text26})
+        box->setText(QStringLiteral(" "));
 }
 
 void frmkitchen2::HeaterMethodSwitch(HeaterMethod method) {
     const kitchen::KitchenMethodDefaults& d = kitchen::methodDefaults(method);
     const QString unit = QString::fromLatin1(d.unitCaption);
-    for (const char* name : kUnitLabels)
-        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setText(unit);
+    for (QLabel* label :
+         {ui->Label11_0,  ui->Label11_1,  ui->Label11_2,  ui->Label11_3,  ui->Label11_4,
+          ui->Label11_5,  ui->Label11_6,  ui->Label11_7,  ui->Label11_8,  ui->Label11_9,
+          ui->Label11_10, ui->Label11_11, ui->Label11_12, ui->Label11_13, ui->Label11_14,
+          ui->Label11_16, ui->Label11_17, ui->Label14,    ui->Label17_9,  ui->Label17_19})
+        label->setText(unit);
+    // The rates of the fixed rows, in load row order.
+    QComboBox* const rates[kitchen::kFixedRows] = {
+        ui->Combo2, ui->Combo3,  ui->Combo4, ui->Combo5,  ui->Combo6,  ui->Combo7, ui->Combo1,
+        ui->Combo8, ui->Combo19, ui->Combo9, ui->Combo10, ui->Combo12, ui->Combo13};
     for (int i = 0; i < kitchen::kFixedRows; ++i)
-        setBox(this, kRows[i].rate, QString::fromLatin1(d.rates[static_cast<std::size_t>(i)]));
+        rates[i]->setEditText(QString::fromLatin1(d.rates[static_cast<std::size_t>(i)]));
     ui->Combo22->setEditText(QString::fromLatin1(d.demandFactor));
     const bool storage = method == HeaterMethod::Storage;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label21_3, ui->Combo14, ui->Label17_3,
@@ -154,12 +136,24 @@ void frmkitchen2::HeaterMethodSwitch(HeaterMethod method) {
     ui->Combo23->setEditText(QString::fromLatin1(d.efficiency));
 }
 
-void sendKitchenTotals(const QWidget* kitchen) {
-    QWidget* general = Windows::get<frmheater>();
-    setBox(general, "Text21", boxText(kitchen, "Text18_5"));
-    setBox(general, "Text20", boxText(kitchen, "Text18_8"));
-    setBox(general, "Text25", boxText(kitchen, "Text24"));
-    // The totals are this tool's results: the general window reads them back as such.
-    for (const char* name : {"Text21", "Text20", "Text25"})
-        qnum::markProgramText(general->findChild<QLineEdit*>(QString::fromLatin1(name)));
+void frmkitchen2::sendKitchenTotals() {
+    Windows::get<frmheater>()->takeKitchenTotals(ui->Text18_5->text(), ui->Text18_8->text(),
+                                                 ui->Text24->text());
+}
+
+void frmkitchen2::takeFixtureCounts(const FixtureCounts& c) {
+    const std::pair<QLineEdit*, const QString&> boxes[] = {
+        {ui->Text1, c.preRinseHoses},       {ui->Text4, c.dishSoakSinks},
+        {ui->Text5, c.potPanSinks},         {ui->Text6, c.vegetableSinks},
+        {ui->Text8, c.soupKettles},         {ui->Text17, c.canWashers},
+        {ui->Text9, c.glasswareWashers},    {ui->Text10, c.potPanWashers},
+        {ui->Text11_0, c.silverWashers},    {ui->Text11_1, c.userRows[0].quantity},
+        {ui->Text13_1, c.userRows[0].name}, {ui->Text12_1, c.userRows[1].quantity},
+        {ui->Text14_1, c.userRows[1].name}, {ui->Text11_2, c.userRows[2].quantity},
+        {ui->Text13_2, c.userRows[2].name}, {ui->Text12_2, c.userRows[3].quantity},
+        {ui->Text14_2, c.userRows[3].name}, {ui->Text20, c.date},
+        {ui->Text22, c.projectNumber},      {ui->Text21, c.projectName},
+    };
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
 }

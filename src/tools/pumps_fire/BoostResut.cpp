@@ -9,7 +9,7 @@ BoostResut::BoostResut() : ui(std::make_unique<Ui::BoostResut>()) {
     setTitleStyle(ui->Label1);
     finishLayout();
     // Close hides the preview; its content stays for the next look.
-    bindHandlers(this, {{"Command1", &BoostResut::hide}});
+    bindHandlers(this, {{ui->Command1, &BoostResut::hide}});
 }
 
 BoostResut::~BoostResut() = default;

@@ -7,7 +7,7 @@ FireResult::FireResult() : ui(std::make_unique<Ui::FireResult>()) {
     setObjectName(QStringLiteral("FireResult"));
     setTitleStyle(ui->Label1);
     finishLayout();
-    bindHandlers(this, {{"Command1", &FireResult::hide}});
+    bindHandlers(this, {{ui->Command1, &FireResult::hide}});
 }
 
 FireResult::~FireResult() = default;

@@ -13,16 +13,8 @@
 #include "tools/common/CalculatorPaths.h"
 
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace {
-
-// Sets a control's text as a program does: the control's own handlers do not run.
-void putText(QWidget* window, const QString& name, const QString& text) {
-    const QSignalBlocker blocker(window->findChild<QWidget*>(name));
-    if (!setControlText(window, name, text))
-        qWarning("no text control %s in %s", qPrintable(name), qPrintable(window->objectName()));
-}
 
 // Gives an option button a value. False clears it even when it is the checked one of its
 // group, so that two false values leave neither chosen, as they do in the street window.
@@ -64,39 +56,46 @@ const ReportFill& streetReportFill() {
     return table;
 }
 
-BoostResutB* fillStreetReport(const QWidget* street) {
+} // namespace
+
+BoostResutB* Street2::fillReport() {
     BoostResutB* member = Windows::get<BoostResutB>();
-    report::fill(street, member, streetReportFill());
-    for (const char* name : {"Option1", "Option2"}) {
-        const auto* source = street->findChild<QRadioButton*>(QString::fromLatin1(name));
-        auto* target = member->findChild<QRadioButton*>(QString::fromLatin1(name));
-        if (source && target) setOptionValue(target, source->isChecked());
-    }
+    report::fill(this, member, streetReportFill());
+    for (auto [source, name] :
+         {std::pair{ui->Option1, "Option1"}, std::pair{ui->Option2, "Option2"}})
+        if (auto* target = namedControl<QRadioButton>(member, name))
+            setOptionValue(target, source->isChecked());
     return member;
 }
 
-} // namespace
-
-void boosterInputSend(const QWidget* street) {
-    // Target in the booster window, source in the street window, in the order of writing.
-    static const char* const kCopies[][2] = {
-        {"Text4", "Text5"},     {"Text5", "Text6"},   {"Combo1", "Combo1"}, {"Text6", "Combo2"},
-        {"Text7", "Text7"},     {"Combo2", "Combo3"}, {"Combo3", "Combo4"}, {"Text8", "Text8"},
-        {"Combo4", "Combo5"},   {"Text9", "Text9"},   {"Combo5", "Combo6"}, {"Text10", "Text10"},
-        {"Text11", "Text11"},   {"Combo6", "Combo7"}, {"Combo7", "Combo8"}, {"Text12", "Text12"},
-        {"Text1_0", "Text1_0"}, {"Text3", "Text4_0"}, {"TEXT2", "TEXT2"},
+// A value that the program wrote here (the demand sent by the fixture counts) stays the
+// program's own over there.
+void Street2::sendBoosterInputs() {
+    const auto box = [](const QLineEdit* b) {
+        return frmBooster3::SentText{b->text(), qnum::isProgramText(b)};
     };
-    for (const auto& copy : kCopies) {
-        QWidget* booster = Windows::get<frmBooster3>();
-        const QString target = QString::fromLatin1(copy[0]);
-        const QString source = QString::fromLatin1(copy[1]);
-        putText(booster, target, report::controlText(street, source));
-        // A value that the program wrote here (the demand sent by the fixture counts) stays
-        // the program's own over there.
-        const auto* from = street->findChild<const QLineEdit*>(source);
-        if (from && qnum::isProgramText(from))
-            qnum::markProgramText(booster->findChild<QLineEdit*>(target));
-    }
+    const auto combo = [](const QComboBox* c) { return frmBooster3::SentText{c->currentText()}; };
+    frmBooster3::StreetInputs in;
+    in.demand = box(ui->Text5);
+    in.streetPressure = box(ui->Text6);
+    in.tapDrop = combo(ui->Combo1);
+    in.futureDrop = combo(ui->Combo2);
+    in.pumpHeight = box(ui->Text7);
+    in.pipeSize = combo(ui->Combo3);
+    in.cValue = combo(ui->Combo4);
+    in.serviceLength = box(ui->Text8);
+    in.outsideLosses = combo(ui->Combo5);
+    in.insideLosses = box(ui->Text9);
+    in.backflowLoss = combo(ui->Combo6);
+    in.highestFixture = box(ui->Text10);
+    in.longestRun = box(ui->Text11);
+    in.fittings = combo(ui->Combo7);
+    in.minimumPressure = combo(ui->Combo8);
+    in.otherLosses = box(ui->Text12);
+    in.date = box(ui->Text1_0);
+    in.projectNumber = box(ui->Text4_0);
+    in.projectName = box(ui->TEXT2);
+    Windows::get<frmBooster3>()->takeStreetInputs(in);
     Windows::show<frmBooster3>();
 }
 
@@ -116,21 +115,25 @@ Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
     centerOnScreen();
 
     bindHandlers(
-        this, {{"Command7", &Street2::Command7_Click},
-               {"Command2", &Street2::Command2_Click},
-               {"Command8", [this] { boosterInputSend(this); }},
-               {"Command9", [this] { Windows::show(fillStreetReport(this)); }},
+        this, {{ui->Command7, &Street2::Command7_Click},
+               {ui->Command2, &Street2::Command2_Click},
+               {ui->Command8, &Street2::sendBoosterInputs},
+               {ui->Command9, [this] { Windows::show(fillReport()); }},
                // The preview has no Close button: it is printed as it is, neither shown nor hidden.
-               {"Command10", [this] { report::print(fillStreetReport(this)); }},
-               {"Command3", &Street2::printWindow},
-               {"Command4", &Street2::closeAll},
-               {"Command1", [this] { showHelp(help::strtext); }},
-               {"Command11", [this] { launchCalculator(calculator::kPaths); }},
-               {"Command5", [this] { record_.open(); }},
-               {"Command6", [this] { record_.saveAs(); }}});
+               {ui->Command10, [this] { report::print(fillReport()); }},
+               {ui->Command3, &Street2::printWindow},
+               {ui->Command4, &Street2::closeAll},
+               {ui->Command1, [this] { showHelp(help::strtext); }},
+               {ui->Command11, [this] { launchCalculator(calculator::kPaths); }},
+               {ui->Command5, [this] { record_.open(); }},
+               {ui->Command6, [this] { record_.saveAs(); }}});
 }
 
 Street2::~Street2() = default;
+
+void Street2::takeDemand(const QString& demand) {
+    qnum::setProgramText(ui->Text5, demand);
+}
 
 void Street2::Command7_Click() {
     street::StreetInput in;

@@ -7,7 +7,11 @@
 #include "framework/ToolWindow.h"
 #include "tools/pumps_fire/StreetPressureRecord.h"
 
+#include <QString>
+
 #include <memory>
+
+class BoostResutB;
 
 namespace Ui {
 class Street2;
@@ -26,11 +30,18 @@ class Street2 : public ToolWindow {
     void Command7_Click(); // Calculate
     void Command2_Click(); // Clear
 
+  public:
+    // The fixture counts' total building demand: that tool's result, read back as the
+    // program's own.
+    void takeDemand(const QString& demand);
+
   private:
+    // The nineteen inputs into the booster pump window (created hidden when it has no
+    // instance), which is then shown. Nothing is computed there.
+    void sendBoosterInputs();
+    // The report filled from this window: its texts, then its two option values.
+    BoostResutB* fillReport();
+
     std::unique_ptr<Ui::Street2> ui;
     StreetPressureRecord record_;
 };
-
-// Copies the nineteen inputs of `street` into the booster pump window (created hidden by the
-// first write when it has no instance), then shows it. Nothing is computed there.
-void boosterInputSend(const QWidget* street);

@@ -11,7 +11,24 @@
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
 
+#include <QSignalBlocker>
+
 namespace {
+
+void put(QLineEdit* box, const frmBooster3::SentText& sent) {
+    const QSignalBlocker blocker(box);
+    box->setText(sent.text);
+    if (sent.programText) qnum::markProgramText(box);
+}
+
+// A drop-down list takes the item of that text, none where no item has it.
+void put(QComboBox* box, const frmBooster3::SentText& sent) {
+    const QSignalBlocker blocker(box);
+    if (box->isEditable())
+        box->setEditText(sent.text);
+    else
+        box->setCurrentIndex(box->findText(sent.text));
+}
 
 void write(QLineEdit* box, const std::optional<std::string>& text) {
     if (text) box->setText(qnum::q(*text));
@@ -34,21 +51,47 @@ frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(th
     bindHandlers(
         this,
         {
-            {"Command7", &frmBooster3::Command7_Click},
-            {"Command2", &frmBooster3::Command2_Click},
-            {"Command1", [this] { showHelp(help::BOOSTTEXT); }},
-            {"Command8", [this] { Windows::show<frmHorsepower>(); }},
-            {"Command10", [this] { report::preview<BoostResut>(this, boostResutFill(this)); }},
-            {"Command9", [this] { report::printReport<BoostResut>(this, boostResutFill(this)); }},
-            {"Command3", &frmBooster3::printWindow},
-            {"Command5", [this] { record_.open(); }},
-            {"Command6", [this] { record_.saveAs(); }},
-            {"Command11", [this] { launchCalculator(calculator::kPaths); }},
-            {"Command4", &frmBooster3::closeAll},
+            {ui->Command7, &frmBooster3::Command7_Click},
+            {ui->Command2, &frmBooster3::Command2_Click},
+            {ui->Command1, [this] { showHelp(help::BOOSTTEXT); }},
+            {ui->Command8, [this] { Windows::show<frmHorsepower>(); }},
+            {ui->Command10, [this] { report::preview<BoostResut>(this, boostResutFill(this)); }},
+            {ui->Command9, [this] { report::printReport<BoostResut>(this, boostResutFill(this)); }},
+            {ui->Command3, &frmBooster3::printWindow},
+            {ui->Command5, [this] { record_.open(); }},
+            {ui->Command6, [this] { record_.saveAs(); }},
+            {ui->Command11, [this] { launchCalculator(calculator::kPaths); }},
+            {ui->Command4, &frmBooster3::closeAll},
         });
 }
 
 frmBooster3::~frmBooster3() = default;
+
+void frmBooster3::takeDemand(const QString& demand) {
+    qnum::setProgramText(ui->Text4, demand);
+}
+
+void frmBooster3::takeStreetInputs(const StreetInputs& in) {
+    put(ui->Text4, in.demand);
+    put(ui->Text5, in.streetPressure);
+    put(ui->Combo1, in.tapDrop);
+    put(ui->Text6, in.futureDrop);
+    put(ui->Text7, in.pumpHeight);
+    put(ui->Combo2, in.pipeSize);
+    put(ui->Combo3, in.cValue);
+    put(ui->Text8, in.serviceLength);
+    put(ui->Combo4, in.outsideLosses);
+    put(ui->Text9, in.insideLosses);
+    put(ui->Combo5, in.backflowLoss);
+    put(ui->Text10, in.highestFixture);
+    put(ui->Text11, in.longestRun);
+    put(ui->Combo6, in.fittings);
+    put(ui->Combo7, in.minimumPressure);
+    put(ui->Text12, in.otherLosses);
+    put(ui->Text1_0, in.date);
+    put(ui->Text3, in.projectNumber);
+    put(ui->TEXT2, in.projectName);
+}
 
 void frmBooster3::Command7_Click() {
     booster::BoosterInput in;

@@ -53,24 +53,33 @@ frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
     record_ = std::make_unique<FirePumpRecord>(this);
 
     bindHandlers(
-        this, {
-                  {"cmdCalculate_4", &frmFPump::frmFPump_cmdCalculate_Click},
-                  {"cmdClear_1", &frmFPump::frmFPump_cmdClear_Click},
-                  {"cmdPrint_2", &frmFPump::printWindow},
-                  {"cmdClose_3", &frmFPump::closeAll},
-                  {"Command1", [this] { Windows::show<frmInRack>(); }},
-                  {"Command2", [this] { Windows::show<frmStandpipe>(); }},
-                  {"Command3", [this] { showHelp(help::Firetext); }},
-                  {"Command4", [this] { Windows::show<frmHorsepower>(); }},
-                  {"Command5", [this] { report::preview<FireResult>(this, fireReportFill()); }},
-                  {"Command6", [this] { report::printReport<FireResult>(this, fireReportFill()); }},
-                  {"Command7", [this] { launchCalculator(calculator::kPaths); }},
-                  {"Open", [this] { record_->open(); }},
-                  {"SaveAs", [this] { record_->saveAs(); }},
-              });
+        this,
+        {
+            {ui->cmdCalculate_4, &frmFPump::frmFPump_cmdCalculate_Click},
+            {ui->cmdClear_1, &frmFPump::frmFPump_cmdClear_Click},
+            {ui->cmdPrint_2, &frmFPump::printWindow},
+            {ui->cmdClose_3, &frmFPump::closeAll},
+            {ui->Command1, [this] { Windows::show<frmInRack>(); }},
+            {ui->Command2, [this] { Windows::show<frmStandpipe>(); }},
+            {ui->Command3, [this] { showHelp(help::Firetext); }},
+            {ui->Command4, [this] { Windows::show<frmHorsepower>(); }},
+            {ui->Command5, [this] { report::preview<FireResult>(this, fireReportFill()); }},
+            {ui->Command6, [this] { report::printReport<FireResult>(this, fireReportFill()); }},
+            {ui->Command7, [this] { launchCalculator(calculator::kPaths); }},
+            {ui->Open, [this] { record_->open(); }},
+            {ui->SaveAs, [this] { record_->saveAs(); }},
+        });
 }
 
 frmFPump::~frmFPump() = default;
+
+void frmFPump::takeInRackFlow(const QString& gpm) {
+    qnum::setProgramText(ui->Text21, gpm);
+}
+
+void frmFPump::takeStandpipeLoss(const QString& psi) {
+    qnum::setProgramText(ui->Text8, psi);
+}
 
 void frmFPump::frmFPump_cmdCalculate_Click() {
     auto s = [](const QLineEdit* box) { return qnum::s(box->text()); };

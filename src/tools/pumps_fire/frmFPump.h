@@ -1,8 +1,8 @@
 #pragma once
 // Fire booster pump sizing: the flow through the fire service and the suction pressure,
 // system pressure and dynamic head of the fire pump. Opens the in-rack sprinkler and
-// standpipe windows, which write their totals back into it, and previews and prints its
-// results on FireResult.
+// standpipe windows, which hand their totals back through takeInRackFlow and
+// takeStandpipeLoss, and previews and prints its results on FireResult.
 
 #include "framework/DataFile.h"
 #include "framework/PrintPreview.h"
@@ -22,6 +22,11 @@ class frmFPump : public ToolWindow {
 
     // The record of the data file, for the tool's own use and for tests.
     DataRecord& record() { return *record_; }
+
+    // The in-rack sprinkler total and the standpipe friction loss: the senders' results, read
+    // back as the program's own. The window is neither shown nor recalculated.
+    void takeInRackFlow(const QString& gpm);
+    void takeStandpipeLoss(const QString& psi);
 
   private slots:
     void frmFPump_cmdCalculate_Click();

@@ -29,15 +29,15 @@ frmFireflow::frmFireflow() : ui(std::make_unique<Ui::frmFireflow>()) {
 
     record_ = std::make_unique<HydrantFlowRecord>(this);
 
-    bindHandlers(this, {{"cmdCalculate", &frmFireflow::cmdCalculate_Click},
-                        {"Command1", &frmFireflow::Command1_Click},
-                        {"cmdClear", &frmFireflow::cmdClear_Click},
-                        {"cmdPrint", &frmFireflow::printWindow},
-                        {"cmdClose", &frmFireflow::closeAll},
-                        {"Command2", [this] { showHelp(help::Hydranttext); }},
-                        {"Command3", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->cmdCalculate, &frmFireflow::cmdCalculate_Click},
+                        {ui->Command1, &frmFireflow::Command1_Click},
+                        {ui->cmdClear, &frmFireflow::cmdClear_Click},
+                        {ui->cmdPrint, &frmFireflow::printWindow},
+                        {ui->cmdClose, &frmFireflow::closeAll},
+                        {ui->Command2, [this] { showHelp(help::Hydranttext); }},
+                        {ui->Command3, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmFireflow::~frmFireflow() = default;

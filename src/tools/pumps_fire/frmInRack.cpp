@@ -16,9 +16,9 @@ frmInRack::frmInRack() : ui(std::make_unique<Ui::frmInRack>()) {
     finishSetup();
     setFixedWindow(true);
 
-    bindHandlers(this, {{"Command1_1", &frmInRack::frmInRack_Command1_Click},
-                        {"Command2_0", &frmInRack::frmInRack_Command2_Click},
-                        {"Command3_1", &frmInRack::frmInRack_Command3_Click}});
+    bindHandlers(this, {{ui->Command1_1, &frmInRack::frmInRack_Command1_Click},
+                        {ui->Command2_0, &frmInRack::frmInRack_Command2_Click},
+                        {ui->Command3_1, &frmInRack::frmInRack_Command3_Click}});
 }
 
 frmInRack::~frmInRack() = default;
@@ -46,10 +46,8 @@ void frmInRack::frmInRack_Command2_Click() {
     total_ = 0;
 }
 
-// Writes into the fire pump window (creating it hidden when it has none), neither showing
+// Hands the total to the fire pump window (creating it hidden when it has none), neither showing
 // nor recalculating it.
 void frmInRack::frmInRack_Command3_Click() {
-    frmFPump* pump = Windows::get<frmFPump>();
-    if (auto* box = pump->findChild<QLineEdit*>(QStringLiteral("Text21")))
-        qnum::setProgramText(box, qnum::text(inrack::shownTotal(total_).value_or(0)));
+    Windows::get<frmFPump>()->takeInRackFlow(qnum::text(inrack::shownTotal(total_).value_or(0)));
 }

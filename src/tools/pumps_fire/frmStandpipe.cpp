@@ -11,14 +11,6 @@
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
 
-namespace {
-
-QLineEdit* box(QWidget* window, const char* name) {
-    return namedControl<QLineEdit>(window, name);
-}
-
-} // namespace
-
 frmStandpipe::frmStandpipe() : ui(std::make_unique<Ui::frmStandpipe>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmStandpipe"));
@@ -33,15 +25,15 @@ frmStandpipe::frmStandpipe() : ui(std::make_unique<Ui::frmStandpipe>()) {
 
     record_ = std::make_unique<StandpipeRecord>(this);
 
-    bindHandlers(this, {{"Command1", &frmStandpipe::frmStandpipe_Command1_Click},
-                        {"Command2", &frmStandpipe::frmStandpipe_Command2_Click},
-                        {"Command3", &frmStandpipe::frmStandpipe_Command3_Click},
-                        {"Command4", &frmStandpipe::printWindow},
-                        {"Command5", [this] { showHelp(help::Standtext); }},
+    bindHandlers(this, {{ui->Command1, &frmStandpipe::frmStandpipe_Command1_Click},
+                        {ui->Command2, &frmStandpipe::frmStandpipe_Command2_Click},
+                        {ui->Command3, &frmStandpipe::frmStandpipe_Command3_Click},
+                        {ui->Command4, &frmStandpipe::printWindow},
+                        {ui->Command5, [this] { showHelp(help::Standtext); }},
                         // This window's own third path.
-                        {"Command6", [this] { launchCalculator(calculator::kPathsStandpipe); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+                        {ui->Command6, [this] { launchCalculator(calculator::kPathsStandpipe); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmStandpipe::~frmStandpipe() = default;
@@ -52,12 +44,13 @@ void frmStandpipe::frmStandpipe_Command1_Click() {
     in.cValue = qnum::s(ui->Combo2->currentText());
     for (int k = 0; k < standpipe::kSections; ++k) {
         const SectionBoxes& s = kSectionBoxes[k];
-        in.sections[k] = {qnum::s(box(this, s.flow)->text()), qnum::s(box(this, s.length)->text()),
-                          qnum::s(box(this, s.diameter)->text())};
+        in.sections[k] = {qnum::s(namedControl<QLineEdit>(this, s.flow)->text()),
+                          qnum::s(namedControl<QLineEdit>(this, s.length)->text()),
+                          qnum::s(namedControl<QLineEdit>(this, s.diameter)->text())};
     }
     const standpipe::Results r = standpipe::frictionLoss(in);
     for (int k = 0; k < standpipe::kSections; ++k)
-        box(this, kSectionBoxes[k].loss)->setText(qnum::text(r.losses[k]));
+        namedControl<QLineEdit>(this, kSectionBoxes[k].loss)->setText(qnum::text(r.losses[k]));
     ui->Text64->setText(qnum::text(r.total));
 }
 
@@ -65,20 +58,18 @@ void frmStandpipe::frmStandpipe_Command1_Click() {
 void frmStandpipe::frmStandpipe_Command2_Click() {
     const QString blank = QStringLiteral(" ");
     for (const SectionBoxes& s : kSectionBoxes)
-        box(this, s.flow)->setText(blank);
+        namedControl<QLineEdit>(this, s.flow)->setText(blank);
     for (const SectionBoxes& s : kSectionBoxes)
-        box(this, s.length)->setText(blank);
+        namedControl<QLineEdit>(this, s.length)->setText(blank);
     for (const SectionBoxes& s : kSectionBoxes)
-        box(this, s.diameter)->setText(blank);
+        namedControl<QLineEdit>(this, s.diameter)->setText(blank);
     for (const SectionBoxes& s : kSectionBoxes)
-        box(this, s.loss)->setText(blank);
+        namedControl<QLineEdit>(this, s.loss)->setText(blank);
     ui->Text64->setText(blank);
 }
 
 // The total as it reads goes into the fire pump window (created hidden when it has none),
 // which is neither shown nor recalculated.
 void frmStandpipe::frmStandpipe_Command3_Click() {
-    frmFPump* pump = Windows::get<frmFPump>();
-    if (auto* target = pump->findChild<QLineEdit*>(QStringLiteral("Text8")))
-        qnum::setProgramText(target, ui->Text64->text());
+    Windows::get<frmFPump>()->takeStandpipeLoss(ui->Text64->text());
 }

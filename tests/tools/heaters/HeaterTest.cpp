@@ -1,6 +1,7 @@
 // The general building hot water loads window and the modified Hunter's curve as a user drives
 // them: method switch, Calculate, Clear, the Hunter's curve loop, and what other windows write
 // into the heater window.
+#include "framework/QtNum.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
@@ -9,6 +10,7 @@
 #include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -251,36 +253,65 @@ TEST(HeaterWindow, HuntersCreatesAClosedHeaterHidden) {
     EXPECT_EQ(ui::text(w, "Text16"), "10");
 }
 
-TEST(HeaterWindow, OtherWindowsWriteByName) {
+TEST(HeaterWindow, OtherWindowsHandValuesOver) {
     // The kitchen totals before the heater window was ever opened: it is created hidden and
     // holds them until the launcher shows it.
     auto* w = Windows::get<frmheater>();
-    ui::setText(w, "Text21", "5000");
-    ui::setText(w, "Text20", "1.5");
-    ui::setText(w, "Text25", "30");
+    w->takeKitchenTotals("5000", "1.5", "30");
     EXPECT_FALSE(w->isVisible());
     auto* launcher = Windows::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command21") && ui::child(launcher, "Command21")->isEnabled());
     mouse::click(launcher, "Command21");
     EXPECT_TRUE(w->isVisible());
     expectTexts(w, {{"Text21", "5000"}, {"Text20", "1.5"}, {"Text25", "30"}});
+    // The kitchen's results are read back as the program's own.
+    for (const char* box : {"Text21", "Text20", "Text25"})
+        EXPECT_TRUE(qnum::isProgramText(ui::child<QLineEdit>(w, box))) << box;
 
-    // The fixture counts tool's 25 boxes, then I/SI selected from its handler.
+    // The fixture counts tool's 25 boxes, then I/SI selected as its click does.
     const QStringList sent = {"Text1",    "TEXT2_0",  "Text3",    "Text4",    "Text5",
                               "Text6",    "Text7",    "Text8",    "Text17",   "Text9",
                               "Text10",   "Text11_0", "Text12_0", "Text13_1", "Text11_1",
                               "Text14_1", "Text12_1", "Text13_2", "Text11_2", "Text14_2",
                               "Text12_2", "Text22",   "Text24",   "Text23",   "Text34"};
-    for (const QString& box : sent)
-        ui::setText(w, box, "v" + box);
-    ui::child<QAbstractButton>(w, "Option2")->setChecked(true);
+    frmheater::FixtureCounts counts;
+    QString* const fields[] = {&counts.privateLavs,
+                               &counts.publicLavs,
+                               &counts.sinks,
+                               &counts.comboLavs,
+                               &counts.clothesWashers,
+                               &counts.bathtubs,
+                               &counts.mopReceptors,
+                               &counts.serviceSinks,
+                               &counts.whirlpools,
+                               &counts.dishwashers,
+                               &counts.scrubSinks,
+                               &counts.privateShowers,
+                               &counts.publicShowers,
+                               &counts.userRows[0].name,
+                               &counts.userRows[0].quantity,
+                               &counts.userRows[1].name,
+                               &counts.userRows[1].quantity,
+                               &counts.userRows[2].name,
+                               &counts.userRows[2].quantity,
+                               &counts.userRows[3].name,
+                               &counts.userRows[3].quantity,
+                               &counts.date,
+                               &counts.projectNumber,
+                               &counts.projectName,
+                               &counts.bathroomGroups};
+    ASSERT_EQ(std::size(fields), static_cast<std::size_t>(sent.size()));
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        *fields[i] = "v" + sent[static_cast<qsizetype>(i)];
+    counts.method = heater::HeaterMethod::Instantaneous;
+    w->takeFixtureCounts(counts);
     for (const QString& box : sent)
         EXPECT_EQ(ui::text(w, box), "v" + box) << box.toStdString();
     expectRates(w, kInstantRates, "98");
     expectMethod(w, false, "HWSFU", "GPM");
     // Selecting the method that is already selected runs nothing.
     ui::setText(w, "Combo2", "6");
-    ui::child<QAbstractButton>(w, "Option2")->setChecked(true);
+    w->takeFixtureCounts(counts);
     EXPECT_EQ(ui::text(w, "Combo2"), "6");
 }
 
