@@ -26,21 +26,21 @@ frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
 
     setTitleStyle(ui->Label9_1);
 
-    bindHandlers(this, {{"Command4", &frmGas::Command4_Click},
-                        {"Command1", &frmGas::Command1_Click},
-                        {"Command12", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Command2", &frmGas::printWindow},
-                        {"Command3", &frmGas::closeAll},
-                        {"Command6", [this] { showHelp(help::Gastext); }},
-                        {"Command5", [this] { Windows::show<frmGasGrid>(); }},
-                        {"cmdOpen", [this] { record_.open(); }},
-                        {"cmdSave", [this] { record_.saveAs(); }},
-                        {"Option1", &frmGas::Option1_Click},
-                        {"Option2", &frmGas::Option2_Click},
-                        {"Option3", [this] { ui->Text3->setText(QStringLiteral("12000")); }},
-                        {"Option4", [this] { ui->Text3->setText(QStringLiteral("4000")); }},
-                        {"Option5", &frmGas::Option5_Click},
-                        {"Option6", &frmGas::Option6_Click}});
+    bindHandlers(this, {{ui->Command4, &frmGas::Command4_Click},
+                        {ui->Command1, &frmGas::Command1_Click},
+                        {ui->Command12, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Command2, &frmGas::printWindow},
+                        {ui->Command3, &frmGas::closeAll},
+                        {ui->Command6, [this] { showHelp(help::Gastext); }},
+                        {ui->Command5, [this] { Windows::show<frmGasGrid>(); }},
+                        {ui->cmdOpen, [this] { record_.open(); }},
+                        {ui->cmdSave, [this] { record_.saveAs(); }},
+                        {ui->Option1, &frmGas::Option1_Click},
+                        {ui->Option2, &frmGas::Option2_Click},
+                        {ui->Option3, [this] { ui->Text3->setText(QStringLiteral("12000")); }},
+                        {ui->Option4, [this] { ui->Text3->setText(QStringLiteral("4000")); }},
+                        {ui->Option5, &frmGas::Option5_Click},
+                        {ui->Option6, &frmGas::Option6_Click}});
 
     setDefaultButton(ui->Command4);
     finishSetup();

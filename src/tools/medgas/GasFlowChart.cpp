@@ -58,7 +58,7 @@ void GasFlowChart::addPrintButton(int right, int top) {
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     print->setObjectName(QStringLiteral("Command1"));
     print->setGeometry(right - kButtonWidth, top, kButtonWidth, kButtonHeight);
-    bindHandlers(this, {{"Command1", &GasFlowChart::printWindow}});
+    bindHandlers(this, {{print, &GasFlowChart::printWindow}});
 }
 
 OXYGASFLOW::OXYGASFLOW() : GasFlowChart(Picture{"OXYGASFLOW"}) {}

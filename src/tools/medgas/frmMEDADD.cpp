@@ -1,12 +1,10 @@
 #include "tools/medgas/frmMEDADD.h"
 
-#include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
 #include "framework/Windows.h"
 #include "tools/medgas/GasFlowChart.h"
 #include "tools/medgas/frmMed.h"
-#include "tools/medgas/frmMedGrid.h"
 #include "ui_frmMEDADD.h"
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
@@ -25,10 +23,6 @@ const QString kVacuumRoomFlowLabel =
 // Blanks before the caption set it at the right end of the label, beside the box.
 const QString kWagdFlowLabel = QString(39, QLatin1Char(' ')) + QStringLiteral("WAGD Flow:");
 
-void setBoxText(QWidget* window, const char* name, const QString& text) {
-    if (auto* box = namedControl<QLineEdit>(window, name)) box->setText(text);
-}
-
 } // namespace
 
 frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
@@ -43,35 +37,35 @@ frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
     ui->Text10->setText(QStringLiteral(" "));
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
 
-    bindHandlers(this, {{"Command1", &frmMEDADD::Command1_Click},
-                        {"Command5", [this] { addTo(ui->Text1, 1); }},
-                        {"Command6", [this] { addTo(ui->Text1, 5); }},
-                        {"Command7", [this] { addTo(ui->TEXT2, 1); }},
-                        {"Command8", [this] { addTo(ui->TEXT2, 5); }},
-                        {"Command9", [this] { addTo(ui->Text3_0, 1); }},
-                        {"Command10", [this] { addTo(ui->Text3_0, 5); }},
-                        {"Command11", [this] { addTo(ui->Text4, 1); }},
-                        {"Command12", [this] { addTo(ui->Text4, 5); }},
-                        {"Command13", [this] { addTo(ui->Text5, 1); }},
-                        {"Command14", [this] { addTo(ui->Text5, 5); }},
-                        {"Command17", [this] { addTo(ui->Text12, 1); }},
-                        {"Command18", [this] { addTo(ui->Text12, 5); }},
-                        {"Command15", &frmMEDADD::Command15_Click},
-                        {"Command16", &frmMEDADD::printWindow},
-                        {"Command19", [this] { Windows::show<frmMed>(); }},
-                        {"Command2", &frmMEDADD::Command2_Click},
-                        {"Command4", &frmMEDADD::Command4_Click},
-                        {"Command20", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Command3", [this] { showHelp(help::frmMedAddText); }},
-                        {"cmdOpen", [this] { record_.open(); }},
-                        {"CmdSaveAs", [this] { record_.saveAs(); }},
-                        {"Option1", [this] { showGroups(true, false); }},
-                        {"Option2", [this] { showGroups(true, false); }},
-                        {"Option3", &frmMEDADD::Option3_Click},
-                        {"Option4", [this] { showGroups(false, false); }},
-                        {"Option5", [this] { showGroups(false, false); }},
-                        {"Option6", [this] { showGroups(false, false); }},
-                        {"Option10", &frmMEDADD::Option10_Click}});
+    bindHandlers(this, {{ui->Command1, &frmMEDADD::Command1_Click},
+                        {ui->Command5, [this] { addTo(ui->Text1, 1); }},
+                        {ui->Command6, [this] { addTo(ui->Text1, 5); }},
+                        {ui->Command7, [this] { addTo(ui->TEXT2, 1); }},
+                        {ui->Command8, [this] { addTo(ui->TEXT2, 5); }},
+                        {ui->Command9, [this] { addTo(ui->Text3_0, 1); }},
+                        {ui->Command10, [this] { addTo(ui->Text3_0, 5); }},
+                        {ui->Command11, [this] { addTo(ui->Text4, 1); }},
+                        {ui->Command12, [this] { addTo(ui->Text4, 5); }},
+                        {ui->Command13, [this] { addTo(ui->Text5, 1); }},
+                        {ui->Command14, [this] { addTo(ui->Text5, 5); }},
+                        {ui->Command17, [this] { addTo(ui->Text12, 1); }},
+                        {ui->Command18, [this] { addTo(ui->Text12, 5); }},
+                        {ui->Command15, &frmMEDADD::Command15_Click},
+                        {ui->Command16, &frmMEDADD::printWindow},
+                        {ui->Command19, [this] { Windows::show<frmMed>(); }},
+                        {ui->Command2, &frmMEDADD::Command2_Click},
+                        {ui->Command4, &frmMEDADD::Command4_Click},
+                        {ui->Command20, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Command3, [this] { showHelp(help::frmMedAddText); }},
+                        {ui->cmdOpen, [this] { record_.open(); }},
+                        {ui->CmdSaveAs, [this] { record_.saveAs(); }},
+                        {ui->Option1, [this] { showGroups(true, false); }},
+                        {ui->Option2, [this] { showGroups(true, false); }},
+                        {ui->Option3, &frmMEDADD::Option3_Click},
+                        {ui->Option4, [this] { showGroups(false, false); }},
+                        {ui->Option5, [this] { showGroups(false, false); }},
+                        {ui->Option6, [this] { showGroups(false, false); }},
+                        {ui->Option10, &frmMEDADD::Option10_Click}});
 
     setDefaultButton(ui->Command1);
     finishSetup();
@@ -192,12 +186,7 @@ void frmMEDADD::Command2_Click() {
         box->setText(zero);
     ui->Label7->setText(QStringLiteral(" "));
 
-    frmMed* sizer = Windows::get<frmMed>();
-    for (const char* name : {"Text10", "Text11", "Text12", "Text1"})
-        setBoxText(sizer, name, zero);
-    Windows::get<frmMedGrid>()->clearRows(QStringLiteral(" "));
-    setBoxText(sizer, "Text14", zero);
-    setBoxText(sizer, "Text18", zero);
+    Windows::get<frmMed>()->clearAllWork();
 }
 
 void frmMEDADD::Command4_Click() {
@@ -211,7 +200,7 @@ void frmMEDADD::Command4_Click() {
 namespace MedFlowTransfer {
 
 void resetRunningTotal() {
-    setBoxText(Windows::get<frmMed>(), "Text13", QStringLiteral("0"));
+    Windows::get<frmMed>()->restartRunningTotal();
 }
 
 bool pipeSizerShown() {
@@ -219,37 +208,36 @@ bool pipeSizerShown() {
 }
 
 bool gasAgrees(Gas gas) {
-    // The pipe sizer's option for each gas of the flow calculator.
-    const char* name = "Option2";
+    // The pipe sizer's gas for each gas of the flow calculator.
+    medgas::Gas sizerGas = medgas::Gas::Oxygen;
     switch (gas) {
     case Gas::CompressedAir:
-        name = "Option3";
+        sizerGas = medgas::Gas::CompressedAir;
         break;
     case Gas::Vacuum:
-        name = "Option1";
+        sizerGas = medgas::Gas::Vacuum;
         break;
     case Gas::NitrousOxide:
-        name = "Option5";
+        sizerGas = medgas::Gas::NitrousOxide;
         break;
     case Gas::Nitrogen:
-        name = "Option4";
+        sizerGas = medgas::Gas::Nitrogen;
         break;
     case Gas::CarbonDioxide:
-        name = "Option6";
+        sizerGas = medgas::Gas::CarbonDioxide;
         break;
     case Gas::Wagd:
-        name = "Option7";
+        sizerGas = medgas::Gas::Wagd;
         break;
     case Gas::Oxygen:
     case Gas::None:
         break;
     }
-    const auto* option = namedControl<QRadioButton>(Windows::get<frmMed>(), name);
-    return option && option->isChecked();
+    return Windows::get<frmMed>()->isGasSelected(sizerGas);
 }
 
 void writeTotal(const QString& total) {
-    setBoxText(Windows::get<frmMed>(), "Text17", total);
+    Windows::get<frmMed>()->takeFlowCalculatorTotal(total);
 }
 
 void activateAndCalculate() {

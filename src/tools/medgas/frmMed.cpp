@@ -32,34 +32,37 @@ frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
     setTitleStyle(ui->Label100_1);
     ui->Combo1->setEditText(QStringLiteral("20")); // not one of its list entries
 
-    bindHandlers(this, {{"Command4", &frmMed::Command4_Click},
-                        {"Command5", &frmMed::Command5_Click},
-                        {"Command1", &frmMed::Command1_Click},
-                        {"Command2", &frmMed::printWindow},
-                        {"Command3", &frmMed::closeAll},
-                        {"Command9", [this] { showHelp(help::Medtext1); }},
-                        {"Command12", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Command13", [] { showFlowCalculator(); }},
-                        {"Command10", &frmMed::Command10_Click},
-                        {"Command11", &frmMed::Command11_Click},
-                        {"Command7", &frmMed::Command7_Click},
-                        {"Command8", &frmMed::Command8_Click},
-                        {"Open", [this] { record_.open(); }},
-                        {"SaveAs", [this] { record_.saveAs(); }},
-                        {"Option1", [this] { gasSelected(Gas::Vacuum); }},
-                        {"Option2", [this] { gasSelected(Gas::Oxygen); }},
-                        {"Option3", [this] { gasSelected(Gas::CompressedAir); }},
-                        {"Option4", [this] { gasSelected(Gas::Nitrogen); }},
-                        {"Option5", [this] { gasSelected(Gas::NitrousOxide); }},
-                        {"Option6", [this] { gasSelected(Gas::CarbonDioxide); }},
-                        {"Option7", [this] { gasSelected(Gas::Wagd); }}});
+    bindHandlers(this, {{ui->Command4, &frmMed::Command4_Click},
+                        {ui->Command5, &frmMed::Command5_Click},
+                        {ui->Command1, &frmMed::Command1_Click},
+                        {ui->Command2, &frmMed::printWindow},
+                        {ui->Command3, &frmMed::closeAll},
+                        {ui->Command9, [this] { showHelp(help::Medtext1); }},
+                        {ui->Command12, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Command13, [] { showFlowCalculator(); }},
+                        {ui->Command10, &frmMed::Command10_Click},
+                        {ui->Command11, &frmMed::Command11_Click},
+                        {ui->Command7, &frmMed::Command7_Click},
+                        {ui->Command8, &frmMed::Command8_Click},
+                        {ui->Open, [this] { record_.open(); }},
+                        {ui->SaveAs, [this] { record_.saveAs(); }},
+                        {ui->Option1, [this] { gasSelected(Gas::Vacuum); }},
+                        {ui->Option2, [this] { gasSelected(Gas::Oxygen); }},
+                        {ui->Option3, [this] { gasSelected(Gas::CompressedAir); }},
+                        {ui->Option4, [this] { gasSelected(Gas::Nitrogen); }},
+                        {ui->Option5, [this] { gasSelected(Gas::NitrousOxide); }},
+                        {ui->Option6, [this] { gasSelected(Gas::CarbonDioxide); }},
+                        {ui->Option7, [this] { gasSelected(Gas::Wagd); }}});
 
     record_.afterOpen = [this] { restoreUnstoredGas(); };
 
     // A click leaves the focus in the box where it was, so that an Enter key stroke (typed,
     // or sent by the flow calculator's transfer) reaches "Calculate" and not the button
     // last clicked.
-    for (QPushButton* button : findChildren<QPushButton*>())
+    for (QPushButton* button :
+         {ui->Command7, ui->Command8, ui->Command4, ui->Command5, ui->Command1, ui->Command2,
+          ui->Command3, ui->Command9, ui->Command12, ui->Command13, ui->Command10, ui->Command11,
+          ui->Open, ui->SaveAs})
         button->setFocusPolicy(Qt::TabFocus);
 
     setDefaultButton(ui->Command4);
@@ -76,12 +79,53 @@ frmMedGrid* frmMed::grid() {
 }
 
 bool frmMed::flowCalculatorVisible() {
-    const QWidget* calculator = Windows::find(QStringLiteral("frmMEDADD"));
+    const QWidget* calculator = Windows::find<frmMEDADD>();
     return calculator && calculator->isVisible();
 }
 
 void frmMed::showFlowCalculator() {
     Windows::show<frmMEDADD>();
+}
+
+// ---------------------------------------------------------------- from the flow calculator
+
+void frmMed::restartRunningTotal() {
+    ui->Text13->setText(QStringLiteral("0"));
+}
+
+void frmMed::takeFlowCalculatorTotal(const QString& total) {
+    ui->Text17->setText(total);
+}
+
+bool frmMed::isGasSelected(Gas gas) const {
+    switch (gas) {
+    case Gas::Vacuum:
+        return ui->Option1->isChecked();
+    case Gas::Oxygen:
+        return ui->Option2->isChecked();
+    case Gas::CompressedAir:
+        return ui->Option3->isChecked();
+    case Gas::Nitrogen:
+        return ui->Option4->isChecked();
+    case Gas::NitrousOxide:
+        return ui->Option5->isChecked();
+    case Gas::CarbonDioxide:
+        return ui->Option6->isChecked();
+    case Gas::Wagd:
+        return ui->Option7->isChecked();
+    case Gas::None:
+        break;
+    }
+    return false;
+}
+
+void frmMed::clearAllWork() {
+    const QString zero = QStringLiteral("0");
+    for (QLineEdit* box : {ui->Text10, ui->Text11, ui->Text12, ui->Text1})
+        box->setText(zero);
+    grid()->clearRows(kBlank);
+    ui->Text14->setText(zero);
+    ui->Text18->setText(zero);
 }
 
 Gas frmMed::selectedGas() const {

@@ -28,6 +28,15 @@ class frmMed : public ToolWindow {
     // The gas whose option is selected (None when no option is).
     medgas::Gas selectedGas() const;
 
+    // What the medical gas flow calculator hands over: the running total starts again; its
+    // total goes into the panel's flow box; whether the option of `gas` is selected.
+    void restartRunningTotal();
+    void takeFlowCalculatorTotal(const QString& total);
+    bool isGasSelected(medgas::Gas gas) const;
+    // The calculator's "Clear All": section, total, size and velocity to 0, the tabulation's
+    // rows and run number blank, then the section counter and the percentage to 0.
+    void clearAllWork();
+
   private slots:
     void Command4_Click();  // Calculate
     void Command5_Click();  // Show Tabulation Form
@@ -47,8 +56,8 @@ class frmMed : public ToolWindow {
     void restoreUnstoredGas();
 
     static frmMedGrid* grid();
-    // The medical gas flow calculator window, which may not be part of this build: whether
-    // it is on screen, and showing it.
+    // The medical gas flow calculator window: whether it is on screen (without creating it),
+    // and showing it.
     static bool flowCalculatorVisible();
     static void showFlowCalculator();
 

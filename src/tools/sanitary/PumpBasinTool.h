@@ -5,6 +5,7 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
+#include "framework/QtNum.h"
 #include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 #include "tools/sanitary/PumpBasinReport.h"
@@ -12,37 +13,61 @@
 #include "tools/horsepower/frmHorsepower.h"
 #include "tools/common/CalculatorPaths.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+#include <initializer_list>
 
 namespace pumpbasin {
 
-// The seven input texts, in the order "Calculate" reads them.
-sump::SumpInputs readInputs(const QWidget* tool);
+// The seven input texts of the window whose form is `ui`, in the order "Calculate" reads them.
+template <class Form> sump::SumpInputs readInputs(const Form& ui) {
+    sump::SumpInputs in;
+    in.peakFlow = qnum::s(ui.Text1->text());
+    in.runTime = qnum::s(ui.TEXT2->text());
+    in.staticLift = qnum::s(ui.Text3_0->text());
+    in.pipeSize = qnum::s(ui.Combo3->currentText());
+    in.cFactor = qnum::s(ui.Combo1->currentText());
+    in.length = qnum::s(ui.Text9->text());
+    in.fittings = qnum::s(ui.Combo2->currentText());
+    return in;
+}
 
 // The result boxes, in the order "Calculate" writes them.
-void writeResults(QWidget* tool, const sump::SumpResultTexts& texts);
+template <class Form> void writeResults(const Form& ui, const sump::SumpResultTexts& t) {
+    ui.Text10->setText(qnum::q(t.pumpFlow));
+    ui.Text11->setText(qnum::q(t.volume));
+    ui.Text12->setText(qnum::q(t.head));
+    ui.Text13->setText(qnum::q(t.cfs));
+    ui.Text14->setText(qnum::q(t.cubicFeet));
+    ui.Text4->setText(qnum::q(t.runAtMaximum));
+    ui.Text5->setText(qnum::q(t.runAtMinimum));
+    ui.Text15->setText(qnum::q(t.cycles));
+    ui.Text16->setText(qnum::q(t.velocity));
+    if (t.writeFrictionRate) ui.Text17->setText(qnum::q(t.frictionRate));
+}
 
-// Sets each named box to the single space of a blank box, in order.
-void blank(QWidget* tool, const QStringList& boxes);
+// Sets each box to the single space of a blank box, in order.
+void blank(std::initializer_list<QLineEdit*> boxes);
 
-// The buttons the two sizers bind alike: "Help" on `helpPage`, the report `Report` (its pump
-// label read from `pumpLabelBox`) previewed and printed, the calculator and the horsepower
-// window.
-template <class Report>
-void bindSharedButtons(QWidget* tool, const HelpPage& helpPage, const QString& pumpLabelBox) {
-    bindHandler(tool, "Command2", [page = &helpPage] { showHelp(*page); });
-    bindHandler(tool, "Command3", [tool, pumpLabelBox] {
+// The buttons the two sizers bind alike, from the window's form `ui`: "Help" on `helpPage`,
+// the report `Report` (its pump label read from `pumpLabelBox`) previewed and printed, the
+// calculator and the horsepower window.
+template <class Report, class Form>
+void bindSharedButtons(QWidget* tool, const Form& ui, const HelpPage& helpPage,
+                       const QString& pumpLabelBox) {
+    bindHandler(tool, ui.Command2, [page = &helpPage] { showHelp(*page); });
+    bindHandler(tool, ui.Command3, [tool, pumpLabelBox] {
         report::preview<Report>(tool, pumpBasinReportFill(pumpLabelBox));
     });
-    bindHandler(tool, "Command4", [tool, pumpLabelBox] {
+    bindHandler(tool, ui.Command4, [tool, pumpLabelBox] {
         report::printReport<Report>(tool, pumpBasinReportFill(pumpLabelBox));
     });
-    bindHandler(tool, "Command5", [] { launchCalculator(calculator::kPaths); });
-    bindHandler(tool, "Command6", [] { Windows::show<frmHorsepower>(); });
+    bindHandler(tool, ui.Command5, [] { launchCalculator(calculator::kPaths); });
+    bindHandler(tool, ui.Command6, [] { Windows::show<frmHorsepower>(); });
 }
 
 } // namespace pumpbasin

@@ -1,5 +1,6 @@
 #include "tools/sanitary/frmGreasetrap.h"
 
+#include "framework/ControlText.h"
 #include "framework/QtNum.h"
 #include "tools/sanitary/logic/grease_trap_sizing.h"
 #include "ui_frmGreasetrap.h"
@@ -21,8 +22,8 @@ frmGreasetrap::frmGreasetrap() : ui(std::make_unique<Ui::frmGreasetrap>()) {
     ui->txtSeating->setFocus();
     centerOnScreen();
 
-    bindHandlers(this, {{"Command1", &frmGreasetrap::Command1_Click},
-                        {"Command2", [this] { ui->TxtResult->setText(QString()); }}});
+    bindHandlers(this, {{ui->Command1, &frmGreasetrap::Command1_Click},
+                        {ui->Command2, [this] { ui->TxtResult->setText(QString()); }}});
 }
 
 frmGreasetrap::~frmGreasetrap() = default;
@@ -32,7 +33,7 @@ frmGreasetrap::~frmGreasetrap() = default;
 void frmGreasetrap::Command1_Click() {
     double factor[4] = {0, 0, 0, 0};
     for (const grease::GreaseTrapFactor& f : grease::GreaseTrapFactors()) {
-        auto* option = findChild<QRadioButton*>(QString::fromLatin1(f.option));
+        auto* option = namedControl<QRadioButton>(this, std::string(f.option).c_str());
         if (option && option->isChecked()) factor[static_cast<int>(f.group)] = f.factor;
     }
     QString result;

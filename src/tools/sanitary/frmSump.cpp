@@ -12,9 +12,9 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     setObjectName(QStringLiteral("frmSump"));
     // A text of blanks only does not survive the form file: the blank boxes get their single
     // space here.
-    pumpbasin::blank(this, {"Text6", "Text8", "Text7", "Text18", "Text1", "Text3_0", "Text9",
-                            "Text10", "Text11", "Text12", "Text13", "Text14", "Text16", "Text17",
-                            "Text4", "Text5", "Text15"});
+    pumpbasin::blank({ui->Text6, ui->Text8, ui->Text7, ui->Text18, ui->Text1, ui->Text3_0,
+                      ui->Text9, ui->Text10, ui->Text11, ui->Text12, ui->Text13, ui->Text14,
+                      ui->Text16, ui->Text17, ui->Text4, ui->Text5, ui->Text15});
     setTitleStyle(ui->Label1);
     ui->Image1->setPixmap(programIcon().pixmap(32, 32));
     setDefaultButton(ui->Command1);
@@ -24,27 +24,26 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
 
     record_ = std::make_unique<SumpPumpRecord>(this);
 
-    bindHandlers(this, {{"Command1", &frmSump::Command1_Click},
-                        {"cmdClear_1", &frmSump::cmdClear_Click},
-                        {"cmdPrint_2", &frmSump::printWindow},
-                        {"cmdClose_3", &frmSump::closeAll},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
-    pumpbasin::bindSharedButtons<SumpResult>(this, help::Sumptext,
-                                             QStringLiteral("Text18"));
+    bindHandlers(this, {{ui->Command1, &frmSump::Command1_Click},
+                        {ui->cmdClear_1, &frmSump::cmdClear_Click},
+                        {ui->cmdPrint_2, &frmSump::printWindow},
+                        {ui->cmdClose_3, &frmSump::closeAll},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
+    pumpbasin::bindSharedButtons<SumpResult>(this, *ui, help::Sumptext, QStringLiteral("Text18"));
 }
 
 frmSump::~frmSump() = default;
 
 void frmSump::Command1_Click() {
-    const sump::SumpResults r = sump::SumpBasinSizing(pumpbasin::readInputs(this));
-    pumpbasin::writeResults(this, sump::resultTexts(r, sump::FrictionRule::HazenWilliamsRate));
+    const sump::SumpResults r = sump::SumpBasinSizing(pumpbasin::readInputs(*ui));
+    pumpbasin::writeResults(*ui, sump::resultTexts(r, sump::FrictionRule::HazenWilliamsRate));
 }
 
 // Clear blanks the results, the peak flow, static lift, length, pump label and also the run
 // time; the combo boxes and the project fields stay.
 void frmSump::cmdClear_Click() {
-    pumpbasin::blank(this,
-                     {"Text10", "Text11", "Text12", "Text13", "Text14", "Text1", "TEXT2", "Text3_0",
-                      "Text9", "Text16", "Text17", "Text4", "Text5", "Text15", "Text18"});
+    pumpbasin::blank({ui->Text10, ui->Text11, ui->Text12, ui->Text13, ui->Text14, ui->Text1,
+                      ui->TEXT2, ui->Text3_0, ui->Text9, ui->Text16, ui->Text17, ui->Text4,
+                      ui->Text5, ui->Text15, ui->Text18});
 }

@@ -49,16 +49,16 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
         ui->Text7->setText(QString());
     };
 
-    bindHandlers(this, {{"Command1", &frmsanSizer::Command1_Click},
-                        {"Command2", &frmsanSizer::Command2_Click},
-                        {"Command3", &frmsanSizer::printWindow},
-                        {"Command4", &frmsanSizer::closeAll},
-                        {"Command5", &frmsanSizer::Command5_Click},
-                        {"Command6", [this] { showHelp(help::Santext); }},
-                        {"Command7", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Command8", [this] { Windows::show<frmGreasetrap>(); }},
-                        {"Open", [this] { record_->open(); }},
-                        {"SaveAs", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->Command1, &frmsanSizer::Command1_Click},
+                        {ui->Command2, &frmsanSizer::Command2_Click},
+                        {ui->Command3, &frmsanSizer::printWindow},
+                        {ui->Command4, &frmsanSizer::closeAll},
+                        {ui->Command5, &frmsanSizer::Command5_Click},
+                        {ui->Command6, [this] { showHelp(help::Santext); }},
+                        {ui->Command7, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Command8, [this] { Windows::show<frmGreasetrap>(); }},
+                        {ui->Open, [this] { record_->open(); }},
+                        {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmsanSizer::~frmsanSizer() = default;

@@ -25,13 +25,13 @@ FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
 
     record_ = std::make_unique<ScupperRecord>(this);
 
-    bindHandlers(this, {{"cmdCalculate", &FrmScupper::cmdCalculate_Click},
-                        {"cmdClear", &FrmScupper::cmdClear_Click},
-                        {"cmdPrint", &FrmScupper::printWindow},
-                        {"CmdCloseAll", &FrmScupper::closeAll},
-                        {"cmdOpen", [this] { record_->open(); }},
-                        {"CmdSaveAs", [this] { record_->saveAs(); }},
-                        {"Command1", [this] { launchCalculator(calculator::kPaths); }}});
+    bindHandlers(this, {{ui->cmdCalculate, &FrmScupper::cmdCalculate_Click},
+                        {ui->cmdClear, &FrmScupper::cmdClear_Click},
+                        {ui->cmdPrint, &FrmScupper::printWindow},
+                        {ui->CmdCloseAll, &FrmScupper::closeAll},
+                        {ui->cmdOpen, [this] { record_->open(); }},
+                        {ui->CmdSaveAs, [this] { record_->saveAs(); }},
+                        {ui->Command1, [this] { launchCalculator(calculator::kPaths); }}});
 }
 
 FrmScupper::~FrmScupper() = default;

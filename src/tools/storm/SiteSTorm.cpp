@@ -42,15 +42,15 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     // section adds to: a run opened takes the area its flow stands for.
     record_->afterOpen = [this] { rebuildRunningArea(); };
 
-    bindHandlers(this, {{"Command5", &SiteSTorm::Command5_Click},
-                        {"Command1", &SiteSTorm::Command1_Click},
-                        {"Command2", &SiteSTorm::printWindow},
-                        {"Command3", &SiteSTorm::closeAll},
-                        {"Command4", &SiteSTorm::Command4_Click},
-                        {"Command6", [this] { showHelp(help::esttext); }},
-                        {"Command8", [this] { launchCalculator(calculator::kPaths); }},
-                        {"cmdOpen", [this] { record_->open(); }},
-                        {"cmdSave", [this] { record_->saveAs(); }}});
+    bindHandlers(this, {{ui->Command5, &SiteSTorm::Command5_Click},
+                        {ui->Command1, &SiteSTorm::Command1_Click},
+                        {ui->Command2, &SiteSTorm::printWindow},
+                        {ui->Command3, &SiteSTorm::closeAll},
+                        {ui->Command4, &SiteSTorm::Command4_Click},
+                        {ui->Command6, [this] { showHelp(help::esttext); }},
+                        {ui->Command8, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->cmdOpen, [this] { record_->open(); }},
+                        {ui->cmdSave, [this] { record_->saveAs(); }}});
 }
 
 SiteSTorm::~SiteSTorm() = default;

@@ -25,17 +25,17 @@ frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     ui->Text6->setFocus();
     centerOnScreen();
 
-    bindHandlers(this, {{"Command4", &frmStorm2::Command4_Click},
-                        {"Command1", &frmStorm2::Command1_Click},
-                        {"Command2", &frmStorm2::printWindow},
-                        {"Command3", &frmStorm2::closeAll},
-                        {"Command5", &frmStorm2::Command5_Click},
-                        {"Command6", [this] { showHelp(help::Rooftext); }},
+    bindHandlers(this, {{ui->Command4, &frmStorm2::Command4_Click},
+                        {ui->Command1, &frmStorm2::Command1_Click},
+                        {ui->Command2, &frmStorm2::printWindow},
+                        {ui->Command3, &frmStorm2::closeAll},
+                        {ui->Command5, &frmStorm2::Command5_Click},
+                        {ui->Command6, [this] { showHelp(help::Rooftext); }},
                         // Scuppers: the scupper sizer stands on its own; nothing passes either way.
-                        {"Command7", [this] { Windows::show<FrmScupper>(); }},
-                        {"Command9", [this] { launchCalculator(calculator::kPaths); }},
-                        {"cmdOpen", [this] { record_.open(); }},
-                        {"cmdClose", [this] { record_.saveAs(); }}});
+                        {ui->Command7, [this] { Windows::show<FrmScupper>(); }},
+                        {ui->Command9, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->cmdOpen, [this] { record_.open(); }},
+                        {ui->cmdClose, [this] { record_.saveAs(); }}});
 }
 
 frmStorm2::~frmStorm2() = default;

@@ -9,6 +9,7 @@
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -52,19 +53,29 @@ frmPSizer::frmPSizer() : ui(std::make_unique<Ui::frmPSizer>()), record_(this) {
     ui->Image1->setPixmap(picture(QStringLiteral(":/icons/frmPSizer_Image1.svg"), QSize(32, 32)));
     fitCaptions(this);
 
-    bindHandlers(this, {{"Command1", &frmPSizer::Command1_Click},
-                        {"Command2", &frmPSizer::Command2_Click},
-                        {"Command3", &frmPSizer::printWindow},
-                        {"Command4", &frmPSizer::closeAll},
-                        {"Command5", &frmPSizer::Command5_Click},
-                        {"Command6", [this] { showHelp(help::Szrtext); }},
-                        {"Command7", [this] { launchCalculator(calculator::kPaths); }},
-                        {"Command8", &frmPSizer::Command8_Click},
-                        {"Open", [this] { record_.open(); }},
-                        {"SaveAs", [this] { record_.saveAs(); }}});
-    // Each button of the adder adds its fixture's units.
-    for (const water::AdderButton& b : water::fixtureUnitAdderTable())
-        bindHandler(this, b.control, [this, control = b.control] { addFixture(control); });
+    bindHandlers(this, {{ui->Command1, &frmPSizer::Command1_Click},
+                        {ui->Command2, &frmPSizer::Command2_Click},
+                        {ui->Command3, &frmPSizer::printWindow},
+                        {ui->Command4, &frmPSizer::closeAll},
+                        {ui->Command5, &frmPSizer::Command5_Click},
+                        {ui->Command6, [this] { showHelp(help::Szrtext); }},
+                        {ui->Command7, [this] { launchCalculator(calculator::kPaths); }},
+                        {ui->Command8, &frmPSizer::Command8_Click},
+                        {ui->Open, [this] { record_.open(); }},
+                        {ui->SaveAs, [this] { record_.saveAs(); }}});
+    // Each button of the adder adds its fixture's units: the buttons stand in the order of the
+    // adder table, left column then right, so that the compiler checks every one.
+    QAbstractButton* const adderButtons[] = {
+        ui->Command30, ui->Command29, ui->Command28, ui->Command27, ui->Command26, ui->Command25,
+        ui->Command24, ui->Command23, ui->Command9,  ui->Command10, ui->Command31, ui->Command12,
+        ui->Command13, ui->Command14, ui->Command15, ui->Command16, ui->Command17, ui->Command18,
+        ui->Command19, ui->Command20, ui->Command21, ui->Command22};
+    const std::vector<water::AdderButton>& adder = water::fixtureUnitAdderTable();
+    Q_ASSERT(std::size(adderButtons) == adder.size());
+    for (std::size_t i = 0; i < adder.size(); ++i) {
+        Q_ASSERT(adderButtons[i]->objectName() == QLatin1String(adder[i].control));
+        bindHandler(this, adderButtons[i], [this, &fixture = adder[i]] { addFixture(fixture); });
+    }
 
     setDefaultButton(ui->Command1);
     finishSetup();
@@ -146,16 +157,11 @@ void frmPSizer::setOuterWidth(int twips) {
 
 // ---------------------------------------------------------------- fixture-unit adder
 
-void frmPSizer::addFixture(const char* control) {
-    for (const water::AdderButton& b : water::fixtureUnitAdderTable()) {
-        if (qstrcmp(b.control, control) != 0) continue;
-        double value = b.cold;
-        if (ui->Option3->isChecked()) {
-            if (!b.hot) return; // a cold-water fixture adds nothing to hot water
-            value = *b.hot;
-        }
-        qnum::setProgramText(ui->Text5,
-                             q(water::addFixtureUnits(qnum::inputText(ui->Text5), value)));
-        return;
+void frmPSizer::addFixture(const water::AdderButton& fixture) {
+    double value = fixture.cold;
+    if (ui->Option3->isChecked()) {
+        if (!fixture.hot) return; // a cold-water fixture adds nothing to hot water
+        value = *fixture.hot;
     }
+    qnum::setProgramText(ui->Text5, q(water::addFixtureUnits(qnum::inputText(ui->Text5), value)));
 }

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+namespace water {
+struct AdderButton;
+}
 namespace Ui {
 class frmPSizer;
 }
@@ -27,8 +30,8 @@ class frmPSizer : public ToolWindow {
     void Command8_Click(); // Open Adder / Close Adder
 
   private:
-    // Adds the SFU of the adder button `control` to the new-units box.
-    void addFixture(const char* control);
+    // Adds the SFU of the adder's `fixture` to the new-units box.
+    void addFixture(const water::AdderButton& fixture);
     // Sets the window's outer width (border included), in twips.
     void setOuterWidth(int twips);
 

@@ -47,14 +47,14 @@ frmVelocity::frmVelocity() : ui(std::make_unique<Ui::frmVelocity>()) {
     setFixedWindow();
     centerOnScreen();
 
-    bindHandlers(this, {{"Command1", &frmVelocity::Command1_Click},
-                        {"Command2", [this] { stepSize(true); }},
-                        {"Command3", [this] { stepSize(false); }},
-                        {"Command4", [this] { showHelp(help::velocitytext); }},
-                        {"Command5", &frmVelocity::closeAll},
-                        {"Command6", &frmVelocity::printWindow},
-                        {"Option1", [this] { setBands(false); }},
-                        {"Option2", [this] { setBands(true); }}});
+    bindHandlers(this, {{ui->Command1, &frmVelocity::Command1_Click},
+                        {ui->Command2, [this] { stepSize(true); }},
+                        {ui->Command3, [this] { stepSize(false); }},
+                        {ui->Command4, [this] { showHelp(help::velocitytext); }},
+                        {ui->Command5, &frmVelocity::closeAll},
+                        {ui->Command6, &frmVelocity::printWindow},
+                        {ui->Option1, [this] { setBands(false); }},
+                        {ui->Option2, [this] { setBands(true); }}});
 }
 
 frmVelocity::~frmVelocity() = default;

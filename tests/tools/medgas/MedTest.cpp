@@ -5,6 +5,7 @@
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
+#include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMedGrid.h"
 #include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
@@ -295,12 +296,7 @@ TEST(MedOptions, GasSelectionRelabels) {
     EXPECT_EQ(ui::child(w, "Text5")->focusPolicy(), Qt::StrongFocus); // vacuum put it in
 
     // With the flow calculator on screen, vacuum leaves the calculator button hidden.
-    QWidget* calculator = Windows::get(QStringLiteral("frmMEDADD"), [] {
-        auto* stand_in = new QWidget;
-        stand_in->setObjectName(QStringLiteral("frmMEDADD"));
-        return stand_in;
-    });
-    Windows::show(calculator);
+    Windows::show<frmMEDADD>();
     click(w, "Option1");
     EXPECT_FALSE(shown("Command12"));
 }

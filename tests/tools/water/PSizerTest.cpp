@@ -10,6 +10,7 @@
 #include "support/WidgetHelpers.h"
 #include "tools/water/PipeSizerRecord.h"
 #include "tools/water/frmWtrGrid.h"
+#include "tools/water/logic/water_pipe_sizing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -273,6 +274,24 @@ TEST(PSizerAdder, ButtonsAddTheirUnits) {
             click(w, b);
         EXPECT_EQ(text(w, "Text5"), c.after);
         EXPECT_EQ(text(w, "Text6"), " ");
+    }
+}
+
+// Each button of the adder adds the units of its own fixture of the adder table, cold and hot.
+TEST(PSizerAdder, EachButtonAddsItsOwnFixture) {
+    Windows::destroyAll();
+    frmPSizer* w = Windows::show<frmPSizer>();
+    mouse::click(w, "Command8");
+    for (const bool hot : {false, true}) {
+        mouse::click(w, hot ? "Option3" : "Option4");
+        for (const water::AdderButton& b : water::fixtureUnitAdderTable()) {
+            SCOPED_TRACE(std::string(b.control) + (hot ? " hot" : " cold"));
+            setText(w, "Text5", "");
+            mouse::click(w, b.control);
+            const std::optional<double> value = hot ? b.hot : std::optional<double>(b.cold);
+            EXPECT_EQ(text(w, "Text5"),
+                      value ? QString::fromStdString(water::addFixtureUnits("", *value)) : "");
+        }
     }
 }
 
