@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace qnum {
@@ -45,6 +46,13 @@ inline QString q(const std::string& s) {
 }
 inline std::string s(const QString& t) {
     return t.toStdString();
+}
+inline QStringList toQStringList(const std::vector<std::string>& texts) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& t : texts)
+        out << QString::fromStdString(t);
+    return out;
 }
 
 // A box that the user types into and the program writes as well (a value sent over by another

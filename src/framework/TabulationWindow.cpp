@@ -77,11 +77,13 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     QLineEdit* name = makeBox(frame, QStringLiteral("TEXT2"), QStringLiteral(" "), c.nameRect);
     makeLabel(frame, c.runLabelName, c.runLabel, c.runLabelRect);
     QLineEdit* run = makeBox(frame, QStringLiteral("Text4"), QStringLiteral(" "), c.runRect);
+    run_ = run;
     QWidget::setTabOrder(date, number);
     QWidget::setTabOrder(number, name);
     QWidget::setTabOrder(name, run);
     if (c.hasKeyInput) {
         QLineEdit* key = makeBox(frame, QStringLiteral("Text5"), c.keyInitialText, c.keyRect);
+        key_ = key;
         makeLabel(frame, c.keyLabelName, c.keyLabel, c.keyLabelRect);
         if (!c.keyUnit.isEmpty()) {
             makeLabel(frame, c.keyUnitName, c.keyUnit, c.keyUnitRect);
@@ -93,10 +95,11 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     table_->setObjectName(QStringLiteral("Table"));
     table_->setGeometry(px(c.tableRect));
 
-    makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"), c.printRect);
-    makeButton(this, QStringLiteral("Command2"), c.closeCaption, c.closeRect);
-    bindHandlers(this, {{"Command1", &TabulationWindow::printWindow},
-                        {"Command2", &TabulationWindow::closeAll}});
+    QPushButton* print =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"), c.printRect);
+    QPushButton* close = makeButton(this, QStringLiteral("Command2"), c.closeCaption, c.closeRect);
+    bindHandlers(this, {{print, &TabulationWindow::printWindow},
+                        {close, &TabulationWindow::closeAll}});
 
     if (!c.iconRect.isEmpty()) {
         auto* icon = new QLabel(this);
@@ -142,5 +145,5 @@ void TabulationWindow::clearRows(const QString& blank) {
             table_->setText(blank);
         }
     }
-    if (QLineEdit* run = box(QStringLiteral("Text4"))) run->setText(blank);
+    run_->setText(blank);
 }

@@ -60,6 +60,9 @@ class TabulationWindow : public ToolWindow {
     FlexGrid* table() const { return table_; }
     // Project boxes: Text1 (date), TEXT2 (name), Text3_0 (number), Text4 (run), Text5 (key).
     QLineEdit* box(const QString& name) const;
+    // The key input box Text5, into which the owner copies one of its inputs (none where the
+    // member has no key input).
+    QLineEdit* keyBox() const { return key_; }
 
     // The owner protocol. Each goes through Row, Col and Text of the grid, left to right;
     // texts beyond the last column are dropped, missing ones leave their cells alone.
@@ -74,4 +77,6 @@ class TabulationWindow : public ToolWindow {
   private:
     TabulationConfig config_;
     FlexGrid* table_ = nullptr;
+    QLineEdit* run_ = nullptr;
+    QLineEdit* key_ = nullptr;
 };

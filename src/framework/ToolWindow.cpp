@@ -145,7 +145,11 @@ void launchCalculator(const QStringList& paths) {
 }
 
 void bindHandler(QWidget* window, QAbstractButton* button, std::function<void()> action) {
-    Q_ASSERT(button);
+    if (!button) {
+        qWarning("%s binds a control it does not hold", qPrintable(window->objectName()));
+        Q_ASSERT_X(button, "bindHandler", "a control the window does not hold");
+        return;
+    }
     if (qobject_cast<QRadioButton*>(button)) {
         QObject::connect(button, &QAbstractButton::toggled, window,
                          [action = std::move(action)](bool on) {
@@ -154,16 +158,6 @@ void bindHandler(QWidget* window, QAbstractButton* button, std::function<void()>
     } else {
         QObject::connect(button, &QAbstractButton::clicked, window, std::move(action));
     }
-}
-
-void bindHandler(QWidget* window, const char* control, std::function<void()> action) {
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(control));
-    if (!button) {
-        qWarning("%s has no control %s to bind", qPrintable(window->objectName()), control);
-        Q_ASSERT_X(button, "bindHandler", control);
-        return;
-    }
-    bindHandler(window, button, std::move(action));
 }
 
 void setTitleStyle(QLabel* title, bool bold) {

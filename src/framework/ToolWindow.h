@@ -63,34 +63,25 @@ template <class W> struct Handler {
     template <class F>
     requires std::is_invocable_r_v<void, F> Handler(QAbstractButton* button, F action)
         : button(button), action(std::move(action)) {}
-    Handler(const char* control, void (W::*slot)()) : control(control), slot(slot) {}
-    template <class F>
-    requires std::is_invocable_r_v<void, F> Handler(const char* control, F action)
-        : control(control), action(std::move(action)) {}
 
     QAbstractButton* button = nullptr;
-    const char* control = nullptr;
     void (W::*slot)() = nullptr;
     std::function<void()> action;
 };
 
 // Connects `action` to `button` of `window`: a button or check box runs it when clicked; an
 // option runs it when it becomes selected, whether by a click or by code (Open, Clear), and
-// clearing an option runs nothing.
+// clearing an option runs nothing. A control that does not exist yet (bound before the form
+// is set up) is a fault of the window: it stops a debug build at once rather than leave a
+// button dead.
 void bindHandler(QWidget* window, QAbstractButton* button, std::function<void()> action);
-// The same for the control named `control`. A name the window does not hold is a fault of
-// the window's table: it stops a debug build at once rather than leave a button dead.
-void bindHandler(QWidget* window, const char* control, std::function<void()> action);
 
 template <class W>
 void bindHandlers(W* window, std::initializer_list<Handler<std::type_identity_t<W>>> table) {
     for (const auto& row : table) {
         std::function<void()> action = row.action;
         if (row.slot) action = [window, slot = row.slot] { (window->*slot)(); };
-        if (row.button)
-            bindHandler(window, row.button, std::move(action));
-        else
-            bindHandler(window, row.control, std::move(action));
+        bindHandler(window, row.button, std::move(action));
     }
 }
 

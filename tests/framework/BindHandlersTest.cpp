@@ -10,7 +10,7 @@ namespace {
 
 class Wired : public ToolWindow {
   public:
-    explicit Wired(bool withUnknownName = false) {
+    explicit Wired(bool withMissingControl = false) {
         setObjectName(QStringLiteral("Wired"));
         button = make<QPushButton>("Command1");
         check = make<QCheckBox>("Check1");
@@ -18,13 +18,13 @@ class Wired : public ToolWindow {
         option2 = make<QRadioButton>("Option2");
         option1->move(0, 30);
         option2->move(0, 60);
-        if (withUnknownName)
-            bindHandlers(this, {{"Command9", &Wired::Command1_Click}});
+        if (withMissingControl)
+            bindHandlers(this, {{missing, &Wired::Command1_Click}});
         else
-            bindHandlers(this, {{"Command1", &Wired::Command1_Click},
-                                {"Check1", [this] { ++checks; }},
-                                {"Option1", [this] { ++option1Runs; }},
-                                {"Option2", &Wired::Option2_Click}});
+            bindHandlers(this, {{button, &Wired::Command1_Click},
+                                {check, [this] { ++checks; }},
+                                {option1, [this] { ++option1Runs; }},
+                                {option2, &Wired::Option2_Click}});
         resize(200, 100);
     }
 
@@ -42,6 +42,7 @@ class Wired : public ToolWindow {
     QCheckBox* check;
     QRadioButton* option1;
     QRadioButton* option2;
+    QPushButton* missing = nullptr; // a control the form has not made
     int clicks = 0, checks = 0, option1Runs = 0, option2Runs = 0;
 };
 
@@ -69,9 +70,9 @@ TEST(BindHandlers, AnOptionRunsWhenItBecomesSelectedByClickOrByCode) {
 }
 
 #ifndef QT_NO_DEBUG
-TEST(BindHandlersDeathTest, ANameTheWindowDoesNotHoldStopsTheProgram) {
+TEST(BindHandlersDeathTest, AControlTheWindowDoesNotHoldStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(Wired(true), "Command9");
+    EXPECT_DEATH(Wired(true), "does not hold");
 }
 #endif
 

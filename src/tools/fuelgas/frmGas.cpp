@@ -9,17 +9,6 @@
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
 
-namespace {
-
-QStringList qlist(const std::vector<std::string>& v) {
-    QStringList out;
-    for (const std::string& s : v)
-        out += QString::fromStdString(s);
-    return out;
-}
-
-} // namespace
-
 frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmGas"));
@@ -90,11 +79,11 @@ void frmGas::Command4_Click() {
 
     // The log: the headings on every completed press, then the section's row.
     frmGasGrid* grid = Windows::get<frmGasGrid>();
-    grid->writeHeader(qlist(gas::headings()));
+    grid->writeHeader(qnum::toQStringList(gas::headings()));
     const gas::GasTabulationRow row =
         gas::gasTabulationRow(counter, r, qnum::s(ui->Text13->text()));
     if (row.warn) message(QString::fromLatin1(gas::kMsgOutOfSpaces));
-    grid->writeRow(row.row, qlist(row.cells));
+    grid->writeRow(row.row, qnum::toQStringList(row.cells));
     if (row.counterText) ui->Text14->setText(qnum::q(*row.counterText));
 }
 

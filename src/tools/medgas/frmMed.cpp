@@ -16,13 +16,6 @@ namespace {
 
 const QString kBlank = QStringLiteral(" ");
 
-QStringList qlist(const std::vector<std::string>& texts) {
-    QStringList out;
-    for (const std::string& t : texts)
-        out << QString::fromStdString(t);
-    return out;
-}
-
 } // namespace
 
 frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
@@ -188,10 +181,10 @@ void frmMed::Command4_Click() {
 
     // The log: the headings on every completed section, then its row at counter + 1.
     frmMedGrid* log = grid();
-    log->writeHeader(qlist(medgas::headings()));
+    log->writeHeader(qnum::toQStringList(medgas::headings()));
     const medgas::MedTabulationStep& step = out.tabulation;
     if (step.full) message(QString::fromLatin1(medgas::kMsgOutOfSpace));
-    if (step.row) log->writeRow(*step.row, qlist(step.cells));
+    if (step.row) log->writeRow(*step.row, qnum::toQStringList(step.cells));
     if (step.counterText) ui->Text14->setText(qnum::q(*step.counterText));
     ui->Text17->setText(kBlank);
 }
@@ -345,6 +338,6 @@ void frmMed::Command5_Click() {
     Windows::show(log);
     const Gas gas = selectedGas();
     if (gas == Gas::None) return;
-    if (QLineEdit* name = log->box(QStringLiteral("Text5")))
+    if (QLineEdit* name = log->keyBox())
         name->setText(QString::fromLatin1(medgas::tabulationName(gas)));
 }

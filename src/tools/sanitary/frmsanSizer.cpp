@@ -11,17 +11,6 @@
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
 
-namespace {
-
-QStringList qlist(const std::vector<std::string>& texts) {
-    QStringList out;
-    for (const std::string& t : texts)
-        out << QString::fromStdString(t);
-    return out;
-}
-
-} // namespace
-
 frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmsanSizer"));
@@ -39,7 +28,7 @@ frmsanSizer::frmsanSizer() : ui(std::make_unique<Ui::frmsanSizer>()) {
     record_ = std::make_unique<DrainSizerRecord>(this);
     // "Open" puts the "Slope" heading up before its dialog and shows the log once the
     // file is open.
-    record_->beforeOpenDialog = [] { grid()->writeHeader(qlist(drain::openHeadings())); };
+    record_->beforeOpenDialog = [] { grid()->writeHeader(qnum::toQStringList(drain::openHeadings())); };
     record_->afterFileOpened = [] { Windows::show(grid()); };
     // A file opened starts a run of its own: the reduced-table flag of the run before does
     // not carry into it, and the percent of the last section calculated no longer belongs
@@ -98,9 +87,9 @@ void frmsanSizer::Command1_Click() {
     // The tabulation half.
     const drain::TabulationStep step = drain::tabulationStep(out.result);
     frmSanGrid* log = grid();
-    log->writeHeader(qlist(drain::calculateHeadings()));
+    log->writeHeader(qnum::toQStringList(drain::calculateHeadings()));
     if (step.warn) message(QString::fromLatin1(drain::kMsgOutOfSpaces));
-    if (step.row) log->writeRow(*step.row, qlist(step.cells));
+    if (step.row) log->writeRow(*step.row, qnum::toQStringList(step.cells));
     if (step.counterText) ui->Text3_0->setText(qnum::q(*step.counterText));
 }
 
@@ -122,7 +111,7 @@ void frmsanSizer::Command2_Click() {
 // Show Tabulation Form: the log takes the plumbing code as it stands now.
 void frmsanSizer::Command5_Click() {
     frmSanGrid* log = grid();
-    if (QLineEdit* code = log->box(QStringLiteral("Text5")))
+    if (QLineEdit* code = log->keyBox())
         code->setText(ui->Combo1->currentText());
     Windows::show(log);
 }

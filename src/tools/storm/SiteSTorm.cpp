@@ -10,17 +10,6 @@
 #include "tools/common/HelpPages.h"
 #include "tools/common/CalculatorPaths.h"
 
-namespace {
-
-QStringList qlist(const std::vector<std::string>& texts) {
-    QStringList out;
-    for (const std::string& t : texts)
-        out << QString::fromStdString(t);
-    return out;
-}
-
-} // namespace
-
 SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("SiteSTorm"));
@@ -85,9 +74,9 @@ void SiteSTorm::Command5_Click() {
     ui->Text16->setText(qnum::q(out.lastFlow));
 
     frmSITGrid* log = grid();
-    log->writeHeader(qlist(storm::SiteHeadings()));
+    log->writeHeader(qnum::toQStringList(storm::SiteHeadings()));
     if (out.outOfSpaces) message(QString::fromLatin1(storm::kMsgSiteOutOfSpaces));
-    if (out.row) log->writeRow(*out.row, qlist(out.cells));
+    if (out.row) log->writeRow(*out.row, qnum::toQStringList(out.cells));
     if (out.counter) ui->Text17->setText(qnum::q(*out.counter));
     ui->TEXT2->setText(QStringLiteral(" "));
 }
@@ -107,7 +96,7 @@ void SiteSTorm::Command1_Click() {
 // Show Tabulation Form: the log takes the rainfall as it stands now.
 void SiteSTorm::Command4_Click() {
     frmSITGrid* log = grid();
-    if (QLineEdit* rainfall = log->box(QStringLiteral("Text5")))
+    if (QLineEdit* rainfall = log->keyBox())
         rainfall->setText(ui->Text1->text());
     Windows::show(log);
 }

@@ -100,7 +100,7 @@ void frmStorm2::Command1_Click() {
 // Show Tabulation Form: the log takes the rainfall intensity as it stands now, unchecked.
 void frmStorm2::Command5_Click() {
     frmStmGrid* log = grid();
-    if (QLineEdit* rainfall = log->box(QStringLiteral("Text5")))
+    if (QLineEdit* rainfall = log->keyBox())
         rainfall->setText(ui->Text4->text());
     Windows::show(log);
 }

@@ -24,13 +24,6 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QStringList qlist(const std::vector<std::string>& v) {
-    QStringList out;
-    for (const std::string& s : v)
-        out += q(s);
-    return out;
-}
-
 QPixmap picture(const QString& path, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
@@ -112,10 +105,10 @@ void frmPSizer::Command1_Click() {
 
     // The log: the headings on every accepted press, then the section's row at counter + 1.
     frmWtrGrid* grid = Windows::get<frmWtrGrid>();
-    grid->writeHeader(qlist(water::headings()));
+    grid->writeHeader(qnum::toQStringList(water::headings()));
     const water::TabulationStep step = water::tabulationStep(counterText, newUnitsShown, out);
     if (step.warn) message(QString::fromLatin1(water::kMsgOutOfSpaces));
-    if (step.row) grid->writeRow(*step.row, qlist(step.cells));
+    if (step.row) grid->writeRow(*step.row, qnum::toQStringList(step.cells));
     if (step.counterText) ui->Text3_0->setText(q(*step.counterText));
 }
 
@@ -134,7 +127,7 @@ void frmPSizer::Command2_Click() {
 
 void frmPSizer::Command5_Click() {
     frmWtrGrid* grid = Windows::get<frmWtrGrid>();
-    if (QLineEdit* key = grid->box(QStringLiteral("Text5")))
+    if (QLineEdit* key = grid->keyBox())
         key->setText(ui->Combo1->currentText());
     Windows::show(grid);
 }
