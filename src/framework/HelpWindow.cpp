@@ -1,5 +1,6 @@
 #include "framework/HelpWindow.h"
 
+#include "framework/ScreenFit.h"
 #include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 
@@ -146,11 +147,7 @@ HelpWindow::HelpWindow(const QString& name) : QWidget(nullptr, Qt::Window) {
         setFixedSize(client);
     }
     if (m->border == Border::FixedCentred) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area(QPoint(0, 0), client);
-            area.moveCenter(screen->availableGeometry().center());
-            setGeometry(area); // the client area; move() would place the frame
-        }
+        centreOnScreen(this, true);
     }
 }
 
