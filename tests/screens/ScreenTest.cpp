@@ -50,7 +50,7 @@ void expectWhollyOnScreen(QWidget* window) {
         << nameOf(window) << " was not framed by the window manager";
     const QRect area = availableArea(window);
     // The window manager may move it once more as it frames it.
-    (void)QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 2000);
+    (void)QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, kWaitMs / 2);
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     EXPECT_TRUE(area.contains(frame))
