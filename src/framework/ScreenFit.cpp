@@ -31,6 +31,10 @@ bool hasFrame(const QWidget* window) {
            window->windowType() != Qt::SplashScreen;
 }
 
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 bool isFixedSize(const QWidget* window) {
     return window->minimumSize() == window->maximumSize();
 }
@@ -142,19 +146,9 @@ class FrameWatch : public QObject {
     bool done_ = false;
 };
 
-} // namespace
-
-void centreOnScreen(QWidget* window, bool clientArea) {
-    window->setProperty(kCentred, clientArea ? ClientCentred : FrameCentred);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QPoint topLeft = screen->availableGeometry().center() - window->rect().center();
-    if (clientArea)
-        window->setGeometry(QRect(topLeft, window->size())); // move() would place the frame
-    else
-        window->move(topLeft);
-}
-
+// The frame the window system is expected to draw around `window`: that of a framed window of
+// the program already on the screen (the same window system draws them all alike), else a
+// title bar's height as the style gives it.
 FrameMargins expectedFrame(const QWidget* window) {
     if (!hasFrame(window)) return {};
     for (const QWidget* w : QApplication::topLevelWidgets()) {
@@ -168,6 +162,19 @@ FrameMargins expectedFrame(const QWidget* window) {
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     return {border, title + border, border, border};
+}
+
+} // namespace
+
+void centreOnScreen(QWidget* window, bool clientArea) {
+    window->setProperty(kCentred, clientArea ? ClientCentred : FrameCentred);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QPoint topLeft = screen->availableGeometry().center() - window->rect().center();
+    if (clientArea)
+        window->setGeometry(QRect(topLeft, window->size())); // move() would place the frame
+    else
+        window->move(topLeft);
 }
 
 void fitOnScreen(QWidget* window) {

@@ -21,14 +21,6 @@ void centreOnScreen(QWidget* window, bool clientArea = false);
 // A window without a position of its own is left to the window system to place.
 void fitOnScreen(QWidget* window);
 
-// The frame the window system is expected to draw around `window`: that of a framed window
-// of the program already on the screen (the same window system draws them all alike), else
-// a title bar's height as the style gives it.
-struct FrameMargins {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-FrameMargins expectedFrame(const QWidget* window);
-
 // Shows the form of `window` in a scroll area that fills a client area of `client`: every
 // control keeps its objectName, its place in the form, its stacking, its tab order and the
 // window's focus.
