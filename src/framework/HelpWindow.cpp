@@ -1,5 +1,6 @@
 #include "framework/HelpWindow.h"
 
+#include "framework/ScreenFit.h"
 #include "framework/ToolWindow.h"
 #include "framework/Windows.h"
 
@@ -67,11 +68,7 @@ HelpWindow::HelpWindow(const HelpPage& page) : QWidget(nullptr, Qt::Window) {
         setFixedSize(client);
     }
     if (page.border == HelpPage::Border::FixedCentred) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect area(QPoint(0, 0), client);
-            area.moveCenter(screen->availableGeometry().center());
-            setGeometry(area); // the client area; move() would place the frame
-        }
+        centreOnScreen(this, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/Platform.h"
 
+#include "framework/ScreenFit.h"
 #include "logic/constants.h"
 
 #include <QAbstractFileIconProvider>
@@ -16,6 +17,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -183,7 +185,9 @@ void QtPlatform::printWindow(QWidget* window) {
     if (!window) return;
     // grab() renders a hidden window too, without showing it.
     window->ensurePolished();
-    QPixmap image = window->grab();
+    // A window too large for its screen shows its form scrolled: the page holds the whole form.
+    const QScrollArea* scrolled = formScrollArea(window);
+    QPixmap image = scrolled ? scrolled->widget()->grab() : window->grab();
 
     QPrinter printer(QPrinter::HighResolution);
     QString pdf;

@@ -1,6 +1,7 @@
 #include "framework/ToolWindow.h"
 
 #include "framework/Platform.h"
+#include "framework/ScreenFit.h"
 #include "framework/Windows.h"
 
 #include <QAbstractButton>
@@ -117,8 +118,7 @@ void ToolWindow::finishSetup() {
 }
 
 void ToolWindow::centerOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ::centreOnScreen(this);
 }
 
 void ToolWindow::message(const QString& text) {

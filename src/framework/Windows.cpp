@@ -1,6 +1,7 @@
 #include "framework/Windows.h"
 
 #include "framework/Platform.h"
+#include "framework/ScreenFit.h"
 
 #include <QHash>
 
@@ -29,6 +30,8 @@ QWidget* Windows::find(const QString& name) {
 
 void Windows::show(QWidget* window) {
     if (!window) return;
+    // Before it is first shown, so that it comes up wholly on the screen.
+    if (!window->isVisible()) fitOnScreen(window);
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();

@@ -2,6 +2,7 @@
 
 #include "ui_frmSplash.h"
 
+#include "framework/ScreenFit.h"
 #include "framework/Windows.h"
 #include "logic/constants.h"
 #include "wayin/frmTAMSU.h"
@@ -22,8 +23,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(new Ui::frmSplash) {
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(size());
     // It opens centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     QFont title = ui->lblProductName->font();
     title.setPointSizeF(32.25);

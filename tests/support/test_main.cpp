@@ -40,7 +40,11 @@ bool commaLocaleInForce(const char* name) {
 int main(int argc, char** argv) {
     // The desktop run names its window system; every other run is offscreen.
     const QByteArray desktop = qgetenv("TAMSU_TEST_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", desktop.isEmpty() ? QByteArray("offscreen") : desktop);
+    // The offscreen screen is as large as the virtual X server's (its default is 800 x 800):
+    // every window fits it as laid out, with no scroll bars.
+    qputenv("QT_QPA_PLATFORM", desktop.isEmpty()
+                                   ? QByteArray("offscreen:configfile=" TAMSU_OFFSCREEN_SCREEN)
+                                   : desktop);
     QApplication app(argc, argv);
     // The faces the program installs before its first window, so that layouts are measured
     // as users see them.
