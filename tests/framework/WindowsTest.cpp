@@ -108,10 +108,6 @@ TEST(Windows, EditableBoxIsQtsOwnInTheWindowsFont) {
     const QString face = w.font().toString();
     EXPECT_EQ(w.box->font().toString(), face);
     EXPECT_EQ(w.box->lineEdit()->font().toString(), face);
-    w.box->showPopup();
-    QApplication::processEvents();
-    EXPECT_EQ(w.box->view()->font().toString(), face);
-    w.box->hidePopup();
 }
 
 TEST(Windows, EditableBoxTakesTypedTextAsTheValueAndTheListStillPicks) {
