@@ -76,22 +76,30 @@ TEST(NumberRead, TooSmallForItsPrecisionIsZero) {
             EXPECT_EQ(*d, *c.asDouble);
             EXPECT_EQ(D(c.text), *d);
             EXPECT_EQ(readBack(c.text), *d);
-            if (*d == 0) EXPECT_FALSE(std::signbit(*d));
-            if (*d == 0) EXPECT_EQ(text(*d), "0");
+            if (*d == 0) {
+                EXPECT_FALSE(std::signbit(*d));
+                EXPECT_EQ(text(*d), "0");
+            }
         }
         if (s) {
             EXPECT_EQ(*s, *c.asSingle);
             EXPECT_EQ(S(c.text), *s);
             EXPECT_EQ(readBackSingle(c.text), *s);
-            if (*s == 0) EXPECT_FALSE(std::signbit(*s));
-            if (*s == 0) EXPECT_EQ(textSingle(*s), "0");
+            if (*s == 0) {
+                EXPECT_FALSE(std::signbit(*s));
+                EXPECT_EQ(textSingle(*s), "0");
+            }
         }
         if (d && std::fabs(*d) < 1) {
             EXPECT_EQ(parseInt16(c.text), std::optional<std::int16_t>(0));
             EXPECT_EQ(L(c.text), 0);
         }
-        if (!d) EXPECT_FALSE(step([&] { D(c.text); }));
-        if (!s) EXPECT_FALSE(step([&] { S(c.text); }));
+        if (!d) {
+            EXPECT_FALSE(step([&] { D(c.text); }));
+        }
+        if (!s) {
+            EXPECT_FALSE(step([&] { S(c.text); }));
+        }
     }
 
     // The program's own exponent form read back: the same rule.
@@ -112,7 +120,9 @@ TEST(NumberRead, TooSmallForItsPrecisionIsZero) {
         EXPECT_EQ(readBack(c.text), c.asDouble);
         EXPECT_EQ(readBackSingle(c.text), c.asSingle);
         EXPECT_FALSE(std::signbit(readBackSingle(c.text)));
-        if (c.asDouble == 0) EXPECT_FALSE(std::signbit(readBack(c.text)));
+        if (c.asDouble == 0) {
+            EXPECT_FALSE(std::signbit(readBack(c.text)));
+        }
     }
     for (const char* text : {"1E+39", "-1E+39", "1E+99999999999999999999"}) {
         SCOPED_TRACE(text);
