@@ -10,7 +10,6 @@
 //   tamsu_bench --open-once Command6   (one opening in this program; used by the above)
 
 #include "framework/Fonts.h"
-#include "framework/IdleWindows.h"
 #include "framework/Platform.h"
 #include "framework/ToolWindow.h"
 #include "framework/WarmUp.h"
@@ -210,7 +209,6 @@ int main(int argc, char** argv) {
 
     const double residentAtStart = residentMiB();
     installFontSubstitutes();
-    releaseIdleWindowPictures();
     SilentPlatform platform;
     Platform::set(&platform);
 
@@ -245,7 +243,7 @@ int main(int argc, char** argv) {
         tool.residentGrowthMiB = residentMiB() - before;
     }
     // At rest, as the program is between a user's actions.
-    QTest::qWait(idleWindowRestMs + 500);
+    QTest::qWait(1000);
     const double residentAllOpen = residentMiB();
     closeAllBut(launcher);
 

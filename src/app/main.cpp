@@ -1,6 +1,5 @@
 // TAMSU: the program opens on its splash window and nothing else.
 #include "framework/Fonts.h"
-#include "framework/IdleWindows.h"
 #include "framework/Platform.h"
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TAMSU_DESKTOP_ID));
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
-    releaseIdleWindowPictures();
     endWhenNothingIsVisible();
     QtPlatform platform;
     Platform::set(&platform);

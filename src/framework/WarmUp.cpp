@@ -1,7 +1,5 @@
 #include "framework/WarmUp.h"
 
-#include "framework/EditCombo.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -73,7 +71,8 @@ void warmUpDrawing() {
     add(new QLineEdit(QStringLiteral("1234.5")));
     add(new QLineEdit(QStringLiteral("1234.5")),
         "QLineEdit { background-color: rgb(212, 208, 200); }");
-    auto* combo = new EditCombo;
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
     combo->addItems({QStringLiteral("10"), QStringLiteral("20")});
     add(combo);
     auto* radio = new QRadioButton(QStringLiteral("Option"));

@@ -1,5 +1,6 @@
 #include "logic/number_text.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -41,16 +42,53 @@ std::optional<std::string> normalise(std::string_view text) {
     return out;
 }
 
+// Whether text that from_chars took whole but found out of range stands for a value below
+// one: out of range there means nearer zero than the smallest value of the type, which is
+// zero, not too large to hold. The power of ten of the leading digit, plus the exponent.
+bool belowOne(std::string_view t) {
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+    const std::size_t e = t.find_first_of("Ee");
+    const std::string_view mantissa = t.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t lead = mantissa.find_first_of("123456789");
+    if (lead == std::string_view::npos) return true;
+    long long order = lead < point ? static_cast<long long>(point - lead) - 1
+                                   : -static_cast<long long>(lead - point);
+    if (e != std::string_view::npos) {
+        std::string_view exponentText = t.substr(e + 1);
+        const bool negative = !exponentText.empty() && exponentText[0] == '-';
+        if (!exponentText.empty() && (exponentText[0] == '-' || exponentText[0] == '+'))
+            exponentText.remove_prefix(1);
+        long long exponent = 0;
+        const auto [ptr, ec] = std::from_chars(exponentText.data(),
+                                               exponentText.data() + exponentText.size(), exponent);
+        // An exponent too long to hold outweighs any mantissa.
+        if (ec != std::errc{}) return negative;
+        order += negative ? -exponent : exponent;
+    }
+    return order < 0;
+}
+
+// A value of text from_chars read whole: nullopt when it failed, zero when the text is
+// nearer zero than the type can tell (a negative one too: no box shows "-0").
+template <class T>
+std::optional<T> taken(std::string_view text, std::from_chars_result r, const char* last, T value) {
+    if (r.ptr != last) return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range && belowOne(text)) return T{};
+    if (r.ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    if (value == 0) return T{};
+    return value;
+}
+
 template <class T> std::optional<T> parseAs(std::string_view text) {
     auto n = normalise(text);
     if (!n) return std::nullopt;
     T value{};
     const char* first = n->data();
     const char* last = first + n->size();
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (ec != std::errc{} || ptr != last || !std::isfinite(value)) return std::nullopt;
-    if (value == 0) value = std::fabs(value); // no negative zero from "-0"
-    return value;
+    const std::from_chars_result read =
+        std::from_chars(first, last, value, std::chars_format::fixed);
+    return taken(*n, read, last, value);
 }
 
 template <class Int> std::optional<Int> roundToInt(double x) {
@@ -120,9 +158,9 @@ template <class T> std::optional<T> exponentForm(std::string_view text) {
     if (t.find_first_of("Ee") == std::string_view::npos) return std::nullopt;
     T value{};
     const char* end = t.data() + t.size();
-    const auto [ptr, ec] = std::from_chars(t.data(), end, value, std::chars_format::scientific);
-    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value == 0 ? T{} : value;
+    const std::from_chars_result read =
+        std::from_chars(t.data(), end, value, std::chars_format::scientific);
+    return taken(t, read, end, value);
 }
 
 } // namespace

@@ -18,10 +18,13 @@ namespace num {
 
 // Reads text as a number: spaces (and only spaces) at both ends are ignored, then an
 // optional sign, then digits with at most one decimal point (" .65" is 0.65). Empty text,
-// blanks, exponents, "inf", "nan" and anything else fail (nullopt).
+// blanks, exponents, "inf", "nan" and anything else fail (nullopt). The value is the nearest
+// double: a value too small to tell from zero reads as 0 (never -0); one too large to hold
+// fails.
 std::optional<double> parseDouble(std::string_view text);
-// The same text rounded once to the nearest single-precision value; fails when the value
-// lies beyond the single-precision range.
+// The same text rounded once to the nearest single-precision value (a subnormal where that is
+// nearest, 0 below half the smallest); fails when the value lies beyond the single-precision
+// range.
 std::optional<float> parseSingle(std::string_view text);
 // Whole numbers: the value read, rounded to the nearest integer with halves to even;
 // fails outside the type's range.

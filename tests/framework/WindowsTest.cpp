@@ -1,10 +1,10 @@
 #include "framework/Windows.h"
-#include "framework/EditCombo.h"
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
 #include "support/FakePlatform.h"
 #include "tools/common/CalculatorPaths.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +19,8 @@ class Probe : public ToolWindow {
     Probe() {
         box = new QLineEdit(this);
         box->setObjectName("Text1");
-        combo = new EditCombo(this); // the editable box of every layout
+        combo = new QComboBox(this);
+        combo->setEditable(true); // as the layouts make their editable boxes
         combo->setObjectName("Combo1");
         combo->addItems({"2", "30"});
         calc = new QPushButton("Calculate", this);
@@ -35,6 +36,26 @@ class Probe : public ToolWindow {
     QPushButton* other;
     int calculated = 0;
     int cleared = 0;
+};
+
+// An editable box of the layouts among the rest of a window, in a window styled as the
+// layouts are.
+class EditableBox : public ToolWindow {
+  public:
+    EditableBox() {
+        setStyleSheet("QLineEdit { background-color: rgb(212, 208, 200); }");
+        setFont(QFont("Sans Serif", 8));
+        auto* first = new QLineEdit(this);
+        first->setGeometry(0, 40, 40, 21);
+        box = new QComboBox(this);
+        box->setEditable(true);
+        box->setGeometry(8, 8, 72, 21);
+        for (int i = 0; i < 14; ++i)
+            box->addItem(QString::number(10 * (i + 1)));
+        resize(200, 64);
+        finishSetup();
+    }
+    QComboBox* box;
 };
 } // namespace
 
@@ -73,6 +94,45 @@ TEST(Windows, EnterPressesCalculateFromAnyControl) {
     QTest::keyClick(p->other, Qt::Key_Return); // a focused button answers for itself
     EXPECT_EQ(p->cleared, 1);
     EXPECT_EQ(p->calculated, 3);
+}
+
+TEST(Windows, EditableBoxIsQtsOwnInTheWindowsFont) {
+    EditableBox w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_STREQ(w.box->metaObject()->className(), "QComboBox") << "tools find it as a combo box";
+    EXPECT_TRUE(w.box->isEditable());
+    EXPECT_EQ(w.box->completer(), nullptr);
+    EXPECT_EQ(w.box->insertPolicy(), QComboBox::NoInsert);
+    // The style sheet styles the box's own line edit, which still writes in the window's face.
+    const QString face = w.font().toString();
+    EXPECT_EQ(w.box->font().toString(), face);
+    EXPECT_EQ(w.box->lineEdit()->font().toString(), face);
+}
+
+TEST(Windows, EditableBoxTakesTypedTextAsTheValueAndTheListStillPicks) {
+    EditableBox w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.box->setFocus();
+    QApplication::processEvents();
+    w.box->lineEdit()->selectAll();
+    QTest::keyClicks(w.box->lineEdit(), "1");
+    EXPECT_EQ(w.box->currentText(), "1") << "not completed to a listed \"10\"";
+    QTest::keyClicks(w.box->lineEdit(), "2.5");
+    EXPECT_EQ(w.box->currentText(), "12.5");
+    EXPECT_EQ(w.box->count(), 14);
+
+    // A pick from the dropped-down list with the mouse replaces the typed text.
+    w.box->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = w.box->view();
+    const QRect third = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.box->currentText(), "30");
+    EXPECT_EQ(w.box->lineEdit()->text(), "30");
 }
 
 TEST(Windows, CalculatorTriesEveryPathThenTheDesktopOne) {

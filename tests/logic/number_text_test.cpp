@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
+#include <string>
 #include <vector>
 
 using namespace num;
@@ -36,6 +38,97 @@ TEST(NumberRead, SingleIsRoundedOnceFromText) {
     EXPECT_EQ(*parseSingle("39.6"), 39.6f);
     EXPECT_FALSE(parseSingle("1" + std::string(40, '0')).has_value()); // beyond single range
     EXPECT_FALSE(parseDouble("1" + std::string(400, '0')).has_value());
+}
+
+// A value nearer zero than a precision can hold is the nearest value it can: zero, or a
+// subnormal where one is nearer; only a value too large to hold fails. Zero is never -0.
+TEST(NumberRead, TooSmallForItsPrecisionIsZero) {
+    const auto tiny = [](int zeros, const char* digits) {
+        return "0." + std::string(static_cast<std::size_t>(zeros), '0') + digits;
+    };
+    const float smallestSingle = std::numeric_limits<float>::denorm_min();
+    const double smallestDouble = std::numeric_limits<double>::denorm_min();
+    const struct Case {
+        std::string text;
+        std::optional<double> asDouble;
+        std::optional<float> asSingle;
+    } cases[] = {
+        {tiny(45, "1"), 1e-46, 0.0f},                          // 1E-46
+        {"-" + tiny(45, "1"), -1e-46, 0.0f},                   // a negative one too
+        {" " + tiny(44, "14") + " ", 1.4e-45, smallestSingle}, // 1.4E-45, nearest subnormal
+        {tiny(45, "7"), 7e-46, 0.0f},                          // under half the smallest
+        {tiny(45, "71"), 7.1e-46, smallestSingle},             // over half the smallest
+        {tiny(38, "1"), 1e-39, 1e-39f},                        // a subnormal single
+        {tiny(399, "1"), 0.0, 0.0f},                           // 1E-400
+        {"-" + tiny(399, "1"), 0.0, 0.0f},
+        {"." + tiny(323, "5").substr(2), smallestDouble, 0.0f}, // .5E-323 (~4.9E-324)
+        {tiny(324, "2"), 0.0, 0.0f},                            // 2E-325
+        {"1" + std::string(40, '0'), 1e40, {}},                 // too large for single
+        {"-1" + std::string(400, '0'), {}, {}},                 // too large for both
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        const std::optional<double> d = parseDouble(c.text);
+        const std::optional<float> s = parseSingle(c.text);
+        ASSERT_EQ(d.has_value(), c.asDouble.has_value());
+        ASSERT_EQ(s.has_value(), c.asSingle.has_value());
+        if (d) {
+            EXPECT_EQ(*d, *c.asDouble);
+            EXPECT_EQ(D(c.text), *d);
+            EXPECT_EQ(readBack(c.text), *d);
+            if (*d == 0) {
+                EXPECT_FALSE(std::signbit(*d));
+                EXPECT_EQ(text(*d), "0");
+            }
+        }
+        if (s) {
+            EXPECT_EQ(*s, *c.asSingle);
+            EXPECT_EQ(S(c.text), *s);
+            EXPECT_EQ(readBackSingle(c.text), *s);
+            if (*s == 0) {
+                EXPECT_FALSE(std::signbit(*s));
+                EXPECT_EQ(textSingle(*s), "0");
+            }
+        }
+        if (d && std::fabs(*d) < 1) {
+            EXPECT_EQ(parseInt16(c.text), std::optional<std::int16_t>(0));
+            EXPECT_EQ(L(c.text), 0);
+        }
+        if (!d) {
+            EXPECT_FALSE(step([&] { D(c.text); }));
+        }
+        if (!s) {
+            EXPECT_FALSE(step([&] { S(c.text); }));
+        }
+    }
+
+    // The program's own exponent form read back: the same rule.
+    const struct {
+        const char* text;
+        double asDouble;
+        float asSingle;
+    } written[] = {
+        {"1E-46", 1e-46, 0.0f},
+        {"-1E-46", -1e-46, 0.0f},
+        {"1.401298E-45", 1.401298e-45, smallestSingle},
+        {"4.94065645841247E-324", smallestDouble, 0.0f},
+        {"-1E-400", 0.0, 0.0f},
+        {"1E-99999999999999999999", 0.0, 0.0f},
+    };
+    for (const auto& c : written) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readBack(c.text), c.asDouble);
+        EXPECT_EQ(readBackSingle(c.text), c.asSingle);
+        EXPECT_FALSE(std::signbit(readBackSingle(c.text)));
+        if (c.asDouble == 0) {
+            EXPECT_FALSE(std::signbit(readBack(c.text)));
+        }
+    }
+    for (const char* text : {"1E+39", "-1E+39", "1E+99999999999999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(step([&] { readBackSingle(text); }));
+    }
+    EXPECT_FALSE(step([] { readBack("-1E+400"); }));
 }
 
 TEST(NumberRead, WholeNumbersRoundHalvesToEven) {

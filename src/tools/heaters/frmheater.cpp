@@ -21,7 +21,7 @@ namespace {
 
 // The rate each fixed row takes under each method, in the order the method switch writes them.
 struct DefaultRate {
-    EditCombo* Ui::frmheater::*box;
+    QComboBox* Ui::frmheater::*box;
     const char* storage;
     const char* instantaneous;
 };

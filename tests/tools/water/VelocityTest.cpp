@@ -1,6 +1,7 @@
 #include "framework/ProgressBarX.h"
 #include "framework/Windows.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 #include "tools/water/frmVelocity.h"
 
@@ -251,4 +252,37 @@ TEST_F(Velocity, WaterOptionsMoveTheVelocityBandsOnly) {
     EXPECT_EQ(band("Text3_0"), QRect(168, 48, 25, 19));
     EXPECT_EQ(band("Text4"), QRect(184, 48, 104, 19));
     EXPECT_EQ(band("Text5"), friction);
+}
+
+// A flow nearer zero than its precision holds is a flow of 0: Calculate reads it as a double,
+// the size buttons as a single.
+TEST_F(Velocity, FlowTooSmallForItsPrecisionIsZero) {
+    const QString belowDouble = "0." + QString(399, '0') + "1"; // 1E-400
+    const QString belowSingle = "0." + QString(45, '0') + "1";  // 1E-46
+    const struct {
+        QString flow;
+        const char* button;
+    } cases[] = {
+        {belowDouble, "Command1"},
+        {"-" + belowDouble, "Command1"},
+        {belowSingle, "Command2"},
+        {"-" + belowSingle, "Command3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flow.left(12).toStdString() + "... " + c.button);
+        set("Text1", "5");
+        set("Combo1", "2");
+        click("Command1");
+        ASSERT_NE(results(), QStringList({"0", "0", "0"}));
+        auto* box = ui::child<QLineEdit>(w, "Text1");
+        mouse::click(w, "Text1");
+        box->selectAll();
+        QTest::keyClicks(box, c.flow);
+        ASSERT_EQ(t("Text1"), c.flow);
+        mouse::click(w, c.button);
+        EXPECT_EQ(results(), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(meter("PB1")->value(), 0);
+        EXPECT_EQ(meter("PB2")->value(), 0);
+        EXPECT_TRUE(messages().isEmpty());
+    }
 }
