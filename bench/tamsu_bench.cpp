@@ -13,7 +13,7 @@
 #include "framework/Platform.h"
 #include "framework/ToolWindow.h"
 #include "framework/WarmUp.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer launcherTime;
     launcherTime.start();
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     settle(launcher);
     const double launcherMs = double(launcherTime.nsecsElapsed()) / 1e6;
     // What the program does while its splash is up, before the launcher is shown.
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
     const int once = int(args.indexOf(QStringLiteral("--open-once")));
     if (once >= 0 && once + 1 < args.size()) {
         const int rc = openOnce(launcher, args.at(once + 1));
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         return rc;
     }
 
@@ -331,6 +331,6 @@ int main(int argc, char** argv) {
     std::printf("resident, all tools open  %8.1f MiB (%zu windows, program at rest)\n",
                 residentAllOpen, tools.size());
 
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
 #include "framework/WarmUp.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "wayin/frmSplash.h"
 
 #include <QApplication>
@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     endWhenNothingIsVisible();
     QtPlatform platform;
     Platform::set(&platform);
-    Windows::show<frmSplash>();
+    WindowRegistry::show<frmSplash>();
     // Once the splash is on the screen, and long before its time is up.
     QTimer::singleShot(250, &app, warmUpDrawing);
     int rc = app.exec();
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     return rc;
 }

@@ -2,7 +2,7 @@
 
 #include "framework/ScreenFit.h"
 #include "framework/ToolWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,7 +15,8 @@ namespace {
 constexpr int kButtonHeight = 375;
 
 QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
+    return QRect(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
+                 pixelsFromTwips(height));
 }
 
 // The picture at its own size; what lies beyond the client area is cut off by the window.
@@ -57,7 +58,7 @@ HelpWindow::HelpWindow(const HelpPage& page) : QWidget(nullptr, Qt::Window) {
     // in front, as a button always does over a picture.
     if (next) next->raise();
 
-    const QSize client(tw(page.clientWidth), tw(page.clientHeight));
+    const QSize client(pixelsFromTwips(page.clientWidth), pixelsFromTwips(page.clientHeight));
     if (page.border == HelpPage::Border::Sizable) {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -74,5 +75,5 @@ HelpWindow::HelpWindow(const HelpPage& page) : QWidget(nullptr, Qt::Window) {
 
 void showHelp(const HelpPage& page) {
     const QString name = QString::fromLatin1(page.name);
-    Windows::show(Windows::get(name, [p = &page] { return new HelpWindow(*p); }));
+    WindowRegistry::show(WindowRegistry::get(name, [p = &page] { return new HelpWindow(*p); }));
 }

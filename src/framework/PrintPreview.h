@@ -6,7 +6,7 @@
 // fills which box of the member, in the order the boxes are written.
 
 #include "framework/ToolWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 
 #include <QList>
 #include <QString>
@@ -59,15 +59,15 @@ void print(PrintPreviewWindow* member);
 // "Print Preview": the fill (creating the member hidden when it does not exist), then the
 // member shown modeless, or brought forward with the new texts.
 template <class Member> Member* preview(const QWidget* tool, const ReportFill& table) {
-    Member* member = Windows::get<Member>();
+    Member* member = WindowRegistry::get<Member>();
     fill(tool, member, table);
-    Windows::show(member);
+    WindowRegistry::show(member);
     return member;
 }
 
 // "Print": the fill, then the member's image printed (see print above).
 template <class Member> Member* printReport(const QWidget* tool, const ReportFill& table) {
-    Member* member = Windows::get<Member>();
+    Member* member = WindowRegistry::get<Member>();
     fill(tool, member, table);
     print(member);
     return member;

@@ -12,17 +12,17 @@
 
 namespace qnum {
 
-inline double D(const QString& t) {
-    return num::D(t.toStdString());
+inline double readDouble(const QString& t) {
+    return num::readDouble(t.toStdString());
 }
-inline float S(const QString& t) {
-    return num::S(t.toStdString());
+inline float readSingle(const QString& t) {
+    return num::readSingle(t.toStdString());
 }
-inline std::int16_t I(const QString& t) {
-    return num::I(t.toStdString());
+inline std::int16_t readInt16(const QString& t) {
+    return num::readInt16(t.toStdString());
 }
-inline std::int32_t L(const QString& t) {
-    return num::L(t.toStdString());
+inline std::int32_t readInt32(const QString& t) {
+    return num::readInt32(t.toStdString());
 }
 
 inline QString text(double v) {
@@ -41,10 +41,10 @@ inline QString spaceText(double v) {
     return QString::fromStdString(num::spaceText(v));
 }
 
-inline QString q(const std::string& s) {
+inline QString toQString(const std::string& s) {
     return QString::fromStdString(s);
 }
-inline std::string s(const QString& t) {
+inline std::string toStdString(const QString& t) {
     return t.toStdString();
 }
 inline QStringList toQStringList(const std::vector<std::string>& texts) {

@@ -14,7 +14,7 @@ class QWidget;
 // itself goes there.
 void centreOnScreen(QWidget* window, bool clientArea = false);
 
-// Applied once to every window, just before it is first shown (`Windows::show`): a window
+// Applied once to every window, just before it is first shown (`WindowRegistry::show`): a window
 // whose frame would not fit the available area is made to fit, its form in a scroll area; a
 // window with a position of its own stays where it is when its frame lies inside the area, a
 // centred one that had to shrink is centred again, any other is moved the least way inside.

@@ -9,7 +9,8 @@ namespace {
 
 // Twips to pixels.
 QRect px(const QRect& r) {
-    return QRect(tw(r.x()), tw(r.y()), tw(r.width()), tw(r.height()));
+    return QRect(pixelsFromTwips(r.x()), pixelsFromTwips(r.y()), pixelsFromTwips(r.width()),
+                 pixelsFromTwips(r.height()));
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& at) {
@@ -48,7 +49,7 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     QFont font(QStringLiteral("Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
-    resize(tw(c.clientSize.width()), tw(c.clientSize.height()));
+    resize(pixelsFromTwips(c.clientSize.width()), pixelsFromTwips(c.clientSize.height()));
 
     // Title band across the top.
     auto* band = new QGroupBox(this);
@@ -98,8 +99,8 @@ TabulationWindow::TabulationWindow(const TabulationConfig& config) : config_(con
     QPushButton* print =
         makeButton(this, QStringLiteral("Command1"), QStringLiteral("Print"), c.printRect);
     QPushButton* close = makeButton(this, QStringLiteral("Command2"), c.closeCaption, c.closeRect);
-    bindHandlers(this, {{print, &TabulationWindow::printWindow},
-                        {close, &TabulationWindow::closeAll}});
+    bindHandlers(this,
+                 {{print, &TabulationWindow::printWindow}, {close, &TabulationWindow::endProgram}});
 
     if (!c.iconRect.isEmpty()) {
         auto* icon = new QLabel(this);

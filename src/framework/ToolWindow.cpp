@@ -2,7 +2,7 @@
 
 #include "framework/Platform.h"
 #include "framework/ScreenFit.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,8 +129,8 @@ void ToolWindow::printWindow() {
     Platform::get().printWindow(this);
 }
 
-void ToolWindow::closeAll() {
-    Windows::closeAll();
+void ToolWindow::endProgram() {
+    WindowRegistry::endProgram();
 }
 
 void ToolWindow::launchCalculator(const QStringList& paths) {

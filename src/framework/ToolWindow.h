@@ -14,7 +14,7 @@ class QLabel;
 class QPushButton;
 
 // Lengths in layouts are given in twips; 15 twips make one pixel.
-constexpr int tw(int twips) {
+constexpr int pixelsFromTwips(int twips) {
     return twips / 15;
 }
 
@@ -42,7 +42,7 @@ class ToolWindow : public QWidget {
     // Standard actions.
     void message(const QString& text);
     void printWindow();
-    void closeAll();
+    void endProgram();
     void launchCalculator(const QStringList& paths);
 
   private:

@@ -228,22 +228,22 @@ void fail() {
     throw StepFailed{};
 }
 
-double D(std::string_view t) {
+double readDouble(std::string_view t) {
     auto v = parseDouble(t);
     if (!v) fail();
     return *v;
 }
-float S(std::string_view t) {
+float readSingle(std::string_view t) {
     auto v = parseSingle(t);
     if (!v) fail();
     return *v;
 }
-std::int16_t I(std::string_view t) {
+std::int16_t readInt16(std::string_view t) {
     auto v = parseInt16(t);
     if (!v) fail();
     return *v;
 }
-std::int32_t L(std::string_view t) {
+std::int32_t readInt32(std::string_view t) {
     auto v = parseInt32(t);
     if (!v) fail();
     return *v;

@@ -84,10 +84,10 @@ struct StepFailed {};
 [[noreturn]] void fail();
 
 // Reads that fail as a step.
-double D(std::string_view text);
-float S(std::string_view text);
-std::int16_t I(std::string_view text);
-std::int32_t L(std::string_view text);
+double readDouble(std::string_view text);
+float readSingle(std::string_view text);
+std::int16_t readInt16(std::string_view text);
+std::int32_t readInt32(std::string_view text);
 
 // Reads back a number the program wrote into one of its own boxes (a hidden running total, a
 // result read by a later step). The default text writes very large and very small values in

@@ -3,7 +3,7 @@
 #include "ui_frmSplash.h"
 
 #include "framework/ScreenFit.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "wayin/frmTAMSU.h"
 
@@ -59,7 +59,7 @@ void frmSplash::Form_Load() {
 // The launcher is shown before the splash closes: for a moment no window would be open,
 // and the program would end.
 void frmSplash::openLauncher() {
-    Windows::show<frmTAMSU>();
+    WindowRegistry::show<frmTAMSU>();
     close();
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui_frmTAMSU.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/checklists/frmHVAC.h"
@@ -43,7 +43,7 @@ namespace {
 constexpr int kCaptionMargin = 8;
 
 template <class Window> void launch() {
-    Windows::show<Window>();
+    WindowRegistry::show<Window>();
 }
 
 // Picture beside each button.

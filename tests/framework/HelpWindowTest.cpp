@@ -1,7 +1,7 @@
 // The one help window on a small page table of its own: the pages have no typeset pictures, so
 // every picture area is empty and only the table's places and sizes show.
 #include "framework/HelpWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 
@@ -44,7 +44,7 @@ const HelpPage kSizable{"TestHelpSizable",
 
 QWidget* shown(const HelpPage& page) {
     showHelp(page);
-    return Windows::find(QString::fromLatin1(page.name));
+    return WindowRegistry::find(QString::fromLatin1(page.name));
 }
 
 int instancesOf(const QString& name) {
@@ -93,7 +93,7 @@ TEST(HelpWindow, OneInstanceAndCloseDestroys) {
     EXPECT_EQ(instancesOf("TestHelpFirst"), 1);
 
     closeAndDestroy(first);
-    EXPECT_EQ(Windows::find("TestHelpFirst"), nullptr);
+    EXPECT_EQ(WindowRegistry::find("TestHelpFirst"), nullptr);
     EXPECT_EQ(instancesOf("TestHelpFirst"), 0);
 
     QWidget* again = shown(kFirst);
@@ -113,18 +113,18 @@ TEST(HelpWindow, ContinueIsFirstInFrontAndShowsTheNextPageOnce) {
     EXPECT_EQ(first->childAt(nearTop), button);
 
     mouse::click(first, "Command1");
-    QWidget* second = Windows::find("TestHelpSecond");
+    QWidget* second = WindowRegistry::find("TestHelpSecond");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
     EXPECT_TRUE(first->isVisible());
     mouse::click(first, "Command1");
-    EXPECT_EQ(Windows::find("TestHelpSecond"), second);
+    EXPECT_EQ(WindowRegistry::find("TestHelpSecond"), second);
     EXPECT_EQ(instancesOf("TestHelpSecond"), 1);
 
     closeAndDestroy(second);
     EXPECT_TRUE(first->isVisible());
     mouse::click(first, "Command1");
-    EXPECT_NE(Windows::find("TestHelpSecond"), nullptr);
+    EXPECT_NE(WindowRegistry::find("TestHelpSecond"), nullptr);
 }
 
 TEST(HelpWindow, FixedPagesKeepTheirSizeASizablePageKeepsItsPicture) {

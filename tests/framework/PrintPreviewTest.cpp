@@ -1,5 +1,5 @@
 #include "framework/PrintPreview.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 
@@ -60,7 +60,7 @@ const ReportFill kFill = {
 };
 
 ReportTool* tool() {
-    auto* t = Windows::show<ReportTool>();
+    auto* t = WindowRegistry::show<ReportTool>();
     ui::setText(t, "Text1", " ");
     ui::setText(t, "Combo1", "2.5");
     ui::child<QLabel>(t, "Label1")->setText("caption");

@@ -74,7 +74,7 @@ TEST(NumberRead, TooSmallForItsPrecisionIsZero) {
         ASSERT_EQ(s.has_value(), c.asSingle.has_value());
         if (d) {
             EXPECT_EQ(*d, *c.asDouble);
-            EXPECT_EQ(D(c.text), *d);
+            EXPECT_EQ(readDouble(c.text), *d);
             EXPECT_EQ(readBack(c.text), *d);
             if (*d == 0) {
                 EXPECT_FALSE(std::signbit(*d));
@@ -83,7 +83,7 @@ TEST(NumberRead, TooSmallForItsPrecisionIsZero) {
         }
         if (s) {
             EXPECT_EQ(*s, *c.asSingle);
-            EXPECT_EQ(S(c.text), *s);
+            EXPECT_EQ(readSingle(c.text), *s);
             EXPECT_EQ(readBackSingle(c.text), *s);
             if (*s == 0) {
                 EXPECT_FALSE(std::signbit(*s));
@@ -92,13 +92,13 @@ TEST(NumberRead, TooSmallForItsPrecisionIsZero) {
         }
         if (d && std::fabs(*d) < 1) {
             EXPECT_EQ(parseInt16(c.text), std::optional<std::int16_t>(0));
-            EXPECT_EQ(L(c.text), 0);
+            EXPECT_EQ(readInt32(c.text), 0);
         }
         if (!d) {
-            EXPECT_FALSE(step([&] { D(c.text); }));
+            EXPECT_FALSE(step([&] { readDouble(c.text); }));
         }
         if (!s) {
-            EXPECT_FALSE(step([&] { S(c.text); }));
+            EXPECT_FALSE(step([&] { readSingle(c.text); }));
         }
     }
 
@@ -199,7 +199,7 @@ TEST(NumberText, StepTable) {
 TEST(Steps, AFailedStepKeepsItsTargetAndTheNextRuns) {
     double target = 7;
     bool ran = false;
-    EXPECT_FALSE(step([&] { target = D(" "); }));
+    EXPECT_FALSE(step([&] { target = readDouble(" "); }));
     EXPECT_TRUE(step([&] { ran = true; }));
     EXPECT_EQ(target, 7);
     EXPECT_TRUE(ran);
@@ -299,8 +299,8 @@ TEST(NumberRead, PlainTextSpellsTheExponentFormOutForTypedReaders) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(plainText(c.text), std::optional<std::string>(c.plain));
-        EXPECT_EQ(D(c.plain), readBack(c.text));
-        EXPECT_EQ(S(c.plain), readBackSingle(c.text));
+        EXPECT_EQ(readDouble(c.plain), readBack(c.text));
+        EXPECT_EQ(readSingle(c.plain), readBackSingle(c.text));
     }
     for (const char* text : {"12", " ", "", "1E+400", "1.4E", "E+07", "abc", "1e5x"})
         EXPECT_EQ(plainText(text), std::nullopt) << text;

@@ -4,7 +4,7 @@
 // and clicked. Run by tests/screens/run-on-screen at several screen sizes and scales.
 #include "framework/ScreenFit.h"
 #include "framework/ToolWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "wayin/frmTAMSU.h"
@@ -139,7 +139,7 @@ std::vector<QPushButton*> toolButtons(QWidget* launcher) {
 
 // Opens every tool from the launcher in `order`, each over the ones before it.
 void openEveryTool(bool reverse) {
-    QWidget* launcher = Windows::show<frmTAMSU>();
+    QWidget* launcher = WindowRegistry::show<frmTAMSU>();
     expectWhollyOnScreen(launcher);
     expectScrollOnlyWhenNeeded(launcher);
     std::vector<QPushButton*> buttons = toolButtons(launcher);
@@ -185,7 +185,7 @@ TEST(Screen, EveryToolOpensWhollyOnTheScreenInTheOtherOrder) {
 // name: each keeps its name, its place, its visibility and its turn in the tab order; the focus
 // stays where it was and Enter still presses the window's Calculate.
 TEST(Screen, AScrolledFormKeepsItsControls) {
-    auto* window = Windows::get<frmFPump>();
+    auto* window = WindowRegistry::get<frmFPump>();
     struct Control {
         QString name;
         QRect geometry;
@@ -223,7 +223,7 @@ TEST(Screen, AScrolledFormKeepsItsControls) {
     EXPECT_EQ(tabOrder(), orderBefore);
     EXPECT_EQ(window->focusWidget(), focusBefore);
 
-    Windows::show(window);
+    WindowRegistry::show(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs));
     QLineEdit* box = nullptr;
     for (QLineEdit* b : window->findChildren<QLineEdit*>())

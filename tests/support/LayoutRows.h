@@ -1,8 +1,8 @@
 #pragma once
 // A window's controls checked against its layout table: name, kind, text, parent and place.
 
-#include "support/WidgetHelpers.h"
 #include "framework/ToolWindow.h"
+#include "support/WidgetHelpers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,9 +33,10 @@ inline void expectLayout(QWidget* w, std::initializer_list<LayoutRow> rows) {
         } else if (r.text) {
             EXPECT_EQ(ui::text(w, r.name), r.text) << r.name;
         }
-        EXPECT_EQ(c->pos(), QPoint(tw(r.left), tw(r.top))) << r.name;
+        EXPECT_EQ(c->pos(), QPoint(pixelsFromTwips(r.left), pixelsFromTwips(r.top))) << r.name;
         if (!qobject_cast<QLabel*>(c)) {
-            EXPECT_EQ(c->size(), QSize(tw(r.width), tw(r.height))) << r.name;
+            EXPECT_EQ(c->size(), QSize(pixelsFromTwips(r.width), pixelsFromTwips(r.height)))
+                << r.name;
         }
     }
 }

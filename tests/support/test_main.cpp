@@ -1,8 +1,8 @@
 // Window tests run real widgets under the offscreen platform (or, for the tests that need one,
 // a real window system) with the fake platform.
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/Fonts.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -16,11 +16,11 @@
 namespace {
 class ResetEnvironment : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         DataRecord::startNewRun();
         fakePlatform().reset();
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { Windows::destroyAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { WindowRegistry::destroyAll(); }
 };
 // The comma run exists to show that nothing follows the locale's decimal sign; when its
 // locale could not be had, the C library quietly stays in "C" and the run would prove nothing.

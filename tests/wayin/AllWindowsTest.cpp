@@ -2,9 +2,10 @@
 // faces the program installs, and each text box takes typing unless it is one of the few
 // locked result boxes.
 #include "framework/HelpWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/LayoutCheck.h"
 #include "support/MouseClicks.h"
+#include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/checklists/frmHVAC.h"
 #include "tools/common/HelpPages.h"
@@ -19,6 +20,7 @@
 #include "tools/heaters/frmHunters.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/hotwater/Formmix.h"
 #include "tools/hotwater/Volume.h"
 #include "tools/hotwater/frmExpand.h"
@@ -45,10 +47,6 @@
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/frmSump.h"
 #include "tools/sanitary/frmsanSizer.h"
-#include "tools/about/frmAbout.h"
-#include "tools/horsepower/frmHorsepower.h"
-#include "wayin/frmSplash.h"
-#include "wayin/frmTAMSU.h"
 #include "tools/storm/FrmScupper.h"
 #include "tools/storm/SiteSTorm.h"
 #include "tools/storm/frmSITGrid.h"
@@ -57,6 +55,8 @@
 #include "tools/water/frmPSizer.h"
 #include "tools/water/frmVelocity.h"
 #include "tools/water/frmWtrGrid.h"
+#include "wayin/frmSplash.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -83,14 +83,14 @@ void PrintTo(const Window& w, std::ostream* out) {
 }
 
 template <class T> Window tool(std::vector<const char*> clicks = {}, std::string state = "") {
-    return {T::staticMetaObject.className() + state, [] { return Windows::show<T>(); },
+    return {T::staticMetaObject.className() + state, [] { return WindowRegistry::show<T>(); },
             std::move(clicks)};
 }
 
 Window help(const HelpPage& page) {
     return {page.name, [&page] {
                 showHelp(page);
-                return Windows::find(QString::fromLatin1(page.name));
+                return WindowRegistry::find(QString::fromLatin1(page.name));
             }};
 }
 
@@ -144,7 +144,7 @@ std::vector<Window> allWindows() {
         tool<Formmix>(),
         {"Formmix_SoftenerFlow",
          [] {
-             Formmix* w = Windows::show<Formmix>();
+             Formmix* w = WindowRegistry::show<Formmix>();
              w->SoftenerFlowMode();
              return w;
          }},

@@ -2,7 +2,7 @@
 // the window at a point of the button that can be seen, and Qt routes it to whatever stands
 // there. After each click exactly one option of the group is set, the one clicked, and every
 // other group keeps its choice.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "framework/WrapRadioButton.h"
 #include "support/MouseClicks.h"
 #include "tools/demand/frmCooling.h"
@@ -87,7 +87,7 @@ void PrintTo(const OptionWindow& entry, std::ostream* os) {
 }
 
 template <class T> std::function<QWidget*()> showWindow() {
-    return [] { return static_cast<QWidget*>(Windows::show<T>()); };
+    return [] { return static_cast<QWidget*>(WindowRegistry::show<T>()); };
 }
 
 const std::vector<OptionWindow>& optionWindows() {

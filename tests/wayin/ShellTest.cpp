@@ -1,5 +1,5 @@
 // The way in as a user meets it: the splash and the launcher.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
 #include "support/LayoutRows.h"
@@ -50,7 +50,7 @@ int windowsNamed(const QString& name) {
 // ------------------------------------------------------------------ splash
 
 TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
-    frmSplash* s = Windows::show<frmSplash>();
+    frmSplash* s = WindowRegistry::show<frmSplash>();
     EXPECT_EQ(ui::text(s, "lblProductName"), "TAMSU 3.3u");
     EXPECT_EQ(ui::text(s, "LblVersion"), "Version 3.3u");
     EXPECT_EQ(ui::text(s, "Label2"), "Plumbing Calculator(c)");
@@ -72,37 +72,41 @@ TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
 }
 
 TEST(Splash, TimerClosesItAndOpensTheLauncher) {
-    QPointer<frmSplash> s = Windows::show<frmSplash>();
-    EXPECT_FALSE(QTest::qWaitFor([] { return Windows::find("frmTAMSU") != nullptr; }, 1500))
+    QPointer<frmSplash> s = WindowRegistry::show<frmSplash>();
+    EXPECT_FALSE(QTest::qWaitFor([] { return WindowRegistry::find("frmTAMSU") != nullptr; }, 1500))
         << "the launcher opened before the 2000 ms";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Windows::find("frmTAMSU") && Windows::find("frmTAMSU")->isVisible(); }, 2000));
+        [&] {
+            return WindowRegistry::find("frmTAMSU") &&
+                   WindowRegistry::find("frmTAMSU")->isVisible();
+        },
+        2000));
     flushDeletes();
     EXPECT_TRUE(s.isNull());
-    EXPECT_EQ(visibleWindows(), QWidgetList{Windows::find("frmTAMSU")});
+    EXPECT_EQ(visibleWindows(), QWidgetList{WindowRegistry::find("frmTAMSU")});
 }
 
 TEST(Splash, ClickOnTheFrameOpensTheLauncherOnceAndStopsTheTimer) {
-    frmSplash* s = Windows::show<frmSplash>();
+    frmSplash* s = WindowRegistry::show<frmSplash>();
     QPointer<QTimer> timer = ui::child<QTimer>(s, "Timer1");
     auto* frame = ui::child<QGroupBox>(s, "Frame1");
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 230)); // free surface
-    QWidget* launcher = Windows::find("frmTAMSU");
+    QWidget* launcher = WindowRegistry::find("frmTAMSU");
     ASSERT_NE(launcher, nullptr);
     EXPECT_TRUE(launcher->isVisible());
     EXPECT_FALSE(s->isVisible());
     flushDeletes();
-    EXPECT_EQ(Windows::find("frmSplash"), nullptr);
+    EXPECT_EQ(WindowRegistry::find("frmSplash"), nullptr);
     EXPECT_TRUE(timer.isNull()) << "a live timer would open the launcher a second time";
     EXPECT_EQ(windowsNamed("frmTAMSU"), 1);
 }
 
 TEST(Splash, ClicksOnThePictureAndLabelsDoNothing) {
-    frmSplash* s = Windows::show<frmSplash>();
+    frmSplash* s = WindowRegistry::show<frmSplash>();
     for (const char* name : {"imgLogo", "lblProductName", "Label2", "LblVersion"}) {
         QWidget* w = ui::child(s, name);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        EXPECT_EQ(Windows::find("frmTAMSU"), nullptr) << name;
+        EXPECT_EQ(WindowRegistry::find("frmTAMSU"), nullptr) << name;
         EXPECT_TRUE(s->isVisible()) << name;
     }
     EXPECT_TRUE(ui::child<QTimer>(s, "Timer1")->isActive());
@@ -112,15 +116,15 @@ TEST(Splash, CharacterKeyClosesItWithoutTheLauncher) {
     const Qt::Key keys[] = {Qt::Key_A,      Qt::Key_5,      Qt::Key_Space,
                             Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace};
     for (Qt::Key key : keys) {
-        QPointer<frmSplash> s = Windows::show<frmSplash>();
+        QPointer<frmSplash> s = WindowRegistry::show<frmSplash>();
         QTest::keyClick(s.data(), key);
         flushDeletes();
         EXPECT_TRUE(s.isNull()) << key;
-        EXPECT_EQ(Windows::find("frmTAMSU"), nullptr) << key;
+        EXPECT_EQ(WindowRegistry::find("frmTAMSU"), nullptr) << key;
         EXPECT_TRUE(visibleWindows().isEmpty()) << "nothing left on screen: the program ends";
     }
     // Keys that produce no character leave it open.
-    frmSplash* s = Windows::show<frmSplash>();
+    frmSplash* s = WindowRegistry::show<frmSplash>();
     QTest::keyClick(s, Qt::Key_F1);
     QTest::keyClick(s, Qt::Key_Shift);
     EXPECT_TRUE(s->isVisible());
@@ -131,8 +135,8 @@ TEST(Splash, CharacterKeyClosesItWithoutTheLauncher) {
 
 TEST(FirstPosition, SplashLauncherAndHorsepowerOpenCentredOnTheScreen) {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QWidget* centred[] = {Windows::show<frmSplash>(), Windows::show<frmTAMSU>(),
-                                Windows::show<frmHorsepower>()};
+    const QWidget* centred[] = {WindowRegistry::show<frmSplash>(), WindowRegistry::show<frmTAMSU>(),
+                                WindowRegistry::show<frmHorsepower>()};
     for (const QWidget* w : centred) {
         // Within the width of a window frame either way.
         const QPoint off = w->frameGeometry().center() - centre;
@@ -200,7 +204,7 @@ const LauncherRow kRows[] = {
 };
 
 TEST(Launcher, ButtonsPicturesAndLabelStandWhereTheLayoutPutsThem) {
-    frmTAMSU* l = Windows::show<frmTAMSU>();
+    frmTAMSU* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_TRUE(l->windowTitle().startsWith("Tamsu Plumbing Calculator"));
     EXPECT_EQ(l->size(), QSize(376, 618));
     EXPECT_TRUE(l->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -226,7 +230,7 @@ TEST(Launcher, ButtonsPicturesAndLabelStandWhereTheLayoutPutsThem) {
 }
 
 TEST(Launcher, TabOrderRunsFromMedGasPipingAndFocusStartsOnTheFirstButton) {
-    frmTAMSU* l = Windows::show<frmTAMSU>();
+    frmTAMSU* l = WindowRegistry::show<frmTAMSU>();
     std::vector<LauncherRow> byTab(std::begin(kRows), std::end(kRows));
     std::sort(byTab.begin(), byTab.end(),
               [](const LauncherRow& a, const LauncherRow& b) { return a.tab < b.tab; });
@@ -246,7 +250,7 @@ TEST(Launcher, TabOrderRunsFromMedGasPipingAndFocusStartsOnTheFirstButton) {
 }
 
 TEST(Launcher, EachToolOpensItsOwnWindowOnce) {
-    frmTAMSU* l = Windows::show<frmTAMSU>();
+    frmTAMSU* l = WindowRegistry::show<frmTAMSU>();
     for (const LauncherRow& r : kRows) {
         auto* b = ui::child<QPushButton>(l, r.control);
         if (!b) continue;
@@ -254,7 +258,7 @@ TEST(Launcher, EachToolOpensItsOwnWindowOnce) {
         EXPECT_TRUE(b->isEnabled()) << r.control;
         b->click();
         b->click();
-        QWidget* w = Windows::find(r.window);
+        QWidget* w = WindowRegistry::find(r.window);
         ASSERT_NE(w, nullptr) << r.control;
         EXPECT_TRUE(w->isVisible()) << r.control;
         EXPECT_EQ(w->windowTitle(), r.windowCaption) << r.control;
@@ -264,21 +268,21 @@ TEST(Launcher, EachToolOpensItsOwnWindowOnce) {
         EXPECT_EQ(shown, QWidgetList{w}) << r.control << " opened another window";
         w->close();
         flushDeletes();
-        EXPECT_EQ(Windows::find(r.window), nullptr);
+        EXPECT_EQ(WindowRegistry::find(r.window), nullptr);
     }
     for (const char* shell : {"Command24", "Command25"})
         EXPECT_TRUE(ui::child<QPushButton>(l, shell)->isEnabled()) << shell;
 }
 
 TEST(Launcher, SecondPressBringsBackTheSameWindowWithItsContent) {
-    frmTAMSU* l = Windows::show<frmTAMSU>();
+    frmTAMSU* l = WindowRegistry::show<frmTAMSU>();
     ui::click(l, "Command25");
-    QWidget* hp = Windows::find("frmHorsepower");
+    QWidget* hp = WindowRegistry::find("frmHorsepower");
     ASSERT_NE(hp, nullptr);
     ui::setText(hp, "Text1", "123");
     hp->hide();
     ui::click(l, "Command25");
-    EXPECT_EQ(Windows::find("frmHorsepower"), hp);
+    EXPECT_EQ(WindowRegistry::find("frmHorsepower"), hp);
     EXPECT_TRUE(hp->isVisible());
     EXPECT_EQ(ui::text(hp, "Text1"), "123");
 }

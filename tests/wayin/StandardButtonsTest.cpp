@@ -1,7 +1,7 @@
 // The standard buttons of every window (Help, Calculator, Print, Close ALL), clicked with the
 // mouse as a user does. Each window names its own buttons, help member and calculator paths,
 // so they are listed here window by window; the fake platform records what each click did.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
@@ -15,6 +15,7 @@
 #include "tools/fuelgas/frmGasGrid.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/hotwater/Formmix.h"
 #include "tools/hotwater/Volume.h"
 #include "tools/hotwater/frmExpand.h"
@@ -33,7 +34,6 @@
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/frmSump.h"
 #include "tools/sanitary/frmsanSizer.h"
-#include "tools/horsepower/frmHorsepower.h"
 #include "tools/storm/FrmScupper.h"
 #include "tools/storm/SiteSTorm.h"
 #include "tools/storm/frmSITGrid.h"
@@ -99,7 +99,7 @@ void PrintTo(const StandardWindow& entry, std::ostream* os) {
 }
 
 template <class T> std::function<QWidget*()> showWindow() {
-    return [] { return static_cast<QWidget*>(Windows::show<T>()); };
+    return [] { return static_cast<QWidget*>(WindowRegistry::show<T>()); };
 }
 
 Print prints(const char* button, const char* window) {
@@ -372,21 +372,21 @@ TEST_P(StandardButtons, DoWhatTheirWindowSays) {
 
     if (entry.help.button) {
         mouse::click(w, entry.help.button);
-        QWidget* help = Windows::find(entry.help.member);
+        QWidget* help = WindowRegistry::find(entry.help.member);
         ASSERT_NE(help, nullptr) << entry.help.member << " not shown";
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->windowTitle(), entry.help.title);
         EXPECT_TRUE(w->isVisible());
         // A second click brings back the same help, not a second one.
         mouse::click(w, entry.help.button);
-        EXPECT_EQ(Windows::find(entry.help.member), help);
+        EXPECT_EQ(WindowRegistry::find(entry.help.member), help);
         EXPECT_EQ(topLevelsNamed(entry.help.member), 1);
 
         if (entry.help.continued) {
             EXPECT_EQ(ui::text(help, "Command1"), entry.help.continueCaption);
             mouse::click(help, "Command1");
             mouse::click(help, "Command1");
-            QWidget* second = Windows::find(entry.help.continued);
+            QWidget* second = WindowRegistry::find(entry.help.continued);
             ASSERT_NE(second, nullptr) << entry.help.continued << " not shown";
             EXPECT_TRUE(second->isVisible());
             EXPECT_TRUE(help->isVisible());

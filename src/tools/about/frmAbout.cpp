@@ -12,7 +12,7 @@ frmAbout::frmAbout(QWidget* parent) : ToolWindow(parent), ui(new Ui::frmAbout) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Opens where it always opened, not centred: the client area at (2340, 1935) twips.
-    setGeometry(tw(2340), tw(1935), width(), height());
+    setGeometry(pixelsFromTwips(2340), pixelsFromTwips(1935), width(), height());
     setFixedSize(size());
     ui->picIcon->load(QStringLiteral(":/icons/tamsu.svg"));
 

@@ -1,7 +1,7 @@
 #pragma once
 // Runs of numbered controls, the way both checklists lay out their records.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 namespace checklist {
 

@@ -4,7 +4,7 @@
 // keep it in a data file of one record, "Print" prints it. Each checklist is its own window
 // class with its own layout and record; this base does the rest.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <QList>
@@ -26,11 +26,11 @@ class ChecklistWindow : public ToolWindow {
   protected:
     struct Setup {
         std::unique_ptr<DataRecord> record; // the checklist's record, taken over by the window
-        QLabel* banner = nullptr;                              // the red title label
-        QList<QLabel*> headings;                               // the column headings
-        QComboBox* pageCombo = nullptr;                        // starts on its first item, "1"
-        QString rowComboText;      // what every other combo box starts with
-        QLabel* picture = nullptr; // the icon's picture box
+        QLabel* banner = nullptr;           // the red title label
+        QList<QLabel*> headings;            // the column headings
+        QComboBox* pageCombo = nullptr;     // starts on its first item, "1"
+        QString rowComboText;               // what every other combo box starts with
+        QLabel* picture = nullptr;          // the icon's picture box
     };
 
     ChecklistWindow();

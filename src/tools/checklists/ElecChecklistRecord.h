@@ -3,7 +3,7 @@
 // column (device, volts, phase, power, location/notes), the check boxes last. A checklist
 // saves exactly the controls of its record, and "Clear" blanks exactly those.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class ElecChecklistRecord : public DataRecord {
   public:

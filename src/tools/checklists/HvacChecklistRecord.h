@@ -3,7 +3,7 @@
 // number, the 15 check boxes last. A checklist saves exactly the controls of its record, and
 // "Clear" blanks exactly those.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class HvacChecklistRecord : public DataRecord {
   public:

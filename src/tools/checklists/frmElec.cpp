@@ -2,8 +2,8 @@
 
 #include "framework/HelpWindow.h"
 #include "tools/checklists/ElecChecklistRecord.h"
-#include "ui_frmElec.h"
 #include "tools/common/HelpPages.h"
+#include "ui_frmElec.h"
 
 frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
     ui->setupUi(this);
@@ -23,7 +23,7 @@ frmElec::frmElec() : ui(std::make_unique<Ui::frmElec>()) {
                         {ui->cmdOpen, &frmElec::openChecklist},
                         {ui->cmdSave, &frmElec::saveChecklist},
                         {ui->Command1, &frmElec::printWindow},
-                        {ui->End, &frmElec::closeAll},
+                        {ui->End, &frmElec::endProgram},
                         {ui->Command6, [this] { showHelp(help::ETEXT); }}});
 }
 

@@ -2,8 +2,8 @@
 
 #include "framework/HelpWindow.h"
 #include "tools/checklists/HvacChecklistRecord.h"
-#include "ui_frmHVAC.h"
 #include "tools/common/HelpPages.h"
+#include "ui_frmHVAC.h"
 
 frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
     ui->setupUi(this);
@@ -23,7 +23,7 @@ frmHVAC::frmHVAC() : ui(std::make_unique<Ui::frmHVAC>()) {
                         {ui->cmdOpen, &frmHVAC::openChecklist},
                         {ui->SaveAs, &frmHVAC::saveChecklist},
                         {ui->cmdPrint, &frmHVAC::printWindow},
-                        {ui->CmdCloseAll, &frmHVAC::closeAll},
+                        {ui->CmdCloseAll, &frmHVAC::endProgram},
                         {ui->Command1, [this] { showHelp(help::MTEXT); }}});
 }
 

@@ -2,7 +2,7 @@
 // The cooling tower make-up data file: the project, the inputs, the load option and the result
 // of frmCooling.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class CoolingTowerRecord : public DataRecord {
   public:

@@ -2,7 +2,7 @@
 // The daily water usage data file: the project, then row by row the quantity, CW, HW and TOTAL
 // WTR boxes of Usage.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class DailyUsageRecord : public DataRecord {
   public:

@@ -3,7 +3,7 @@
 // controls of frmFixture. Besides the texts it keeps the unit mode, the visibility of the
 // controls the mode shows or hides and the unit column headers.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class FixtureRecord : public DataRecord {
   public:

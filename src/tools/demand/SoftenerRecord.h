@@ -2,7 +2,7 @@
 // The water softener data file: the project, the inputs, the option pair and the hardness box
 // with its visibility, as frmSoftner shows them.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class SoftenerRecord : public DataRecord {
   public:

@@ -2,10 +2,10 @@
 
 #include "framework/ControlText.h"
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
 #include "tools/demand/DailyUsageRecord.h"
 #include "tools/demand/logic/daily_water_usage.h"
 #include "ui_Usage.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QLineEdit>
 
@@ -24,7 +24,7 @@ Usage::Usage() : ui(std::make_unique<Ui::Usage>()) {
     bindHandlers(this, {{ui->Command4, &Usage::Command4_Click},
                         {ui->Command1, &Usage::Command1_Click},
                         {ui->Command2, &Usage::printWindow},
-                        {ui->Command3, &Usage::closeAll},
+                        {ui->Command3, &Usage::endProgram},
                         {ui->Command5, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Open, [this] { record_->open(); }},
                         {ui->SaveAs, [this] { record_->saveAs(); }}});
@@ -38,7 +38,7 @@ void Usage::Command4_Click() {
     const auto rows = usage::DailyUsageTable();
     std::array<std::string, usage::kRows> quantities;
     for (int i = 0; i < usage::kRows; ++i)
-        quantities[i] = qnum::s(namedControl<QLineEdit>(this, rows[i].quantity)->text());
+        quantities[i] = qnum::toStdString(namedControl<QLineEdit>(this, rows[i].quantity)->text());
     const auto water = usage::dailyWaterUsage(quantities);
     if (!water) return;
     for (int i = 0; i < usage::kRows; ++i)

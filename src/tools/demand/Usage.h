@@ -3,7 +3,7 @@
 // fifteen building types from its number of units. Also the water estimation form of the
 // water softener selector.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/demand/CoolingTowerRecord.h"
 #include "tools/demand/logic/cooling_tower.h"
 #include "ui_frmCooling.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 frmCooling::frmCooling() : ui(std::make_unique<Ui::frmCooling>()) {
     ui->setupUi(this);
@@ -21,7 +21,7 @@ frmCooling::frmCooling() : ui(std::make_unique<Ui::frmCooling>()) {
     bindHandlers(this, {{ui->Command1, &frmCooling::Command1_Click},
                         {ui->Command2, &frmCooling::Command2_Click},
                         {ui->Command3, &frmCooling::printWindow},
-                        {ui->Command4, &frmCooling::closeAll},
+                        {ui->Command4, &frmCooling::endProgram},
                         {ui->Command5, [this] { showHelp(help::Cooltext); }},
                         {ui->Command6, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Open, [this] { record_->open(); }},
@@ -33,8 +33,9 @@ frmCooling::~frmCooling() = default;
 // Tons or percent that are not numbers leave both results as they were, so the two results
 // shown always belong to the same inputs.
 void frmCooling::Command1_Click() {
-    const auto d = cooling::coolingTowerDemand(
-        qnum::s(ui->Text1->text()), qnum::s(ui->TEXT2->text()), ui->Option1->isChecked());
+    const auto d =
+        cooling::coolingTowerDemand(qnum::toStdString(ui->Text1->text()),
+                                    qnum::toStdString(ui->TEXT2->text()), ui->Option1->isChecked());
     if (!d) return;
     ui->Text3_0->setText(qnum::text(d->peakFlow));
     ui->Text4->setText(qnum::text(d->dailyDemand));

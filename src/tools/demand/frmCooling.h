@@ -2,7 +2,7 @@
 // Cooling tower water demand: the peak make-up flow of a cooling tower, with its bleed and
 // windage, and an approximate daily make-up demand, from the peak cooling load in tons.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

@@ -3,15 +3,15 @@
 #include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/demand/FixtureRecord.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
 #include "tools/pumps_fire/Street2.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "ui_frmFixture.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ frmFixture::frmFixture() : ui(std::make_unique<Ui::frmFixture>()) {
                      {ui->cmdCalculate_4, &frmFixture::cmdCalculate_Click},
                      {ui->cmdClear_1, &frmFixture::cmdClear_Click},
                      {ui->cmdPrint_2, &frmFixture::printWindow},
-                     {ui->cmdClose_3, &frmFixture::closeAll},
+                     {ui->cmdClose_3, &frmFixture::endProgram},
                      {ui->Command1, [this] { showHelp(help::Fixtext); }},
                      {ui->Command2, [this] { launchCalculator(calculator::kPaths); }},
                      {ui->cmdOpen, [this] { record_->open(); }},
@@ -67,9 +67,9 @@ void frmFixture::cmdCalculate_Click() {
     std::vector<fixture::RowTexts> rows;
     rows.reserve(fixture::kFixtureRowCount);
     for (const fixture::FixtureRow& row : fixture::fixtureRows())
-        rows.push_back({qnum::s(namedControl<QLineEdit>(this, row.quantity)->text()),
-                        qnum::s(namedControl<QLineEdit>(this, row.unit1)->text()),
-                        qnum::s(namedControl<QLineEdit>(this, row.unit2)->text())});
+        rows.push_back({qnum::toStdString(namedControl<QLineEdit>(this, row.quantity)->text()),
+                        qnum::toStdString(namedControl<QLineEdit>(this, row.unit1)->text()),
+                        qnum::toStdString(namedControl<QLineEdit>(this, row.unit2)->text())});
     if (const auto totals = fixture::unitTotals(rows)) {
         ui->Text1_1->setText(qnum::text(totals->column2));
         ui->Text1_2->setText(qnum::text(totals->column1));
@@ -78,8 +78,9 @@ void frmFixture::cmdCalculate_Click() {
     }
 
     // The estimated demand is typed, or written by "F.V." / "Tank".
-    const fixture::DemandTexts demands{qnum::inputText(ui->Text1_0), qnum::s(ui->Text9->text()),
-                                       qnum::s(ui->Text10->text()), qnum::s(ui->Text11->text())};
+    const fixture::DemandTexts demands{
+        qnum::inputText(ui->Text1_0), qnum::toStdString(ui->Text9->text()),
+        qnum::toStdString(ui->Text10->text()), qnum::toStdString(ui->Text11->text())};
     if (const auto demand = fixture::buildingDemand(demands))
         ui->Text12->setText(qnum::textSingle(*demand));
 }
@@ -115,7 +116,8 @@ void frmFixture::UnitModeSwitch(fixture::UnitMode mode) {
     ui->Label29_3->setText(column1);
     ui->Label29_5->setText(column2);
     for (const auto& [name, text] : fixture::modeUnitWrites(mode))
-        if (QLineEdit* b = namedControl<QLineEdit>(this, name.c_str())) b->setText(qnum::q(text));
+        if (QLineEdit* b = namedControl<QLineEdit>(this, name.c_str()))
+            b->setText(qnum::toQString(text));
     // The totals that the mode shows are stale until the next "Calculate".
     if (sfu) {
         ui->Text1_1->setText(QString());
@@ -127,26 +129,26 @@ void frmFixture::UnitModeSwitch(fixture::UnitMode mode) {
 }
 
 void frmFixture::EstimateDemand(fixture::DemandCurve curve) {
-    const float units = fixture::demandSupplyUnits(qnum::s(ui->Text1_2->text()));
+    const float units = fixture::demandSupplyUnits(qnum::toStdString(ui->Text1_2->text()));
     const fixture::DemandEstimate estimate = fixture::estimateDemand(curve, units);
     if (estimate.overLimit) {
         message(QString::fromLatin1(fixture::kSupplyUnitLimitMessage));
         return;
     }
-    qnum::setProgramText(ui->Text1_0, qnum::q(fixture::demandText(estimate)));
+    qnum::setProgramText(ui->Text1_0, qnum::toQString(fixture::demandText(estimate)));
 }
 
 // The demand is this tool's result: the receivers read it back as the program's own.
 void frmFixture::Command3_Click() {
-    auto* street = Windows::get<Street2>();
+    auto* street = WindowRegistry::get<Street2>();
     street->takeDemand(ui->Text12->text());
-    Windows::show(street);
+    WindowRegistry::show(street);
 }
 
 void frmFixture::Command4_Click() {
-    auto* booster = Windows::get<frmBooster3>();
+    auto* booster = WindowRegistry::get<frmBooster3>();
     booster->takeDemand(ui->Text12->text());
-    Windows::show(booster);
+    WindowRegistry::show(booster);
 }
 
 // The counts go across first; then the heater takes the method of the unit mode (cold/hot
@@ -177,9 +179,9 @@ void frmFixture::Command7_Click() {
     c.bathroomGroups = ui->Text39->text();
     if (ui->Option2->isChecked()) c.method = heater::HeaterMethod::Instantaneous;
     if (ui->Option1->isChecked()) c.method = heater::HeaterMethod::Storage;
-    auto* heater = Windows::get<frmheater>();
+    auto* heater = WindowRegistry::get<frmheater>();
     heater->takeFixtureCounts(c);
-    Windows::show(heater);
+    WindowRegistry::show(heater);
 }
 
 void frmFixture::Command8_Click() {
@@ -201,7 +203,7 @@ void frmFixture::Command8_Click() {
     c.date = ui->Text4->text();
     c.projectNumber = ui->Text6->text();
     c.projectName = ui->Text5->text();
-    auto* kitchen = Windows::get<frmkitchen2>();
+    auto* kitchen = WindowRegistry::get<frmkitchen2>();
     kitchen->takeFixtureCounts(c);
-    Windows::show(kitchen);
+    WindowRegistry::show(kitchen);
 }

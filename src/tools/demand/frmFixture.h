@@ -5,7 +5,7 @@
 // the street pressure and booster pump tools and the counts on to the two water heater tools;
 // saves and opens a FixtureRecord.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 #include "tools/demand/logic/fixture_demand.h"
 #include "tools/demand/logic/fixture_units.h"

@@ -2,14 +2,14 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/demand/SoftenerRecord.h"
 #include "tools/demand/Usage.h"
 #include "tools/demand/logic/water_softener.h"
 #include "tools/hotwater/Formmix.h"
 #include "ui_frmSoftner.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
     ui->setupUi(this);
@@ -25,18 +25,19 @@ frmSoftner::frmSoftner() : ui(std::make_unique<Ui::frmSoftner>()) {
     // The duplex result's two labels come and go with its box.
     record_->afterOpen = [this] { showDuplexResult(ui->Text14->isVisibleTo(ui->Frame2)); };
 
-    bindHandlers(this, {{ui->Command4, &frmSoftner::Command4_Click},
-                        {ui->Command1, &frmSoftner::Command1_Click},
-                        // The mixing valve window splits a total flow into the softener's bypass
-                        // and treated flows.
-                        {ui->Command8, [this] { Windows::get<Formmix>()->SoftenerFlowMode(); }},
-                        {ui->Command5, [this] { Windows::show<Usage>(); }},
-                        {ui->Command6, [this] { showHelp(help::softtext); }},
-                        {ui->Command7, [this] { launchCalculator(calculator::kPathsAlt); }},
-                        {ui->Command2, &frmSoftner::printWindow},
-                        {ui->Command3, &frmSoftner::closeAll},
-                        {ui->Open, [this] { record_->open(); }},
-                        {ui->SaveAs, [this] { record_->saveAs(); }}});
+    bindHandlers(this,
+                 {{ui->Command4, &frmSoftner::Command4_Click},
+                  {ui->Command1, &frmSoftner::Command1_Click},
+                  // The mixing valve window splits a total flow into the softener's bypass
+                  // and treated flows.
+                  {ui->Command8, [this] { WindowRegistry::get<Formmix>()->SoftenerFlowMode(); }},
+                  {ui->Command5, [this] { WindowRegistry::show<Usage>(); }},
+                  {ui->Command6, [this] { showHelp(help::softtext); }},
+                  {ui->Command7, [this] { launchCalculator(calculator::kPathsAlt); }},
+                  {ui->Command2, &frmSoftner::printWindow},
+                  {ui->Command3, &frmSoftner::endProgram},
+                  {ui->Open, [this] { record_->open(); }},
+                  {ui->SaveAs, [this] { record_->saveAs(); }}});
 }
 
 frmSoftner::~frmSoftner() = default;
@@ -50,18 +51,18 @@ void frmSoftner::showDuplexResult(bool shown) {
 // Each softener's capacity is computed for Simplex too and only kept hidden.
 void frmSoftner::Command4_Click() {
     softener::GrainTexts in;
-    in.sourceHardness = qnum::s(ui->TEXT2->text());
+    in.sourceHardness = qnum::toStdString(ui->TEXT2->text());
     const QLineEdit* gallons[] = {ui->Text1, ui->Text4, ui->Text6, ui->Text8};
     const QLineEdit* desired[] = {ui->Text3_0, ui->Text5, ui->Text7, ui->Text9};
     for (std::size_t i = 0; i < 4; ++i) {
-        in.gallonsPerDay[i] = qnum::s(gallons[i]->text());
-        in.desiredHardness[i] = qnum::s(desired[i]->text());
+        in.gallonsPerDay[i] = qnum::toStdString(gallons[i]->text());
+        in.desiredHardness[i] = qnum::toStdString(desired[i]->text());
     }
-    in.total = qnum::s(ui->Text10->text());
-    in.each = qnum::s(ui->Text14->text());
+    in.total = qnum::toStdString(ui->Text10->text());
+    in.each = qnum::toStdString(ui->Text14->text());
     const softener::GrainResult r = softener::grainCapacity(in);
-    ui->Text10->setText(qnum::q(r.total));
-    ui->Text14->setText(qnum::q(r.each));
+    ui->Text10->setText(qnum::toQString(r.total));
+    ui->Text14->setText(qnum::toQString(r.each));
     showDuplexResult(ui->Option2->isChecked());
 }
 

@@ -3,7 +3,7 @@
 // provide per day. Leads to the daily water usage window for the demands and to the mixing
 // valve window switched into its softener-bypass mode.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

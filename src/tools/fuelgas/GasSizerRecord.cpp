@@ -1,6 +1,6 @@
 #include "tools/fuelgas/GasSizerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/fuelgas/frmGasGrid.h"
 #include "tools/fuelgas/logic/gas_pipe_sizing.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 QList<RecordField> gasSizerFields(QWidget* sizer) {
     const auto gas = [sizer]() -> QWidget* { return sizer; };
-    const auto grid = []() -> QWidget* { return Windows::get<frmGasGrid>(); };
+    const auto grid = []() -> QWidget* { return WindowRegistry::get<frmGasGrid>(); };
     QList<RecordField> f = {
         textField(8, gas, QStringLiteral("Text4")),     // 1 longest run
         textField(8, gas, QStringLiteral("Combo1")),    // 2 fittings allowance
@@ -61,7 +61,7 @@ GasSizerRecord::GasSizerRecord(QWidget* sizer) : DataRecord(sizer, gasSizerField
         QStringList headings;
         for (const std::string& h : gas::headings())
             headings += QString::fromStdString(h);
-        Windows::get<frmGasGrid>()->writeHeader(headings);
+        WindowRegistry::get<frmGasGrid>()->writeHeader(headings);
     };
-    afterFileOpened = [] { Windows::show<frmGasGrid>(); };
+    afterFileOpened = [] { WindowRegistry::show<frmGasGrid>(); };
 }

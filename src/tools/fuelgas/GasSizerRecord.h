@@ -3,7 +3,7 @@
 // section counter, the tabulation window's project fields and every data cell of its log,
 // and at the end the pipe material, the velocity and the velocity limit.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class GasSizerRecord : public DataRecord {
   public:

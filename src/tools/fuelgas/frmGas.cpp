@@ -2,12 +2,12 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/fuelgas/frmGasGrid.h"
 #include "tools/fuelgas/logic/gas_pipe_sizing.h"
 #include "ui_frmGas.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
     ui->setupUi(this);
@@ -19,9 +19,9 @@ frmGas::frmGas() : ui(std::make_unique<Ui::frmGas>()), record_(this) {
                         {ui->Command1, &frmGas::Command1_Click},
                         {ui->Command12, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Command2, &frmGas::printWindow},
-                        {ui->Command3, &frmGas::closeAll},
+                        {ui->Command3, &frmGas::endProgram},
                         {ui->Command6, [this] { showHelp(help::Gastext); }},
-                        {ui->Command5, [this] { Windows::show<frmGasGrid>(); }},
+                        {ui->Command5, [this] { WindowRegistry::show<frmGasGrid>(); }},
                         {ui->cmdOpen, [this] { record_.open(); }},
                         {ui->cmdSave, [this] { record_.saveAs(); }},
                         {ui->Option1, &frmGas::Option1_Click},
@@ -50,18 +50,18 @@ void frmGas::Command4_Click() {
     gas::GasSizingInput in;
     in.lowPressure = low;
     in.cubicFeetPerMinute = ui->Option5->isChecked();
-    in.runLength = qnum::s(ui->Text4->text());
-    in.fittings = qnum::s(ui->Combo1->currentText());
-    in.maxDrop = qnum::s(ui->Text6->text());
-    in.specificGravity = qnum::s(ui->Text7->text());
-    in.regulatorPressure = qnum::s(ui->Text15->text());
-    in.newLoad = qnum::s(ui->Text8->text());
-    in.runningTotal = qnum::s(ui->Text13->text());
-    in.sectionNumber = qnum::s(ui->Text10->text());
-    in.velocityLimit = qnum::s(ui->Text3->text());
+    in.runLength = qnum::toStdString(ui->Text4->text());
+    in.fittings = qnum::toStdString(ui->Combo1->currentText());
+    in.maxDrop = qnum::toStdString(ui->Text6->text());
+    in.specificGravity = qnum::toStdString(ui->Text7->text());
+    in.regulatorPressure = qnum::toStdString(ui->Text15->text());
+    in.newLoad = qnum::toStdString(ui->Text8->text());
+    in.runningTotal = qnum::toStdString(ui->Text13->text());
+    in.sectionNumber = qnum::toStdString(ui->Text10->text());
+    in.velocityLimit = qnum::toStdString(ui->Text3->text());
     // The counter is read with the inputs; a text that is no number counts as 0.
     std::int32_t counter = 0;
-    num::step([&] { counter = num::int32(num::readBack(qnum::s(ui->Text14->text()))); });
+    num::step([&] { counter = num::int32(num::readBack(qnum::toStdString(ui->Text14->text()))); });
 
     const gas::GasSizingOutcome out = gas::GasPipeSizing(in);
     if (out.stopMessage) {
@@ -69,22 +69,22 @@ void frmGas::Command4_Click() {
         return;
     }
     const gas::GasSizingResult& r = out.result;
-    ui->TEXT2->setText(qnum::q(r.velocityText));
-    if (r.section) ui->Text10->setText(qnum::q(r.sectionText));
-    ui->Text11->setText(qnum::q(r.totalText));
-    ui->Text13->setText(qnum::q(r.totalText));
-    ui->Text12->setText(qnum::q(r.sizeText));
+    ui->TEXT2->setText(qnum::toQString(r.velocityText));
+    if (r.section) ui->Text10->setText(qnum::toQString(r.sectionText));
+    ui->Text11->setText(qnum::toQString(r.totalText));
+    ui->Text13->setText(qnum::toQString(r.totalText));
+    ui->Text12->setText(qnum::toQString(r.sizeText));
     ui->Text8->setText(QStringLiteral(" "));
-    ui->Text1->setText(qnum::q(r.percentText));
+    ui->Text1->setText(qnum::toQString(r.percentText));
 
     // The log: the headings on every completed press, then the section's row.
-    frmGasGrid* grid = Windows::get<frmGasGrid>();
+    frmGasGrid* grid = WindowRegistry::get<frmGasGrid>();
     grid->writeHeader(qnum::toQStringList(gas::headings()));
     const gas::GasTabulationRow row =
-        gas::gasTabulationRow(counter, r, qnum::s(ui->Text13->text()));
+        gas::gasTabulationRow(counter, r, qnum::toStdString(ui->Text13->text()));
     if (row.warn) message(QString::fromLatin1(gas::kMsgOutOfSpaces));
     grid->writeRow(row.row, qnum::toQStringList(row.cells));
-    if (row.counterText) ui->Text14->setText(qnum::q(*row.counterText));
+    if (row.counterText) ui->Text14->setText(qnum::toQString(*row.counterText));
 }
 
 // ---------------------------------------------------------------- Clear
@@ -92,7 +92,7 @@ void frmGas::Command4_Click() {
 void frmGas::Command1_Click() {
     // Empties the log's data rows and its route number; the headings and the project
     // fields stay. The log is created hidden if it is not open, and not shown.
-    Windows::get<frmGasGrid>()->clearRows(QString());
+    WindowRegistry::get<frmGasGrid>()->clearRows(QString());
     ui->Text4->setText(QString());
     ui->Text8->setText(QString());
     for (QLineEdit* box :

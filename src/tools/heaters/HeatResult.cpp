@@ -100,8 +100,8 @@ void fillHeatResult(const QWidget* heater, HeatResult* report) {
     const auto* total = namedControl<const QLineEdit>(heater, "Text16");
     const heater::GeneralReportFigures figures = heater::generalReportFigures(
         total ? qnum::inputText(total) : std::string(),
-        qnum::s(report::controlText(heater, QStringLiteral("Combo22"))),
-        qnum::s(report::controlText(heater, QStringLiteral("Combo21"))));
+        qnum::toStdString(report::controlText(heater, QStringLiteral("Combo22"))),
+        qnum::toStdString(report::controlText(heater, QStringLiteral("Combo21"))));
 
     const bool instantaneous = namedControl<const QAbstractButton>(heater, "Option2")->isChecked();
     const QString unit = instantaneous ? QStringLiteral("HWSFU") : QStringLiteral("Gal/Hour");
@@ -123,11 +123,11 @@ void fillHeatResult(const QWidget* heater, HeatResult* report) {
     report::fill(heater, report, copies());
 
     if (figures.adjustedFlow) {
-        report->setBoxText(QStringLiteral("Text32"), qnum::q(*figures.adjustedFlow));
-        report->setBoxText(QStringLiteral("Text37"), qnum::q(*figures.adjustedFlow));
+        report->setBoxText(QStringLiteral("Text32"), qnum::toQString(*figures.adjustedFlow));
+        report->setBoxText(QStringLiteral("Text37"), qnum::toQString(*figures.adjustedFlow));
     }
     if (figures.buildingStorage)
-        report->setBoxText(QStringLiteral("Text39"), qnum::q(*figures.buildingStorage));
+        report->setBoxText(QStringLiteral("Text39"), qnum::toQString(*figures.buildingStorage));
 
     // A user row without a name loses its "X" and unit; nothing shows them again while the
     // report exists.

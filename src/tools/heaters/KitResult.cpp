@@ -129,7 +129,7 @@ KitResult::KitResult() : ui(std::make_unique<Ui::KitResult>()) {
 KitResult::~KitResult() = default;
 
 KitResult* fillKitchenReport(const QWidget* kitchen) {
-    KitResult* report = Windows::get<KitResult>();
+    KitResult* report = WindowRegistry::get<KitResult>();
     const auto text = [kitchen](const char* name) {
         return report::controlText(kitchen, QString::fromLatin1(name)).toStdString();
     };

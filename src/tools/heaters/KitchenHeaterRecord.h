@@ -7,7 +7,7 @@
 // window as it was; a cancelled or failed SaveAs shows "You didn't save anything!". The record
 // lasts for the run: a window opened again starts from what the last one held.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class KitchenHeaterRecord : public DataRecord {
   public:

@@ -3,7 +3,7 @@
 // the controls of frmheater. Besides the texts it keeps the unit captions, the selected method
 // and the visibility of the method's controls, so an opened file shows the window as saved.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class WaterHeaterRecord : public DataRecord {
   public:

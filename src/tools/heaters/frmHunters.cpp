@@ -1,7 +1,7 @@
 #include "tools/heaters/frmHunters.h"
 
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/logic/hunters_curve.h"
 #include "ui_frmHunters.h"
@@ -50,7 +50,7 @@ void frmHunters::Command1_Click() {
     ui->TEXT2->setText(qnum::textSingle(flow.gpm));
     // The general building tool takes the flow as its design flow at its next "Calculate";
     // it is neither shown nor recalculated here.
-    Windows::get<frmheater>()->takeHuntersFlow(ui->TEXT2->text());
+    WindowRegistry::get<frmheater>()->takeHuntersFlow(ui->TEXT2->text());
 }
 
 void frmHunters::Command3_Click() {

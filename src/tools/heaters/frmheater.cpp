@@ -3,15 +3,15 @@
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/heaters/HeatResult.h"
 #include "tools/heaters/WaterHeaterRecord.h"
 #include "tools/heaters/frmHunters.h"
 #include "tools/heaters/frmkitchen2.h"
 #include "tools/heaters/logic/water_heater_sizing.h"
 #include "ui_frmheater.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QComboBox>
 
@@ -37,15 +37,15 @@ constexpr DefaultRate kDefaultRates[] = {
 
 // A result: the program's own text, which the window reads back where it reads the box.
 void setText(QLineEdit* box, const std::optional<std::string>& text) {
-    if (text) qnum::setProgramText(box, qnum::q(*text));
+    if (text) qnum::setProgramText(box, qnum::toQString(*text));
 }
 
 std::string text(const QLineEdit* box) {
-    return qnum::s(box->text());
+    return qnum::toStdString(box->text());
 }
 
 std::string text(const QComboBox* box) {
-    return qnum::s(box->currentText());
+    return qnum::toStdString(box->currentText());
 }
 
 } // namespace
@@ -81,10 +81,10 @@ frmheater::frmheater() : ui(std::make_unique<Ui::frmheater>()) {
             {ui->cmdCalculate_4, &frmheater::cmdCalculate_Click},
             {ui->cmdClear_1, &frmheater::cmdClear_Click},
             {ui->cmdPrint_2, &frmheater::printWindow},
-            {ui->cmdClose_3, &frmheater::closeAll},
+            {ui->cmdClose_3, &frmheater::endProgram},
             {ui->Command2, [this] { showHelp(help::Htrtext1); }},
             {ui->Command5, [this] { launchCalculator(calculator::kPaths); }},
-            {ui->Command1, [this] { Windows::show<frmkitchen2>(); }},
+            {ui->Command1, [this] { WindowRegistry::show<frmkitchen2>(); }},
             {ui->Command6, &frmheater::Command6_Click},
             {ui->Command3, &frmheater::Command3_Click},
             {ui->Command4, &frmheater::Command4_Click},
@@ -210,8 +210,8 @@ void frmheater::takeHuntersFlow(const QString& gpm) {
 }
 
 void frmheater::Command6_Click() {
-    Windows::get<frmHunters>()->setFixtureUnits(ui->Text33->text());
-    Windows::show<frmHunters>();
+    WindowRegistry::get<frmHunters>()->setFixtureUnits(ui->Text33->text());
+    WindowRegistry::show<frmHunters>();
 }
 
 void frmheater::HeaterMethodSwitch(heater::HeaterMethod method) {
@@ -245,13 +245,13 @@ void frmheater::HeaterMethodSwitch(heater::HeaterMethod method) {
 }
 
 void frmheater::Command3_Click() {
-    HeatResult* report = Windows::get<HeatResult>();
+    HeatResult* report = WindowRegistry::get<HeatResult>();
     fillHeatResult(this, report);
-    Windows::show(report);
+    WindowRegistry::show(report);
 }
 
 void frmheater::Command4_Click() {
-    HeatResult* report = Windows::get<HeatResult>();
+    HeatResult* report = WindowRegistry::get<HeatResult>();
     fillHeatResult(this, report);
     report::print(report);
 }

@@ -6,7 +6,7 @@
 // kitchen tool its totals, the Hunter's curve its flow, the fixture counts tool its counts,
 // project fields and method.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 #include "tools/heaters/logic/heater_method.h"
 

@@ -3,14 +3,14 @@
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/heaters/KitResult.h"
 #include "tools/heaters/KitchenHeaterRecord.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/logic/kitchen_hot_water.h"
 #include "ui_frmkitchen2.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,11 +36,11 @@ frmkitchen2::frmkitchen2() : ui(std::make_unique<Ui::frmkitchen2>()) {
                  {{ui->cmdCalculate_4, &frmkitchen2::cmdCalculate_Click},
                   {ui->cmdClear_1, &frmkitchen2::cmdClear_Click},
                   {ui->cmdPrint_2, &frmkitchen2::printWindow},
-                  {ui->cmdClose_3, &frmkitchen2::closeAll},
+                  {ui->cmdClose_3, &frmkitchen2::endProgram},
                   {ui->Command1, &frmkitchen2::sendKitchenTotals},
                   {ui->Command2, [this] { showHelp(help::Kittext1); }},
                   {ui->Command5, [this] { launchCalculator(calculator::kPathsAlt); }},
-                  {ui->Command3, [this] { Windows::show(fillKitchenReport(this)); }},
+                  {ui->Command3, [this] { WindowRegistry::show(fillKitchenReport(this)); }},
                   {ui->Command4, [this] { report::print(fillKitchenReport(this)); }},
                   {ui->Open, [this] { record_->open(); }},
                   {ui->SaveAs, [this] { record_->saveAs(); }},
@@ -137,8 +137,8 @@ void frmkitchen2::HeaterMethodSwitch(HeaterMethod method) {
 }
 
 void frmkitchen2::sendKitchenTotals() {
-    Windows::get<frmheater>()->takeKitchenTotals(ui->Text18_5->text(), ui->Text18_8->text(),
-                                                 ui->Text24->text());
+    WindowRegistry::get<frmheater>()->takeKitchenTotals(ui->Text18_5->text(), ui->Text18_8->text(),
+                                                        ui->Text24->text());
 }
 
 void frmkitchen2::takeFixtureCounts(const FixtureCounts& c) {

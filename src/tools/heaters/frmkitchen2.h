@@ -5,7 +5,7 @@
 // general building tool; the fixture counts tool hands it counts and project fields through
 // takeFixtureCounts. Previews and prints its results on KitResult; saves to its own data file.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 #include "tools/heaters/logic/heater_method.h"
 

@@ -24,7 +24,7 @@ frmHorsepower::frmHorsepower(QWidget* parent) : ToolWindow(parent), ui(new Ui::f
     bindHandlers(this, {{ui->Command1, &frmHorsepower::Command1_Click},
                         {ui->Command2, &frmHorsepower::printWindow},
                         {ui->Command3, &frmHorsepower::Command3_Click},
-                        {ui->Command4, &frmHorsepower::closeAll}});
+                        {ui->Command4, &frmHorsepower::endProgram}});
 
     ui->Text1->setFocus();
 }
@@ -36,12 +36,12 @@ frmHorsepower::~frmHorsepower() {
 // Calculate
 void frmHorsepower::Command1_Click() {
     shell::BrakeHorsepowerInput in;
-    in.flow = qnum::s(ui->Text1->text());
-    in.head = qnum::s(ui->Text3->text());
-    in.pressure = qnum::s(ui->Text5->text());
-    in.gravity = qnum::s(ui->Text7->text());
-    in.efficiency = qnum::s(ui->Text8->text());
-    if (auto shown = shell::brakeHorsepower(in)) ui->Text6->setText(qnum::q(*shown));
+    in.flow = qnum::toStdString(ui->Text1->text());
+    in.head = qnum::toStdString(ui->Text3->text());
+    in.pressure = qnum::toStdString(ui->Text5->text());
+    in.gravity = qnum::toStdString(ui->Text7->text());
+    in.efficiency = qnum::toStdString(ui->Text8->text());
+    if (auto shown = shell::brakeHorsepower(in)) ui->Text6->setText(qnum::toQString(*shown));
 }
 
 // Clear: gravity and efficiency keep their values.

@@ -1,7 +1,7 @@
 #pragma once
 // The expansion loop data file: the project, the inputs and the results of frmExpand.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class ExpansionLoopRecord : public DataRecord {
   public:

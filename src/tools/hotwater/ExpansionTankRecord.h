@@ -1,7 +1,7 @@
 #pragma once
 // The thermal expansion tank data file: the project, the inputs and the results of thermal.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class ExpansionTankRecord : public DataRecord {
   public:

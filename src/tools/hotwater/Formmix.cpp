@@ -2,12 +2,12 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/hotwater/MixingValveRecord.h"
 #include "tools/hotwater/logic/mixing_valve.h"
 #include "ui_Formmix.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
     ui->setupUi(this);
@@ -28,7 +28,7 @@ Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
                         {ui->cmdClear_1, &Formmix::cmdClear_Click},
                         {ui->cmdPrint_2, &Formmix::printWindow},
                         // "Close" ends the whole program, as "Close ALL" does elsewhere.
-                        {ui->cmdClose_3, &Formmix::closeAll},
+                        {ui->cmdClose_3, &Formmix::endProgram},
                         {ui->Command1, [this] { showHelp(help::mixtext); }},
                         {ui->Command2, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->cmdLoad, [this] { record_->open(); }},
@@ -38,7 +38,7 @@ Formmix::Formmix() : ui(std::make_unique<Ui::Formmix>()) {
 Formmix::~Formmix() = default;
 
 void Formmix::SoftenerFlowMode() {
-    Windows::show(this);
+    WindowRegistry::show(this);
     setWindowTitle(QStringLiteral("Softener Flow"));
     ui->Label4_0->setText(QStringLiteral("Hardness In"));
     ui->Label4_1->setVisible(false);
@@ -64,10 +64,10 @@ void Formmix::SoftenerFlowMode() {
 
 void Formmix::cmdCalculate_Click() {
     mixing::ValveInput in;
-    in.cold = qnum::s(ui->Combo1_0->currentText());
-    in.hot = qnum::s(ui->Combo1_1->currentText());
-    in.mixed = qnum::s(ui->Combo1_2->currentText());
-    in.flow = qnum::s(ui->Text1->text());
+    in.cold = qnum::toStdString(ui->Combo1_0->currentText());
+    in.hot = qnum::toStdString(ui->Combo1_1->currentText());
+    in.mixed = qnum::toStdString(ui->Combo1_2->currentText());
+    in.flow = qnum::toStdString(ui->Text1->text());
     const mixing::ValveFlows f = mixing::mixingValveFlows(in);
     ui->Text7->setText(qnum::text(f.cold));
     ui->Text9->setText(qnum::text(f.hot));

@@ -3,7 +3,7 @@
 // deliver for a mixed flow demand. The same window serves the water softener selector in its
 // softener-bypass mode, splitting a total flow into the softener's bypass and treated flows.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ class Formmix : public ToolWindow {
     // hardness texts to 10 (in), 0 (softened) and 5 (out). Every call applies all of it again,
     // over whatever the user typed. There is no flag: the mode is the changed captions,
     // visibility and texts, and lasts as long as this window does.
-    //     Windows::get<Formmix>()->SoftenerFlowMode();
+    //     WindowRegistry::get<Formmix>()->SoftenerFlowMode();
     void SoftenerFlowMode();
 
     // The record of the data file, for the tool's own use and for tests.

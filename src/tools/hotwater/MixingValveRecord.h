@@ -2,7 +2,7 @@
 // The mixing valve data file: the project, the inputs and results of Formmix, then whether each
 // of its three bars shows.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class MixingValveRecord : public DataRecord {
   public:

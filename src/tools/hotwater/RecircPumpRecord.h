@@ -2,7 +2,7 @@
 // The recirculating pump window's data file record: the project fields, the pump label (twice,
 // with the caption of its label between), every input and every shown result.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class RecircPumpRecord : public DataRecord {
   public:

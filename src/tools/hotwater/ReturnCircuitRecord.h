@@ -2,7 +2,7 @@
 // The complex return circuit's data file record: the project fields, the three options, the
 // total and pump number, then the five boxes of each of the fourteen sections.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class ReturnCircuitRecord : public DataRecord {
   public:

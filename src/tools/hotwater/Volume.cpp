@@ -1,9 +1,9 @@
 #include "tools/hotwater/Volume.h"
 
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
 #include "tools/hotwater/logic/piping_volume.h"
 #include "ui_Volume.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QLineEdit>
 
@@ -37,7 +37,7 @@ Volume::Volume() : ui(std::make_unique<Ui::Volume>()) {
                   {ui->Command6, &Volume::Command6_Click},
                   {ui->Command7, &Volume::Command7_Click},
                   {ui->Command8, &Volume::printWindow},
-                  {ui->Command3_0, &Volume::closeAll},
+                  {ui->Command3_0, &Volume::endProgram},
                   {ui->Command10, [this] { launchCalculator(calculator::kPaths); }}});
 }
 
@@ -50,7 +50,7 @@ void Volume::Command1_Click() {
     std::vector<std::string> lengths;
     for (const QLineEdit* box : {ui->txtA, ui->txtB, ui->txtC, ui->txtD, ui->txtE, ui->txtF,
                                  ui->txtG, ui->txtH_0, ui->txtI_1, ui->Text1})
-        lengths.push_back(qnum::s(box->text()));
+        lengths.push_back(qnum::toStdString(box->text()));
     const std::optional<double> v = pipevol::pipeVolume(lengths);
     if (!v) {
         message(kLengthNotANumber);
@@ -69,7 +69,7 @@ void Volume::Command2_Click() {
 
 void Volume::Command4_Click() {
     const pipevol::PurgeTime t =
-        pipevol::purgeTime(qnum::inputText(ui->Text4), qnum::s(ui->Text5->text()));
+        pipevol::purgeTime(qnum::inputText(ui->Text4), qnum::toStdString(ui->Text5->text()));
     if (t.seconds) ui->Text6->setText(qnum::textSingle(*t.seconds));
     if (t.minutes) ui->Text11->setText(qnum::textSingle(*t.minutes));
 }
@@ -81,7 +81,8 @@ void Volume::Command5_Click() {
 
 void Volume::Command6_Click() {
     const std::optional<float> l = pipevol::maxBranchLength(
-        qnum::s(ui->Text7->text()), qnum::s(ui->Text8->text()), qnum::s(ui->Combo1->currentText()));
+        qnum::toStdString(ui->Text7->text()), qnum::toStdString(ui->Text8->text()),
+        qnum::toStdString(ui->Combo1->currentText()));
     if (l) ui->Text9->setText(qnum::textSingle(*l));
 }
 

@@ -3,11 +3,11 @@
 #include "framework/HelpWindow.h"
 #include "framework/Platform.h"
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/hotwater/ExpansionLoopRecord.h"
 #include "tools/hotwater/logic/expansion_loop.h"
 #include "ui_frmExpand.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 frmExpand::frmExpand() : ui(std::make_unique<Ui::frmExpand>()) {
     ui->setupUi(this);
@@ -25,7 +25,7 @@ frmExpand::frmExpand() : ui(std::make_unique<Ui::frmExpand>()) {
     bindHandlers(this, {{ui->cmdCalculate, &frmExpand::cmdCalculate_Click},
                         {ui->cmdClear, &frmExpand::cmdClear_Click},
                         {ui->cmdPrint, &frmExpand::printWindow},
-                        {ui->cmdClose, &frmExpand::closeAll},
+                        {ui->cmdClose, &frmExpand::endProgram},
                         {ui->Command1, [this] { showHelp(help::Lintext); }},
                         {ui->Command2, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Open, [this] { record_->open(); }},
@@ -36,14 +36,14 @@ frmExpand::~frmExpand() = default;
 
 void frmExpand::cmdCalculate_Click() {
     loop::LoopInput in;
-    in.length = qnum::s(ui->Text1->text());
-    in.tempRise = qnum::s(ui->Combo3->currentText());
-    in.material = qnum::s(ui->Combo1->currentText());
-    in.size = qnum::s(ui->Combo2->currentText());
+    in.length = qnum::toStdString(ui->Text1->text());
+    in.tempRise = qnum::toStdString(ui->Combo3->currentText());
+    in.material = qnum::toStdString(ui->Combo1->currentText());
+    in.size = qnum::toStdString(ui->Combo2->currentText());
     const loop::LoopResult r = loop::expansionLoop(in);
     // The warning comes while the boxes still show their earlier results.
     if (r.warning)
-        Platform::get().warning(qnum::q(loop::warningText(r.longestSection)),
+        Platform::get().warning(qnum::toQString(loop::warningText(r.longestSection)),
                                 QString::fromLatin1(loop::kWarningTitle));
     ui->Text8->setText(r.expansion ? qnum::text(*r.expansion) : QString());
     ui->Text9->setText(qnum::text(r.developedLength));

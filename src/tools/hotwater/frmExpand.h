@@ -3,7 +3,7 @@
 // a warning past 1-1/2 inches with the longest section that stays within it, and the U-shaped
 // loop (developed length, legs, width) that absorbs the growth.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

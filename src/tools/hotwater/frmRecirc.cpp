@@ -2,21 +2,21 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/hotwater/frmcircuit.h"
 #include "tools/hotwater/logic/recirc_pump_sizing.h"
 #include "ui_frmRecirc.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
 void write(QLabel* label, const std::optional<std::string>& text) {
-    if (text) label->setText(qnum::q(*text));
+    if (text) label->setText(qnum::toQString(*text));
 }
 
 void write(QLineEdit* box, const std::optional<std::string>& text) {
-    if (text) box->setText(qnum::q(*text));
+    if (text) box->setText(qnum::toQString(*text));
 }
 
 } // namespace
@@ -36,8 +36,8 @@ frmRecirc::frmRecirc() : ui(std::make_unique<Ui::frmRecirc>()), record_(this) {
     bindHandlers(this, {{ui->cmdCalculate_4, &frmRecirc::cmdCalculate_Click},
                         {ui->cmdClear_1, &frmRecirc::cmdClear_Click},
                         {ui->cmdPrint_2, &frmRecirc::printWindow},
-                        {ui->cmdClose_3, &frmRecirc::closeAll},
-                        {ui->Command1, [this] { Windows::show<frmcircuit>(); }},
+                        {ui->cmdClose_3, &frmRecirc::endProgram},
+                        {ui->Command1, [this] { WindowRegistry::show<frmcircuit>(); }},
                         {ui->Command2, [this] { showHelp(help::Recirctext); }},
                         {ui->Command3, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Open, [this] { record_.open(); }},
@@ -51,18 +51,18 @@ void frmRecirc::cmdCalculate_Click() {
     const QLineEdit* supply[] = {ui->txtA, ui->txtB, ui->txtC,   ui->txtD,  ui->txtE,
                                  ui->txtF, ui->txtG, ui->txtH_0, ui->txtI_1};
     for (int i = 0; i < recirc::kSupplySizes; ++i)
-        in.supplyLengths[i] = qnum::s(supply[i]->text());
-    in.insulation = qnum::s(ui->Combo5->currentText());
-    in.ambient = qnum::s(ui->cboM_2->currentText());
-    in.hotWater = qnum::s(ui->cboN_3->currentText());
-    in.allowableDrop = qnum::s(ui->cboO_4->currentText());
-    in.returnSize = qnum::s(ui->Combo1->currentText());
-    in.returnLength = qnum::s(ui->Text9->text());
-    in.fittings = qnum::s(ui->Combo2->currentText());
-    in.cValue = qnum::s(ui->Combo3->currentText());
-    in.valveLoss = qnum::s(ui->Combo4->currentText());
-    in.selectedFlow = qnum::s(ui->Text6->text());
-    in.minimumFlowCaption = qnum::s(ui->lblT_4->text());
+        in.supplyLengths[i] = qnum::toStdString(supply[i]->text());
+    in.insulation = qnum::toStdString(ui->Combo5->currentText());
+    in.ambient = qnum::toStdString(ui->cboM_2->currentText());
+    in.hotWater = qnum::toStdString(ui->cboN_3->currentText());
+    in.allowableDrop = qnum::toStdString(ui->cboO_4->currentText());
+    in.returnSize = qnum::toStdString(ui->Combo1->currentText());
+    in.returnLength = qnum::toStdString(ui->Text9->text());
+    in.fittings = qnum::toStdString(ui->Combo2->currentText());
+    in.cValue = qnum::toStdString(ui->Combo3->currentText());
+    in.valveLoss = qnum::toStdString(ui->Combo4->currentText());
+    in.selectedFlow = qnum::toStdString(ui->Text6->text());
+    in.minimumFlowCaption = qnum::toStdString(ui->lblT_4->text());
 
     const recirc::RecircTexts t = recirc::recircPumpSizing(in);
     write(ui->lblS_3, t.heatLoss);

@@ -2,10 +2,10 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/hotwater/logic/return_circuit.h"
 #include "ui_frmcircuit.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ frmcircuit::frmcircuit() : ui(std::make_unique<Ui::frmcircuit>()), record_(this)
                         {ui->Command5, [this] { showHelp(help::Complextext); }},
                         {ui->Command6, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Command4, &frmcircuit::printWindow},
-                        {ui->Command3, &frmcircuit::closeAll},
+                        {ui->Command3, &frmcircuit::endProgram},
                         {ui->Open, [this] { record_.open(); }},
                         {ui->SaveAs, [this] { record_.saveAs(); }}});
 }
@@ -63,19 +63,19 @@ void frmcircuit::Command2_Click() {
     hwreturn::CircuitInput in;
     for (int i = 0; i < hwreturn::kSections; ++i) {
         const Section& s = sections_[i];
-        in.sections[i] = {qnum::s(s.length->text()), qnum::s(s.flow->text()),
-                          qnum::s(s.size->currentText())};
+        in.sections[i] = {qnum::toStdString(s.length->text()), qnum::toStdString(s.flow->text()),
+                          qnum::toStdString(s.size->currentText())};
     }
-    in.valveLoss = qnum::s(ui->Combo17->currentText());
-    in.fittings = qnum::s(ui->Combo15->currentText());
-    in.cFactor = qnum::s(ui->Combo16->currentText());
+    in.valveLoss = qnum::toStdString(ui->Combo17->currentText());
+    in.fittings = qnum::toStdString(ui->Combo15->currentText());
+    in.cFactor = qnum::toStdString(ui->Combo16->currentText());
 
     const hwreturn::CircuitTexts t = hwreturn::resultTexts(hwreturn::returnCircuit(in));
     for (int i = 0; i < hwreturn::kSections; ++i)
-        sections_[i].head->setText(qnum::q(t.heads[i]));
+        sections_[i].head->setText(qnum::toQString(t.heads[i]));
     for (int i = 0; i < hwreturn::kSections; ++i)
-        sections_[i].rate->setText(qnum::q(t.rates[i]));
-    ui->Text58->setText(qnum::q(t.total));
+        sections_[i].rate->setText(qnum::toQString(t.rates[i]));
+    ui->Text58->setText(qnum::toQString(t.total));
 }
 
 // Clear resets every section and the results and the pump number; the project fields and the

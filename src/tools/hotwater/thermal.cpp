@@ -2,13 +2,13 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/hotwater/ExpansionTankRecord.h"
 #include "tools/hotwater/Volume.h"
 #include "tools/hotwater/logic/thermal_expansion.h"
 #include "ui_thermal.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QMouseEvent>
 
@@ -34,7 +34,7 @@ thermal::thermal() : ui(std::make_unique<Ui::thermal>()) {
     bindHandlers(this, {{ui->cmdCalculate, &thermal::cmdCalculate_Click},
                         {ui->cmdClear, &thermal::cmdClear_Click},
                         {ui->cmdPrint, &thermal::printWindow},
-                        {ui->cmdClose, &thermal::closeAll},
+                        {ui->cmdClose, &thermal::endProgram},
                         {ui->Command2, [this] { showHelp(help::Thertext); }},
                         {ui->Command3, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Open, [this] { record_->open(); }},
@@ -60,13 +60,13 @@ bool thermal::eventFilter(QObject* watched, QEvent* event) {
 
 void thermal::cmdCalculate_Click() {
     tank::TankInput in;
-    in.precharge = qnum::s(ui->Combo1_0->currentText());
-    in.staticPressure = qnum::s(ui->Combo1_1->currentText());
-    in.maximumPressure = qnum::s(ui->Combo1_2->currentText());
-    in.cold = qnum::s(ui->Combo4->currentText());
-    in.hot = qnum::s(ui->Combo5_0->currentText());
-    in.storageVolume = qnum::s(ui->Text3_0->text());
-    in.pipingVolume = qnum::s(ui->Text4->text());
+    in.precharge = qnum::toStdString(ui->Combo1_0->currentText());
+    in.staticPressure = qnum::toStdString(ui->Combo1_1->currentText());
+    in.maximumPressure = qnum::toStdString(ui->Combo1_2->currentText());
+    in.cold = qnum::toStdString(ui->Combo4->currentText());
+    in.hot = qnum::toStdString(ui->Combo5_0->currentText());
+    in.storageVolume = qnum::toStdString(ui->Text3_0->text());
+    in.pipingVolume = qnum::toStdString(ui->Text4->text());
     const tank::TankResult r = tank::expansionTankSizing(in);
     if (r.outcome != tank::TankOutcome::Results) {
         // The results keep their earlier text.
@@ -87,5 +87,5 @@ void thermal::cmdClear_Click() {
 }
 
 void thermal::Picture2_Click() {
-    Windows::show<Volume>();
+    WindowRegistry::show<Volume>();
 }

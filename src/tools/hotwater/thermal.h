@@ -3,7 +3,7 @@
 // water system's diaphragm expansion tank. Opens the piping volume calculator for users who
 // need the piping volume; the user carries that volume back by hand.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

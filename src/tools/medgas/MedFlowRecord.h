@@ -2,7 +2,7 @@
 // The medical gas flow calculator's data file record: the job fields, the gas, the counts,
 // the room flow, the probability, the total and the ventilator group's state.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class MedFlowRecord : public DataRecord {
   public:

@@ -1,6 +1,6 @@
 #include "tools/medgas/MedSizerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/medgas/frmMedGrid.h"
 #include "tools/medgas/logic/med_gas_sizing.h"
 
@@ -10,12 +10,12 @@ void writeHeader() {
     QStringList headings;
     for (const std::string& h : medgas::headings())
         headings += QString::fromStdString(h);
-    Windows::get<frmMedGrid>()->writeHeader(headings);
+    WindowRegistry::get<frmMedGrid>()->writeHeader(headings);
 }
 
 QList<RecordField> medSizerFields(QWidget* sizer) {
     const auto self = [sizer]() -> QWidget* { return sizer; };
-    const auto grid = []() -> QWidget* { return Windows::get<frmMedGrid>(); };
+    const auto grid = []() -> QWidget* { return WindowRegistry::get<frmMedGrid>(); };
     const auto text = [&](const char* control) {
         return textField(8, self, QString::fromLatin1(control));
     };
@@ -87,5 +87,5 @@ MedSizerRecord::MedSizerRecord(QWidget* sizer) : DataRecord(sizer, medSizerField
     // The headings are not saved; Open writes them before its dialog, even when it is
     // cancelled, and shows the log as soon as the file is open.
     beforeOpenDialog = [] { writeHeader(); };
-    afterFileOpened = [] { Windows::show<frmMedGrid>(); };
+    afterFileOpened = [] { WindowRegistry::show<frmMedGrid>(); };
 }

@@ -3,7 +3,7 @@
 // running total and counter, its flow calculator mode and relabelled captions, and from its
 // tabulation window the project fields and every data cell.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class MedSizerRecord : public DataRecord {
   public:

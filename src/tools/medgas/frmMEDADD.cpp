@@ -2,12 +2,12 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/medgas/GasFlowChart.h"
 #include "tools/medgas/frmMed.h"
 #include "ui_frmMEDADD.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,7 +52,7 @@ frmMEDADD::frmMEDADD() : ui(std::make_unique<Ui::frmMEDADD>()), record_(this) {
                         {ui->Command18, [this] { addTo(ui->Text12, 5); }},
                         {ui->Command15, &frmMEDADD::Command15_Click},
                         {ui->Command16, &frmMEDADD::printWindow},
-                        {ui->Command19, [this] { Windows::show<frmMed>(); }},
+                        {ui->Command19, [this] { WindowRegistry::show<frmMed>(); }},
                         {ui->Command2, &frmMEDADD::Command2_Click},
                         {ui->Command4, &frmMEDADD::Command4_Click},
                         {ui->Command20, [this] { launchCalculator(calculator::kPaths); }},
@@ -109,7 +109,7 @@ void frmMEDADD::Command1_Click() {
     texts.d = qnum::inputText(ui->Text4);
     texts.e = qnum::inputText(ui->Text5);
     texts.ventilators = qnum::inputText(ui->Text12);
-    texts.roomFlow = qnum::s(ui->Combo1->currentText());
+    texts.roomFlow = qnum::toStdString(ui->Combo1->currentText());
     const Gas gas = computedGas();
 
     if (MedFlowTransfer::pipeSizerShown() && !MedFlowTransfer::gasAgrees(gas))
@@ -117,7 +117,7 @@ void frmMEDADD::Command1_Click() {
     ui->Label7->setText(QString::fromLatin1(medflow::flowUnit(gas)));
     const medflow::FlowResult result =
         medflow::SimultaneousUseFlow(medflow::flowInput(gas, z, texts));
-    ui->Text6->setText(qnum::q(medflow::totalText(result.total)));
+    ui->Text6->setText(qnum::toQString(medflow::totalText(result.total)));
 
     MedFlowTransfer::writeTotal(ui->Text6->text());
     if (MedFlowTransfer::pipeSizerShown()) MedFlowTransfer::activateAndCalculate();
@@ -128,7 +128,7 @@ void frmMEDADD::Command1_Click() {
 void frmMEDADD::addTo(QLineEdit* box, double step) {
     // A box that holds no number is left as it is.
     num::step([&] {
-        const double count = num::D(qnum::inputText(box));
+        const double count = num::readDouble(qnum::inputText(box));
         qnum::setProgramText(box, qnum::text(num::checked(count + step)));
     });
 }
@@ -161,19 +161,19 @@ void frmMEDADD::Option10_Click() {
 
 void frmMEDADD::Command15_Click() {
     if (ui->Option1->isChecked())
-        Windows::show<OXYGASFLOW>();
+        WindowRegistry::show<OXYGASFLOW>();
     else if (ui->Option3->isChecked())
-        Windows::show<VacGasFlow>();
+        WindowRegistry::show<VacGasFlow>();
     else if (ui->Option2->isChecked())
-        Windows::show<AirGasFlow>();
+        WindowRegistry::show<AirGasFlow>();
     else if (ui->Option4->isChecked())
-        Windows::show<NitroxGasFlow>();
+        WindowRegistry::show<NitroxGasFlow>();
     else if (ui->Option5->isChecked())
-        Windows::show<NitrogenGasFlow>();
+        WindowRegistry::show<NitrogenGasFlow>();
     else if (ui->Option6->isChecked())
-        Windows::show<CarbonGasFlow>();
+        WindowRegistry::show<CarbonGasFlow>();
     else if (ui->Option10->isChecked())
-        Windows::show<WAGDGasFlow>();
+        WindowRegistry::show<WAGDGasFlow>();
 }
 
 // Clears the whole medical gas work: the counts and total here, the pipe sizer's results and
@@ -186,7 +186,7 @@ void frmMEDADD::Command2_Click() {
         box->setText(zero);
     ui->Label7->setText(QStringLiteral(" "));
 
-    Windows::get<frmMed>()->clearAllWork();
+    WindowRegistry::get<frmMed>()->clearAllWork();
 }
 
 void frmMEDADD::Command4_Click() {
@@ -200,11 +200,11 @@ void frmMEDADD::Command4_Click() {
 namespace MedFlowTransfer {
 
 void resetRunningTotal() {
-    Windows::get<frmMed>()->restartRunningTotal();
+    WindowRegistry::get<frmMed>()->restartRunningTotal();
 }
 
 bool pipeSizerShown() {
-    return Windows::get<frmMed>()->isVisible();
+    return WindowRegistry::get<frmMed>()->isVisible();
 }
 
 bool gasAgrees(Gas gas) {
@@ -233,11 +233,11 @@ bool gasAgrees(Gas gas) {
     case Gas::None:
         break;
     }
-    return Windows::get<frmMed>()->isGasSelected(sizerGas);
+    return WindowRegistry::get<frmMed>()->isGasSelected(sizerGas);
 }
 
 void writeTotal(const QString& total) {
-    Windows::get<frmMed>()->takeFlowCalculatorTotal(total);
+    WindowRegistry::get<frmMed>()->takeFlowCalculatorTotal(total);
 }
 
 void activateAndCalculate() {
@@ -252,7 +252,7 @@ void activateAndCalculate() {
             break;
         }
     }
-    frmMed* sizer = Windows::get<frmMed>();
+    frmMed* sizer = WindowRegistry::get<frmMed>();
     QCoreApplication::postEvent(sizer,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
 }

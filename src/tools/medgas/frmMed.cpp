@@ -2,13 +2,13 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/record_codec.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMedGrid.h"
 #include "ui_frmMed.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 using medgas::Gas;
 
@@ -29,7 +29,7 @@ frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
                         {ui->Command5, &frmMed::Command5_Click},
                         {ui->Command1, &frmMed::Command1_Click},
                         {ui->Command2, &frmMed::printWindow},
-                        {ui->Command3, &frmMed::closeAll},
+                        {ui->Command3, &frmMed::endProgram},
                         {ui->Command9, [this] { showHelp(help::Medtext1); }},
                         {ui->Command12, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Command13, [] { showFlowCalculator(); }},
@@ -68,16 +68,16 @@ frmMed::frmMed() : ui(std::make_unique<Ui::frmMed>()), record_(this) {
 frmMed::~frmMed() = default;
 
 frmMedGrid* frmMed::grid() {
-    return Windows::get<frmMedGrid>();
+    return WindowRegistry::get<frmMedGrid>();
 }
 
 bool frmMed::flowCalculatorVisible() {
-    const QWidget* calculator = Windows::find<frmMEDADD>();
+    const QWidget* calculator = WindowRegistry::find<frmMEDADD>();
     return calculator && calculator->isVisible();
 }
 
 void frmMed::showFlowCalculator() {
-    Windows::show<frmMEDADD>();
+    WindowRegistry::show<frmMEDADD>();
 }
 
 // ---------------------------------------------------------------- from the flow calculator
@@ -138,25 +138,25 @@ void frmMed::Command4_Click() {
     medgas::MedSizingInput in;
     in.gas = selectedGas();
     in.calculatorShown = ui->Frame5->isVisibleTo(this);
-    in.runLength = qnum::s(ui->Text4->text());
-    in.fittings = qnum::s(ui->Combo1->currentText());
-    in.maxLoss = qnum::s(ui->Text6->text());
-    in.regulator = qnum::s(ui->Text15->text());
-    in.useFactor = qnum::s(ui->Text5->text());
-    in.newFlow = qnum::s(ui->Text8->text());
-    in.calculatorTotal = qnum::s(ui->Text17->text());
-    in.sectionNumber = qnum::s(ui->Text10->text());
-    in.runningTotal = qnum::s(ui->Text13->text());
-    in.counter = qnum::s(ui->Text14->text());
+    in.runLength = qnum::toStdString(ui->Text4->text());
+    in.fittings = qnum::toStdString(ui->Combo1->currentText());
+    in.maxLoss = qnum::toStdString(ui->Text6->text());
+    in.regulator = qnum::toStdString(ui->Text15->text());
+    in.useFactor = qnum::toStdString(ui->Text5->text());
+    in.newFlow = qnum::toStdString(ui->Text8->text());
+    in.calculatorTotal = qnum::toStdString(ui->Text17->text());
+    in.sectionNumber = qnum::toStdString(ui->Text10->text());
+    in.runningTotal = qnum::toStdString(ui->Text13->text());
+    in.counter = qnum::toStdString(ui->Text14->text());
 
     using Stop = medgas::MedSizingOutcome::Stop;
     const medgas::MedSizingOutcome out = medgas::calculate(in);
     if (out.stop == Stop::ReversedPressures) {
-        message(qnum::q(out.message));
+        message(qnum::toQString(out.message));
         return;
     }
     if (out.stop == Stop::MissingInput) {
-        message(qnum::q(out.message));
+        message(qnum::toQString(out.message));
         ui->Text17->setText(kBlank);
         return;
     }
@@ -164,20 +164,20 @@ void frmMed::Command4_Click() {
     // The checks passed: the panel's sum starts again, and its total is used up.
     ui->Text22->setText(QStringLiteral("0"));
     ui->Text17->setText(kBlank);
-    if (!out.unitText.empty()) ui->Label20_0->setText(qnum::q(out.unitText));
-    if (out.velocityText) ui->Text1->setText(qnum::q(*out.velocityText));
+    if (!out.unitText.empty()) ui->Label20_0->setText(qnum::toQString(out.unitText));
+    if (out.velocityText) ui->Text1->setText(qnum::toQString(*out.velocityText));
     if (out.stop == Stop::RangeExceeded) {
-        message(qnum::q(out.message));
+        message(qnum::toQString(out.message));
         ui->Text17->setText(kBlank);
         return;
     }
 
-    if (out.sectionText) ui->Text10->setText(qnum::q(*out.sectionText));
-    ui->Text13->setText(qnum::q(out.totalText));
-    ui->Text11->setText(qnum::q(out.totalText));
-    ui->Text12->setText(qnum::q(out.sizeText));
+    if (out.sectionText) ui->Text10->setText(qnum::toQString(*out.sectionText));
+    ui->Text13->setText(qnum::toQString(out.totalText));
+    ui->Text11->setText(qnum::toQString(out.totalText));
+    ui->Text12->setText(qnum::toQString(out.sizeText));
     ui->Text8->setText(kBlank);
-    ui->Text18->setText(qnum::q(out.percentText));
+    ui->Text18->setText(qnum::toQString(out.percentText));
 
     // The log: the headings on every completed section, then its row at counter + 1.
     frmMedGrid* log = grid();
@@ -185,7 +185,7 @@ void frmMed::Command4_Click() {
     const medgas::MedTabulationStep& step = out.tabulation;
     if (step.full) message(QString::fromLatin1(medgas::kMsgOutOfSpace));
     if (step.row) log->writeRow(*step.row, qnum::toQStringList(step.cells));
-    if (step.counterText) ui->Text14->setText(qnum::q(*step.counterText));
+    if (step.counterText) ui->Text14->setText(qnum::toQString(*step.counterText));
     ui->Text17->setText(kBlank);
 }
 
@@ -273,14 +273,14 @@ void frmMed::Command11_Click() {
 
 // Calculate flow for section: one outlet kind at a time into the section's sum.
 void frmMed::Command7_Click() {
-    const medgas::OutletGroupSum sum =
-        medgas::addOutletGroup(qnum::s(ui->Text22->text()), qnum::s(ui->Text7->text()),
-                               qnum::s(ui->Text9->text()), qnum::s(ui->Text16->text()));
-    ui->Text17->setText(qnum::q(sum.totalText));
+    const medgas::OutletGroupSum sum = medgas::addOutletGroup(
+        qnum::toStdString(ui->Text22->text()), qnum::toStdString(ui->Text7->text()),
+        qnum::toStdString(ui->Text9->text()), qnum::toStdString(ui->Text16->text()));
+    ui->Text17->setText(qnum::toQString(sum.totalText));
     ui->Text7->setText(kBlank);
     ui->Text9->setText(kBlank);
     ui->Text16->setText(kBlank);
-    ui->Text22->setText(qnum::q(sum.accumulatorText));
+    ui->Text22->setText(qnum::toQString(sum.accumulatorText));
     setDefaultButton(ui->Command4);
 }
 
@@ -335,7 +335,7 @@ void frmMed::Command1_Click() {
 // Show Tabulation Form: the log takes the name of the gas selected now.
 void frmMed::Command5_Click() {
     frmMedGrid* log = grid();
-    Windows::show(log);
+    WindowRegistry::show(log);
     const Gas gas = selectedGas();
     if (gas == Gas::None) return;
     if (QLineEdit* name = log->keyBox())

@@ -16,7 +16,7 @@ BoostResut::~BoostResut() = default;
 
 ReportFill boostResutFill(const QWidget* booster) {
     const auto text = [booster](const char* control) {
-        return qnum::s(report::controlText(booster, QString::fromLatin1(control)));
+        return qnum::toStdString(report::controlText(booster, QString::fromLatin1(control)));
     };
     const booster::ReportTexts figures =
         booster::reportFigures(text("Combo9"), text("Text11"), text("Combo6"), text("Text15"));
@@ -25,10 +25,10 @@ ReportFill boostResutFill(const QWidget* booster) {
                            const QString& box) -> ReportBox {
         if (!value)
             return {QString(), box, [box] {
-                        const QWidget* member = Windows::find(QStringLiteral("BoostResut"));
+                        const QWidget* member = WindowRegistry::find(QStringLiteral("BoostResut"));
                         return member ? report::controlText(member, box) : QString();
                     }};
-        const QString t = qnum::q(*value);
+        const QString t = qnum::toQString(*value);
         return {QString(), box, [t] { return t; }};
     };
     return {

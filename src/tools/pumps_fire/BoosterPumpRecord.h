@@ -3,7 +3,7 @@
 // reserved fields that only ever carry over what an opened file held there, then the pump
 // label, the pump flow and the pressure entering the building.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class BoosterPumpRecord : public DataRecord {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 // The fire pump data file: the project, the inputs and the results of frmFPump.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class FirePumpRecord : public DataRecord {
   public:

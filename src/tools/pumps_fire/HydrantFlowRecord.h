@@ -2,7 +2,7 @@
 // The hydrant flow test data file: the project, the test readings and the results of
 // frmFireflow.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class HydrantFlowRecord : public DataRecord {
   public:

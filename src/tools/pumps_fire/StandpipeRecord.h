@@ -2,7 +2,7 @@
 // The standpipe friction data file: the project, the pipe and the twelve sections' boxes of
 // frmStandpipe, whose section boxes are named here for the window and the record alike.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "tools/pumps_fire/logic/standpipe_friction.h"
 
 #include <array>

@@ -4,13 +4,13 @@
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/pumps_fire/BoostResutB.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/pumps_fire/logic/street_pressure.h"
 #include "ui_Street2.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QRadioButton>
 
@@ -59,7 +59,7 @@ const ReportFill& streetReportFill() {
 } // namespace
 
 BoostResutB* Street2::fillReport() {
-    BoostResutB* member = Windows::get<BoostResutB>();
+    BoostResutB* member = WindowRegistry::get<BoostResutB>();
     report::fill(this, member, streetReportFill());
     for (auto [source, name] :
          {std::pair{ui->Option1, "Option1"}, std::pair{ui->Option2, "Option2"}})
@@ -95,8 +95,8 @@ void Street2::sendBoosterInputs() {
     in.date = box(ui->Text1_0);
     in.projectNumber = box(ui->Text4_0);
     in.projectName = box(ui->TEXT2);
-    Windows::get<frmBooster3>()->takeStreetInputs(in);
-    Windows::show<frmBooster3>();
+    WindowRegistry::get<frmBooster3>()->takeStreetInputs(in);
+    WindowRegistry::show<frmBooster3>();
 }
 
 Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
@@ -118,11 +118,11 @@ Street2::Street2() : ui(std::make_unique<Ui::Street2>()), record_(this) {
         this, {{ui->Command7, &Street2::Command7_Click},
                {ui->Command2, &Street2::Command2_Click},
                {ui->Command8, &Street2::sendBoosterInputs},
-               {ui->Command9, [this] { Windows::show(fillReport()); }},
+               {ui->Command9, [this] { WindowRegistry::show(fillReport()); }},
                // The preview has no Close button: it is printed as it is, neither shown nor hidden.
                {ui->Command10, [this] { report::print(fillReport()); }},
                {ui->Command3, &Street2::printWindow},
-               {ui->Command4, &Street2::closeAll},
+               {ui->Command4, &Street2::endProgram},
                {ui->Command1, [this] { showHelp(help::strtext); }},
                {ui->Command11, [this] { launchCalculator(calculator::kPaths); }},
                {ui->Command5, [this] { record_.open(); }},
@@ -138,25 +138,25 @@ void Street2::takeDemand(const QString& demand) {
 void Street2::Command7_Click() {
     street::StreetInput in;
     in.demand = qnum::inputText(ui->Text5);
-    in.streetPressure = qnum::s(ui->Text6->text());
-    in.tapDrop = qnum::s(ui->Combo1->currentText());
-    in.mainDrop = qnum::s(ui->Combo2->currentText());
-    in.riserHeight = qnum::s(ui->Text7->text());
-    in.pipeSize = qnum::s(ui->Combo3->currentText());
-    in.cValue = qnum::s(ui->Combo4->currentText());
-    in.serviceLength = qnum::s(ui->Text8->text());
-    in.meterDrop = qnum::s(ui->Combo5->currentText());
-    in.serviceLosses = qnum::s(ui->Text9->text());
-    in.backflowLoss = qnum::s(ui->Combo6->currentText());
-    in.highestFixture = qnum::s(ui->Text10->text());
-    in.longestRun = qnum::s(ui->Text11->text());
-    in.fittings = qnum::s(ui->Combo7->currentText());
-    in.minimumPressure = qnum::s(ui->Combo8->currentText());
-    in.otherLosses = qnum::s(ui->Text12->text());
+    in.streetPressure = qnum::toStdString(ui->Text6->text());
+    in.tapDrop = qnum::toStdString(ui->Combo1->currentText());
+    in.mainDrop = qnum::toStdString(ui->Combo2->currentText());
+    in.riserHeight = qnum::toStdString(ui->Text7->text());
+    in.pipeSize = qnum::toStdString(ui->Combo3->currentText());
+    in.cValue = qnum::toStdString(ui->Combo4->currentText());
+    in.serviceLength = qnum::toStdString(ui->Text8->text());
+    in.meterDrop = qnum::toStdString(ui->Combo5->currentText());
+    in.serviceLosses = qnum::toStdString(ui->Text9->text());
+    in.backflowLoss = qnum::toStdString(ui->Combo6->currentText());
+    in.highestFixture = qnum::toStdString(ui->Text10->text());
+    in.longestRun = qnum::toStdString(ui->Text11->text());
+    in.fittings = qnum::toStdString(ui->Combo7->currentText());
+    in.minimumPressure = qnum::toStdString(ui->Combo8->currentText());
+    in.otherLosses = qnum::toStdString(ui->Text12->text());
 
     const street::StreetResult r = street::streetPressure(in);
-    ui->Text13->setText(qnum::q(r.available));
-    if (r.rate) ui->Text14->setText(qnum::q(*r.rate));
+    ui->Text13->setText(qnum::toQString(r.available));
+    if (r.rate) ui->Text14->setText(qnum::toQString(*r.rate));
     // Both buttons are set on every press; checking one clears the other.
     (r.boosterRecommended ? ui->Option1 : ui->Option2)->setChecked(true);
 }

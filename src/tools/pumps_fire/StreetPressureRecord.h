@@ -2,7 +2,7 @@
 // The street pressure analysis's data file record: the project fields, the sixteen inputs, the
 // two results and the recommendation as the two option values.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class StreetPressureRecord : public DataRecord {
   public:

@@ -3,13 +3,13 @@
 #include "framework/HelpWindow.h"
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/pumps_fire/BoostResut.h"
 #include "tools/pumps_fire/logic/booster_pump.h"
-#include "tools/horsepower/frmHorsepower.h"
 #include "ui_frmBooster3.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QSignalBlocker>
 
@@ -31,7 +31,7 @@ void put(QComboBox* box, const frmBooster3::SentText& sent) {
 }
 
 void write(QLineEdit* box, const std::optional<std::string>& text) {
-    if (text) box->setText(qnum::q(*text));
+    if (text) box->setText(qnum::toQString(*text));
 }
 
 } // namespace
@@ -54,14 +54,14 @@ frmBooster3::frmBooster3() : ui(std::make_unique<Ui::frmBooster3>()), record_(th
             {ui->Command7, &frmBooster3::Command7_Click},
             {ui->Command2, &frmBooster3::Command2_Click},
             {ui->Command1, [this] { showHelp(help::BOOSTTEXT); }},
-            {ui->Command8, [this] { Windows::show<frmHorsepower>(); }},
+            {ui->Command8, [this] { WindowRegistry::show<frmHorsepower>(); }},
             {ui->Command10, [this] { report::preview<BoostResut>(this, boostResutFill(this)); }},
             {ui->Command9, [this] { report::printReport<BoostResut>(this, boostResutFill(this)); }},
             {ui->Command3, &frmBooster3::printWindow},
             {ui->Command5, [this] { record_.open(); }},
             {ui->Command6, [this] { record_.saveAs(); }},
             {ui->Command11, [this] { launchCalculator(calculator::kPaths); }},
-            {ui->Command4, &frmBooster3::closeAll},
+            {ui->Command4, &frmBooster3::endProgram},
         });
 }
 
@@ -96,25 +96,25 @@ void frmBooster3::takeStreetInputs(const StreetInputs& in) {
 void frmBooster3::Command7_Click() {
     booster::BoosterInput in;
     in.demand = qnum::inputText(ui->Text4);
-    in.streetPressure = qnum::s(ui->Text5->text());
-    in.tapDrop = qnum::s(ui->Combo1->currentText());
-    in.futureDrop = qnum::s(ui->Text6->text());
-    in.pumpHeight = qnum::s(ui->Text7->text());
-    in.pipeSize = qnum::s(ui->Combo2->currentText());
-    in.cValue = qnum::s(ui->Combo3->currentText());
-    in.serviceLength = qnum::s(ui->Text8->text());
-    in.outsideLosses = qnum::s(ui->Combo4->currentText());
-    in.insideLosses = qnum::s(ui->Text9->text());
-    in.backflowLoss = qnum::s(ui->Combo5->currentText());
-    in.highestFixture = qnum::s(ui->Text10->text());
-    in.longestRun = qnum::s(ui->Text11->text());
-    in.fittings = qnum::s(ui->Combo6->currentText());
-    in.minimumPressure = qnum::s(ui->Combo7->currentText());
-    in.otherLosses = qnum::s(ui->Text12->text());
-    in.valveLoss = qnum::s(ui->Combo8->currentText());
-    in.frictionAllowance = qnum::s(ui->Combo9->currentText());
-    in.previousSuction = qnum::s(ui->Text13->text());
-    in.previousEntering = qnum::s(ui->Text23->text());
+    in.streetPressure = qnum::toStdString(ui->Text5->text());
+    in.tapDrop = qnum::toStdString(ui->Combo1->currentText());
+    in.futureDrop = qnum::toStdString(ui->Text6->text());
+    in.pumpHeight = qnum::toStdString(ui->Text7->text());
+    in.pipeSize = qnum::toStdString(ui->Combo2->currentText());
+    in.cValue = qnum::toStdString(ui->Combo3->currentText());
+    in.serviceLength = qnum::toStdString(ui->Text8->text());
+    in.outsideLosses = qnum::toStdString(ui->Combo4->currentText());
+    in.insideLosses = qnum::toStdString(ui->Text9->text());
+    in.backflowLoss = qnum::toStdString(ui->Combo5->currentText());
+    in.highestFixture = qnum::toStdString(ui->Text10->text());
+    in.longestRun = qnum::toStdString(ui->Text11->text());
+    in.fittings = qnum::toStdString(ui->Combo6->currentText());
+    in.minimumPressure = qnum::toStdString(ui->Combo7->currentText());
+    in.otherLosses = qnum::toStdString(ui->Text12->text());
+    in.valveLoss = qnum::toStdString(ui->Combo8->currentText());
+    in.frictionAllowance = qnum::toStdString(ui->Combo9->currentText());
+    in.previousSuction = qnum::toStdString(ui->Text13->text());
+    in.previousEntering = qnum::toStdString(ui->Text23->text());
 
     const booster::BoosterTexts t = booster::boosterPump(in);
     write(ui->Text16, t.velocity);

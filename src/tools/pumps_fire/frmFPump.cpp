@@ -2,16 +2,16 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/pumps_fire/FirePumpRecord.h"
 #include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmInRack.h"
 #include "tools/pumps_fire/frmStandpipe.h"
 #include "tools/pumps_fire/logic/fire_pump.h"
-#include "tools/horsepower/frmHorsepower.h"
 #include "ui_frmFPump.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 const ReportFill& fireReportFill() {
     static const ReportFill table = [] {
@@ -58,11 +58,11 @@ frmFPump::frmFPump() : ui(std::make_unique<Ui::frmFPump>()) {
             {ui->cmdCalculate_4, &frmFPump::frmFPump_cmdCalculate_Click},
             {ui->cmdClear_1, &frmFPump::frmFPump_cmdClear_Click},
             {ui->cmdPrint_2, &frmFPump::printWindow},
-            {ui->cmdClose_3, &frmFPump::closeAll},
-            {ui->Command1, [this] { Windows::show<frmInRack>(); }},
-            {ui->Command2, [this] { Windows::show<frmStandpipe>(); }},
+            {ui->cmdClose_3, &frmFPump::endProgram},
+            {ui->Command1, [this] { WindowRegistry::show<frmInRack>(); }},
+            {ui->Command2, [this] { WindowRegistry::show<frmStandpipe>(); }},
             {ui->Command3, [this] { showHelp(help::Firetext); }},
-            {ui->Command4, [this] { Windows::show<frmHorsepower>(); }},
+            {ui->Command4, [this] { WindowRegistry::show<frmHorsepower>(); }},
             {ui->Command5, [this] { report::preview<FireResult>(this, fireReportFill()); }},
             {ui->Command6, [this] { report::printReport<FireResult>(this, fireReportFill()); }},
             {ui->Command7, [this] { launchCalculator(calculator::kPaths); }},
@@ -82,8 +82,8 @@ void frmFPump::takeStandpipeLoss(const QString& psi) {
 }
 
 void frmFPump::frmFPump_cmdCalculate_Click() {
-    auto s = [](const QLineEdit* box) { return qnum::s(box->text()); };
-    auto c = [](const QComboBox* box) { return qnum::s(box->currentText()); };
+    auto s = [](const QLineEdit* box) { return qnum::toStdString(box->text()); };
+    auto c = [](const QComboBox* box) { return qnum::toStdString(box->currentText()); };
     firepump::Inputs in;
     in.density = c(ui->Combo2_8);
     in.area = c(ui->Combo2_7);
@@ -122,20 +122,20 @@ void frmFPump::frmFPump_cmdCalculate_Click() {
 
     // The messages come before any box changes.
     for (const std::string& text : out.messages)
-        message(qnum::q(text));
+        message(qnum::toQString(text));
 
-    ui->Text1->setText(qnum::q(boxes.totalFlow));
-    ui->Text20->setText(qnum::q(boxes.suctionPsi));
-    ui->Text16->setText(qnum::q(boxes.suctionFeet));
-    ui->Text19->setText(qnum::q(boxes.systemPsi));
-    ui->Text14->setText(qnum::q(boxes.systemFeet));
-    ui->Text18->setText(qnum::q(boxes.headPsi));
-    ui->Text13->setText(qnum::q(boxes.headFeet));
-    ui->Text25->setText(qnum::q(boxes.velocity));
-    ui->Text26->setText(qnum::q(boxes.frictionLoss));
-    ui->Combo2_8->setEditText(qnum::q(out.density));
-    ui->Combo2_7->setEditText(qnum::q(out.area));
-    ui->Combo2_9->setEditText(qnum::q(out.overage));
+    ui->Text1->setText(qnum::toQString(boxes.totalFlow));
+    ui->Text20->setText(qnum::toQString(boxes.suctionPsi));
+    ui->Text16->setText(qnum::toQString(boxes.suctionFeet));
+    ui->Text19->setText(qnum::toQString(boxes.systemPsi));
+    ui->Text14->setText(qnum::toQString(boxes.systemFeet));
+    ui->Text18->setText(qnum::toQString(boxes.headPsi));
+    ui->Text13->setText(qnum::toQString(boxes.headFeet));
+    ui->Text25->setText(qnum::toQString(boxes.velocity));
+    ui->Text26->setText(qnum::toQString(boxes.frictionLoss));
+    ui->Combo2_8->setEditText(qnum::toQString(out.density));
+    ui->Combo2_7->setEditText(qnum::toQString(out.area));
+    ui->Combo2_9->setEditText(qnum::toQString(out.overage));
 }
 
 // The project fields, the classification, density, overage, dry-pipe choice and the

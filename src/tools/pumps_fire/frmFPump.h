@@ -4,7 +4,7 @@
 // standpipe windows, which hand their totals back through takeInRackFlow and
 // takeStandpipeLoss, and previews and prints its results on FireResult.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/PrintPreview.h"
 #include "framework/ToolWindow.h"
 

@@ -2,11 +2,11 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/pumps_fire/HydrantFlowRecord.h"
 #include "tools/pumps_fire/logic/hydrant_flow.h"
 #include "ui_frmFireflow.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ frmFireflow::frmFireflow() : ui(std::make_unique<Ui::frmFireflow>()) {
                         {ui->Command1, &frmFireflow::Command1_Click},
                         {ui->cmdClear, &frmFireflow::cmdClear_Click},
                         {ui->cmdPrint, &frmFireflow::printWindow},
-                        {ui->cmdClose, &frmFireflow::closeAll},
+                        {ui->cmdClose, &frmFireflow::endProgram},
                         {ui->Command2, [this] { showHelp(help::Hydranttext); }},
                         {ui->Command3, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->Open, [this] { record_->open(); }},
@@ -44,20 +44,20 @@ frmFireflow::~frmFireflow() = default;
 
 void frmFireflow::cmdCalculate_Click() {
     hydrant::TestInputs in;
-    in.staticPressure = qnum::s(ui->Text1->text());
-    in.residualPressure = qnum::s(ui->TEXT2->text());
-    in.testFlow = qnum::s(ui->Text3_0->text());
-    in.minimumPressure = qnum::s(ui->Text4->text());
-    in.minimumFlow = qnum::s(ui->Text12->text());
+    in.staticPressure = qnum::toStdString(ui->Text1->text());
+    in.residualPressure = qnum::toStdString(ui->TEXT2->text());
+    in.testFlow = qnum::toStdString(ui->Text3_0->text());
+    in.minimumPressure = qnum::toStdString(ui->Text4->text());
+    in.minimumFlow = qnum::toStdString(ui->Text12->text());
     const hydrant::TestResults r = hydrant::flowTest(in);
     showResult(ui->Text5, r.flowAtMinimumPressure);
     showResult(ui->Text13, r.pressureAtMinimumFlow);
 }
 
 void frmFireflow::Command1_Click() {
-    showResult(ui->Text10,
-               hydrant::pitotFlow(qnum::s(ui->Text9->text()), qnum::s(ui->Combo1->currentText()),
-                                  qnum::s(ui->Text11->text())));
+    showResult(ui->Text10, hydrant::pitotFlow(qnum::toStdString(ui->Text9->text()),
+                                              qnum::toStdString(ui->Combo1->currentText()),
+                                              qnum::toStdString(ui->Text11->text())));
 }
 
 // The coefficient, the butt size and the project fields stay.

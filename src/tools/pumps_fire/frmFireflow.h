@@ -2,7 +2,7 @@
 // Fire hydrant flow analysis: a hydrant flow test extrapolated to a required minimum pressure
 // and a required minimum flow, and a pitot flow calculator.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

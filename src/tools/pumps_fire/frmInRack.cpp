@@ -1,7 +1,7 @@
 #include "tools/pumps_fire/frmInRack.h"
 
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/logic/in_rack.h"
 #include "ui_frmInRack.h"
@@ -27,10 +27,10 @@ frmInRack::~frmInRack() = default;
 // total kept for the fire pump as they were.
 void frmInRack::frmInRack_Command1_Click() {
     inrack::Inputs in;
-    in.pressure = qnum::s(ui->Text6_4->text());
-    in.heads = qnum::s(ui->Text6_5->text());
-    in.overflow = qnum::s(ui->Combo2_10->currentText());
-    in.kFactor = qnum::s(ui->Text1->text());
+    in.pressure = qnum::toStdString(ui->Text6_4->text());
+    in.heads = qnum::toStdString(ui->Text6_5->text());
+    in.overflow = qnum::toStdString(ui->Combo2_10->currentText());
+    in.kFactor = qnum::toStdString(ui->Text1->text());
     const std::optional<double> total = inrack::totalFlow(in);
     if (!total) return;
     total_ = *total;
@@ -49,5 +49,6 @@ void frmInRack::frmInRack_Command2_Click() {
 // Hands the total to the fire pump window (creating it hidden when it has none), neither showing
 // nor recalculating it.
 void frmInRack::frmInRack_Command3_Click() {
-    Windows::get<frmFPump>()->takeInRackFlow(qnum::text(inrack::shownTotal(total_).value_or(0)));
+    WindowRegistry::get<frmFPump>()->takeInRackFlow(
+        qnum::text(inrack::shownTotal(total_).value_or(0)));
 }

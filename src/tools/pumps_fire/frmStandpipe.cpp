@@ -3,13 +3,13 @@
 #include "framework/ControlText.h"
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/pumps_fire/StandpipeRecord.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/logic/standpipe_friction.h"
 #include "ui_frmStandpipe.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 frmStandpipe::frmStandpipe() : ui(std::make_unique<Ui::frmStandpipe>()) {
     ui->setupUi(this);
@@ -40,13 +40,13 @@ frmStandpipe::~frmStandpipe() = default;
 
 void frmStandpipe::frmStandpipe_Command1_Click() {
     standpipe::Inputs in;
-    in.fittings = qnum::s(ui->Combo1->currentText());
-    in.cValue = qnum::s(ui->Combo2->currentText());
+    in.fittings = qnum::toStdString(ui->Combo1->currentText());
+    in.cValue = qnum::toStdString(ui->Combo2->currentText());
     for (int k = 0; k < standpipe::kSections; ++k) {
         const SectionBoxes& s = kSectionBoxes[k];
-        in.sections[k] = {qnum::s(namedControl<QLineEdit>(this, s.flow)->text()),
-                          qnum::s(namedControl<QLineEdit>(this, s.length)->text()),
-                          qnum::s(namedControl<QLineEdit>(this, s.diameter)->text())};
+        in.sections[k] = {qnum::toStdString(namedControl<QLineEdit>(this, s.flow)->text()),
+                          qnum::toStdString(namedControl<QLineEdit>(this, s.length)->text()),
+                          qnum::toStdString(namedControl<QLineEdit>(this, s.diameter)->text())};
     }
     const standpipe::Results r = standpipe::frictionLoss(in);
     for (int k = 0; k < standpipe::kSections; ++k)
@@ -71,5 +71,5 @@ void frmStandpipe::frmStandpipe_Command2_Click() {
 // The total as it reads goes into the fire pump window (created hidden when it has none),
 // which is neither shown nor recalculated.
 void frmStandpipe::frmStandpipe_Command3_Click() {
-    Windows::get<frmFPump>()->takeStandpipeLoss(ui->Text64->text());
+    WindowRegistry::get<frmFPump>()->takeStandpipeLoss(ui->Text64->text());
 }

@@ -3,7 +3,7 @@
 // run and their total, which "Add Friction Loss to Firepump Form" writes into the fire
 // booster pump window.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

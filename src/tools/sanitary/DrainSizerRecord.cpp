@@ -1,6 +1,6 @@
 #include "tools/sanitary/DrainSizerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/sanitary/frmSanGrid.h"
 #include "tools/sanitary/logic/drain_sizing.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 QList<RecordField> drainSizerFields(QWidget* sizer) {
     auto self = [sizer]() -> QWidget* { return sizer; };
-    auto tab = []() -> QWidget* { return Windows::get<frmSanGrid>(); };
+    auto tab = []() -> QWidget* { return WindowRegistry::get<frmSanGrid>(); };
     QList<RecordField> f = {
         textField(25, self, QStringLiteral("Combo1")),
         textField(5, self, QStringLiteral("Text1")),

@@ -3,7 +3,7 @@
 // block, on the lift station its drainage fixture units, the seven inputs and the ten results,
 // then the caption of the pump-label label and the pump label.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class PumpBasinRecord : public DataRecord {
   protected:

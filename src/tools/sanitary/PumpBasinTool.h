@@ -7,11 +7,11 @@
 #include "framework/PrintPreview.h"
 #include "framework/QtNum.h"
 #include "framework/ToolWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/sanitary/PumpBasinReport.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
-#include "tools/horsepower/frmHorsepower.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,28 +26,28 @@ namespace pumpbasin {
 // The seven input texts of the window whose form is `ui`, in the order "Calculate" reads them.
 template <class Form> sump::SumpInputs readInputs(const Form& ui) {
     sump::SumpInputs in;
-    in.peakFlow = qnum::s(ui.Text1->text());
-    in.runTime = qnum::s(ui.TEXT2->text());
-    in.staticLift = qnum::s(ui.Text3_0->text());
-    in.pipeSize = qnum::s(ui.Combo3->currentText());
-    in.cFactor = qnum::s(ui.Combo1->currentText());
-    in.length = qnum::s(ui.Text9->text());
-    in.fittings = qnum::s(ui.Combo2->currentText());
+    in.peakFlow = qnum::toStdString(ui.Text1->text());
+    in.runTime = qnum::toStdString(ui.TEXT2->text());
+    in.staticLift = qnum::toStdString(ui.Text3_0->text());
+    in.pipeSize = qnum::toStdString(ui.Combo3->currentText());
+    in.cFactor = qnum::toStdString(ui.Combo1->currentText());
+    in.length = qnum::toStdString(ui.Text9->text());
+    in.fittings = qnum::toStdString(ui.Combo2->currentText());
     return in;
 }
 
 // The result boxes, in the order "Calculate" writes them.
 template <class Form> void writeResults(const Form& ui, const sump::SumpResultTexts& t) {
-    ui.Text10->setText(qnum::q(t.pumpFlow));
-    ui.Text11->setText(qnum::q(t.volume));
-    ui.Text12->setText(qnum::q(t.head));
-    ui.Text13->setText(qnum::q(t.cfs));
-    ui.Text14->setText(qnum::q(t.cubicFeet));
-    ui.Text4->setText(qnum::q(t.runAtMaximum));
-    ui.Text5->setText(qnum::q(t.runAtMinimum));
-    ui.Text15->setText(qnum::q(t.cycles));
-    ui.Text16->setText(qnum::q(t.velocity));
-    if (t.writeFrictionRate) ui.Text17->setText(qnum::q(t.frictionRate));
+    ui.Text10->setText(qnum::toQString(t.pumpFlow));
+    ui.Text11->setText(qnum::toQString(t.volume));
+    ui.Text12->setText(qnum::toQString(t.head));
+    ui.Text13->setText(qnum::toQString(t.cfs));
+    ui.Text14->setText(qnum::toQString(t.cubicFeet));
+    ui.Text4->setText(qnum::toQString(t.runAtMaximum));
+    ui.Text5->setText(qnum::toQString(t.runAtMinimum));
+    ui.Text15->setText(qnum::toQString(t.cycles));
+    ui.Text16->setText(qnum::toQString(t.velocity));
+    if (t.writeFrictionRate) ui.Text17->setText(qnum::toQString(t.frictionRate));
 }
 
 // Sets each box to the single space of a blank box, in order.
@@ -67,7 +67,7 @@ void bindSharedButtons(QWidget* tool, const Form& ui, const HelpPage& helpPage,
         report::printReport<Report>(tool, pumpBasinReportFill(pumpLabelBox));
     });
     bindHandler(tool, ui.Command5, [] { launchCalculator(calculator::kPaths); });
-    bindHandler(tool, ui.Command6, [] { Windows::show<frmHorsepower>(); });
+    bindHandler(tool, ui.Command6, [] { WindowRegistry::show<frmHorsepower>(); });
 }
 
 } // namespace pumpbasin

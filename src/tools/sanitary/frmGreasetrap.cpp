@@ -38,7 +38,7 @@ void frmGreasetrap::Command1_Click() {
     }
     QString result;
     num::step([&] {
-        const double seats = qnum::D(ui->txtSeating->text());
+        const double seats = qnum::readDouble(ui->txtSeating->text());
         result = qnum::text(num::checked(
             grease::GreaseTrapVolume(seats, factor[0], factor[1], factor[2], factor[3])));
     });

@@ -1,12 +1,12 @@
 #include "tools/sanitary/frmLift.h"
 
 #include "framework/QtNum.h"
+#include "tools/common/HelpPages.h"
 #include "tools/sanitary/LiftResult.h"
 #include "tools/sanitary/LiftStationRecord.h"
 #include "tools/sanitary/PumpBasinTool.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 #include "ui_frmLift.h"
-#include "tools/common/HelpPages.h"
 
 frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     ui->setupUi(this);
@@ -28,7 +28,7 @@ frmLift::frmLift() : ui(std::make_unique<Ui::frmLift>()) {
     bindHandlers(this, {{ui->Command1, &frmLift::Command1_Click},
                         {ui->cmdClear_1, &frmLift::cmdClear_Click},
                         {ui->cmdPrint_2, &frmLift::printWindow},
-                        {ui->cmdClose_3, &frmLift::closeAll},
+                        {ui->cmdClose_3, &frmLift::endProgram},
                         {ui->Open, [this] { record_->open(); }},
                         {ui->SaveAs, [this] { record_->saveAs(); }}});
     pumpbasin::bindSharedButtons<LiftResult>(this, *ui, help::Sewgtext, QStringLiteral("Text19"));
@@ -40,9 +40,9 @@ frmLift::~frmLift() = default;
 // the peak flow from that box.
 void frmLift::Command1_Click() {
     sump::SumpInputs in = pumpbasin::readInputs(*ui);
-    const std::string dfu = qnum::s(ui->Text18->text());
-    if (const auto peak = sump::LiftPeakFlowText(dfu)) ui->Text1->setText(qnum::q(*peak));
-    in.peakFlow = qnum::s(ui->Text1->text());
+    const std::string dfu = qnum::toStdString(ui->Text18->text());
+    if (const auto peak = sump::LiftPeakFlowText(dfu)) ui->Text1->setText(qnum::toQString(*peak));
+    in.peakFlow = qnum::toStdString(ui->Text1->text());
     const sump::SumpResults r = sump::SumpBasinSizing(in, sump::FrictionRule::HeadPerHundredFeet);
     pumpbasin::writeResults(*ui, sump::resultTexts(r, sump::FrictionRule::HeadPerHundredFeet));
 }

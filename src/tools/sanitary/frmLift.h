@@ -4,7 +4,7 @@
 // the peak-flow box, and the friction loss rate is the head's friction part per 100 ft of
 // discharge pipe. Previews and prints its results on LiftResult.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

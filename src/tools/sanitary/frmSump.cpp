@@ -1,11 +1,11 @@
 #include "tools/sanitary/frmSump.h"
 
+#include "tools/common/HelpPages.h"
 #include "tools/sanitary/PumpBasinTool.h"
 #include "tools/sanitary/SumpPumpRecord.h"
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/logic/sump_basin_sizing.h"
 #include "ui_frmSump.h"
-#include "tools/common/HelpPages.h"
 
 frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     ui->setupUi(this);
@@ -27,7 +27,7 @@ frmSump::frmSump() : ui(std::make_unique<Ui::frmSump>()) {
     bindHandlers(this, {{ui->Command1, &frmSump::Command1_Click},
                         {ui->cmdClear_1, &frmSump::cmdClear_Click},
                         {ui->cmdPrint_2, &frmSump::printWindow},
-                        {ui->cmdClose_3, &frmSump::closeAll},
+                        {ui->cmdClose_3, &frmSump::endProgram},
                         {ui->Open, [this] { record_->open(); }},
                         {ui->SaveAs, [this] { record_->saveAs(); }}});
     pumpbasin::bindSharedButtons<SumpResult>(this, *ui, help::Sumptext, QStringLiteral("Text18"));

@@ -3,7 +3,7 @@
 // piping, the pump flow, the basin's working volume, the head, run times, cycles, velocity and
 // friction loss rate. Previews and prints its results on SumpResult.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

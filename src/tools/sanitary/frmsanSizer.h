@@ -3,7 +3,7 @@
 // running total of drainage fixture units, by plumbing code and slope, and logs every section
 // in its tabulation window frmSanGrid. Its data file holds both windows.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/ToolWindow.h"
 
 #include <memory>

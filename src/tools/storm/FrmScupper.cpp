@@ -1,9 +1,9 @@
 #include "tools/storm/FrmScupper.h"
 
 #include "framework/QtNum.h"
+#include "tools/common/CalculatorPaths.h"
 #include "tools/storm/logic/scupper_sizing.h"
 #include "ui_FrmScupper.h"
-#include "tools/common/CalculatorPaths.h"
 
 FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
     ui->setupUi(this);
@@ -28,7 +28,7 @@ FrmScupper::FrmScupper() : ui(std::make_unique<Ui::FrmScupper>()) {
     bindHandlers(this, {{ui->cmdCalculate, &FrmScupper::cmdCalculate_Click},
                         {ui->cmdClear, &FrmScupper::cmdClear_Click},
                         {ui->cmdPrint, &FrmScupper::printWindow},
-                        {ui->CmdCloseAll, &FrmScupper::closeAll},
+                        {ui->CmdCloseAll, &FrmScupper::endProgram},
                         {ui->cmdOpen, [this] { record_->open(); }},
                         {ui->CmdSaveAs, [this] { record_->saveAs(); }},
                         {ui->Command1, [this] { launchCalculator(calculator::kPaths); }}});
@@ -38,20 +38,20 @@ FrmScupper::~FrmScupper() = default;
 
 void FrmScupper::cmdCalculate_Click() {
     scupper::ScupperInput in;
-    in.intensity = qnum::s(ui->Text1->text());
-    in.area = qnum::s(ui->TEXT2->text());
-    in.height = qnum::s(ui->Combo1->currentText());
-    in.width = qnum::s(ui->Combo2->currentText());
-    in.desired = qnum::s(ui->Text7->text());
+    in.intensity = qnum::toStdString(ui->Text1->text());
+    in.area = qnum::toStdString(ui->TEXT2->text());
+    in.height = qnum::toStdString(ui->Combo1->currentText());
+    in.width = qnum::toStdString(ui->Combo2->currentText());
+    in.desired = qnum::toStdString(ui->Text7->text());
 
     const scupper::ScupperResult out = scupper::ScupperSizing(in);
     if (out.notListed) {
         message(QString::fromLatin1(scupper::kMsgNotListed));
         return;
     }
-    ui->Text6->setText(qnum::q(out.minimum));
-    if (out.eachAtMinimum) ui->Text8->setText(qnum::q(*out.eachAtMinimum));
-    if (out.eachAtDesired) ui->Text9->setText(qnum::q(*out.eachAtDesired));
+    ui->Text6->setText(qnum::toQString(out.minimum));
+    if (out.eachAtMinimum) ui->Text8->setText(qnum::toQString(*out.eachAtMinimum));
+    if (out.eachAtDesired) ui->Text9->setText(qnum::toQString(*out.eachAtDesired));
 }
 
 // Clear: a new roof of the same project. The date, project name and project number stay.

@@ -1,6 +1,6 @@
 #include "tools/storm/RoofDrainRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/storm/frmStmGrid.h"
 #include "tools/storm/logic/roof_drainage.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 QList<RecordField> roofDrainFields(QWidget* sizer) {
     const auto self = [sizer]() -> QWidget* { return sizer; };
-    const auto grid = []() -> QWidget* { return Windows::get<frmStmGrid>(); };
+    const auto grid = []() -> QWidget* { return WindowRegistry::get<frmStmGrid>(); };
     QList<RecordField> f = {
         textField(8, self, QStringLiteral("Text4")),    // 1 rainfall intensity
         textField(8, self, QStringLiteral("Combo1")),   // 2 slope
@@ -38,7 +38,7 @@ void writeHeader() {
     QStringList headings;
     for (const char* h : roof::headings())
         headings += QString::fromLatin1(h);
-    Windows::get<frmStmGrid>()->writeHeader(headings);
+    WindowRegistry::get<frmStmGrid>()->writeHeader(headings);
 }
 
 } // namespace
@@ -47,5 +47,5 @@ RoofDrainRecord::RoofDrainRecord(QWidget* sizer) : DataRecord(sizer, roofDrainFi
     // The headings are not saved; Open writes them before the dialog, even when it is
     // cancelled, and shows the log as soon as the file is open.
     beforeOpenDialog = [] { writeHeader(); };
-    afterFileOpened = [] { Windows::show<frmStmGrid>(); };
+    afterFileOpened = [] { WindowRegistry::show<frmStmGrid>(); };
 }

@@ -3,7 +3,7 @@
 // counter and running roof area, and from its tabulation window the project fields and every
 // data cell, column by column.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class RoofDrainRecord : public DataRecord {
   public:

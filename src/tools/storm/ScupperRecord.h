@@ -2,7 +2,7 @@
 // The scupper sizer's data file record: the project fields, the roof ID, the inputs and the
 // three results, as the window shows them.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class ScupperRecord : public DataRecord {
   public:

@@ -2,13 +2,13 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/storm/frmSITGrid.h"
 #include "tools/storm/logic/site_storm_sizing.h"
 #include "tools/storm/logic/storm_sizing.h"
 #include "ui_SiteSTorm.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     ui->setupUi(this);
@@ -34,7 +34,7 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
     bindHandlers(this, {{ui->Command5, &SiteSTorm::Command5_Click},
                         {ui->Command1, &SiteSTorm::Command1_Click},
                         {ui->Command2, &SiteSTorm::printWindow},
-                        {ui->Command3, &SiteSTorm::closeAll},
+                        {ui->Command3, &SiteSTorm::endProgram},
                         {ui->Command4, &SiteSTorm::Command4_Click},
                         {ui->Command6, [this] { showHelp(help::esttext); }},
                         {ui->Command8, [this] { launchCalculator(calculator::kPaths); }},
@@ -45,19 +45,19 @@ SiteSTorm::SiteSTorm() : ui(std::make_unique<Ui::SiteSTorm>()) {
 SiteSTorm::~SiteSTorm() = default;
 
 frmSITGrid* SiteSTorm::grid() {
-    return Windows::get<frmSITGrid>();
+    return WindowRegistry::get<frmSITGrid>();
 }
 
 // Calculate: size the section on the running area, write the results, then log it.
 void SiteSTorm::Command5_Click() {
     storm::SiteSectionInput in;
-    in.intensity = qnum::s(ui->Text1->text());
-    in.area = qnum::s(ui->TEXT2->text());
-    in.coefficient = qnum::s(ui->Text4->text());
-    in.slope = qnum::s(ui->Text14->text());
-    in.roughness = qnum::s(ui->Text15->text());
-    in.runningArea = qnum::s(ui->Text6->text());
-    in.counter = qnum::s(ui->Text17->text());
+    in.intensity = qnum::toStdString(ui->Text1->text());
+    in.area = qnum::toStdString(ui->TEXT2->text());
+    in.coefficient = qnum::toStdString(ui->Text4->text());
+    in.slope = qnum::toStdString(ui->Text14->text());
+    in.roughness = qnum::toStdString(ui->Text15->text());
+    in.runningArea = qnum::toStdString(ui->Text6->text());
+    in.counter = qnum::toStdString(ui->Text17->text());
 
     const storm::SiteSectionResult out = storm::SiteSection(in);
     if (out.beyondLadder) {
@@ -65,19 +65,19 @@ void SiteSTorm::Command5_Click() {
         return;
     }
 
-    ui->Text7->setText(qnum::q(out.percent));
-    if (out.section) ui->Text5->setText(qnum::q(*out.section));
-    ui->Text10->setText(qnum::q(out.flow));
-    ui->Text13->setText(qnum::q(out.gpm));
-    ui->Text11->setText(qnum::q(out.size));
-    ui->Text6->setText(qnum::q(out.runningArea));
-    ui->Text16->setText(qnum::q(out.lastFlow));
+    ui->Text7->setText(qnum::toQString(out.percent));
+    if (out.section) ui->Text5->setText(qnum::toQString(*out.section));
+    ui->Text10->setText(qnum::toQString(out.flow));
+    ui->Text13->setText(qnum::toQString(out.gpm));
+    ui->Text11->setText(qnum::toQString(out.size));
+    ui->Text6->setText(qnum::toQString(out.runningArea));
+    ui->Text16->setText(qnum::toQString(out.lastFlow));
 
     frmSITGrid* log = grid();
     log->writeHeader(qnum::toQStringList(storm::SiteHeadings()));
     if (out.outOfSpaces) message(QString::fromLatin1(storm::kMsgSiteOutOfSpaces));
     if (out.row) log->writeRow(*out.row, qnum::toQStringList(out.cells));
-    if (out.counter) ui->Text17->setText(qnum::q(*out.counter));
+    if (out.counter) ui->Text17->setText(qnum::toQString(*out.counter));
     ui->TEXT2->setText(QStringLiteral(" "));
 }
 
@@ -96,16 +96,16 @@ void SiteSTorm::Command1_Click() {
 // Show Tabulation Form: the log takes the rainfall as it stands now.
 void SiteSTorm::Command4_Click() {
     frmSITGrid* log = grid();
-    if (QLineEdit* rainfall = log->keyBox())
-        rainfall->setText(ui->Text1->text());
-    Windows::show(log);
+    if (QLineEdit* rainfall = log->keyBox()) rainfall->setText(ui->Text1->text());
+    WindowRegistry::show(log);
 }
 
 // The running area of an opened run, from its last total flow (field 10) at the runoff
 // coefficient and rainfall the file holds; "0" where it cannot be worked out.
 void SiteSTorm::rebuildRunningArea() {
     const std::optional<float> area = storm::SiteRunningArea(
-        qnum::s(ui->Text16->text()), qnum::s(ui->Text1->text()), qnum::s(ui->Text4->text()),
-        qnum::s(ui->Text10->text()), record_->fields().at(9).width);
+        qnum::toStdString(ui->Text16->text()), qnum::toStdString(ui->Text1->text()),
+        qnum::toStdString(ui->Text4->text()), qnum::toStdString(ui->Text10->text()),
+        record_->fields().at(9).width);
     ui->Text6->setText(area ? qnum::textSingle(*area) : QStringLiteral("0"));
 }

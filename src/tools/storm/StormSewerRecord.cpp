@@ -1,6 +1,6 @@
 #include "tools/storm/StormSewerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/storm/frmSITGrid.h"
 #include "tools/storm/logic/site_storm_sizing.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 QList<RecordField> stormSewerFields(QWidget* sizer) {
     const auto self = [sizer]() -> QWidget* { return sizer; };
-    const auto grid = []() -> QWidget* { return Windows::get<frmSITGrid>(); };
+    const auto grid = []() -> QWidget* { return WindowRegistry::get<frmSITGrid>(); };
     QList<RecordField> f = {
         textField(8, self, QStringLiteral("Text1")),    // 1 rainfall intensity
         textField(8, self, QStringLiteral("Text15")),   // 2 n factor
@@ -42,7 +42,7 @@ void writeHeader() {
     QStringList headings;
     for (const std::string& h : storm::SiteHeadings())
         headings += QString::fromStdString(h);
-    Windows::get<frmSITGrid>()->writeHeader(headings);
+    WindowRegistry::get<frmSITGrid>()->writeHeader(headings);
 }
 
 } // namespace
@@ -61,5 +61,5 @@ StormSewerRecord::StormSewerRecord(QWidget* sizer) : DataRecord(sizer, stormSewe
     // The headings are not saved; Open writes them before the dialog, even when it is
     // cancelled, and shows the log as soon as the file is open.
     beforeOpenDialog = [] { writeHeader(); };
-    afterFileOpened = [] { Windows::show<frmSITGrid>(); };
+    afterFileOpened = [] { WindowRegistry::show<frmSITGrid>(); };
 }

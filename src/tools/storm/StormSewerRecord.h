@@ -3,7 +3,7 @@
 // copies of four of them, its section counter and last total flow, the tabulation window's
 // project fields, every data cell of the log column by column, and last the percent loaded.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class StormSewerRecord : public DataRecord {
   public:

@@ -2,13 +2,13 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/storm/FrmScupper.h"
 #include "tools/storm/frmStmGrid.h"
 #include "tools/storm/logic/roof_drainage.h"
 #include "ui_frmStorm2.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     ui->setupUi(this);
@@ -28,11 +28,11 @@ frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
     bindHandlers(this, {{ui->Command4, &frmStorm2::Command4_Click},
                         {ui->Command1, &frmStorm2::Command1_Click},
                         {ui->Command2, &frmStorm2::printWindow},
-                        {ui->Command3, &frmStorm2::closeAll},
+                        {ui->Command3, &frmStorm2::endProgram},
                         {ui->Command5, &frmStorm2::Command5_Click},
                         {ui->Command6, [this] { showHelp(help::Rooftext); }},
                         // Scuppers: the scupper sizer stands on its own; nothing passes either way.
-                        {ui->Command7, [this] { Windows::show<FrmScupper>(); }},
+                        {ui->Command7, [this] { WindowRegistry::show<FrmScupper>(); }},
                         {ui->Command9, [this] { launchCalculator(calculator::kPaths); }},
                         {ui->cmdOpen, [this] { record_.open(); }},
                         {ui->cmdClose, [this] { record_.saveAs(); }}});
@@ -41,18 +41,18 @@ frmStorm2::frmStorm2() : ui(std::make_unique<Ui::frmStorm2>()), record_(this) {
 frmStorm2::~frmStorm2() = default;
 
 frmStmGrid* frmStorm2::grid() {
-    return Windows::get<frmStmGrid>();
+    return WindowRegistry::get<frmStmGrid>();
 }
 
 // Calculate: size the section on the running roof area, show the results, then log it.
 void frmStorm2::Command4_Click() {
     roof::SectionInput in;
-    in.rainfall = qnum::s(ui->Text4->text());
-    in.addedArea = qnum::s(ui->Text6->text());
-    in.slope = qnum::s(ui->Combo1->currentText());
-    in.roughness = qnum::s(ui->Text12->text());
-    in.runningArea = qnum::s(ui->Text15->text());
-    in.counter = qnum::s(ui->Text14->text());
+    in.rainfall = qnum::toStdString(ui->Text4->text());
+    in.addedArea = qnum::toStdString(ui->Text6->text());
+    in.slope = qnum::toStdString(ui->Combo1->currentText());
+    in.roughness = qnum::toStdString(ui->Text12->text());
+    in.runningArea = qnum::toStdString(ui->Text15->text());
+    in.counter = qnum::toStdString(ui->Text14->text());
 
     const roof::SectionOutput out = roof::calculateSection(in);
     if (out.overLimit) {
@@ -61,13 +61,13 @@ void frmStorm2::Command4_Click() {
         return;
     }
 
-    ui->Text1->setText(qnum::q(out.percent));
-    if (out.sectionNumber) ui->Text7->setText(qnum::q(*out.sectionNumber));
-    ui->Text9->setText(qnum::q(out.totalFlow));
-    ui->Text11->setText(qnum::q(out.gpm));
-    ui->Text10->setText(qnum::q(out.size));
-    ui->Text8->setText(qnum::q(out.totalArea));
-    ui->Text15->setText(qnum::q(out.totalArea));
+    ui->Text1->setText(qnum::toQString(out.percent));
+    if (out.sectionNumber) ui->Text7->setText(qnum::toQString(*out.sectionNumber));
+    ui->Text9->setText(qnum::toQString(out.totalFlow));
+    ui->Text11->setText(qnum::toQString(out.gpm));
+    ui->Text10->setText(qnum::toQString(out.size));
+    ui->Text8->setText(qnum::toQString(out.totalArea));
+    ui->Text15->setText(qnum::toQString(out.totalArea));
 
     frmStmGrid* log = grid();
     QStringList headings;
@@ -78,11 +78,11 @@ void frmStorm2::Command4_Click() {
     if (out.row) {
         QStringList cells;
         for (const std::string& cell : out.cells)
-            cells += qnum::q(cell);
+            cells += qnum::toQString(cell);
         log->writeRow(*out.row, cells);
     }
     if (out.full) message(QString::fromLatin1(roof::kMsgOutOfSpace));
-    if (out.counter) ui->Text14->setText(qnum::q(*out.counter));
+    if (out.counter) ui->Text14->setText(qnum::toQString(*out.counter));
     ui->Text6->setText(QStringLiteral(" "));
 }
 
@@ -100,7 +100,6 @@ void frmStorm2::Command1_Click() {
 // Show Tabulation Form: the log takes the rainfall intensity as it stands now, unchecked.
 void frmStorm2::Command5_Click() {
     frmStmGrid* log = grid();
-    if (QLineEdit* rainfall = log->keyBox())
-        rainfall->setText(ui->Text4->text());
-    Windows::show(log);
+    if (QLineEdit* rainfall = log->keyBox()) rainfall->setText(ui->Text4->text());
+    WindowRegistry::show(log);
 }

@@ -1,6 +1,6 @@
 #include "tools/water/PipeSizerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/water/frmWtrGrid.h"
 #include "tools/water/logic/water_pipe_sizing.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 QList<RecordField> pipeSizerFields(QWidget* sizer) {
     const auto psizer = [sizer]() -> QWidget* { return sizer; };
-    const auto grid = []() -> QWidget* { return Windows::get<frmWtrGrid>(); };
+    const auto grid = []() -> QWidget* { return WindowRegistry::get<frmWtrGrid>(); };
     QList<RecordField> f = {
         textField(5, psizer, QStringLiteral("Combo1")),     // 1 friction loss
         textField(5, psizer, QStringLiteral("Text1")),      // 2 section number
@@ -36,7 +36,7 @@ void writeHeader() {
     QStringList headings;
     for (const std::string& h : water::headings())
         headings += QString::fromStdString(h);
-    Windows::get<frmWtrGrid>()->writeHeader(headings);
+    WindowRegistry::get<frmWtrGrid>()->writeHeader(headings);
 }
 
 } // namespace
@@ -53,5 +53,5 @@ PipeSizerRecord::PipeSizerRecord(QWidget* sizer) : DataRecord(sizer, pipeSizerFi
     // The headings are not saved; Open writes them before the dialog, even when it is
     // cancelled, and shows the log as soon as the file is open.
     beforeOpenDialog = [] { writeHeader(); };
-    afterFileOpened = [] { Windows::show<frmWtrGrid>(); };
+    afterFileOpened = [] { WindowRegistry::show<frmWtrGrid>(); };
 }

@@ -2,7 +2,7 @@
 // The water pipe sizer's data file record: the sizer's inputs, results, running total and
 // section counter, and from its tabulation window the project fields and every data cell.
 
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 class PipeSizerRecord : public DataRecord {
   public:

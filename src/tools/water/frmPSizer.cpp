@@ -2,12 +2,12 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
+#include "tools/common/CalculatorPaths.h"
+#include "tools/common/HelpPages.h"
 #include "tools/water/frmWtrGrid.h"
 #include "tools/water/logic/water_pipe_sizing.h"
 #include "ui_frmPSizer.h"
-#include "tools/common/HelpPages.h"
-#include "tools/common/CalculatorPaths.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -49,7 +49,7 @@ frmPSizer::frmPSizer() : ui(std::make_unique<Ui::frmPSizer>()), record_(this) {
     bindHandlers(this, {{ui->Command1, &frmPSizer::Command1_Click},
                         {ui->Command2, &frmPSizer::Command2_Click},
                         {ui->Command3, &frmPSizer::printWindow},
-                        {ui->Command4, &frmPSizer::closeAll},
+                        {ui->Command4, &frmPSizer::endProgram},
                         {ui->Command5, &frmPSizer::Command5_Click},
                         {ui->Command6, [this] { showHelp(help::Szrtext); }},
                         {ui->Command7, [this] { launchCalculator(calculator::kPaths); }},
@@ -84,13 +84,13 @@ frmPSizer::~frmPSizer() = default;
 
 void frmPSizer::Command1_Click() {
     water::SectionInput in;
-    in.frictionText = qnum::s(ui->Combo1->currentText());
+    in.frictionText = qnum::toStdString(ui->Combo1->currentText());
     in.flushValves = ui->Option1->isChecked();
-    in.sectionText = qnum::s(ui->Text1->text());
+    in.sectionText = qnum::toStdString(ui->Text1->text());
     in.newUnitsText = qnum::inputText(ui->Text5); // typed, or counted up by the adder
-    const std::string newUnitsShown = qnum::s(ui->Text5->text());
-    in.runningTotalText = qnum::s(ui->TEXT2->text());
-    const std::string counterText = qnum::s(ui->Text3_0->text());
+    const std::string newUnitsShown = qnum::toStdString(ui->Text5->text());
+    in.runningTotalText = qnum::toStdString(ui->TEXT2->text());
+    const std::string counterText = qnum::toStdString(ui->Text3_0->text());
 
     const water::SectionOutput out = water::calculateSection(in);
     if (!out.message.empty()) message(q(out.message));
@@ -104,7 +104,7 @@ void frmPSizer::Command1_Click() {
     ui->Text7->setText(q(out.percentText));
 
     // The log: the headings on every accepted press, then the section's row at counter + 1.
-    frmWtrGrid* grid = Windows::get<frmWtrGrid>();
+    frmWtrGrid* grid = WindowRegistry::get<frmWtrGrid>();
     grid->writeHeader(qnum::toQStringList(water::headings()));
     const water::TabulationStep step = water::tabulationStep(counterText, newUnitsShown, out);
     if (step.warn) message(QString::fromLatin1(water::kMsgOutOfSpaces));
@@ -115,7 +115,7 @@ void frmPSizer::Command1_Click() {
 // ---------------------------------------------------------------- standard buttons
 
 void frmPSizer::Command2_Click() {
-    Windows::get<frmWtrGrid>()->clearRows();
+    WindowRegistry::get<frmWtrGrid>()->clearRows();
     ui->Text5->setText(QStringLiteral("0"));
     ui->Text6->setText(QString());
     ui->Text7->setText(QString());
@@ -126,10 +126,9 @@ void frmPSizer::Command2_Click() {
 }
 
 void frmPSizer::Command5_Click() {
-    frmWtrGrid* grid = Windows::get<frmWtrGrid>();
-    if (QLineEdit* key = grid->keyBox())
-        key->setText(ui->Combo1->currentText());
-    Windows::show(grid);
+    frmWtrGrid* grid = WindowRegistry::get<frmWtrGrid>();
+    if (QLineEdit* key = grid->keyBox()) key->setText(ui->Combo1->currentText());
+    WindowRegistry::show(grid);
 }
 
 void frmPSizer::Command8_Click() {
@@ -145,7 +144,7 @@ void frmPSizer::Command8_Click() {
 
 void frmPSizer::setOuterWidth(int twips) {
     const int border = frameGeometry().width() - width();
-    setFixedWidth(tw(twips) - border);
+    setFixedWidth(pixelsFromTwips(twips) - border);
 }
 
 // ---------------------------------------------------------------- fixture-unit adder

@@ -51,7 +51,7 @@ frmVelocity::frmVelocity() : ui(std::make_unique<Ui::frmVelocity>()) {
                         {ui->Command2, [this] { stepSize(true); }},
                         {ui->Command3, [this] { stepSize(false); }},
                         {ui->Command4, [this] { showHelp(help::velocitytext); }},
-                        {ui->Command5, &frmVelocity::closeAll},
+                        {ui->Command5, &frmVelocity::endProgram},
                         {ui->Command6, &frmVelocity::printWindow},
                         {ui->Option1, [this] { setBands(false); }},
                         {ui->Option2, [this] { setBands(true); }}});
@@ -73,20 +73,21 @@ bool frmVelocity::flowMissing() {
 
 void frmVelocity::setBands(bool softened) {
     const BandLayout& b = softened ? kSoftened : kUnsoftened;
-    ui->TEXT2->resize(tw(b.greenWidth), ui->TEXT2->height());
-    ui->Text3_0->move(tw(b.yellowLeft), ui->Text3_0->y());
-    ui->Text4->move(tw(b.redLeft), ui->Text4->y());
-    ui->Text4->resize(tw(b.redWidth), ui->Text4->height());
+    ui->TEXT2->resize(pixelsFromTwips(b.greenWidth), ui->TEXT2->height());
+    ui->Text3_0->move(pixelsFromTwips(b.yellowLeft), ui->Text3_0->y());
+    ui->Text4->move(pixelsFromTwips(b.redLeft), ui->Text4->y());
+    ui->Text4->resize(pixelsFromTwips(b.redWidth), ui->Text4->height());
 }
 
 void frmVelocity::stepSize(bool up) {
     if (flowMissing()) return;
     setBands(!ui->Option1->isChecked());
-    const velocity::SizeStep next = velocity::stepSize(qnum::s(ui->Combo1->currentText()), up);
+    const velocity::SizeStep next =
+        velocity::stepSize(qnum::toStdString(ui->Combo1->currentText()), up);
     if (next.atEnd) {
         message(up ? velocity::kMsgCantIncrease : velocity::kMsgCantDecrease);
     } else {
-        const QString size = qnum::q(next.size);
+        const QString size = qnum::toQString(next.size);
         const int index = ui->Combo1->findText(size);
         if (index >= 0) ui->Combo1->setCurrentIndex(index);
         ui->Combo1->setEditText(size);
@@ -101,17 +102,18 @@ void frmVelocity::calculate(Precision precision) {
     // A flow that is not a number (an empty box, letters) is a flow not entered; a C factor
     // that is not a number is reported as every other C factor the computation cannot use.
     const QString flow = ui->Text1->text();
-    if (!num::attempt([&] { in.flow = single ? qnum::S(flow) : qnum::D(flow); })) {
+    if (!num::attempt(
+            [&] { in.flow = single ? qnum::readSingle(flow) : qnum::readDouble(flow); })) {
         message(velocity::kMsgNoFlow);
         return;
     }
     const QString c = ui->Combo2->currentText();
-    if (!num::attempt([&] { in.cFactor = single ? qnum::S(c) : qnum::D(c); })) {
+    if (!num::attempt([&] { in.cFactor = single ? qnum::readSingle(c) : qnum::readDouble(c); })) {
         message(velocity::kMsgNotAvailable);
         return;
     }
-    in.pipeType = qnum::s(ui->Combo3->currentText());
-    in.nominalSize = qnum::s(ui->Combo1->currentText());
+    in.pipeType = qnum::toStdString(ui->Combo3->currentText());
+    in.nominalSize = qnum::toStdString(ui->Combo1->currentText());
 
     const auto r = velocity::calculate(in);
     if (!r) {

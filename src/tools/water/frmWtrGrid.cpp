@@ -45,6 +45,7 @@ frmWtrGrid::frmWtrGrid() : TabulationWindow(wtrGridConfig()) {
     if (auto* rate = findChild<QLabel*>(QStringLiteral("Label5"))) {
         const QRect at = config().keyLabelRect;
         rate->setWordWrap(true);
-        rate->setGeometry(tw(at.x()), tw(at.y()), tw(at.width()), tw(at.height()));
+        rate->setGeometry(pixelsFromTwips(at.x()), pixelsFromTwips(at.y()),
+                          pixelsFromTwips(at.width()), pixelsFromTwips(at.height()));
     }
 }

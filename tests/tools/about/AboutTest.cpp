@@ -1,5 +1,5 @@
 // The About window as a user meets it from the launcher.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
 #include "support/LayoutRows.h"
@@ -26,7 +26,7 @@ void flushDeletes() {
 // ------------------------------------------------------------------ About
 
 TEST(About, TextsPlaceAndIcon) {
-    frmAbout* a = Windows::show<frmAbout>();
+    frmAbout* a = WindowRegistry::show<frmAbout>();
     EXPECT_EQ(a->windowTitle(), "About TAMSU 3.3u");
     EXPECT_EQ(ui::text(a, "lblTitle"), "Tamsu Plumbing Calculator");
     EXPECT_EQ(ui::text(a, "lblVersion"), "Version 3.3u");
@@ -50,7 +50,7 @@ TEST(About, TextsPlaceAndIcon) {
 }
 
 TEST(About, OkEnterAndEscCloseItAndTheLauncherOpensItAfresh) {
-    frmTAMSU* l = Windows::show<frmTAMSU>();
+    frmTAMSU* l = WindowRegistry::show<frmTAMSU>();
     const std::function<void(QWidget*)> ways[] = {
         [](QWidget* a) { ui::click(a, "cmdOK"); },
         [](QWidget* a) { QTest::keyClick(ui::child(a, "cmdOK"), Qt::Key_Return); },
@@ -60,7 +60,7 @@ TEST(About, OkEnterAndEscCloseItAndTheLauncherOpensItAfresh) {
     int way = 0;
     for (const auto& close : ways) {
         ui::click(l, "Command24");
-        QPointer<QWidget> a = Windows::find("frmAbout");
+        QPointer<QWidget> a = WindowRegistry::find("frmAbout");
         ASSERT_FALSE(a.isNull());
         EXPECT_EQ(a->windowTitle(), "About TAMSU 3.3u");
         close(a);

@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
@@ -46,7 +46,7 @@ const Sheet& elec() {
     static const Sheet sheet = [] {
         Sheet s;
         s.name = "frmElec";
-        s.show = [] { return Windows::show<frmElec>(); };
+        s.show = [] { return WindowRegistry::show<frmElec>(); };
         s.banner = "Electrical Power Demand Check List";
         s.captions = {
             {"Label8", "Date:"},      {"Label6", "Project Number:"}, {"Label7", "Project Name:"},
@@ -88,7 +88,7 @@ const Sheet& hvac() {
     static const Sheet sheet = [] {
         Sheet s;
         s.name = "frmHVAC";
-        s.show = [] { return Windows::show<frmHVAC>(); };
+        s.show = [] { return WindowRegistry::show<frmHVAC>(); };
         s.banner = "HVAC Plumbing Requirements Check List";
         s.captions = {{"Label12", "Date:"},          {"Label13", "Project Name:"},
                       {"Label14", "Project Number"}, {"Label15", "Page No. "},
@@ -205,15 +205,15 @@ TEST(Checklist, PrintAndHelpLeaveTheSheetAsItWas) {
 }
 
 TEST(Checklist, LauncherButtonsShowThem) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command28"), "Elec");
     EXPECT_EQ(ui::text(l, "Command27"), "Mech");
     ui::click(l, "Command28");
     ui::click(l, "Command27");
-    ASSERT_NE(Windows::find<frmElec>(), nullptr);
-    ASSERT_NE(Windows::find<frmHVAC>(), nullptr);
-    EXPECT_TRUE(Windows::find<frmElec>()->isVisible());
-    EXPECT_TRUE(Windows::find<frmHVAC>()->isVisible());
+    ASSERT_NE(WindowRegistry::find<frmElec>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmHVAC>(), nullptr);
+    EXPECT_TRUE(WindowRegistry::find<frmElec>()->isVisible());
+    EXPECT_TRUE(WindowRegistry::find<frmHVAC>()->isVisible());
 }
 
 TEST(Checklist, ClearBlanksTheRecordOnly) {
@@ -241,7 +241,7 @@ TEST(Checklist, ClearBlanksTheRecordOnly) {
 }
 
 TEST(Checklist, ClickMovesATickBetweenClearedAndTicked) {
-    QWidget* w = Windows::show<frmElec>();
+    QWidget* w = WindowRegistry::show<frmElec>();
     QCheckBox* box = tick(w, 3);
     box->click();
     EXPECT_EQ(box->checkState(), Qt::Checked);
@@ -306,8 +306,8 @@ TEST_F(ChecklistFile, DeclaredLengthsAndOneFieldPerControl) {
         int count;
     };
     for (const Case& c :
-         {Case{[] { return Windows::show<frmElec>(); }, ElecChecklistRecord::kLength, 94},
-          Case{[] { return Windows::show<frmHVAC>(); }, HvacChecklistRecord::kLength, 79}}) {
+         {Case{[] { return WindowRegistry::show<frmElec>(); }, ElecChecklistRecord::kLength, 94},
+          Case{[] { return WindowRegistry::show<frmHVAC>(); }, HvacChecklistRecord::kLength, 79}}) {
         const DataRecord& record = static_cast<ChecklistWindow*>(c.show())->record();
         SCOPED_TRACE(c.count);
         EXPECT_EQ(record.length(), c.length);
@@ -352,7 +352,7 @@ TEST_F(ChecklistFile, ElecBytesMatchAHandMadeRecord) {
     ASSERT_TRUE(save(w, elec(), path("elec.dat")));
     EXPECT_EQ(read("elec.dat"), hand);
 
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     w = elec().show();
     ASSERT_TRUE(open(w, elec(), path("elec.dat")));
     for (const auto& [box, offset, text] : cells)
@@ -385,7 +385,7 @@ TEST_F(ChecklistFile, HvacBytesMatchAHandMadeRecord) {
     ASSERT_TRUE(save(w, hvac(), path("hvac.dat")));
     EXPECT_EQ(read("hvac.dat"), hand);
 
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     w = hvac().show();
     ASSERT_TRUE(open(w, hvac(), path("hvac.dat")));
     for (const auto& [box, offset, text] : cells)

@@ -1,5 +1,5 @@
 #include "tools/common/HelpPages.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/WidgetHelpers.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ QWidget* shown(const QString& name) {
     for (const HelpPage* page : help::allPages()) {
         if (name == QLatin1String(page->name)) {
             showHelp(*page);
-            return Windows::find(name);
+            return WindowRegistry::find(name);
         }
     }
     return nullptr;
@@ -134,7 +134,7 @@ TEST(HelpPages, EveryMemberHasItsCaptionAndPagesAtTheirOwnSize) {
             }
         }
     }
-    EXPECT_NE(Windows::find("Sumptext")->findChild<QSvgWidget*>("Image2"), nullptr);
+    EXPECT_NE(WindowRegistry::find("Sumptext")->findChild<QSvgWidget*>("Image2"), nullptr);
 }
 
 TEST(HelpPages, OneInstanceAndCloseDestroys) {
@@ -143,7 +143,7 @@ TEST(HelpPages, OneInstanceAndCloseDestroys) {
     EXPECT_EQ(instancesOf("Szrtext"), 1);
 
     closeAndDestroy(first);
-    EXPECT_EQ(Windows::find("Szrtext"), nullptr);
+    EXPECT_EQ(WindowRegistry::find("Szrtext"), nullptr);
     EXPECT_EQ(instancesOf("Szrtext"), 0);
 
     QWidget* again = shown("Szrtext");
@@ -165,16 +165,16 @@ TEST(HelpPages, ContinueShowsTheSecondPageAndKeepsTheFirst) {
         const QPoint nearTop(button->geometry().center().x(), button->geometry().top() + 1);
         EXPECT_EQ(first->childAt(nearTop), button);
 
-        EXPECT_EQ(Windows::find(c.second), nullptr);
+        EXPECT_EQ(WindowRegistry::find(c.second), nullptr);
         button->click();
-        QWidget* second = Windows::find(c.second);
+        QWidget* second = WindowRegistry::find(c.second);
         ASSERT_NE(second, nullptr);
         EXPECT_TRUE(second->isVisible());
         EXPECT_TRUE(first->isVisible());
         EXPECT_EQ(second->findChild<QPushButton*>("Command1"), nullptr);
 
         button->click();
-        EXPECT_EQ(Windows::find(c.second), second);
+        EXPECT_EQ(WindowRegistry::find(c.second), second);
         EXPECT_EQ(instancesOf(c.second), 1);
 
         // The second page lives on its own: closing it leaves the first, and Continue
@@ -182,7 +182,7 @@ TEST(HelpPages, ContinueShowsTheSecondPageAndKeepsTheFirst) {
         closeAndDestroy(second);
         EXPECT_TRUE(first->isVisible());
         button->click();
-        EXPECT_NE(Windows::find(c.second), nullptr);
+        EXPECT_NE(WindowRegistry::find(c.second), nullptr);
     }
 }
 

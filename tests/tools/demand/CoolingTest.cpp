@@ -4,7 +4,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/demand/CoolingTowerRecord.h"
 #include "tools/demand/frmCooling.h"
@@ -19,10 +19,10 @@ using ui::Texts;
 using ui::type;
 
 TEST(CoolingWindow, InitialTextsAndCalculate) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command18"), "Cooling Tower");
     ui::click(l, "Command18");
-    auto* w = Windows::find<frmCooling>();
+    auto* w = WindowRegistry::find<frmCooling>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Cooling Tower Water Demand");
@@ -69,7 +69,7 @@ TEST(CoolingWindow, InitialTextsAndCalculate) {
 }
 
 TEST(CoolingWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
-    auto* w = Windows::show<frmCooling>();
+    auto* w = WindowRegistry::show<frmCooling>();
     type(w, {{"Text5", "12/01/26"},
              {"Text6", "Tower"},
              {"Text7", "P-7"},
@@ -97,7 +97,7 @@ TEST(CoolingWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 using CoolingFile = TempFiles;
 
 TEST_F(CoolingFile, RecordLayoutAgainstAHandMadeFile) {
-    auto* w = Windows::show<frmCooling>();
+    auto* w = WindowRegistry::show<frmCooling>();
     EXPECT_EQ(w->record().length(), 143);
     EXPECT_EQ(w->record().length(), CoolingTowerRecord::kLength);
     EXPECT_EQ(w->record().fields().size(), CoolingTowerRecord::kFields);
@@ -146,7 +146,7 @@ TEST_F(CoolingFile, RecordLayoutAgainstAHandMadeFile) {
 }
 
 TEST_F(CoolingFile, RoundTripCutsLongTextsWithoutRecalculating) {
-    auto* w = Windows::show<frmCooling>();
+    auto* w = WindowRegistry::show<frmCooling>();
     type(w, {{"Text1", "333"},
              {"Text8", "Cooling tower number 1"},
              {"Text6", QString(45, 'N')},
@@ -169,7 +169,7 @@ TEST_F(CoolingFile, RoundTripCutsLongTextsWithoutRecalculating) {
 }
 
 TEST_F(CoolingFile, ForeignFilesAndCancelledDialogsChangeNothing) {
-    auto* w = Windows::show<frmCooling>();
+    auto* w = WindowRegistry::show<frmCooling>();
     type(w, {{"Text1", "100"}, {"Text6", "Tower"}});
     ui::click(w, "Command1");
     const auto before = allTexts(w);

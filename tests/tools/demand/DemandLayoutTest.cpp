@@ -1,7 +1,7 @@
 // The layouts of the demand tools, control by control: the frame that holds it, its kind and
 // its caption or text at start; for the project fixture counts also each fixture row as the
 // user reads it across the window.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/demand/Usage.h"
@@ -19,7 +19,7 @@
 using namespace layout;
 
 TEST(DemandLayout, FixtureCountsWindow) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     EXPECT_EQ(w->windowTitle(), "Project Fixture Counts");
     checkLayout(
         w, {
@@ -175,7 +175,7 @@ TEST(DemandLayout, FixtureCountsWindow) {
 }
 
 TEST(DemandLayout, UsageSoftenerAndCoolingWindows) {
-    auto* usage = Windows::show<Usage>();
+    auto* usage = WindowRegistry::show<Usage>();
     EXPECT_EQ(usage->windowTitle(), "Daily Water Usage");
     checkLayout(usage, {
                            {nullptr, "Frame4", Frame, " "},
@@ -212,7 +212,7 @@ TEST(DemandLayout, UsageSoftenerAndCoolingWindows) {
                            {nullptr, "Command4", Button, "Calculate"},
                        });
 
-    auto* softener = Windows::show<frmSoftner>();
+    auto* softener = WindowRegistry::show<frmSoftner>();
     EXPECT_EQ(softener->windowTitle(), "Water Softener Selector Form");
     checkLayout(softener, {
                               {nullptr, "Frame4", Frame, " "},
@@ -259,7 +259,7 @@ TEST(DemandLayout, UsageSoftenerAndCoolingWindows) {
         EXPECT_EQ(ui::text(softener, QString("Label14_%1").arg(i)), "G.P.G.");
     }
 
-    auto* cooling = Windows::show<frmCooling>();
+    auto* cooling = WindowRegistry::show<frmCooling>();
     EXPECT_EQ(cooling->windowTitle(), "Cooling Tower Water Demand");
     checkLayout(cooling, {
                              {nullptr, "Frame1", Frame, "Project Information"},

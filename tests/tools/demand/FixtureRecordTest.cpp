@@ -1,7 +1,7 @@
 // The project fixture counts' data file: layout, byte positions against hand-made files,
 // round trips through the unit modes, cut texts, and files that are not fixture files.
 #include "tools/demand/FixtureRecord.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -64,7 +64,7 @@ std::map<std::string, std::string> state(QWidget* w) {
 } // namespace
 
 TEST_F(FixtureFile, LayoutAndBytesOfAFreshWindow) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     DataRecord& record = w->record();
     EXPECT_EQ(record.length(), 1690);
     EXPECT_EQ(record.length(), FixtureRecord::kLength);
@@ -134,7 +134,7 @@ TEST_F(FixtureFile, HandMadeFileOpensFieldByField) {
         {1644, "Eyewash"}, {1674, "0.5"},  {1682, "0.25"},
     });
     write("hand.dat", bytes);
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     ui::click(w, "Option2");
     open(w, "hand.dat");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -181,7 +181,7 @@ TEST_F(FixtureFile, HandMadeFileOpensFieldByField) {
 }
 
 TEST_F(FixtureFile, RoundTripThroughTheModes) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     const Texts typed = {
         {"TEXT2_20", "10"},    {"Text3_41", "2"},   {"TEXT2_31", "4"},    {"Text15", "3"},
         {"Text18", "Bidet"},   {"Text21", "2.5"},   {"Text24", "1.5"},    {"TEXT2_36", "9"},
@@ -214,8 +214,8 @@ TEST_F(FixtureFile, RoundTripThroughTheModes) {
     ui::click(w, "cmdCalculate_4");
     const QString cold = ui::text(w, "Text13");
     save(w, "hw.dat");
-    Windows::destroyAll();
-    w = Windows::show<frmFixture>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmFixture>();
     open(w, "hw.dat");
     EXPECT_TRUE(ui::checked(w, "Option2"));
     EXPECT_FALSE(ui::checked(w, "Option1"));
@@ -238,7 +238,7 @@ TEST_F(FixtureFile, RoundTripThroughTheModes) {
 }
 
 TEST_F(FixtureFile, TextsAreCutToTheirFields) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     const QString thirty = "Floor Drain with Trap Primer 1";
     const QString ninety = QString("Medical-Office-Building-").repeated(4).left(90);
     type(w, {{"Text7", "Wash Fountain"},
@@ -252,8 +252,8 @@ TEST_F(FixtureFile, TextsAreCutToTheirFields) {
              {"Text12", " "},
              {"Text9", " 12 "}});
     save(w, "cut.dat");
-    Windows::destroyAll();
-    w = Windows::show<frmFixture>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmFixture>();
     open(w, "cut.dat");
     expectTexts(w, {{"Text7", "Wash Fou"},
                     {"Text8", "Eye Wash"},
@@ -282,7 +282,7 @@ TEST_F(FixtureFile, BothModesTrueEndsInTheColdHotMode) {
                                  {1208, "False"},
                                  {1216, "False"}});
     write("both.dat", bytes);
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     open(w, "both.dat");
     EXPECT_TRUE(ui::checked(w, "Option2"));
     EXPECT_FALSE(ui::checked(w, "Option1"));
@@ -292,7 +292,7 @@ TEST_F(FixtureFile, BothModesTrueEndsInTheColdHotMode) {
 }
 
 TEST_F(FixtureFile, LongerFilesAndFailures) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     auto& fake = fakePlatform();
 
     // Only the first record of a longer file is read, and saving keeps the bytes past it.

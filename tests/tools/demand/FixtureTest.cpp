@@ -1,6 +1,6 @@
 // The project fixture counts window as a user drives it: totals, Clear, the two unit modes,
 // the demand estimate buttons and the four transfers.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/demand/frmFixture.h"
@@ -58,7 +58,7 @@ Texts everyQuantity() {
 } // namespace
 
 TEST(FixtureWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     EXPECT_EQ(w->objectName(), "frmFixture");
     EXPECT_EQ(w->windowTitle(), "Project Fixture Counts");
     expectMode(w, true);
@@ -118,8 +118,8 @@ TEST(FixtureWindow, CalculateTotalsUnitsAndDemand) {
          "57.75"},
     };
     for (const Case& c : cases) {
-        Windows::destroyAll();
-        auto* w = Windows::show<frmFixture>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmFixture>();
         type(w, c.typed);
         QTest::keyClick(ui::child(w, "Text9"), Qt::Key_Return); // Enter presses "Calculate"
         expectTexts(w, {{"Text1_2", c.supply},
@@ -132,7 +132,7 @@ TEST(FixtureWindow, CalculateTotalsUnitsAndDemand) {
 }
 
 TEST(FixtureWindow, CalculateSkipsAStepThatCannotRead) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     type(w, {{"TEXT2_20", "2"}, {"Text9", "5"}});
     ui::click(w, "cmdCalculate_4");
     expectTexts(w, {{"Text1_2", "10"}, {"Text12", "5"}});
@@ -148,7 +148,7 @@ TEST(FixtureWindow, CalculateSkipsAStepThatCannotRead) {
 }
 
 TEST(FixtureWindow, ClearResetsQuantitiesDemandsAndResults) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     Texts typed = everyQuantity();
     typed.insert(typed.end(), {{"Text4", "1/2/03"},
                                {"Text5", "Clinic"},
@@ -190,7 +190,7 @@ TEST(FixtureWindow, ClearResetsQuantitiesDemandsAndResults) {
 }
 
 TEST(FixtureWindow, UnitModesRewriteTheUnitTable) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     const Texts quantities = everyQuantity();
     type(w, quantities);
     type(w, {{"Text7", "Sink L1"},
@@ -221,8 +221,8 @@ TEST(FixtureWindow, UnitModesRewriteTheUnitTable) {
                     {"Text14", " "},
                     {"Text1_0", "33"}});
     // Totals of the cold and hot columns; the hidden results are written too.
-    Windows::destroyAll();
-    w = Windows::show<frmFixture>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmFixture>();
     ui::click(w, "Option2");
     type(w, {{"TEXT2_18", "4"}, {"TEXT2_12", "2"}});
     ui::click(w, "cmdCalculate_4");
@@ -255,8 +255,8 @@ TEST(FixtureWindow, DemandEstimateButtons) {
     };
     for (const Case& c : cases) {
         fakePlatform().reset();
-        Windows::destroyAll();
-        auto* w = Windows::show<frmFixture>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmFixture>();
         type(w, {{"Text1_2", c.total}, {"Text1_0", c.before}, {"Text12", "12"}});
         ui::click(w, "Command5");
         EXPECT_EQ(ui::text(w, "Text1_0"), c.flushValve) << c.total.toStdString();
@@ -273,10 +273,10 @@ TEST(FixtureWindow, DemandEstimateButtons) {
 
 TEST(FixtureWindow, ShownFromTheLauncher) {
     auto& fake = fakePlatform();
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child<QWidget>(launcher, "Command6")->isEnabled());
     ui::click(launcher, "Command6");
-    auto* w = Windows::find<frmFixture>();
+    auto* w = WindowRegistry::find<frmFixture>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(fake.messages.isEmpty());
@@ -285,17 +285,17 @@ TEST(FixtureWindow, ShownFromTheLauncher) {
 // ---------------------------------------------------------------- transfers
 
 TEST(FixtureTransfers, DemandIntoStreetPressureAndBoosterPump) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     // Before the first "Calculate" the demand is a single space; the street window does not
     // exist yet and is created with its own start texts.
     ui::click(w, "Command3");
-    auto* street = Windows::find<Street2>();
+    auto* street = WindowRegistry::find<Street2>();
     ASSERT_NE(street, nullptr);
     EXPECT_TRUE(street->isVisible());
     expectTexts(street, {{"Text5", " "}, {"Text7", "0"}});
 
     // A booster window that is open keeps its other inputs.
-    auto* booster = Windows::show<frmBooster3>();
+    auto* booster = WindowRegistry::show<frmBooster3>();
     type(booster, {{"Text5", "65"}});
     type(w, {{"Text1_0", "45.5"}, {"Text9", "10"}, {"Text10", "2.25"}});
     ui::click(w, "cmdCalculate_4");
@@ -334,14 +334,14 @@ const Texts kHeaterTargets = {
 } // namespace
 
 TEST(FixtureTransfers, CountsIntoTheGeneralWaterHeater) {
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     type(w, kHeaterSources);
     type(w, {{"Text8", "never sent"}, {"Text42", "99"}});
 
     // HW/CW units: a heater created now, in "Storage", switches to the instantaneous method.
     ui::click(w, "Option2");
     ui::click(w, "Command7");
-    auto* heater = Windows::find<frmheater>();
+    auto* heater = WindowRegistry::find<frmheater>();
     ASSERT_NE(heater, nullptr);
     EXPECT_TRUE(heater->isVisible());
     expectTexts(heater, kHeaterTargets);
@@ -380,10 +380,10 @@ TEST(FixtureTransfers, CountsIntoTheKitchenWaterHeater) {
         {"Text14_2", "Steam"}, {"Text20", "1/2/03"}, {"Text22", "P-42"},   {"Text21", "Cafe"}};
 
     // An open kitchen window in the instantaneous method keeps its method and other inputs.
-    auto* kitchen = Windows::show<frmkitchen2>();
+    auto* kitchen = WindowRegistry::show<frmkitchen2>();
     ui::click(kitchen, "Option2");
     type(kitchen, {{"Text13_1", "typed"}, {"Text15_1", "3.5"}, {"TEXT2", "5"}});
-    auto* w = Windows::show<frmFixture>();
+    auto* w = WindowRegistry::show<frmFixture>();
     type(w, sources);
     ui::click(w, "Command8");
     expectTexts(kitchen, targets);
@@ -394,9 +394,9 @@ TEST(FixtureTransfers, CountsIntoTheKitchenWaterHeater) {
     // Closed with its close box, it reopens with its start texts plus the transferred boxes.
     kitchen->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Windows::find<frmkitchen2>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<frmkitchen2>(), nullptr);
     ui::click(w, "Command8");
-    kitchen = Windows::find<frmkitchen2>();
+    kitchen = WindowRegistry::find<frmkitchen2>();
     ASSERT_NE(kitchen, nullptr);
     expectTexts(kitchen, targets);
     expectTexts(kitchen, {{"Text15_1", " "}, {"TEXT2", ""}});

@@ -1,7 +1,7 @@
 // Totals large enough to be written in exponent form, typed as a user types them: the fixture
 // counts read back the supply total they wrote, and the water softener the grain total it
 // wrote, as the numbers they show.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -33,9 +33,9 @@ TEST(ReadBack, FixtureCountsEstimateFromTheirOwnSupplyTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
-        auto* w = Windows::show<frmFixture>();
+        auto* w = WindowRegistry::show<frmFixture>();
         user::type(w, "TEXT2_20", c.quantity);
         mouse::click(w, "cmdCalculate_4");
         EXPECT_EQ(ui::text(w, "Text1_2"), c.supplyTotal);
@@ -58,8 +58,8 @@ TEST(ReadBack, SoftenerHalvesItsOwnTotalWhenADemandIsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
-        auto* w = Windows::show<frmSoftner>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmSoftner>();
         ui::click(w, "Option2"); // duplex: each softener's share shows
         user::type(w, "TEXT2", "1");
         user::type(w, "Text1", c.gallons);

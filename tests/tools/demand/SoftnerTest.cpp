@@ -5,7 +5,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/demand/SoftenerRecord.h"
 #include "tools/demand/Usage.h"
@@ -40,7 +40,7 @@ using ui::closeByCloseBox;
 } // namespace
 
 TEST(SoftnerWindow, FreshWindowAndCalculateWithoutSourceHardness) {
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     EXPECT_EQ(w->windowTitle(), "Water Softener Selector Form");
     expectTexts(w, kDemandsAtStart);
     expectTexts(w, {{"TEXT2", " "},
@@ -67,7 +67,7 @@ TEST(SoftnerWindow, FreshWindowAndCalculateWithoutSourceHardness) {
 }
 
 TEST(SoftnerWindow, CalculateSimplexAndDuplex) {
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     type(w,
          {{"TEXT2", "10"}, {"Text1", "1000"}, {"Text4", "500"}, {"Text5", "15"}, {"Text6", "200"}});
     ui::click(w, "Command4");
@@ -92,7 +92,7 @@ TEST(SoftnerWindow, CalculateSimplexAndDuplex) {
 }
 
 TEST(SoftnerWindow, ClearKeepsTheProjectButNotTheLabel) {
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     type(w, {{"Text11", "12/01/26"},
              {"Text13", "Clinic"},
              {"Text12", "P-7"},
@@ -118,12 +118,12 @@ TEST(SoftnerWindow, ClearKeepsTheProjectButNotTheLabel) {
 
 TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
     // A mixing valve window that holds a flow of 20 gpm.
-    auto* valve = Windows::show<Formmix>();
+    auto* valve = WindowRegistry::show<Formmix>();
     type(valve, {{"Text1", "20"}, {"Combo1_0", "55"}});
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     type(w, {{"TEXT2", "25"}});
     ui::click(w, "Command8");
-    ASSERT_EQ(Windows::find<Formmix>(), valve);
+    ASSERT_EQ(WindowRegistry::find<Formmix>(), valve);
     EXPECT_TRUE(valve->isVisible());
     EXPECT_EQ(valve->windowTitle(), "Softener Flow");
     // Its own hardness texts, whatever the selector holds.
@@ -146,32 +146,32 @@ TEST(SoftnerWindow, FlowSwitchesTheMixingValveIntoSoftenerBypass) {
 
     // Closed with its close box, the valve window opens from the launcher as a mixing valve.
     closeByCloseBox(valve);
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     ui::click(l, "Command12");
-    auto* fresh = Windows::find<Formmix>();
+    auto* fresh = WindowRegistry::find<Formmix>();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->windowTitle(), "Hot Water Mixing Valves");
 
     // "Flow" also creates the window when it does not exist.
     closeByCloseBox(fresh);
-    ASSERT_EQ(Windows::find<Formmix>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<Formmix>(), nullptr);
     ui::click(w, "Command8");
-    ASSERT_NE(Windows::find<Formmix>(), nullptr);
-    EXPECT_EQ(Windows::find<Formmix>()->windowTitle(), "Softener Flow");
+    ASSERT_NE(WindowRegistry::find<Formmix>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<Formmix>()->windowTitle(), "Softener Flow");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 TEST(SoftnerWindow, ShownFromTheLauncherAndShowsTheUsage) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command13"), "Water Softener");
     ui::click(l, "Command13");
-    auto* w = Windows::find<frmSoftner>();
+    auto* w = WindowRegistry::find<frmSoftner>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
 
     ui::click(w, "Command5");
-    ASSERT_NE(Windows::find<Usage>(), nullptr);
-    EXPECT_TRUE(Windows::find<Usage>()->isVisible());
+    ASSERT_NE(WindowRegistry::find<Usage>(), nullptr);
+    EXPECT_TRUE(WindowRegistry::find<Usage>()->isVisible());
 }
 
 // ---------------------------------------------------------------- data file
@@ -179,7 +179,7 @@ TEST(SoftnerWindow, ShownFromTheLauncherAndShowsTheUsage) {
 using SoftnerFile = TempFiles;
 
 TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     EXPECT_EQ(w->record().length(), 232);
     EXPECT_EQ(w->record().length(), SoftenerRecord::kLength);
     EXPECT_EQ(w->record().fields().size(), SoftenerRecord::kFields);
@@ -226,7 +226,7 @@ TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
                                      {204, "27"},
                                      {212, "Tag"}}));
     closeByCloseBox(w);
-    w = Windows::show<frmSoftner>();
+    w = WindowRegistry::show<frmSoftner>();
     fakePlatform().openAnswers = {path("hand.dat")};
     ui::click(w, "Open");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -244,7 +244,7 @@ TEST_F(SoftnerFile, RecordLayoutAgainstAHandMadeFile) {
 }
 
 TEST_F(SoftnerFile, RoundTripRestoresOptionAndDuplexResult) {
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     // A sum of 3000001 gives a total of 4500001.5, nine characters.
     type(w, {{"TEXT2", "3000001"}, {"Text1", "1"}, {"Text15", "Softener label long text"}});
     ui::click(w, "Option2");
@@ -277,7 +277,7 @@ TEST_F(SoftnerFile, RoundTripRestoresOptionAndDuplexResult) {
 }
 
 TEST_F(SoftnerFile, FileThatIsNotASoftenerRecordIsRefusedWithTheWindowUnchanged) {
-    auto* w = Windows::show<frmSoftner>();
+    auto* w = WindowRegistry::show<frmSoftner>();
     type(w, {{"TEXT2", "20"}, {"Text1", "1000"}, {"Text13", "Clinic"}});
     ui::click(w, "Command4");
     const auto before = allTexts(w);

@@ -4,7 +4,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/demand/DailyUsageRecord.h"
 #include "tools/demand/Usage.h"
@@ -46,7 +46,7 @@ QStringList all(const QString& text) {
 } // namespace
 
 TEST(UsageWindow, OpensWithZerosAndCalculatesEveryRow) {
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     EXPECT_EQ(w->windowTitle(), "Daily Water Usage");
     expectTexts(w, {{"Text12", " "},
                     {"Text13", " "},
@@ -83,7 +83,7 @@ TEST(UsageWindow, OpensWithZerosAndCalculatesEveryRow) {
 }
 
 TEST(UsageWindow, AQuantityThatIsNoNumberChangesNoResult) {
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     type(w, {{"Text9", "40"}, {"Text60", "2"}});
     ui::click(w, "Command4");
     const auto before = allTexts(w);
@@ -107,7 +107,7 @@ TEST(UsageWindow, AQuantityThatIsNoNumberChangesNoResult) {
 }
 
 TEST(UsageWindow, ClearZeroesTheRowsAndKeepsTheProject) {
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     type(w, {{"Text12", "12/01/26"}, {"Text13", "Clinic"}, {"Text14", "P-7"}, {"Text9", "40"}});
     ui::click(w, "Command4");
     ui::click(w, "Command1");
@@ -117,15 +117,15 @@ TEST(UsageWindow, ClearZeroesTheRowsAndKeepsTheProject) {
 }
 
 TEST(UsageWindow, ShownFromTheLauncherAsItWasLeft) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command22"), "Water Usage");
     ui::click(l, "Command22");
-    auto* w = Windows::find<Usage>();
+    auto* w = WindowRegistry::find<Usage>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     type(w, {{"Text9", "40"}});
     ui::click(l, "Command22"); // comes back as it was left
-    EXPECT_EQ(Windows::find<Usage>(), w);
+    EXPECT_EQ(WindowRegistry::find<Usage>(), w);
     expectTexts(w, {{"Text9", "40"}});
 }
 
@@ -134,7 +134,7 @@ TEST(UsageWindow, ShownFromTheLauncherAsItWasLeft) {
 using UsageFile = TempFiles;
 
 TEST_F(UsageFile, RecordLayoutAgainstAHandMadeFile) {
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     DataRecord& r = w->record();
     EXPECT_EQ(r.length(), 560);
     EXPECT_EQ(r.length(), DailyUsageRecord::kLength);
@@ -185,7 +185,7 @@ TEST_F(UsageFile, RecordLayoutAgainstAHandMadeFile) {
 }
 
 TEST_F(UsageFile, RoundTripCutsLongTextsAndDoesNotRecalculate) {
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     type(w, {{"Text9", "400000"},
              {"Text1", "123456789"},
              {"Text12", "  "},
@@ -211,7 +211,7 @@ TEST_F(UsageFile, RoundTripCutsLongTextsAndDoesNotRecalculate) {
 
 TEST_F(UsageFile, SaveIntoALongerFileKeepsItsTail) {
     write("long.dat", QByteArray(600, 'x'));
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     fakePlatform().saveAnswers = {path("long.dat")};
     ui::click(w, "SaveAs");
     const QByteArray bytes = read("long.dat");
@@ -221,7 +221,7 @@ TEST_F(UsageFile, SaveIntoALongerFileKeepsItsTail) {
 }
 
 TEST_F(UsageFile, CancelledDialogsAndForeignFiles) {
-    auto* w = Windows::show<Usage>();
+    auto* w = WindowRegistry::show<Usage>();
     type(w, {{"Text9", "40"}, {"Text13", "Clinic"}});
     ui::click(w, "Command4");
     fakePlatform().saveAnswers = {path("mine.dat")};

@@ -2,7 +2,7 @@
 // control exists with its kind and its caption or starting text, exactly as written.
 #include "tools/fuelgas/frmGas.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/fuelgas/frmGasGrid.h"
@@ -28,7 +28,7 @@ void expectDesigned(QWidget* window, std::initializer_list<Designed> controls) {
 }
 
 TEST(GasDesign, SizerControlsAndCaptions) {
-    expectDesigned(Windows::get<frmGas>(),
+    expectDesigned(WindowRegistry::get<frmGas>(),
                    {
                        {"QGroupBox", "Frame2", "Pressure range"},
                        {"QGroupBox", "Frame5", "Flow Units"},
@@ -81,7 +81,7 @@ TEST(GasDesign, SizerControlsAndCaptions) {
 }
 
 TEST(GasDesign, TabulationControlsAndCaptions) {
-    frmGasGrid* grid = Windows::get<frmGasGrid>();
+    frmGasGrid* grid = WindowRegistry::get<frmGasGrid>();
     expectDesigned(grid, {
                              {"QGroupBox", "Frame1", "Project Information"},
                              {"QLabel", "Label1", "Date:"},

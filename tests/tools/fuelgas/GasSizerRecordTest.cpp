@@ -2,7 +2,7 @@
 // off in the window, round trips and refused files.
 #include "tools/fuelgas/GasSizerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -28,10 +28,10 @@ using ui::text;
 const QStringList kHeadings = {"Section", "New Flow", "Tot.Flow", "Pipe Size", "% Loaded"};
 
 frmGas* sizer() {
-    return Windows::get<frmGas>();
+    return WindowRegistry::get<frmGas>();
 }
 frmGasGrid* grid() {
-    return Windows::get<frmGasGrid>();
+    return WindowRegistry::get<frmGasGrid>();
 }
 QStringList rowOf(int row) {
     return ui::rowOf(grid()->table(), row);
@@ -160,7 +160,7 @@ TEST_F(GasSizerRecordFile, StoredFlagsDecideOptionsAndRegulatorBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.low) + "/" + c.high + "/" + c.regulatorShown);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         QByteArray r = handMadeRecord();
         put(r, kLow, 8, c.low);
         put(r, kHigh, 8, c.high);
@@ -197,7 +197,7 @@ TEST_F(GasSizerRecordFile, RoundTripCutsFieldsToWidth) {
     EXPECT_EQ(bytes.mid(kRegulatorShown, 8), "False   ");
     EXPECT_EQ(bytes.mid(kSteel, 20), "True      False     ");
 
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     w = sizer();
     fakePlatform().openAnswers = {path};
     click(w, "cmdOpen");
@@ -240,7 +240,7 @@ TEST_F(GasSizerRecordFile, RefusedFilesLeaveTheWindowUnchanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
         const QString path = dir.filePath(c.name);
         writeAll(path, c.bytes);
@@ -263,7 +263,7 @@ TEST_F(GasSizerRecordFile, CancelledDialogsShowTheirMessages) {
     frmGas* w = sizer();
     click(w, "cmdOpen");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList{"You canceled your selection!"});
-    ASSERT_NE(Windows::find<frmGasGrid>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmGasGrid>(), nullptr);
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_EQ(rowOf(0), kHeadings); // written before the dialog
 

@@ -2,11 +2,11 @@
 // tabulation.
 #include "tools/fuelgas/frmGas.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 #include "tools/fuelgas/frmGasGrid.h"
-#include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
@@ -23,10 +23,10 @@ using ui::text;
 const QStringList kHeadings = {"Section", "New Flow", "Tot.Flow", "Pipe Size", "% Loaded"};
 
 frmGas* sizer() {
-    return Windows::get<frmGas>();
+    return WindowRegistry::get<frmGas>();
 }
 frmGasGrid* grid() {
-    return Windows::get<frmGasGrid>();
+    return WindowRegistry::get<frmGasGrid>();
 }
 QStringList rowOf(int row) {
     return ui::rowOf(grid()->table(), row);
@@ -48,10 +48,10 @@ void calculate(const QString& load) {
 }
 
 TEST(GasWindow, StartsAsDesignedAndTheLauncherShowsIt) {
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command8") && ui::child(launcher, "Command8")->isEnabled());
     mouse::click(launcher, "Command8");
-    frmGas* w = Windows::find<frmGas>();
+    frmGas* w = WindowRegistry::find<frmGas>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Gas Piping Sizer");
@@ -71,7 +71,7 @@ TEST(GasWindow, StartsAsDesignedAndTheLauncherShowsIt) {
     for (const char* hidden : {"Text13", "Text14", "Text15", "Label22", "Label23"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_EQ(w->defaultButton(), ui::child<QPushButton>(w, "Command4"));
-    EXPECT_EQ(Windows::find<frmGasGrid>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<frmGasGrid>(), nullptr);
 }
 
 TEST(GasCalculate, FirstPressWritesResultsAndLogsRowOne) {
@@ -120,7 +120,7 @@ TEST(GasCalculate, RowFollowsTheCounter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counter);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
         QStringList atMessage;
         fakePlatform().onMessage = [&](const QString&) { atMessage = rowOf(c.row); };
@@ -156,7 +156,7 @@ TEST(GasCalculate, LimitStopsChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
         typeLowPressureJob();
         calculate("10");
@@ -184,9 +184,9 @@ TEST(GasCalculate, ClosedTabulationComesBackWithOnlyTheNewRow) {
     typeLowPressureJob();
     for (int i = 0; i < 5; ++i)
         calculate("20");
-    Windows::show<frmGasGrid>()->close();
+    WindowRegistry::show<frmGasGrid>()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Windows::find<frmGasGrid>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<frmGasGrid>(), nullptr);
     calculate("20");
     EXPECT_EQ(rowOf(0), kHeadings);
     EXPECT_EQ(rowOf(5), QStringList(5, ""));
@@ -195,7 +195,7 @@ TEST(GasCalculate, ClosedTabulationComesBackWithOnlyTheNewRow) {
 }
 
 TEST(GasCalculate, EnterPressesCalculate) {
-    frmGas* w = Windows::show<frmGas>();
+    frmGas* w = WindowRegistry::show<frmGas>();
     typeLowPressureJob();
     QLineEdit* load = ui::child<QLineEdit>(w, "Text8");
     load->setText("100");
@@ -256,9 +256,9 @@ TEST(GasClear, ResetsTheRunAndEmptiesTheLog) {
 }
 
 TEST(GasButtons, TabulationShowsAnEmptyGrid) {
-    frmGas* w = Windows::show<frmGas>();
+    frmGas* w = WindowRegistry::show<frmGas>();
     click(w, "Command5");
-    ASSERT_NE(Windows::find<frmGasGrid>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmGasGrid>(), nullptr);
     EXPECT_TRUE(grid()->isVisible());
     EXPECT_EQ(grid()->windowTitle(), "Gas Piping Tabulation Form");
     EXPECT_EQ(rowOf(0), QStringList(5, ""));

@@ -2,7 +2,7 @@
 // total, the section number and the counter that the sizer wrote are read back as the numbers
 // they show, in the next section and in the log; the same text typed as a load stays refused.
 #include "framework/FlexGrid.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -24,8 +24,8 @@ TEST(ReadBack, GasSizerCarriesItsOwnExponentTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
-        auto* w = Windows::show<frmGas>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmGas>();
         // Low pressure, 100 ft, 0.5 in. W.C.; a gas of no weight and no velocity limit to
         // speak of, so that any flow fits the smallest pipe.
         user::type(w, "Text4", "100");
@@ -37,7 +37,7 @@ TEST(ReadBack, GasSizerCarriesItsOwnExponentTotal) {
             mouse::click(w, "Command4");
         }
         EXPECT_TRUE(fakePlatform().messages.isEmpty());
-        FlexGrid* log = Windows::get<frmGasGrid>()->table();
+        FlexGrid* log = WindowRegistry::get<frmGasGrid>()->table();
         for (int row = 1; row <= c.totals.size(); ++row)
             EXPECT_EQ(log->TextMatrix(row, 2), c.totals[row - 1]) << row;
         EXPECT_EQ(ui::text(w, "Text13"), c.totals.back());

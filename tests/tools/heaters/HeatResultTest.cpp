@@ -1,7 +1,7 @@
 // The general water heater report: what "Print Preview" and "Print" copy, work out, caption,
 // hide and show, and the report's own "Close".
 #include "tools/heaters/HeatResult.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/frmheater.h"
@@ -18,7 +18,7 @@ using ui::type;
 
 HeatResult* preview(frmheater* w) {
     ui::click(w, "Command3");
-    return Windows::find<HeatResult>();
+    return WindowRegistry::find<HeatResult>();
 }
 
 const QStringList kSectionD = {"Label32", "Text37",  "Label11_16", "Text38",  "Label35", "Text39",
@@ -38,7 +38,7 @@ const QStringList kKwRow = {"Text53", "Label48", "Text54", "Label49",
 } // namespace
 
 TEST(HeatResult, CopiesEveryBoxFromItsSource) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     // Report box -> heater control.
     const std::map<QString, QString> from = {
         {"Text33", "Text23"},     {"Text34", "Text24"},     {"Text35", "Text22"},
@@ -72,7 +72,7 @@ TEST(HeatResult, CopiesEveryBoxFromItsSource) {
 }
 
 TEST(HeatResult, FiguresWorkedOutFromTheCurrentTexts) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     struct Case {
         const char* total;
         const char* demand;
@@ -109,7 +109,7 @@ TEST(HeatResult, FiguresWorkedOutFromTheCurrentTexts) {
 }
 
 TEST(HeatResult, MethodLookUserRowsAndEnergyRows) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     ui::click(w, "Option2");
     type(w, {{"Text13_1", ""}, {"Text14_1", " "}, {"Text21", ""}, {"Text18_0", " "}});
     auto* r = preview(w);
@@ -153,13 +153,13 @@ TEST(HeatResult, MethodLookUserRowsAndEnergyRows) {
     // Closed with its close box, the report starts afresh.
     r->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Windows::find<HeatResult>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<HeatResult>(), nullptr);
     r = preview(w);
     EXPECT_TRUE(shown(r, "Label52"));
 }
 
 TEST(HeatResult, PrintCloseAndPreview) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     auto* r = preview(w);
     ui::click(r, "Command1");
     EXPECT_FALSE(r->isVisible());
@@ -181,7 +181,7 @@ TEST(HeatResult, PrintCloseAndPreview) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fakePlatform().reset();
     ui::click(w, "Command4");
-    r = Windows::find<HeatResult>();
+    r = WindowRegistry::find<HeatResult>();
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->isVisible());
     EXPECT_EQ(ui::text(r, "Text33"), "Clinic");

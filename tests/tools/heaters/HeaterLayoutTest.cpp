@@ -1,6 +1,6 @@
 // The three load windows as they open: every named control with its kind, caption or initial
 // text, and the lists of the rate and design-value boxes, checked from one table per window.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/frmHunters.h"
@@ -43,7 +43,7 @@ void expectLists(QWidget* w, std::initializer_list<List> lists) {
 } // namespace
 
 TEST(HeaterLayout, GeneralBuildingWindow) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     EXPECT_EQ(w->size(), QSize(709, 698));
     // clang-format off
     expectCaptions(
@@ -146,7 +146,7 @@ TEST(HeaterLayout, GeneralBuildingWindow) {
 }
 
 TEST(HeaterLayout, KitchenWindow) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     EXPECT_EQ(w->size(), QSize(716, 638));
     // clang-format off
     expectCaptions(
@@ -235,7 +235,7 @@ TEST(HeaterLayout, KitchenWindow) {
 }
 
 TEST(HeaterLayout, HuntersCurveWindow) {
-    auto* w = Windows::show<frmHunters>();
+    auto* w = WindowRegistry::show<frmHunters>();
     EXPECT_EQ(w->size(), QSize(444, 202));
     // Caption or initial text, then left, top, width and height in twips. `Option3`,
     // `Label1` and `Label3` reach a little into their free room, so that their captions show

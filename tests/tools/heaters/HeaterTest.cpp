@@ -2,12 +2,12 @@
 // them: method switch, Calculate, Clear, the Hunter's curve loop, and what other windows write
 // into the heater window.
 #include "framework/QtNum.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/frmHunters.h"
 #include "tools/heaters/frmheater.h"
-#include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QLineEdit>
@@ -62,7 +62,7 @@ void expectRates(QWidget* w, const QStringList& rates, const QString& efficiency
 } // namespace
 
 TEST(HeaterWindow, FreshWindow) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     EXPECT_EQ(w->windowTitle(), "General Building Hot Water Loads");
     expectMethod(w, true, "Gal/Hour", "Gal/Hour");
     QStringList initial = kStorageRates;
@@ -99,7 +99,7 @@ TEST(HeaterWindow, FreshWindow) {
 }
 
 TEST(HeaterWindow, MethodSwitch) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     type(w, {{"Combo2", "9"},
              {"Combo23", "85"},
              {"Text15_1", "4"},
@@ -130,7 +130,7 @@ TEST(HeaterWindow, MethodSwitch) {
 }
 
 TEST(HeaterWindow, CalculateAndClear) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     type(w, {{"Text1", "10"},
              {"Text22", "Jan 5"},
              {"Text23", "School"},
@@ -179,14 +179,14 @@ TEST(HeaterWindow, CalculateAndClear) {
 }
 
 TEST(HeaterWindow, HuntersLoop) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     ui::click(w, "Option2");
     type(w, {{"Text9", "100"}, {"Text10", "1"}}); // 200 + 3 HWSFU
     ui::click(w, "cmdCalculate_4");
     EXPECT_EQ(ui::text(w, "Text33"), "203");
 
     ui::click(w, "Command6");
-    auto* h = Windows::find<frmHunters>();
+    auto* h = WindowRegistry::find<frmHunters>();
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(h->windowTitle(), "Modified Hunter's Curve");
@@ -244,10 +244,10 @@ TEST(HeaterWindow, HuntersLoop) {
 }
 
 TEST(HeaterWindow, HuntersCreatesAClosedHeaterHidden) {
-    auto* h = Windows::show<frmHunters>();
+    auto* h = WindowRegistry::show<frmHunters>();
     ui::setText(h, "Text1", "10");
     ui::click(h, "Command1");
-    auto* w = Windows::find<frmheater>();
+    auto* w = WindowRegistry::find<frmheater>();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(ui::text(w, "Text16"), "10");
@@ -256,10 +256,10 @@ TEST(HeaterWindow, HuntersCreatesAClosedHeaterHidden) {
 TEST(HeaterWindow, OtherWindowsHandValuesOver) {
     // The kitchen totals before the heater window was ever opened: it is created hidden and
     // holds them until the launcher shows it.
-    auto* w = Windows::get<frmheater>();
+    auto* w = WindowRegistry::get<frmheater>();
     w->takeKitchenTotals("5000", "1.5", "30");
     EXPECT_FALSE(w->isVisible());
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command21") && ui::child(launcher, "Command21")->isEnabled());
     mouse::click(launcher, "Command21");
     EXPECT_TRUE(w->isVisible());
@@ -316,9 +316,9 @@ TEST(HeaterWindow, OtherWindowsHandValuesOver) {
 }
 
 TEST(HeaterWindow, KitchenButtonShowsTheKitchenLoads) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     ui::click(w, "Command1");
-    QWidget* kitchen = Windows::find("frmkitchen2");
+    QWidget* kitchen = WindowRegistry::find("frmkitchen2");
     ASSERT_NE(kitchen, nullptr);
     EXPECT_TRUE(kitchen->isVisible());
 }

@@ -1,15 +1,15 @@
 // The kitchen hot water loads window as a user drives it: calculate under both methods, the
 // method switch, clear, the totals sent to the general building window, the report and the
 // data file.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/heaters/KitResult.h"
 #include "tools/heaters/KitchenHeaterRecord.h"
 #include "tools/heaters/frmheater.h"
 #include "tools/heaters/frmkitchen2.h"
-#include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QCheckBox>
@@ -57,7 +57,7 @@ const Texts kStorageResults = {{"Text16", "120"},    {"Text18_4", "125100"}, {"T
 } // namespace
 
 TEST(KitchenWindow, StartState) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     EXPECT_EQ(w->objectName(), "frmkitchen2");
     EXPECT_EQ(w->windowTitle(), "Kitchen Hot Water Loads");
     expectTexts(w, {{"Label9_1", "  Kitchen Water Heater "},
@@ -104,7 +104,7 @@ TEST(KitchenWindow, StartState) {
 }
 
 TEST(KitchenWindow, CalculateUnderBothMethods) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     type(w, {{"Text1", "2"}, {"TEXT2", "3"}});
     QTest::keyClick(ui::child(w, "Combo23"), Qt::Key_Return); // Enter presses Calculate
     expectTexts(w, kStorageResults);
@@ -131,7 +131,7 @@ TEST(KitchenWindow, CalculateUnderBothMethods) {
 }
 
 TEST(KitchenWindow, MethodSwitchRewritesDefaultsOnly) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     type(w, {{"Combo2", "99"},
              {"Combo13", "7"},
              {"Combo23", "85"},
@@ -172,7 +172,7 @@ TEST(KitchenWindow, MethodSwitchRewritesDefaultsOnly) {
 }
 
 TEST(KitchenWindow, ClearBlanksBoxesAndKeepsTheRest) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     type(w, {{"Text1", "2"},
              {"TEXT2", "3"},
              {"Text13_2", "Fryer"},
@@ -196,10 +196,10 @@ TEST(KitchenWindow, ClearBlanksBoxesAndKeepsTheRest) {
 }
 
 TEST(KitchenWindow, TotalsGoToTheGeneralBuildingWindowUnseen) {
-    auto* w = Windows::show<frmkitchen2>();
-    EXPECT_EQ(Windows::find<frmheater>(), nullptr);
+    auto* w = WindowRegistry::show<frmkitchen2>();
+    EXPECT_EQ(WindowRegistry::find<frmheater>(), nullptr);
     ui::click(w, "Command1"); // before any Calculate: the start texts
-    auto* general = Windows::find<frmheater>();
+    auto* general = WindowRegistry::find<frmheater>();
     ASSERT_NE(general, nullptr);
     EXPECT_FALSE(general->isVisible());
     expectTexts(general, {{"Text21", ""}, {"Text20", ""}, {"Text25", " "}});
@@ -217,10 +217,10 @@ TEST(KitchenWindow, TotalsGoToTheGeneralBuildingWindowUnseen) {
 }
 
 TEST(KitchenWindow, LauncherShowsIt) {
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command19") && ui::child(launcher, "Command19")->isEnabled());
     mouse::click(launcher, "Command19");
-    auto* w = Windows::find<frmkitchen2>();
+    auto* w = WindowRegistry::find<frmkitchen2>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     ui::setText(w, "Text1", "7");
@@ -231,9 +231,9 @@ TEST(KitchenWindow, LauncherShowsIt) {
 // ---------------------------------------------------------------- the report
 
 TEST(KitchenReport, PreviewOfAFreshWindow) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     ui::click(w, "Command3");
-    auto* r = Windows::find<KitResult>();
+    auto* r = WindowRegistry::find<KitResult>();
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->windowTitle(), "s");
@@ -265,10 +265,10 @@ TEST(KitchenReport, PreviewOfAFreshWindow) {
     // After Clear the names hold a blank, which counts as a name, in a report made afresh.
     r->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Windows::find<KitResult>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<KitResult>(), nullptr);
     ui::click(w, "cmdClear_1");
     ui::click(w, "Command3");
-    r = Windows::find<KitResult>();
+    r = WindowRegistry::find<KitResult>();
     EXPECT_TRUE(shown(r, "Label52"));
     EXPECT_TRUE(shown(r, "Label59"));
 }
@@ -282,12 +282,12 @@ TEST(KitchenReport, ComputedCellsAndCopies) {
         {"100", "1.00", "0.7", "100", "99"},
         {"255", "0.75", "1.0", "191", "273"},
     };
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.load);
         type(w, {{"Text16", c.load}, {"Combo22", c.df}, {"Combo21", c.sf}});
         ui::click(w, "Command3");
-        auto* r = Windows::find<KitResult>();
+        auto* r = WindowRegistry::find<KitResult>();
         expectTexts(r, {{"Text16", c.load},
                         {"Text31", c.df},
                         {"Text38", c.sf},
@@ -308,17 +308,17 @@ TEST(KitchenReport, ComputedCellsAndCopies) {
              {"Text24", "50"},
              {"Text18_0", "5"}});
     ui::click(w, "Command3");
-    expectTexts(Windows::find<KitResult>(), {{"Text33", "Diner"},
-                                             {"Text34", "7"},
-                                             {"Text35", "today"},
-                                             {"Text36", "WH-1"},
-                                             {"Text13_1", "Wok"},
-                                             {"Text15_0", "2"},
-                                             {"Text44", "150"},
-                                             {"Text56", "9.9"},
-                                             {"Text40", "40"},
-                                             {"Text42", "50"},
-                                             {"Text51", "5"}});
+    expectTexts(WindowRegistry::find<KitResult>(), {{"Text33", "Diner"},
+                                                    {"Text34", "7"},
+                                                    {"Text35", "today"},
+                                                    {"Text36", "WH-1"},
+                                                    {"Text13_1", "Wok"},
+                                                    {"Text15_0", "2"},
+                                                    {"Text44", "150"},
+                                                    {"Text56", "9.9"},
+                                                    {"Text40", "40"},
+                                                    {"Text42", "50"},
+                                                    {"Text51", "5"}});
 }
 
 TEST(KitchenReport, MethodLayoutNamesAndEnergyLines) {
@@ -327,11 +327,11 @@ TEST(KitchenReport, MethodLayoutNamesAndEnergyLines) {
     const QStringList storage = {"Label32", "Text37",    "Label11_16", "Text39",
                                  "Line3",   "Text42",    "Label41",    "Label33",
                                  "Text45",  "Label17_3", "Label29",    "Text46"};
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     ui::click(w, "Option2");
     ui::setText(w, "Text14_2", "");
     ui::click(w, "Command3");
-    auto* r = Windows::find<KitResult>();
+    auto* r = WindowRegistry::find<KitResult>();
     for (const QString& u : units)
         EXPECT_EQ(ui::text(r, u), "Gal/min") << u.toStdString();
     EXPECT_EQ(ui::text(r, "Label26"), "gpm Total  X");
@@ -363,9 +363,9 @@ TEST(KitchenReport, MethodLayoutNamesAndEnergyLines) {
 
 TEST(KitchenReport, PrintHidesTheReportAndItsCloseButton) {
     auto& fake = fakePlatform();
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     ui::click(w, "Command3");
-    auto* r = Windows::find<KitResult>();
+    auto* r = WindowRegistry::find<KitResult>();
     ASSERT_TRUE(r->isVisible());
     ui::setText(w, "Text16", "100");
     ui::click(w, "Command4");
@@ -394,7 +394,7 @@ QByteArray field(const QByteArray& record, int offset, int width) {
 } // namespace
 
 TEST_F(KitchenFile, LayoutOfAFreshWindow) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     EXPECT_EQ(w->record().length(), KitchenHeaterRecord::kLength);
     EXPECT_EQ(w->record().fields().size(), KitchenHeaterRecord::kFields);
     for (int i = 0; i < w->record().fields().size(); ++i)
@@ -457,7 +457,7 @@ TEST_F(KitchenFile, LayoutOfAFreshWindow) {
 }
 
 TEST_F(KitchenFile, MethodOfTheFileAgainstTheWindow) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     type(w, {{"Combo2", "50"},
              {"Combo22", "0.5"},
              {"Combo23", "85"},
@@ -486,8 +486,8 @@ TEST_F(KitchenFile, MethodOfTheFileAgainstTheWindow) {
     EXPECT_TRUE(shown(w, "Combo14"));
 
     // Into a window that shows Storage: every saved text, rates included.
-    Windows::destroyAll();
-    w = Windows::show<frmkitchen2>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmkitchen2>();
     fake.openAnswers << path("storage.dat");
     ui::click(w, "Open");
     expectTexts(w, saved);
@@ -511,7 +511,7 @@ TEST_F(KitchenFile, MethodOfTheFileAgainstTheWindow) {
 }
 
 TEST_F(KitchenFile, FailuresShowTheirMessageAndLeaveTheWindow) {
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     type(w, {{"Text1", "2"}, {"Text21", "Diner"}});
     const QString canceled = "You canceled your selection!";
     const QString nothingSaved = "You didn't save anything!";
@@ -571,13 +571,13 @@ TEST_F(KitchenFile, AGeneralHeaterFileIsRefusedWhole) {
     // Read by position, the general building file holds "True    Tr" where this record's
     // storage unit label flag stands: no truth value, so nothing of it is taken and the method
     // does not switch.
-    auto* general = Windows::show<frmheater>();
+    auto* general = WindowRegistry::show<frmheater>();
     type(general, {{"Text22", "01/02/03"}, {"Text23", "Hospital"}, {"Text1", "7"}});
     fake.saveAnswers << path("general.dat");
     ui::click(general, "SaveAs");
     ASSERT_EQ(field(read("general.dat"), 796, 10), "True    Tr");
 
-    auto* w = Windows::show<frmkitchen2>();
+    auto* w = WindowRegistry::show<frmkitchen2>();
     type(w, {{"Text20", "12/31/99"}, {"Text1", "2"}, {"Text21", "Diner"}, {"Combo2", "50"}});
     fake.openAnswers << path("general.dat");
     ui::click(w, "Open");

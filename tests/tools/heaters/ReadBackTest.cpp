@@ -2,7 +2,7 @@
 // report and the general building window read the totals the program wrote (the kitchen's
 // load and its totals sent over, the fixture units handed to the Hunter's curve) as the
 // numbers they show; the same texts typed by the user stay refused.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -32,15 +32,15 @@ TEST(ReadBack, KitchenReportAndTransferUseTheKitchensOwnTotals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
-        auto* kitchen = Windows::show<frmkitchen2>();
+        WindowRegistry::destroyAll();
+        auto* kitchen = WindowRegistry::show<frmkitchen2>();
         user::type(kitchen, "Text1", c.hoses);
         mouse::click(kitchen, "cmdCalculate_4");
         EXPECT_EQ(ui::text(kitchen, "Text16"), c.load);
         mouse::click(kitchen, "Command3");
-        EXPECT_EQ(ui::text(Windows::get<KitResult>(), "Text32"), c.reportAdjusted);
+        EXPECT_EQ(ui::text(WindowRegistry::get<KitResult>(), "Text32"), c.reportAdjusted);
         mouse::click(kitchen, "Command1");
-        auto* general = Windows::show<frmheater>();
+        auto* general = WindowRegistry::show<frmheater>();
         user::type(general, "Text1", "10");
         mouse::click(general, "cmdCalculate_4");
         EXPECT_EQ(ui::text(general, "Text28"), c.generalTotal);
@@ -65,16 +65,16 @@ TEST(ReadBack, GeneralHeaterReadsSentTotalsAndHandsOnItsOwnUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
-        auto* w = Windows::show<frmheater>();
+        auto* w = WindowRegistry::show<frmheater>();
         if (c.instantaneous) ui::click(w, "Option2");
         if (!c.kitchenTyped.isEmpty()) user::type(w, "Text21", c.kitchenTyped);
         user::type(w, "Text1", c.privateLavs);
         mouse::click(w, "cmdCalculate_4");
         if (c.instantaneous) {
             mouse::click(w, "Command6");
-            auto* hunters = Windows::get<frmHunters>();
+            auto* hunters = WindowRegistry::get<frmHunters>();
             if (!c.huntersTyped.isEmpty()) user::type(hunters, "Text1", c.huntersTyped);
             mouse::click(hunters, "Command1");
         } else {

@@ -1,6 +1,6 @@
 // The general water heater's data file: layout, byte positions against hand-made files, round
 // trips, the method switch that Open runs, and files that are not heater files.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -53,7 +53,7 @@ std::map<int, QByteArray> freshWindow() {
 } // namespace
 
 TEST_F(WaterHeaterFile, LayoutAndFreshWindow) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     DataRecord& record = w->record();
     EXPECT_EQ(record.length(), 892);
     EXPECT_EQ(record.length(), WaterHeaterRecord::kLength);
@@ -95,7 +95,7 @@ TEST_F(WaterHeaterFile, HandMadeFileOpensByPosition) {
     at[876] = "2";
     at[884] = "9";
     write("in.dat", handMade(at));
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     open(w, "in.dat");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     expectTexts(w, {{"Text22", "Jan 5"},
@@ -118,7 +118,7 @@ TEST_F(WaterHeaterFile, HandMadeFileOpensByPosition) {
 }
 
 TEST_F(WaterHeaterFile, RoundTripAndCutToWidth) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     ui::click(w, "Option2");
     const std::map<QString, QString> typed = {
         {"Text22", "Jan 5"}, {"Text23", "School"},  {"Text24", "P-7"},  {"Text30", "WH-1"},
@@ -158,7 +158,7 @@ TEST_F(WaterHeaterFile, RoundTripAndCutToWidth) {
 }
 
 TEST_F(WaterHeaterFile, OpenOfTheOtherMethodRunsTheSwitch) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     ui::click(w, "Option2");
     ui::click(w, "Option1"); // Storage, with the switch's own captions and rates
     for (const auto& [name, text] : std::map<QString, QString>{{"Combo2", "7"},
@@ -198,7 +198,7 @@ TEST_F(WaterHeaterFile, OpenOfTheOtherMethodRunsTheSwitch) {
 }
 
 TEST_F(WaterHeaterFile, FilesThatAreNotHeaterFilesChangeNothing) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     ui::setText(w, "Text22", "Jan 5");
     ui::setText(w, "Text1", "3");
 
@@ -229,7 +229,7 @@ TEST_F(WaterHeaterFile, FilesThatAreNotHeaterFilesChangeNothing) {
 }
 
 TEST_F(WaterHeaterFile, SavingKeepsTheRestOfALongerFile) {
-    auto* w = Windows::show<frmheater>();
+    auto* w = WindowRegistry::show<frmheater>();
     write("long.dat", QByteArray(1000, 'z'));
     ui::setText(w, "Text22", "first");
     save(w, "long.dat");

@@ -1,5 +1,5 @@
 // The brake horsepower calculator as a user meets it.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
 #include "support/LayoutRows.h"
@@ -22,7 +22,7 @@ using ui::expectLayout;
 
 class Horsepower : public ::testing::Test {
   protected:
-    void SetUp() override { w = Windows::show<frmHorsepower>(); }
+    void SetUp() override { w = WindowRegistry::show<frmHorsepower>(); }
     void type(const char* flow, const char* head, const char* psi, const char* sg,
               const char* eff) {
         ui::setText(w, "Text1", flow);

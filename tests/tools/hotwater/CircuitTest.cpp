@@ -1,6 +1,6 @@
 // The complex return circuit window as a user drives it: calculate, clear and its data
 // file.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
@@ -54,7 +54,7 @@ void expectEmptyHeadsAndZeroRates(QWidget* w, int from) {
 } // namespace
 
 TEST(CircuitWindow, StartsWithItsLayoutTexts) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     EXPECT_EQ(w->windowTitle(), "Complex Return Circuit ");
     expectTexts(w, {{"Label9_1", " Complex Hot Water Return Circuit  "},
                     {"Text59", " "},
@@ -75,7 +75,7 @@ TEST(CircuitWindow, StartsWithItsLayoutTexts) {
 }
 
 TEST(CircuitWindow, EnterCalculatesSectionsAndTotal) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     QTest::keyClick(ui::child(w, "Text1"), Qt::Key_Return);
     expectEmptyHeadsAndZeroRates(w, 0);
     EXPECT_EQ(ui::text(w, "Text58"), "0");
@@ -103,7 +103,7 @@ TEST(CircuitWindow, EnterCalculatesSectionsAndTotal) {
 
 // Every section reads its own boxes and writes its own results.
 TEST(CircuitWindow, EachSectionWritesItsOwnResults) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i + 1);
         ui::click(w, "Command1_2");
@@ -118,7 +118,7 @@ TEST(CircuitWindow, EachSectionWritesItsOwnResults) {
 }
 
 TEST(CircuitWindow, ClearKeepsProjectAndOptions) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     type(w, kTwoSections);
     type(w, {{"Text59", "Jan 5"},
              {"Text60", "School"},
@@ -181,7 +181,7 @@ QByteArray freshRecord() {
 } // namespace
 
 TEST_F(CircuitFile, RecordLayoutAndFreshSave) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     ReturnCircuitRecord& r = w->record();
     EXPECT_EQ(r.length(), ReturnCircuitRecord::kLength);
     ASSERT_EQ(r.fields().size(), ReturnCircuitRecord::kFields);
@@ -220,7 +220,7 @@ TEST_F(CircuitFile, HandMadeFileOpensTrimmedAsTyped) {
     put(at(14, 1), "9");
     write("in.dat", bytes);
 
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     ui::click(w, "Command2");
     open(w, "in.dat");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -240,7 +240,7 @@ TEST_F(CircuitFile, HandMadeFileOpensTrimmedAsTyped) {
 }
 
 TEST_F(CircuitFile, RoundTripCutsLongTexts) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     type(w, kTwoSections);
     type(w,
          {{"Text59", QString(25, 'D')}, {"Text60", QString(70, 'p')}, {"Text62", "Pump number 3"}});
@@ -268,7 +268,7 @@ TEST_F(CircuitFile, RoundTripCutsLongTexts) {
 }
 
 TEST_F(CircuitFile, RefusedOpenChangesNothing) {
-    auto* w = Windows::show<frmcircuit>();
+    auto* w = WindowRegistry::show<frmcircuit>();
     type(w, kTwoSections);
     ui::click(w, "Command2");
     QDir(dir.path()).mkdir("folder.dat");

@@ -4,7 +4,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/hotwater/ExpansionLoopRecord.h"
 #include "tools/hotwater/frmExpand.h"
@@ -18,7 +18,7 @@ using ui::Texts;
 using ui::type;
 
 TEST(ExpandWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<frmExpand>();
+    auto* w = WindowRegistry::show<frmExpand>();
     EXPECT_EQ(w->windowTitle(), "Linear Expansion Loop Sizer");
     expectTexts(w, {{"Label9_1", "  Pipe Expansion Loop"},
                     {"Text1", " "},
@@ -36,7 +36,7 @@ TEST(ExpandWindow, OpensWithItsLayoutTexts) {
 }
 
 TEST(ExpandWindow, CalculateWithoutAndWithTheWarning) {
-    auto* w = Windows::show<frmExpand>();
+    auto* w = WindowRegistry::show<frmExpand>();
     // No length yet: no expansion, a loop of 0.
     ui::click(w, "cmdCalculate");
     expectTexts(w, {{"Text8", ""}, {"Text9", "0"}, {"Text7", "0"}, {"Text6", "0"}});
@@ -69,7 +69,7 @@ TEST(ExpandWindow, CalculateWithoutAndWithTheWarning) {
 }
 
 TEST(ExpandWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
-    auto* w = Windows::show<frmExpand>();
+    auto* w = WindowRegistry::show<frmExpand>();
     type(w, {{"Text1", "150"},
              {"Combo3", "100"},
              {"Combo2", "2"},
@@ -98,7 +98,7 @@ TEST(ExpandWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 using ExpandFile = TempFiles;
 
 TEST_F(ExpandFile, RecordLayoutAndHandMadeFile) {
-    DataRecord& r = Windows::get<frmExpand>()->record();
+    DataRecord& r = WindowRegistry::get<frmExpand>()->record();
     EXPECT_EQ(r.length(), 164);
     EXPECT_EQ(r.length(), ExpansionLoopRecord::kLength);
     EXPECT_EQ(r.fields().size(), ExpansionLoopRecord::kFields);
@@ -119,7 +119,7 @@ TEST_F(ExpandFile, RecordLayoutAndHandMadeFile) {
                                    {128, "7.7"},
                                    {136, "6.6"},
                                    {144, "Loop 12"}}));
-    auto* w = Windows::show<frmExpand>();
+    auto* w = WindowRegistry::show<frmExpand>();
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "Open");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -158,7 +158,7 @@ TEST_F(ExpandFile, RecordLayoutAndHandMadeFile) {
 }
 
 TEST_F(ExpandFile, RoundTripCutsTheProjectNameToForty) {
-    auto* w = Windows::show<frmExpand>();
+    auto* w = WindowRegistry::show<frmExpand>();
     type(w, {{"Text4", QString(45, 'P')}, {"Text1", "100"}, {"Combo1", "PVC I"}, {"Combo2", "2"}});
     ui::click(w, "cmdCalculate");
     fakePlatform().reset();

@@ -5,10 +5,10 @@
 #include "support/WidgetHelpers.h"
 
 #include "framework/ProgressBarX.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
-#include "tools/hotwater/MixingValveRecord.h"
 #include "tools/hotwater/Formmix.h"
+#include "tools/hotwater/MixingValveRecord.h"
 
 #include <QTest>
 
@@ -39,7 +39,7 @@ const std::vector<bool> kNoneShown = {false, false, false};
 } // namespace
 
 TEST(FormmixWindow, OpensInTheNormalModeWithHiddenBars) {
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     EXPECT_EQ(w->windowTitle(), "Hot Water Mixing Valves");
     expectTexts(w, {{"Combo1_0", "40"},
                     {"Combo1_1", "140"},
@@ -82,7 +82,7 @@ TEST(FormmixWindow, OpensInTheNormalModeWithHiddenBars) {
 }
 
 TEST(FormmixWindow, CalculateSplitsEchoesAndShowsTheBars) {
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     type(w, {{"Text1", "10"}});
     QTest::keyClick(ui::child(w, "Text1"), Qt::Key_Return);
     expectTexts(w, {{"Text7", "3.5"},
@@ -115,9 +115,9 @@ TEST(FormmixWindow, CalculateSplitsEchoesAndShowsTheBars) {
 
 TEST(FormmixSoftenerMode, RelabelsHidesAndSetsTheHardnessTexts) {
     // The selector may switch the mode on before the window exists.
-    ASSERT_EQ(Windows::find<Formmix>(), nullptr);
-    Windows::get<Formmix>()->SoftenerFlowMode();
-    auto* w = Windows::find<Formmix>();
+    ASSERT_EQ(WindowRegistry::find<Formmix>(), nullptr);
+    WindowRegistry::get<Formmix>()->SoftenerFlowMode();
+    auto* w = WindowRegistry::find<Formmix>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Softener Flow");
@@ -145,7 +145,7 @@ TEST(FormmixSoftenerMode, RelabelsHidesAndSetsTheHardnessTexts) {
 }
 
 TEST(FormmixSoftenerMode, SplitsTheTotalFlowAndLastsAsLongAsTheWindow) {
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     w->SoftenerFlowMode();
     type(w, {{"Text1", "10"}});
     ui::click(w, "cmdCalculate_4");
@@ -172,7 +172,7 @@ TEST(FormmixSoftenerMode, SplitsTheTotalFlowAndLastsAsLongAsTheWindow) {
     // launcher's button) finds it still in the mode.
     ui::click(w, "cmdClear_1");
     expectTexts(w, {{"Combo1_0", "10"}, {"Text7", " "}, {"Text8", " "}});
-    EXPECT_EQ(Windows::show<Formmix>(), w);
+    EXPECT_EQ(WindowRegistry::show<Formmix>(), w);
     EXPECT_EQ(w->windowTitle(), "Softener Flow");
 
     // Closed with its close box, it opens fresh in the normal mode.
@@ -180,7 +180,7 @@ TEST(FormmixSoftenerMode, SplitsTheTotalFlowAndLastsAsLongAsTheWindow) {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
-    auto* fresh = Windows::show<Formmix>();
+    auto* fresh = WindowRegistry::show<Formmix>();
     EXPECT_EQ(fresh->windowTitle(), "Hot Water Mixing Valves");
     expectTexts(fresh, {{"Label4_0", "Cold Water Inlet Temperature"}, {"Combo1_0", "40"}});
     EXPECT_TRUE(shown(fresh, "Combo1_1"));
@@ -192,7 +192,7 @@ TEST(FormmixSoftenerMode, SplitsTheTotalFlowAndLastsAsLongAsTheWindow) {
 using FormmixFile = TempFiles;
 
 TEST_F(FormmixFile, RecordLayout) {
-    DataRecord& r = Windows::get<Formmix>()->record();
+    DataRecord& r = WindowRegistry::get<Formmix>()->record();
     EXPECT_EQ(r.length(), 212);
     EXPECT_EQ(r.length(), MixingValveRecord::kLength);
     EXPECT_EQ(r.fields().size(), MixingValveRecord::kFields);
@@ -201,7 +201,7 @@ TEST_F(FormmixFile, RecordLayout) {
     for (const auto& [field, offset] : offsets)
         EXPECT_EQ(r.offsetOf(field), offset) << field;
 
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     fakePlatform().saveAnswers = {path("fresh.dat")};
     ui::click(w, "CmdSaveAs");
     EXPECT_EQ(read("fresh.dat"), handMade(212, {{100, "40"},
@@ -230,7 +230,7 @@ TEST_F(FormmixFile, HandMadeFileSetsTextsAndBars) {
                                    {188, "True"},
                                    {196, "  0"},
                                    {204, "-1"}}));
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "cmdLoad");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -252,7 +252,7 @@ TEST_F(FormmixFile, HandMadeFileSetsTextsAndBars) {
 }
 
 TEST_F(FormmixFile, RoundTripCutsTheValveLabelAndKeepsHiddenBars) {
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     type(w, {{"Text3_0", "12345678901234567890"}, {"Text5", "Valve TMV-12"}, {"Text1", "10"}});
     fakePlatform().saveAnswers = {path("hidden.dat")};
     ui::click(w, "CmdSaveAs"); // before any "Calculate": bars hidden
@@ -282,7 +282,7 @@ TEST_F(FormmixFile, ForeignFileIsRefusedWithTheWindowUnchanged) {
     write("loop.dat", handMade(164, {{0, "Date"}, {80, "100"}, {145, "Loop 3"}}));
     // A record of the right length whose second flag is no truth value.
     write("bad.dat", handMade(212, {{100, "99"}, {188, "True"}, {196, "Maybe"}, {204, "True"}}));
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     type(w, {{"Text1", "10"}, {"Text5", "TMV-1"}});
     ui::click(w, "cmdCalculate_4");
     const auto before = allTexts(w);
@@ -298,7 +298,7 @@ TEST_F(FormmixFile, ForeignFileIsRefusedWithTheWindowUnchanged) {
 }
 
 TEST_F(FormmixFile, OpenInTheSoftenerModeFillsTheHiddenControlsAndKeepsTheMode) {
-    auto* w = Windows::show<Formmix>();
+    auto* w = WindowRegistry::show<Formmix>();
     type(w, {{"Text1", "10"}});
     fakePlatform().saveAnswers = {path("valve.dat")};
     ui::click(w, "CmdSaveAs");

@@ -1,7 +1,7 @@
 // A piping volume large enough to be written in exponent form: placed into the purge time
 // box by the program, it is read as the number it shows; the same text typed by the user
 // stays refused.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/hotwater/Volume.h"
@@ -22,8 +22,8 @@ TEST(ReadBack, PipingVolumePurgesItsOwnPlacedVolume) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
-        auto* w = Windows::show<Volume>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<Volume>();
         user::type(w, "txtA", c.length);
         mouse::click(w, "Command1_1");
         EXPECT_EQ(ui::text(w, "Label2"), c.volume);

@@ -1,6 +1,6 @@
 // The recirculating pump window as a user drives it: calculate, clear, the button to the
 // complex return circuit and its data file.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
@@ -36,7 +36,7 @@ const char* const kSupply[] = {"txtA", "txtB", "txtC",   "txtD",  "txtE",
 } // namespace
 
 TEST(RecircWindow, StartsWithItsLayoutTexts) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     EXPECT_EQ(w->windowTitle(), "Hot Water Recirculating Pump Sizing");
     expectTexts(w, {{"Label9_1", "  Hot Water Recirculating Pump "},
                     {"Command1", "Go to Complex Return  Form"},
@@ -63,7 +63,7 @@ TEST(RecircWindow, StartsWithItsLayoutTexts) {
 }
 
 TEST(RecircWindow, EnterCalculatesTheWorkedExample) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     // A fresh window first: the blank return length leaves the minimum-flow rate empty.
     ui::click(w, "cmdCalculate_4");
     expectTexts(w, {{"lblS_3", "0"},
@@ -87,7 +87,7 @@ TEST(RecircWindow, EnterCalculatesTheWorkedExample) {
 }
 
 TEST(RecircWindow, ClearResetsLengthsResultsAndPumpLabel) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     type(w, kExample);
     type(w, {{"txtI_1", "7"},
              {"Text3_1", "Jan 5"},
@@ -119,9 +119,9 @@ TEST(RecircWindow, ClearResetsLengthsResultsAndPumpLabel) {
 }
 
 TEST(RecircWindow, CircuitButtonShowsTheCircuitAsItWasLeft) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     ui::click(w, "Command1");
-    auto* c = Windows::find<frmcircuit>();
+    auto* c = WindowRegistry::find<frmcircuit>();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->isVisible());
     // Shown again, the circuit keeps what the user typed.
@@ -133,10 +133,10 @@ TEST(RecircWindow, CircuitButtonShowsTheCircuitAsItWasLeft) {
 }
 
 TEST(RecircWindow, LauncherButtonShowsIt) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command3"), "HW Recirc");
     ui::click(l, "Command3");
-    auto* w = Windows::find<frmRecirc>();
+    auto* w = WindowRegistry::find<frmRecirc>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
 }
@@ -177,7 +177,7 @@ const std::map<int, QByteArray> kFresh = {
 } // namespace
 
 TEST_F(RecircFile, RecordLayout) {
-    RecircPumpRecord& r = Windows::get<frmRecirc>()->record();
+    RecircPumpRecord& r = WindowRegistry::get<frmRecirc>()->record();
     EXPECT_EQ(r.length(), RecircPumpRecord::kLength);
     ASSERT_EQ(r.fields().size(), RecircPumpRecord::kFields);
     struct Field {
@@ -201,7 +201,7 @@ TEST_F(RecircFile, RecordLayout) {
 }
 
 TEST_F(RecircFile, FreshWindowSavesItsLayoutTexts) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     save(w, "fresh.dat");
     EXPECT_EQ(read("fresh.dat"), handMade(kFresh));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -224,7 +224,7 @@ TEST_F(RecircFile, HandMadeFileOpensTrimmedWithoutCalculating) {
     at[364] = "SC-1";
     write("in.dat", handMade(at, reserved));
 
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     open(w, "in.dat");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     expectTexts(w, {{"Text3_1", "12/01/26"},
@@ -260,7 +260,7 @@ TEST_F(RecircFile, CaptionsFromAFileShowAsTheyRead) {
     at[108] = "<b>Tag</b>";
     at[284] = "<i>1</i>";
     write("in.dat", handMade(at));
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     open(w, "in.dat");
     expectTexts(w, {{"Label13", "<b>Tag</b>"}, {"lblS_3", "<i>1</i>"}});
     for (const char* label : {"Label13", "lblS_3", "lblT_4", "lblT_5"})
@@ -268,7 +268,7 @@ TEST_F(RecircFile, CaptionsFromAFileShowAsTheyRead) {
 }
 
 TEST_F(RecircFile, RoundTripIsByteForByte) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     type(w, kExample);
     type(w, {{"Text3_1", "Jan 5"}, {"Text8", "Recirc pump 2"}, {"Combo5", "3/4"}});
     ui::click(w, "cmdCalculate_4");
@@ -295,21 +295,21 @@ TEST_F(RecircFile, RoundTripIsByteForByte) {
 TEST_F(RecircFile, RecordOutlivesTheWindow) {
     const QByteArray reserved("RESERVED");
     write("in.dat", handMade({{108, "Caption"}}, reserved));
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     open(w, "in.dat");
     EXPECT_EQ(ui::text(w, "Label13"), "Caption");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A new window shows its own caption again but writes the reserved bytes last read.
-    w = Windows::show<frmRecirc>();
+    w = WindowRegistry::show<frmRecirc>();
     EXPECT_EQ(ui::text(w, "Label13"), "Pump Label:");
     save(w, "out.dat");
     EXPECT_EQ(read("out.dat"), handMade(kFresh, reserved));
 }
 
 TEST_F(RecircFile, RefusedOpenAndCancelledSaveChangeNothing) {
-    auto* w = Windows::show<frmRecirc>();
+    auto* w = WindowRegistry::show<frmRecirc>();
     type(w, kExample);
     ui::click(w, "cmdCalculate_4");
     QDir(dir.path()).mkdir("folder.dat");

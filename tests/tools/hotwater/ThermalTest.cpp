@@ -4,7 +4,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/hotwater/ExpansionTankRecord.h"
 #include "tools/hotwater/Volume.h"
@@ -29,7 +29,7 @@ const QString kTemperatureMessage =
 } // namespace
 
 TEST(ThermalWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     EXPECT_EQ(w->windowTitle(), "Thermal Expansion Tank Sizing");
     expectTexts(w, {{"Combo1_0", "55"},
                     {"Combo1_1", "55"},
@@ -57,7 +57,7 @@ TEST(ThermalWindow, OpensWithItsLayoutTexts) {
 }
 
 TEST(ThermalWindow, EnterCalculatesAndCutsToOneDecimal) {
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     QTest::keyClick(ui::child(w, "Text4"), Qt::Key_Return);
     expectTexts(w, {{"Text1", "0"}, {"TEXT2", "0"}});
     type(w, {{"Combo1_0", "60"},
@@ -89,7 +89,7 @@ TEST(ThermalWindow, RefusalsShowTheirMessageAndKeepTheResults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        auto* w = Windows::show<thermal>();
+        auto* w = WindowRegistry::show<thermal>();
         type(w, {{"Text3_0", "100"}});
         ui::click(w, "cmdCalculate");
         expectTexts(w, {{"Text1", "1.9"}, {"TEXT2", "1"}});
@@ -100,12 +100,12 @@ TEST(ThermalWindow, RefusalsShowTheirMessageAndKeepTheResults) {
         EXPECT_EQ(fakePlatform().messages[0].text, c.message);
         EXPECT_EQ(fakePlatform().messages[0].caption, "TAMSU 3.3u");
         expectTexts(w, {{"Text1", "1.9"}, {"TEXT2", "1"}});
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
     }
 }
 
 TEST(ThermalWindow, ClearKeepsPressuresTemperaturesAndProject) {
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     type(w, {{"Combo1_1", "60"}, {"Text3_0", "100"}, {"Text5", "Jan 5"}, {"Text8", "ET-1"}});
     ui::click(w, "cmdCalculate");
     expectTexts(w, {{"Text1", "2.3"}, {"TEXT2", "1.1"}});
@@ -121,12 +121,12 @@ TEST(ThermalWindow, ClearKeepsPressuresTemperaturesAndProject) {
 }
 
 TEST(ThermalWindow, PipeVolumePictureShowsThePipeVolume) {
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     // The button around the picture does nothing of its own.
     ui::click(w, "Command1");
-    EXPECT_EQ(Windows::find<Volume>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<Volume>(), nullptr);
     QTest::mouseClick(ui::child(w, "Picture2"), Qt::LeftButton);
-    auto* v = Windows::find<Volume>();
+    auto* v = WindowRegistry::find<Volume>();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
 }
@@ -136,7 +136,7 @@ TEST(ThermalWindow, PipeVolumePictureShowsThePipeVolume) {
 using ThermalFile = TempFiles;
 
 TEST_F(ThermalFile, RecordLayout) {
-    DataRecord& r = Windows::get<thermal>()->record();
+    DataRecord& r = WindowRegistry::get<thermal>()->record();
     EXPECT_EQ(r.length(), 172);
     EXPECT_EQ(r.length(), ExpansionTankRecord::kLength);
     EXPECT_EQ(r.fields().size(), ExpansionTankRecord::kFields);
@@ -146,7 +146,7 @@ TEST_F(ThermalFile, RecordLayout) {
         EXPECT_EQ(r.offsetOf(field), offset) << field;
 
     // A fresh window saves its layout texts at their places.
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     fakePlatform().saveAnswers = {path("fresh.dat")};
     ui::click(w, "SaveAs");
     EXPECT_EQ(read("fresh.dat"), handMade(172, {{80, "55"},
@@ -172,7 +172,7 @@ TEST_F(ThermalFile, HandMadeFileOpensTrimmedAndComputesNothing) {
                                    {136, "99.9"},
                                    {144, "88.8"},
                                    {152, "Tank ET-2"}}));
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "Open");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -192,7 +192,7 @@ TEST_F(ThermalFile, HandMadeFileOpensTrimmedAndComputesNothing) {
 }
 
 TEST_F(ThermalFile, RoundTripCutsToWidthAndCancelChangesNothing) {
-    auto* w = Windows::show<thermal>();
+    auto* w = WindowRegistry::show<thermal>();
     type(w, {{"Text6", QString(45, 'N')}, {"Text8", "Expansion tank 1 of 2"}, {"Text3_0", "100"}});
     ui::click(w, "cmdCalculate");
     fakePlatform().saveAnswers = {path("t.dat")};

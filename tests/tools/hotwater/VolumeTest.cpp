@@ -4,7 +4,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/number_text.h"
 #include "support/FakePlatform.h"
 #include "tools/hotwater/Volume.h"
@@ -20,7 +20,7 @@ using ui::Texts;
 using ui::type;
 
 TEST(VolumeWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<Volume>();
+    auto* w = WindowRegistry::show<Volume>();
     EXPECT_EQ(w->windowTitle(), "Volume of Piping System");
     for (const char* box :
          {"txtA", "txtB", "txtC", "txtD", "txtE", "txtF", "txtG", "txtH_0", "txtI_1", "Text1"})
@@ -41,7 +41,7 @@ TEST(VolumeWindow, OpensWithItsLayoutTexts) {
 }
 
 TEST(VolumeWindow, PipeVolumeClearKeepsTheSixInchLength) {
-    auto* w = Windows::show<Volume>();
+    auto* w = WindowRegistry::show<Volume>();
     // Before any result, the place button copies the empty caption.
     ui::setText(w, "Text4", "5");
     ui::click(w, "Command9");
@@ -71,7 +71,7 @@ TEST(VolumeWindow, PipeVolumeClearKeepsTheSixInchLength) {
 
 // Each length box counts at its own size's gallons per foot.
 TEST(VolumeWindow, EachLengthBoxCountsAtItsSize) {
-    auto* w = Windows::show<Volume>();
+    auto* w = WindowRegistry::show<Volume>();
     const char* boxes[] = {"txtA", "txtB", "txtC",   "txtD",   "txtE",
                            "txtF", "txtG", "txtH_0", "txtI_1", "Text1"};
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
@@ -88,7 +88,7 @@ TEST(VolumeWindow, EachLengthBoxCountsAtItsSize) {
 }
 
 TEST(VolumeWindow, FlowtimeAndBranchLengthFailSilently) {
-    auto* w = Windows::show<Volume>();
+    auto* w = WindowRegistry::show<Volume>();
     type(w, {{"Text4", "1.21"}, {"Text5", "0.5"}});
     ui::click(w, "Command4");
     expectTexts(w, {{"Text6", "145.2"}, {"Text11", "2.42"}});
@@ -115,7 +115,7 @@ TEST(VolumeWindow, FlowtimeAndBranchLengthFailSilently) {
 }
 
 TEST(VolumeWindow, EnterAnywhereRunsThePipeVolume) {
-    auto* w = Windows::show<Volume>();
+    auto* w = WindowRegistry::show<Volume>();
     type(w, {{"txtA", "100"},
              {"Text4", "2.5"},
              {"Text5", "1.5"},

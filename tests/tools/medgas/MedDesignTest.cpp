@@ -2,14 +2,14 @@
 // kind and its caption or starting text, exactly as written (misspellings and blanks
 // included).
 #include "framework/HelpWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
+#include "tools/common/HelpPages.h"
 #include "tools/medgas/GasFlowChart.h"
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "tools/common/HelpPages.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ void expectDesigned(QWidget* window, std::initializer_list<Designed> controls) {
 }
 
 TEST(MedDesign, PipeSizerControlsAndCaptions) {
-    expectDesigned(Windows::get<frmMed>(),
+    expectDesigned(WindowRegistry::get<frmMed>(),
                    {
                        {"QGroupBox", "Frame2", "Medical Gas Selection"},
                        {"QRadioButton", "Option2", "Oxygen (LPM)"},
@@ -88,25 +88,26 @@ TEST(MedDesign, PipeSizerControlsAndCaptions) {
 }
 
 TEST(MedDesign, TabulationControlsAndCaptions) {
-    expectDesigned(Windows::get<frmMedGrid>(), {
-                                                   {"QGroupBox", "Frame4", ""},
-                                                   {"QGroupBox", "Frame1", "Project Information"},
-                                                   {"QLabel", "Label1", "Date:"},
-                                                   {"QLineEdit", "Text1", " "},
-                                                   {"QLabel", "Label2", "Project Name:"},
-                                                   {"QLineEdit", "TEXT2", " "},
-                                                   {"QLabel", "Label3", "Project Number:"},
-                                                   {"QLineEdit", "Text3_0", " "},
-                                                   {"QLineEdit", "Text4", " "},
-                                                   {"QLineEdit", "Text5", " "},
-                                                   {"QPushButton", "Command1", "Print"},
-                                                   {"QPushButton", "Command2", "Close ALL"},
-                                               });
-    EXPECT_NE(Windows::get<frmMedGrid>()->findChild<QWidget*>("Image2"), nullptr);
+    expectDesigned(WindowRegistry::get<frmMedGrid>(),
+                   {
+                       {"QGroupBox", "Frame4", ""},
+                       {"QGroupBox", "Frame1", "Project Information"},
+                       {"QLabel", "Label1", "Date:"},
+                       {"QLineEdit", "Text1", " "},
+                       {"QLabel", "Label2", "Project Name:"},
+                       {"QLineEdit", "TEXT2", " "},
+                       {"QLabel", "Label3", "Project Number:"},
+                       {"QLineEdit", "Text3_0", " "},
+                       {"QLineEdit", "Text4", " "},
+                       {"QLineEdit", "Text5", " "},
+                       {"QPushButton", "Command1", "Print"},
+                       {"QPushButton", "Command2", "Close ALL"},
+                   });
+    EXPECT_NE(WindowRegistry::get<frmMedGrid>()->findChild<QWidget*>("Image2"), nullptr);
 }
 
 TEST(MedDesign, FlowCalculatorControlsAndCaptions) {
-    expectDesigned(Windows::get<frmMEDADD>(),
+    expectDesigned(WindowRegistry::get<frmMEDADD>(),
                    {
                        {"QGroupBox", "Frame1", "Gas Type"},
                        {"QRadioButton", "Option1", "Oxygen"},
@@ -170,7 +171,7 @@ TEST(MedDesign, FlowCalculatorControlsAndCaptions) {
                        {"QLabel", "Label16", "Run no. "},
                        {"QLineEdit", "Text11", ""},
                    });
-    const auto* combo = ui::child<QComboBox>(Windows::get<frmMEDADD>(), "Combo1");
+    const auto* combo = ui::child<QComboBox>(WindowRegistry::get<frmMEDADD>(), "Combo1");
     QStringList entries;
     for (int i = 0; combo && i < combo->count(); ++i)
         entries << combo->itemText(i);
@@ -180,20 +181,21 @@ TEST(MedDesign, FlowCalculatorControlsAndCaptions) {
 
 TEST(MedDesign, ChartAndHelpButtons) {
     for (QWidget* chart : std::initializer_list<QWidget*>{
-             Windows::get<OXYGASFLOW>(), Windows::get<AirGasFlow>(), Windows::get<VacGasFlow>(),
-             Windows::get<NitroxGasFlow>(), Windows::get<NitrogenGasFlow>(),
-             Windows::get<CarbonGasFlow>(), Windows::get<WAGDGasFlow>()}) {
+             WindowRegistry::get<OXYGASFLOW>(), WindowRegistry::get<AirGasFlow>(),
+             WindowRegistry::get<VacGasFlow>(), WindowRegistry::get<NitroxGasFlow>(),
+             WindowRegistry::get<NitrogenGasFlow>(), WindowRegistry::get<CarbonGasFlow>(),
+             WindowRegistry::get<WAGDGasFlow>()}) {
         SCOPED_TRACE(chart->objectName().toStdString());
         EXPECT_EQ(chart->windowTitle(), "Medical Gas Flow Chart");
         expectDesigned(chart, {{"QPushButton", "Command1", "Print"}});
     }
     showHelp(help::Medtext1);
-    QWidget* help = Windows::find(QStringLiteral("Medtext1"));
+    QWidget* help = WindowRegistry::find(QStringLiteral("Medtext1"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), "Medical Gases Pipe Sizer Help Form");
     expectDesigned(help, {{"QPushButton", "Command1", "Continue"}});
     ui::click(help, "Command1");
-    QWidget* page2 = Windows::find(QStringLiteral("Medtext2"));
+    QWidget* page2 = WindowRegistry::find(QStringLiteral("Medtext2"));
     ASSERT_NE(page2, nullptr);
     EXPECT_TRUE(page2->isVisible());
     EXPECT_TRUE(help->isVisible());

@@ -1,14 +1,14 @@
 #include "framework/FlexGrid.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/MouseClicks.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 #include "tools/medgas/GasFlowChart.h"
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ namespace {
 const QString kAgree = QStringLiteral("PROGRAM GAS TYPES MUST AGREE!");
 
 frmMEDADD* calculator() {
-    return Windows::show<frmMEDADD>();
+    return WindowRegistry::show<frmMEDADD>();
 }
 
 void setCounts(QWidget* w, const QStringList& counts) {
@@ -105,7 +105,7 @@ TEST(MedFlowWindow, CalculateShowsTheTotalAndItsUnit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gas);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         auto* w = calculator();
         ui::click(w, c.gas);
         ui::click(w, c.probability);
@@ -183,7 +183,7 @@ TEST(MedFlowWindow, AddersAddToTheirBox) {
 // ---------------------------------------------------------------- MedFlowTransfer
 
 TEST(MedFlowTransfer, PipeSizerClosedGetsTheTotalButIsNotShownOrPressed) {
-    auto* sizer = Windows::get<frmMed>();
+    auto* sizer = WindowRegistry::get<frmMed>();
     ui::setText(sizer, "Text13", "123");
     QSignalSpy calculate(ui::child<QPushButton>(sizer, "Command4"), &QPushButton::clicked);
     auto* w = calculator();
@@ -201,7 +201,7 @@ TEST(MedFlowTransfer, PipeSizerClosedGetsTheTotalButIsNotShownOrPressed) {
 TEST(MedFlowTransfer, CreatesThePipeSizerHiddenWhenItIsAbsent) {
     auto* w = calculator();
     ui::click(w, "Command1");
-    auto* sizer = Windows::find<frmMed>();
+    auto* sizer = WindowRegistry::find<frmMed>();
     ASSERT_NE(sizer, nullptr);
     EXPECT_FALSE(sizer->isVisible());
     EXPECT_EQ(ui::text(sizer, "Text13"), "0");
@@ -209,7 +209,7 @@ TEST(MedFlowTransfer, CreatesThePipeSizerHiddenWhenItIsAbsent) {
 }
 
 TEST(MedFlowTransfer, OpenPipeSizerIsPressedOnceAfterTheHandler) {
-    auto* sizer = Windows::show<frmMed>();
+    auto* sizer = WindowRegistry::show<frmMed>();
     auto* w = calculator();
     QSignalSpy calculate(ui::child<QPushButton>(sizer, "Command4"), &QPushButton::clicked);
     // What "Calculate" finds when it runs.
@@ -230,7 +230,7 @@ TEST(MedFlowTransfer, OpenPipeSizerIsPressedOnceAfterTheHandler) {
 }
 
 TEST(MedFlowTransfer, DisagreeingGasWarnsAndStillTransfers) {
-    auto* sizer = Windows::show<frmMed>();
+    auto* sizer = WindowRegistry::show<frmMed>();
     ui::click(sizer, "Option3"); // Compressed Air (SCFM)
     auto* w = calculator();      // on oxygen
     QSignalSpy calculate(ui::child<QPushButton>(sizer, "Command4"), &QPushButton::clicked);
@@ -250,7 +250,7 @@ TEST(MedFlowTransfer, EachGasAgreesWithItsPipeSizerOption) {
         {"Option4", "Option5"},  {"Option5", "Option4"}, {"Option6", "Option6"},
         {"Option10", "Option7"},
     };
-    auto* sizer = Windows::show<frmMed>();
+    auto* sizer = WindowRegistry::show<frmMed>();
     auto* w = calculator();
     for (const auto& [mine, theirs] : pairs) {
         SCOPED_TRACE(mine);
@@ -264,8 +264,8 @@ TEST(MedFlowTransfer, EachGasAgreesWithItsPipeSizerOption) {
 }
 
 TEST(MedFlowWindow, ClearAllClearsTheWholeMedicalGasWork) {
-    auto* sizer = Windows::get<frmMed>();
-    auto* grid = Windows::get<frmMedGrid>();
+    auto* sizer = WindowRegistry::get<frmMed>();
+    auto* grid = WindowRegistry::get<frmMedGrid>();
     grid->writeHeader({"Section", "New Flow", "Tot.Flow", "Pipe Size", "% Loaded"});
     grid->writeRow(1, {"1", "50", "50", "0.75", "12.5"});
     grid->writeRow(29, {"29", "5", "500", "2", "80"});
@@ -304,8 +304,8 @@ TEST(MedFlowWindow, ClearAllClearsTheWholeMedicalGasWork) {
 TEST(MedFlowWindow, ClearAllCreatesTheOtherWindowsHidden) {
     auto* w = calculator();
     ui::click(w, "Command2");
-    auto* grid = Windows::find<frmMedGrid>();
-    auto* sizer = Windows::find<frmMed>();
+    auto* grid = WindowRegistry::find<frmMedGrid>();
+    auto* sizer = WindowRegistry::find<frmMed>();
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(sizer, nullptr);
     EXPECT_FALSE(grid->isVisible());
@@ -317,15 +317,15 @@ TEST(MedFlowWindow, ClearAllCreatesTheOtherWindowsHidden) {
 TEST(MedFlowWindow, SizerButtonShowsTheSizer) {
     auto* w = calculator();
     ui::click(w, "Command19");
-    EXPECT_TRUE(Windows::get<frmMed>()->isVisible());
+    EXPECT_TRUE(WindowRegistry::get<frmMed>()->isVisible());
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
 TEST(MedFlowWindow, LauncherShowsIt) {
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command29") && ui::child(launcher, "Command29")->isEnabled());
     mouse::click(launcher, "Command29");
-    auto* w = Windows::find<frmMEDADD>();
+    auto* w = WindowRegistry::find<frmMEDADD>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
 }
@@ -344,7 +344,7 @@ TEST(MedFlowCharts, GetChartShowsTheChartOfTheGas) {
         ui::click(w, option);
         ui::click(w, "Command15");
         ui::click(w, "Command15"); // again: the same window
-        QWidget* shownChart = Windows::find(chart);
+        QWidget* shownChart = WindowRegistry::find(chart);
         ASSERT_NE(shownChart, nullptr);
         EXPECT_TRUE(shownChart->isVisible());
         EXPECT_EQ(shownChart->windowTitle(), "Medical Gas Flow Chart");
@@ -355,25 +355,26 @@ TEST(MedFlowCharts, GetChartShowsTheChartOfTheGas) {
     }
     // Every chart stays open beside the others.
     for (const auto& [option, chart] : charts)
-        EXPECT_TRUE(Windows::find(chart)->isVisible()) << chart;
+        EXPECT_TRUE(WindowRegistry::find(chart)->isVisible()) << chart;
     // Closing the calculator leaves them open.
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(Windows::find("OXYGASFLOW")->isVisible());
+    EXPECT_TRUE(WindowRegistry::find("OXYGASFLOW")->isVisible());
 }
 
 TEST(MedFlowCharts, PicturesAndTextsHoldTheirCharts) {
-    for (QWidget* chart : std::initializer_list<QWidget*>{
-             Windows::get<OXYGASFLOW>(), Windows::get<AirGasFlow>(), Windows::get<VacGasFlow>()}) {
+    for (QWidget* chart : std::initializer_list<QWidget*>{WindowRegistry::get<OXYGASFLOW>(),
+                                                          WindowRegistry::get<AirGasFlow>(),
+                                                          WindowRegistry::get<VacGasFlow>()}) {
         auto* image = ui::child<QSvgWidget>(chart, "Image1");
         ASSERT_NE(image, nullptr);
         EXPECT_TRUE(image->renderer()->isValid()) << chart->objectName().toStdString();
     }
     const std::pair<QWidget*, QString> texts[] = {
-        {Windows::get<CarbonGasFlow>(), "Carbon Dioxide\n\nCatagory"},
-        {Windows::get<NitrogenGasFlow>(), "Nitrogen\n\nCatagroy"},
-        {Windows::get<NitroxGasFlow>(), "Nitrous Oxide\n\nCatagory"},
-        {Windows::get<WAGDGasFlow>(), "W.A.G.D.\n\nCatagory"},
+        {WindowRegistry::get<CarbonGasFlow>(), "Carbon Dioxide\n\nCatagory"},
+        {WindowRegistry::get<NitrogenGasFlow>(), "Nitrogen\n\nCatagroy"},
+        {WindowRegistry::get<NitroxGasFlow>(), "Nitrous Oxide\n\nCatagory"},
+        {WindowRegistry::get<WAGDGasFlow>(), "W.A.G.D.\n\nCatagory"},
     };
     for (const auto& [chart, head] : texts)
         EXPECT_EQ(ui::text(chart, "Text1"),
@@ -384,7 +385,7 @@ TEST(MedFlowCharts, PrintPrintsTheChartOnlyAndTypedTextStays) {
     auto* w = calculator();
     ui::click(w, "Option6");
     ui::click(w, "Command15");
-    auto* chart = Windows::find<CarbonGasFlow>();
+    auto* chart = WindowRegistry::find<CarbonGasFlow>();
     ASSERT_NE(chart, nullptr);
     ui::setText(chart, "Text1", "my notes");
     ui::click(chart, "Command1");
@@ -438,7 +439,7 @@ using MedFlowFile = TempFiles;
 } // namespace
 
 TEST(MedFlowRecord, LayoutIs27FieldsIn496Bytes) {
-    auto* w = Windows::get<frmMEDADD>();
+    auto* w = WindowRegistry::get<frmMEDADD>();
     EXPECT_EQ(w->record().length(), MedFlowRecord::kLength);
     EXPECT_EQ(w->record().length(), 496);
     EXPECT_EQ(w->record().fields().size(), MedFlowRecord::kFields);
@@ -506,7 +507,7 @@ TEST_F(MedFlowFile, RoundTripOfEveryControl) {
     ui::click(w, "CmdSaveAs");
     EXPECT_EQ(read("air.dat").size(), 496);
 
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     auto* again = calculator();
     fakePlatform().openAnswers << path;
     ui::click(again, "cmdOpen");
@@ -533,7 +534,7 @@ TEST_F(MedFlowFile, BlankCountsAndNoGas) {
     ui::click(w, "Command15");
     for (const char* chart : {"OXYGASFLOW", "AirGasFlow", "VacGasFlow", "NitroxGasFlow",
                               "NitrogenGasFlow", "CarbonGasFlow", "WAGDGasFlow"})
-        EXPECT_EQ(Windows::find(chart), nullptr) << chart;
+        EXPECT_EQ(WindowRegistry::find(chart), nullptr) << chart;
     // No gas computes by the oxygen rules (3 operating rooms, no ventilator).
     ui::setText(w, "TEXT2", "0");
     ui::setText(w, "Text3_0", "0");

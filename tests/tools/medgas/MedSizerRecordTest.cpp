@@ -2,7 +2,7 @@
 // Open sets off in the window, round trips and refused files.
 #include "tools/medgas/MedSizerRecord.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -26,10 +26,10 @@ using ui::text;
 const QStringList kHeadings = {"Section", "New Flow", "Tot.Flow", "Pipe Size", "% Loaded"};
 
 frmMed* sizer() {
-    return Windows::get<frmMed>();
+    return WindowRegistry::get<frmMed>();
 }
 frmMedGrid* grid() {
-    return Windows::get<frmMedGrid>();
+    return WindowRegistry::get<frmMedGrid>();
 }
 QStringList rowOf(int row) {
     return ui::rowOf(grid()->table(), row);
@@ -248,7 +248,7 @@ TEST_F(MedRecord, RoundTripTrimsAndCuts) {
     EXPECT_EQ(text(w, "Label22"), "Regulato");
 
     // A fresh window: " 0" comes back "0", blanks come back empty.
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     saveAs(path("fresh.dat"));
     setText(sizer(), "Text4", "77");
     open(path("fresh.dat"));
@@ -268,7 +268,7 @@ TEST_F(MedRecord, ForeignFilesAreRefused) {
 
     for (const char* file : {"badflag.dat", "short.dat", "text.dat", "missing.dat"}) {
         SCOPED_TRACE(file);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
         frmMed* w = sizer();
         click(w, "Option4");

@@ -2,12 +2,12 @@
 // calculator panel, Clear/Reset and the tabulation.
 #include "tools/medgas/frmMed.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 #include "tools/medgas/frmMEDADD.h"
 #include "tools/medgas/frmMedGrid.h"
-#include "support/MouseClicks.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
@@ -25,10 +25,10 @@ using ui::text;
 const QStringList kHeadings = {"Section", "New Flow", "Tot.Flow", "Pipe Size", "% Loaded"};
 
 frmMed* sizer() {
-    return Windows::get<frmMed>();
+    return WindowRegistry::get<frmMed>();
 }
 frmMedGrid* grid() {
-    return Windows::get<frmMedGrid>();
+    return WindowRegistry::get<frmMedGrid>();
 }
 QStringList rowOf(int row) {
     return ui::rowOf(grid()->table(), row);
@@ -68,10 +68,10 @@ QStringList results() {
 }
 
 TEST(MedWindow, StartsAsDesignedAndTheLauncherShowsIt) {
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command2") && ui::child(launcher, "Command2")->isEnabled());
     mouse::click(launcher, "Command2");
-    frmMed* w = Windows::find<frmMed>();
+    frmMed* w = WindowRegistry::find<frmMed>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Medical Gases Pipe Sizer");
@@ -103,7 +103,7 @@ TEST(MedWindow, StartsAsDesignedAndTheLauncherShowsIt) {
           "Text14", "Text22", "Text19", "Text20", "Text21"})
         EXPECT_FALSE(shown(off)) << off;
     EXPECT_EQ(w->defaultButton(), ui::child<QPushButton>(w, "Command4"));
-    EXPECT_EQ(Windows::find<frmMedGrid>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<frmMedGrid>(), nullptr);
 }
 
 TEST(MedCalculate, VacuumSectionWritesResultsAndLogsRowOne) {
@@ -184,7 +184,7 @@ TEST(MedCalculate, StopsChangeOnlyWhatTheyMust) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
         setText(sizer(), "Text17", "5");
         setText(sizer(), "Text22", "7");
@@ -198,7 +198,7 @@ TEST(MedCalculate, StopsChangeOnlyWhatTheyMust) {
         QStringList after = results();
         after[3] = before[3]; // the velocity, checked above
         EXPECT_EQ(after, before);
-        EXPECT_EQ(Windows::find<frmMedGrid>(), nullptr);
+        EXPECT_EQ(WindowRegistry::find<frmMedGrid>(), nullptr);
         // The same inputs again give the same message again.
         c.type();
         click(sizer(), "Command4");
@@ -230,7 +230,7 @@ TEST(MedCalculate, FullTabulationWarnsButStillSizes) {
 }
 
 TEST(MedCalculate, EnterPressesCalculate) {
-    frmMed* w = Windows::show<frmMed>();
+    frmMed* w = WindowRegistry::show<frmMed>();
     typeVacuumJob();
     QLineEdit* total = ui::child<QLineEdit>(w, "Text17");
     total->setText("300");
@@ -243,7 +243,7 @@ TEST(MedCalculate, EnterPressesCalculate) {
 // After a button of the window was clicked, Enter (as the flow calculator's transfer sends
 // it) still presses Calculate: the buttons do not keep the focus from the boxes.
 TEST(MedCalculate, EnterAfterAButtonClickPressesCalculate) {
-    frmMed* w = Windows::show<frmMed>();
+    frmMed* w = WindowRegistry::show<frmMed>();
     QApplication::setActiveWindow(w);
     typeVacuumJob();
     ui::child<QLineEdit>(w, "Text7")->setFocus();
@@ -296,7 +296,7 @@ TEST(MedOptions, GasSelectionRelabels) {
     EXPECT_EQ(ui::child(w, "Text5")->focusPolicy(), Qt::StrongFocus); // vacuum put it in
 
     // With the flow calculator on screen, vacuum leaves the calculator button hidden.
-    Windows::show<frmMEDADD>();
+    WindowRegistry::show<frmMEDADD>();
     click(w, "Option1");
     EXPECT_FALSE(shown("Command12"));
 }
@@ -395,7 +395,7 @@ TEST(MedButtons, TabulationAndFlowCalculator) {
     frmMed* w = sizer();
     click(w, "Option5");
     click(w, "Command5");
-    ASSERT_NE(Windows::find<frmMedGrid>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmMedGrid>(), nullptr);
     EXPECT_TRUE(grid()->isVisible());
     EXPECT_EQ(grid()->windowTitle(), "Medical Gas Piping Tabulation");
     EXPECT_EQ(text(grid(), "Text5"), "Nitrous Oxide");
@@ -407,7 +407,7 @@ TEST(MedButtons, TabulationAndFlowCalculator) {
     EXPECT_EQ(grid()->table()->Cols(), 5);
 
     click(w, "Command13");
-    QWidget* flowCalculator = Windows::find(QStringLiteral("frmMEDADD"));
+    QWidget* flowCalculator = WindowRegistry::find(QStringLiteral("frmMEDADD"));
     ASSERT_NE(flowCalculator, nullptr);
     EXPECT_TRUE(flowCalculator->isVisible());
 }

@@ -3,7 +3,7 @@
 // transfer) as the numbers they show, and the flow calculator reads the counts its adder
 // buttons wrote; the same texts typed by the user stay refused.
 #include "framework/FlexGrid.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -47,9 +47,9 @@ TEST(ReadBack, MedicalGasSizerTakesTheProgramsOwnTotals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
-        auto* sizer = Windows::show<frmMed>();
+        auto* sizer = WindowRegistry::show<frmMed>();
         // Nitrogen at 50 psig with a 5 psi loss over 200 ft.
         ui::click(sizer, "Option4");
         user::type(sizer, "Text4", "200");
@@ -63,7 +63,7 @@ TEST(ReadBack, MedicalGasSizerTakesTheProgramsOwnTotals) {
             EXPECT_EQ(ui::text(sizer, "Text17"), c.transferred);
             mouse::click(sizer, "Command4");
         } else {
-            auto* calculator = Windows::show<frmMEDADD>();
+            auto* calculator = WindowRegistry::show<frmMEDADD>();
             ui::click(calculator, "Option5");
             user::type(calculator, "Text1", c.typedCount);
             if (c.adder) mouse::click(calculator, c.adder);
@@ -75,7 +75,7 @@ TEST(ReadBack, MedicalGasSizerTakesTheProgramsOwnTotals) {
         const QStringList range = c.sized ? QStringList{} : QStringList{kRange};
         EXPECT_EQ(fakePlatform().messageTexts(), range);
         EXPECT_EQ(ui::text(sizer, "Text14"), c.sized ? "1" : "0");
-        EXPECT_EQ(Windows::get<frmMedGrid>()->table()->TextMatrix(1, 2),
+        EXPECT_EQ(WindowRegistry::get<frmMedGrid>()->table()->TextMatrix(1, 2),
                   c.sized ? ui::text(sizer, "Text13") : QString());
     }
 }

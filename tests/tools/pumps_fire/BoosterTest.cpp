@@ -1,14 +1,14 @@
 // The domestic water booster pump window as a user drives it: calculate, clear, the
 // horsepower button, its print preview and its data file.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/pumps_fire/BoostResut.h"
 #include "tools/pumps_fire/BoosterPumpRecord.h"
 #include "tools/pumps_fire/frmBooster3.h"
-#include "tools/horsepower/frmHorsepower.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QPushButton>
@@ -37,7 +37,7 @@ const char* const kResults[] = {"Text13", "Text14", "Text15", "Text16", "Text17"
 } // namespace
 
 TEST(BoosterWindow, StartsWithItsLayoutTexts) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     EXPECT_EQ(w->windowTitle(), "Domestic Water Booster Pump");
     expectTexts(w, {{"Label1", "Domestic Water Booster Pump"},
                     {"Command1", " Help"},
@@ -78,7 +78,7 @@ TEST(BoosterWindow, StartsWithItsLayoutTexts) {
 }
 
 TEST(BoosterWindow, EnterCalculatesFromTheShownTexts) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     // A fresh window: the pressure steps show 0, velocity and friction rate keep their blank.
     ui::click(w, "Command7");
     expectTexts(w, {{"Text13", "0"},
@@ -135,7 +135,7 @@ TEST(BoosterWindow, EnterCalculatesFromTheShownTexts) {
 }
 
 TEST(BoosterWindow, ClearResetsInputsAndResultsOnly) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     type(w, kFirstCase);
     type(w, {{"Text1_0", "1/2/2024"},
              {"TEXT2", "Tower"},
@@ -161,18 +161,18 @@ TEST(BoosterWindow, ClearResetsInputsAndResultsOnly) {
 }
 
 TEST(BoosterWindow, HorsepowerButtonShowsTheHorsepowerCalculator) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     ui::click(w, "Command8");
-    auto* hp = Windows::find<frmHorsepower>();
+    auto* hp = WindowRegistry::find<frmHorsepower>();
     ASSERT_NE(hp, nullptr);
     EXPECT_TRUE(hp->isVisible());
 }
 
 TEST(BoosterWindow, LauncherButtonShowsIt) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command1"), "Booster Pump");
     ui::click(l, "Command1");
-    auto* w = Windows::find<frmBooster3>();
+    auto* w = WindowRegistry::find<frmBooster3>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
 }
@@ -180,7 +180,7 @@ TEST(BoosterWindow, LauncherButtonShowsIt) {
 // ---------------------------------------------------------------- print preview
 
 TEST(BoosterReport, PreviewFillsEveryBoxOfTheWorkedCase) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     type(w, kFirstCase);
     type(w, {{"Text1_0", "1/2/2024"},
              {"TEXT2", "Tower"},
@@ -189,7 +189,7 @@ TEST(BoosterReport, PreviewFillsEveryBoxOfTheWorkedCase) {
              {"Text22", "120"}});
     ui::click(w, "Command7");
     ui::click(w, "Command10");
-    auto* p = Windows::find<BoostResut>();
+    auto* p = WindowRegistry::find<BoostResut>();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->windowTitle(), "Domestic Water Booster Pump Print Preview");
@@ -234,9 +234,9 @@ TEST(BoosterReport, PreviewFillsEveryBoxOfTheWorkedCase) {
 }
 
 TEST(BoosterReport, BeforeCalculateCarriesTheBlanks) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     ui::click(w, "Command10");
-    auto* p = Windows::find<BoostResut>();
+    auto* p = WindowRegistry::find<BoostResut>();
     ASSERT_NE(p, nullptr);
     expectTexts(p, {{"Text11", " "},
                     {"Text21", " "},
@@ -250,9 +250,9 @@ TEST(BoosterReport, BeforeCalculateCarriesTheBlanks) {
 }
 
 TEST(BoosterReport, PrintHidesCloseAndPreviewUntilThePreviewIsClosed) {
-    auto* w = Windows::show<frmBooster3>();
+    auto* w = WindowRegistry::show<frmBooster3>();
     ui::click(w, "Command10");
-    auto* p = Windows::find<BoostResut>();
+    auto* p = WindowRegistry::find<BoostResut>();
     ASSERT_NE(p, nullptr);
     ui::setText(w, "Text4", "75");
     ui::click(w, "Command9");
@@ -271,7 +271,7 @@ TEST(BoosterReport, PrintHidesCloseAndPreviewUntilThePreviewIsClosed) {
     p->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::click(w, "Command10");
-    auto* fresh = Windows::find<BoostResut>();
+    auto* fresh = WindowRegistry::find<BoostResut>();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(ui::child<QPushButton>(fresh, "Command1")->isVisibleTo(fresh));
 }
@@ -282,7 +282,7 @@ namespace {
 
 class BoosterFile : public TempFiles {
   protected:
-    frmBooster3* w = Windows::show<frmBooster3>();
+    frmBooster3* w = WindowRegistry::show<frmBooster3>();
 };
 
 // A record laid out by hand, at the offsets the file format gives; the reserved fields hold

@@ -5,15 +5,15 @@
 #include "support/WidgetHelpers.h"
 
 #include "framework/PrintPreview.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/pumps_fire/FirePumpRecord.h"
 #include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/frmInRack.h"
 #include "tools/pumps_fire/frmStandpipe.h"
-#include "tools/horsepower/frmHorsepower.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QPushButton>
@@ -38,7 +38,7 @@ const Texts kWorkedExample = {
 };
 
 frmFPump* workedExample() {
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     type(w, kWorkedExample);
     ui::click(w, "Option1");
     return w;
@@ -47,7 +47,7 @@ frmFPump* workedExample() {
 } // namespace
 
 TEST(FPumpWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     EXPECT_EQ(w->windowTitle(), "Fire Booster Pump Sizing");
     expectTexts(w, {{"Label9_1", "  Fire Pump"},
                     {"Text10", " "},
@@ -110,7 +110,7 @@ TEST(FPumpWindow, WorkedExampleByEnter) {
 }
 
 TEST(FPumpWindow, NotApplicableBoxesAndTheCapitalsMessage) {
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     type(w, {{"Combo2_8", "N/A"}, {"Combo2_7", "1500"}, {"Text21", "60"}, {"Combo2_10", "250"}});
     ui::click(w, "cmdCalculate_4");
     expectTexts(w,
@@ -165,28 +165,28 @@ TEST(FPumpWindow, ClearResetsItsBoxesAndKeepsTheSettings) {
 }
 
 TEST(FPumpWindow, ButtonsShowTheirWindows) {
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     ui::click(w, "Command1");
-    ASSERT_NE(Windows::find<frmInRack>(), nullptr);
-    EXPECT_TRUE(Windows::find<frmInRack>()->isVisible());
+    ASSERT_NE(WindowRegistry::find<frmInRack>(), nullptr);
+    EXPECT_TRUE(WindowRegistry::find<frmInRack>()->isVisible());
     ui::click(w, "Command2");
-    ASSERT_NE(Windows::find<frmStandpipe>(), nullptr);
-    EXPECT_TRUE(Windows::find<frmStandpipe>()->isVisible());
+    ASSERT_NE(WindowRegistry::find<frmStandpipe>(), nullptr);
+    EXPECT_TRUE(WindowRegistry::find<frmStandpipe>()->isVisible());
     ui::click(w, "Command4");
-    ASSERT_NE(Windows::find<frmHorsepower>(), nullptr);
-    EXPECT_TRUE(Windows::find<frmHorsepower>()->isVisible());
+    ASSERT_NE(WindowRegistry::find<frmHorsepower>(), nullptr);
+    EXPECT_TRUE(WindowRegistry::find<frmHorsepower>()->isVisible());
 }
 
 TEST(FPumpWindow, LauncherButtonsShowTheFireTools) {
-    auto* l = Windows::show<frmTAMSU>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command7"), "Fire Pump");
     EXPECT_EQ(ui::text(l, "Command9"), " Flow Test");
     ui::click(l, "Command7");
-    ASSERT_NE(Windows::find("frmFPump"), nullptr);
-    EXPECT_TRUE(Windows::find("frmFPump")->isVisible());
+    ASSERT_NE(WindowRegistry::find("frmFPump"), nullptr);
+    EXPECT_TRUE(WindowRegistry::find("frmFPump")->isVisible());
     ui::click(l, "Command9");
-    ASSERT_NE(Windows::find("frmFireflow"), nullptr);
-    EXPECT_TRUE(Windows::find("frmFireflow")->isVisible());
+    ASSERT_NE(WindowRegistry::find("frmFireflow"), nullptr);
+    EXPECT_TRUE(WindowRegistry::find("frmFireflow")->isVisible());
 }
 
 // ---------------------------------------------------------------- the two sends
@@ -194,7 +194,7 @@ TEST(FPumpWindow, LauncherButtonsShowTheFireTools) {
 TEST(FPumpSends, InRackTotalGoesIntoText21WithoutRecalculating) {
     auto* pump = workedExample();
     ui::click(pump, "cmdCalculate_4");
-    auto* rack = Windows::show<frmInRack>();
+    auto* rack = WindowRegistry::show<frmInRack>();
     // Before any "Calculate": 0.
     ui::click(rack, "Command3_1");
     EXPECT_EQ(ui::text(pump, "Text21"), "0");
@@ -210,8 +210,8 @@ TEST(FPumpSends, InRackTotalGoesIntoText21WithoutRecalculating) {
 }
 
 TEST(FPumpSends, StandpipeTotalGoesIntoText8AsItReads) {
-    auto* pump = Windows::show<frmFPump>();
-    auto* stand = Windows::show<frmStandpipe>();
+    auto* pump = WindowRegistry::show<frmFPump>();
+    auto* stand = WindowRegistry::show<frmStandpipe>();
     type(stand, {{"Text1", "500"}, {"Text4", "100"}, {"Text5", "4"}});
     ui::click(stand, "Command1");
     ui::click(stand, "Command3");
@@ -223,19 +223,19 @@ TEST(FPumpSends, StandpipeTotalGoesIntoText8AsItReads) {
 }
 
 TEST(FPumpSends, ASendCreatesAClosedPumpWindowHidden) {
-    auto* pump = Windows::show<frmFPump>();
+    auto* pump = WindowRegistry::show<frmFPump>();
     type(pump, {{"Text3_0", "50"}});
-    auto* rack = Windows::show<frmInRack>();
-    auto* stand = Windows::show<frmStandpipe>();
+    auto* rack = WindowRegistry::show<frmInRack>();
+    auto* stand = WindowRegistry::show<frmStandpipe>();
     pump->close(); // the close box destroys it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Windows::find<frmFPump>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<frmFPump>(), nullptr);
 
     type(rack, {{"Text6_4", "7"}, {"Text6_5", "2"}, {"Text1", "5.6"}});
     ui::click(rack, "Command1_1");
     EXPECT_EQ(ui::text(rack, "Label33_2"), "35.5");
     ui::click(rack, "Command3_1");
-    pump = Windows::find<frmFPump>();
+    pump = WindowRegistry::find<frmFPump>();
     ASSERT_NE(pump, nullptr);
     EXPECT_FALSE(pump->isVisible());
     expectTexts(pump, {{"Text21", "35.5"}, {"Text3_0", " "}, {"Text8", "0"}});
@@ -243,7 +243,7 @@ TEST(FPumpSends, ASendCreatesAClosedPumpWindowHidden) {
     pump->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::click(stand, "Command3");
-    pump = Windows::find<frmFPump>();
+    pump = WindowRegistry::find<frmFPump>();
     ASSERT_NE(pump, nullptr);
     EXPECT_FALSE(pump->isVisible());
     expectTexts(pump, {{"Text8", " "}, {"Text21", "0"}});
@@ -252,11 +252,11 @@ TEST(FPumpSends, ASendCreatesAClosedPumpWindowHidden) {
 // ---------------------------------------------------------------- print preview
 
 TEST(FireReport, PreviewCopiesTheFireboxesByTable) {
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     type(w, {{"Text29", "1200"}, {"Text22", "Warehouse"}, {"Text27", "FP-1"}, {"Combo2_6", "10"}});
     // Before any "Calculate": the report shows the window's blanks.
     ui::click(w, "Command5");
-    auto* r = Windows::find<FireResult>();
+    auto* r = WindowRegistry::find<FireResult>();
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->windowTitle(), "Fire Pump Print Preview ");
@@ -285,7 +285,7 @@ TEST(FireReport, PrintHidesTheOpenPreviewAndItsCloseForGood) {
     auto* w = workedExample();
     ui::click(w, "cmdCalculate_4");
     ui::click(w, "Command5");
-    auto* r = Windows::find<FireResult>();
+    auto* r = WindowRegistry::find<FireResult>();
     ASSERT_NE(r, nullptr);
     type(w, {{"Text29", "835"}});
     ui::click(w, "Command6");
@@ -299,9 +299,9 @@ TEST(FireReport, PrintHidesTheOpenPreviewAndItsCloseForGood) {
 }
 
 TEST(FireReport, PrintWithNoPreviewPrintsAHiddenOne) {
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     ui::click(w, "Command6");
-    auto* r = Windows::find<FireResult>();
+    auto* r = WindowRegistry::find<FireResult>();
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->isVisible());
     EXPECT_EQ(fakePlatform().printed, QStringList({"FireResult"}));
@@ -313,7 +313,7 @@ TEST(FireReport, PrintWithNoPreviewPrintsAHiddenOne) {
 using FPumpFile = TempFiles;
 
 TEST_F(FPumpFile, RecordLayoutAndHandMadeFile) {
-    DataRecord& r = Windows::get<frmFPump>()->record();
+    DataRecord& r = WindowRegistry::get<frmFPump>()->record();
     EXPECT_EQ(r.length(), 432);
     EXPECT_EQ(r.length(), FirePumpRecord::kLength);
     EXPECT_EQ(r.fields().size(), FirePumpRecord::kFields);
@@ -341,7 +341,7 @@ TEST_F(FPumpFile, RecordLayoutAndHandMadeFile) {
                                    {396, "FP-2"},
                                    {416, "3"},
                                    {424, "1500"}}));
-    auto* w = Windows::show<frmFPump>();
+    auto* w = WindowRegistry::show<frmFPump>();
     ui::click(w, "Option1");
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "Open");

@@ -4,7 +4,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/pumps_fire/HydrantFlowRecord.h"
 #include "tools/pumps_fire/frmFireflow.h"
@@ -19,7 +19,7 @@ using ui::Texts;
 using ui::type;
 
 TEST(FireflowWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<frmFireflow>();
+    auto* w = WindowRegistry::show<frmFireflow>();
     EXPECT_EQ(w->windowTitle(), "Fire Hydrant Flow Analysis");
     expectTexts(w, {{"Label9_1", "  Fire Hydrant Flow Analysis"},
                     {"Text6", " "},
@@ -35,7 +35,7 @@ TEST(FireflowWindow, OpensWithItsLayoutTexts) {
 }
 
 TEST(FireflowWindow, FlowTestAndPitotFlow) {
-    auto* w = Windows::show<frmFireflow>();
+    auto* w = WindowRegistry::show<frmFireflow>();
     type(w, {{"Text1", "80"},
              {"TEXT2", "60"},
              {"Text3_0", "1000"},
@@ -60,7 +60,7 @@ TEST(FireflowWindow, FlowTestAndPitotFlow) {
 }
 
 TEST(FireflowWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
-    auto* w = Windows::show<frmFireflow>();
+    auto* w = WindowRegistry::show<frmFireflow>();
     type(w, {{"Text6", "Jan"},
              {"Text7", "Mill"},
              {"Text9", "10"},
@@ -82,7 +82,7 @@ TEST(FireflowWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 using FireflowFile = TempFiles;
 
 TEST_F(FireflowFile, RecordLayoutHandMadeFileAndRoundTrip) {
-    DataRecord& r = Windows::get<frmFireflow>()->record();
+    DataRecord& r = WindowRegistry::get<frmFireflow>()->record();
     EXPECT_EQ(r.length(), 188);
     EXPECT_EQ(r.length(), HydrantFlowRecord::kLength);
     EXPECT_EQ(r.fields().size(), HydrantFlowRecord::kFields);
@@ -108,7 +108,7 @@ TEST_F(FireflowFile, RecordLayoutHandMadeFileAndRoundTrip) {
                                            {172, "0.9"},
                                            {180, "1655.6"}});
     write("in.dat", file);
-    auto* w = Windows::show<frmFireflow>();
+    auto* w = WindowRegistry::show<frmFireflow>();
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "Open");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());

@@ -3,7 +3,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/pumps_fire/frmInRack.h"
@@ -18,7 +18,7 @@ using ui::Texts;
 using ui::type;
 
 TEST(InRackWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<frmInRack>();
+    auto* w = WindowRegistry::show<frmInRack>();
     EXPECT_EQ(w->windowTitle(), "In-Rack Sprinklers");
     expectTexts(w, {{"Text6_4", ""},
                     {"Text6_5", ""},
@@ -29,11 +29,11 @@ TEST(InRackWindow, OpensWithItsLayoutTexts) {
                     {"Command2_0", "&Clear"},
                     {"Command3_1", "Add to Fire Pump Form"}});
     EXPECT_TRUE(ui::child<QComboBox>(w, "Combo2_10")->isEditable());
-    EXPECT_EQ(Windows::find<frmFPump>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<frmFPump>(), nullptr);
 }
 
 TEST(InRackWindow, CalculateClearAndTheKeptTotal) {
-    auto* w = Windows::show<frmInRack>();
+    auto* w = WindowRegistry::show<frmInRack>();
     // Nothing to compute yet: the label and the kept total stay.
     ui::click(w, "Command1_1");
     EXPECT_EQ(ui::text(w, "Label33_2"), "");
@@ -51,7 +51,7 @@ TEST(InRackWindow, CalculateClearAndTheKeptTotal) {
     ui::click(w, "Command1_1");
     EXPECT_EQ(ui::text(w, "Label33_2"), "140.4");
     ui::click(w, "Command3_1");
-    EXPECT_EQ(ui::text(Windows::find<frmFPump>(), "Text21"), "140.4");
+    EXPECT_EQ(ui::text(WindowRegistry::find<frmFPump>(), "Text21"), "140.4");
 
     // Clear blanks the inputs and the total, keeps overflow and K, and forgets the total sent.
     ui::click(w, "Command2_0");
@@ -61,7 +61,7 @@ TEST(InRackWindow, CalculateClearAndTheKeptTotal) {
                     {"Combo2_10", "30"},
                     {"Text1", "5.4"}});
     ui::click(w, "Command3_1");
-    EXPECT_EQ(ui::text(Windows::find<frmFPump>(), "Text21"), "0");
-    EXPECT_FALSE(Windows::find<frmFPump>()->isVisible());
+    EXPECT_EQ(ui::text(WindowRegistry::find<frmFPump>(), "Text21"), "0");
+    EXPECT_FALSE(WindowRegistry::find<frmFPump>()->isVisible());
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }

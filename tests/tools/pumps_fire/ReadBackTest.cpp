@@ -2,7 +2,7 @@
 // the program writes (a result read by a later step, the report's own figure, a value sent over
 // by another tool) is read back as the number it shows, while the same text typed by the user
 // stays refused.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -39,7 +39,7 @@ void expectTexts(QWidget* w, const Texts& texts, const char* what) {
 // The fixture counts tool works out a total building demand of 1E+21 gpm from a typed HVAC
 // demand and sends it on with `button`.
 void sendHugeDemand(const char* button) {
-    auto* fixture = Windows::show<frmFixture>();
+    auto* fixture = WindowRegistry::show<frmFixture>();
     user::type(fixture, "Text9", kHuge);
     mouse::click(fixture, "cmdCalculate_4");
     ASSERT_EQ(ui::text(fixture, "Text12"), "1E+21");
@@ -84,8 +84,8 @@ TEST(ReadBack, BoosterPumpUsesItsOwnExponentResults) {
         {"the same demand typed", {{"Text4", "1E+21"}}, false, {{"Text16", "2.55"}}, "0"},
     };
     for (const Case& c : cases) {
-        Windows::destroyAll();
-        auto* w = Windows::show<frmBooster3>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmBooster3>();
         typeAll(w, base);
         // A first press, so that a step that failed would show the old figures.
         mouse::click(w, "Command7");
@@ -94,7 +94,7 @@ TEST(ReadBack, BoosterPumpUsesItsOwnExponentResults) {
         mouse::click(w, "Command7");
         expectTexts(w, c.results, c.what);
         mouse::click(w, "Command10");
-        EXPECT_EQ(ui::text(Windows::get<BoostResut>(), "Text28"), c.reportFeet) << c.what;
+        EXPECT_EQ(ui::text(WindowRegistry::get<BoostResut>(), "Text28"), c.reportFeet) << c.what;
     }
 }
 
@@ -115,8 +115,8 @@ TEST(ReadBack, StreetPressureTakesTheSentDemand) {
         {"the same demand typed", false, "1E+21", {{"Text13", ""}}, " "},
     };
     for (const Case& c : cases) {
-        Windows::destroyAll();
-        auto* w = Windows::show<Street2>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<Street2>();
         typeAll(w, base);
         if (c.demandSent)
             sendHugeDemand("Command3");
@@ -126,7 +126,7 @@ TEST(ReadBack, StreetPressureTakesTheSentDemand) {
         mouse::click(w, "Command7");
         expectTexts(w, c.results, c.what);
         mouse::click(w, "Command8");
-        auto* booster = Windows::get<frmBooster3>();
+        auto* booster = WindowRegistry::get<frmBooster3>();
         mouse::click(booster, "Command7");
         EXPECT_EQ(ui::text(booster, "Text16"), c.boosterVelocity) << c.what;
     }
@@ -175,20 +175,20 @@ TEST(ReadBack, FirePumpUsesItsOwnExponentResultsAndSentFlows) {
          {{"Text8", "1.12674940873734E+20"}, {"Text19", "1.12674940873734E+20"}}},
     };
     for (const Case& c : cases) {
-        Windows::destroyAll();
-        auto* w = Windows::show<frmFPump>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmFPump>();
         typeAll(w, base);
         ui::click(w, "Option1");
         mouse::click(w, "cmdCalculate_4");
         ASSERT_EQ(ui::text(w, "Text13"), "106.2") << c.what;
         if (c.send == Send::InRack) {
-            auto* rack = Windows::show<frmInRack>();
+            auto* rack = WindowRegistry::show<frmInRack>();
             typeAll(rack, {{"Text6_4", "1" + QString(40, '0')}, {"Text6_5", "4"}});
             mouse::click(rack, "Command1_1");
             mouse::click(rack, "Command3_1");
         }
         if (c.send == Send::Standpipe) {
-            auto* stand = Windows::show<frmStandpipe>();
+            auto* stand = WindowRegistry::show<frmStandpipe>();
             typeAll(stand, {{"Text1", "500"}, {"Text4", kHuge}, {"Text5", "4"}});
             mouse::click(stand, "Command1");
             mouse::click(stand, "Command3");

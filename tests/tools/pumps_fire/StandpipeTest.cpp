@@ -3,7 +3,7 @@
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "tools/pumps_fire/StandpipeRecord.h"
 #include "tools/pumps_fire/frmStandpipe.h"
@@ -23,7 +23,7 @@ const char* const kLossBoxes[] = {"Text6",  "Text50", "Text51", "Text52", "Text5
 }
 
 TEST(StandpipeWindow, OpensWithItsLayoutTexts) {
-    auto* w = Windows::show<frmStandpipe>();
+    auto* w = WindowRegistry::show<frmStandpipe>();
     EXPECT_EQ(w->windowTitle(), "Standpipe Friction Loss Calculator");
     expectTexts(w, {{"Label9_1", "  Standpipe Friction Loss"},
                     {"TEXT2_0", ""},
@@ -42,7 +42,7 @@ TEST(StandpipeWindow, OpensWithItsLayoutTexts) {
 }
 
 TEST(StandpipeWindow, CalculateSectionsAndTotal) {
-    auto* w = Windows::show<frmStandpipe>();
+    auto* w = WindowRegistry::show<frmStandpipe>();
     type(w, {{"Text1", "500"}, {"Text4", "100"}, {"Text5", "4"}});
     QTest::keyClick(ui::child(w, "Combo2"), Qt::Key_Return);
     EXPECT_EQ(ui::text(w, "Text6"), "11.267");
@@ -69,7 +69,7 @@ TEST(StandpipeWindow, CalculateSectionsAndTotal) {
 }
 
 TEST(StandpipeWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
-    auto* w = Windows::show<frmStandpipe>();
+    auto* w = WindowRegistry::show<frmStandpipe>();
     type(w, {{"TEXT2_0", "May 2"},
              {"Text1", "500"},
              {"Text4", "100"},
@@ -96,7 +96,7 @@ TEST(StandpipeWindow, ClearBlanksTheFiguresAndKeepsTheHeading) {
 using StandpipeFile = TempFiles;
 
 TEST_F(StandpipeFile, RecordLayoutAndHandMadeFile) {
-    DataRecord& r = Windows::get<frmStandpipe>()->record();
+    DataRecord& r = WindowRegistry::get<frmStandpipe>()->record();
     EXPECT_EQ(r.length(), 508);
     EXPECT_EQ(r.length(), StandpipeRecord::kLength);
     EXPECT_EQ(r.fields().size(), StandpipeRecord::kFields);
@@ -122,7 +122,7 @@ TEST_F(StandpipeFile, RecordLayoutAndHandMadeFile) {
                                            {492, "6"},
                                            {500, "1.57"}});
     write("in.dat", file);
-    auto* w = Windows::show<frmStandpipe>();
+    auto* w = WindowRegistry::show<frmStandpipe>();
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "Open");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
@@ -147,7 +147,7 @@ TEST_F(StandpipeFile, RecordLayoutAndHandMadeFile) {
 }
 
 TEST_F(StandpipeFile, RoundTripCutsAndBlanksComeBackEmpty) {
-    auto* w = Windows::show<frmStandpipe>();
+    auto* w = WindowRegistry::show<frmStandpipe>();
     type(w,
          {{"Text3_0", QString(65, 'P')}, {"Text1", "1234.5678"}, {"Text4", "100"}, {"Text5", "4"}});
     const auto before = allTexts(w);
@@ -166,7 +166,7 @@ TEST_F(StandpipeFile, RoundTripCutsAndBlanksComeBackEmpty) {
 }
 
 TEST_F(StandpipeFile, ForeignFilesAndCancel) {
-    auto* w = Windows::show<frmStandpipe>();
+    auto* w = WindowRegistry::show<frmStandpipe>();
     type(w, {{"Text1", "500"}});
     const auto before = allTexts(w);
     ui::click(w, "Open");

@@ -1,6 +1,6 @@
 // The street pressure analysis window as a user drives it: calculate, clear, the hand-over to
 // the booster pump window, its print preview and its data file.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -34,7 +34,7 @@ bool no(QWidget* w) {
 } // namespace
 
 TEST(StreetWindow, StartsWithItsLayoutTexts) {
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     EXPECT_EQ(w->windowTitle(), "Street Pressure Analysis");
     expectTexts(w, {{"Label1", "Street Pressure Analysis"},
                     {"Command8", "Input Data to Booster Pump Form"},
@@ -73,7 +73,7 @@ TEST(StreetWindow, StartsWithItsLayoutTexts) {
 }
 
 TEST(StreetWindow, EnterCalculatesAndRecommends) {
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     type(w, kBase);
     const struct {
         const char* pressure;
@@ -98,7 +98,7 @@ TEST(StreetWindow, EnterCalculatesAndRecommends) {
 }
 
 TEST(StreetWindow, ClearThenCalculate) {
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     type(w, kBase);
     type(w, {{"Text6", "60"},
              {"Text7", "5"},
@@ -138,13 +138,13 @@ TEST(StreetWindow, ClearThenCalculate) {
 }
 
 TEST(StreetWindow, ShownAfreshFromTheLauncherOnceClosed) {
-    auto* w = Windows::show<Street2>();
-    auto* l = Windows::show<frmTAMSU>();
+    auto* w = WindowRegistry::show<Street2>();
+    auto* l = WindowRegistry::show<frmTAMSU>();
     EXPECT_EQ(ui::text(l, "Command16"), "Street Pressure");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::click(l, "Command16");
-    auto* shown = Windows::find<Street2>();
+    auto* shown = WindowRegistry::find<Street2>();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
 }
@@ -172,12 +172,12 @@ const Texts kTargets = {
 } // namespace
 
 TEST(StreetTransfer, CopiesNineteenInputsIntoANewBoosterWindow) {
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     type(w, kSources);
     ui::click(w, "Command7");
-    ASSERT_EQ(Windows::find<frmBooster3>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<frmBooster3>(), nullptr);
     ui::click(w, "Command8");
-    auto* b = Windows::find<frmBooster3>();
+    auto* b = WindowRegistry::find<frmBooster3>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(w->isVisible());
@@ -194,16 +194,16 @@ TEST(StreetTransfer, CopiesNineteenInputsIntoANewBoosterWindow) {
 }
 
 TEST(StreetTransfer, OverwritesTheSentBoxesOfAnOpenBoosterWindowOnly) {
-    auto* b = Windows::show<frmBooster3>();
+    auto* b = WindowRegistry::show<frmBooster3>();
     type(b, {{"Text4", "1"}, {"Combo8", "7"}, {"Combo9", "2"}, {"Text21", "BP"}, {"Text22", "9"}});
     ui::click(b, "Command7");
     const QString suction = ui::text(b, "Text13");
     b->hide();
 
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     type(w, kSources);
     ui::click(w, "Command8");
-    EXPECT_EQ(Windows::find<frmBooster3>(), b);
+    EXPECT_EQ(WindowRegistry::find<frmBooster3>(), b);
     EXPECT_TRUE(b->isVisible());
     expectTexts(b, kTargets);
     expectTexts(
@@ -214,10 +214,10 @@ TEST(StreetTransfer, OverwritesTheSentBoxesOfAnOpenBoosterWindowOnly) {
 // ---------------------------------------------------------------- print preview
 
 TEST(StreetReport, PreviewCopiesEveryTextAndTheRecommendation) {
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     // Before any Calculate: the blanks and "No" of a fresh window.
     ui::click(w, "Command9");
-    auto* p = Windows::find<BoostResutB>();
+    auto* p = WindowRegistry::find<BoostResutB>();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->windowTitle(), "Street Pressure Analysis Print Preview");
@@ -256,12 +256,12 @@ TEST(StreetReport, PreviewCopiesEveryTextAndTheRecommendation) {
 }
 
 TEST(StreetReport, PrintFillsAndPrintsWithoutShowingOrHiding) {
-    auto* w = Windows::show<Street2>();
+    auto* w = WindowRegistry::show<Street2>();
     type(w, kBase);
     ui::setText(w, "Text6", "60");
     ui::click(w, "Command7");
     ui::click(w, "Command10");
-    auto* p = Windows::find<BoostResutB>();
+    auto* p = WindowRegistry::find<BoostResutB>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(fakePlatform().printed, QStringList({"BoostResutB"}));
@@ -284,7 +284,7 @@ namespace {
 
 class StreetFile : public TempFiles {
   protected:
-    Street2* w = Windows::show<Street2>();
+    Street2* w = WindowRegistry::show<Street2>();
 };
 
 QByteArray handMadeStreet(const QByteArray& yes, const QByteArray& no) {

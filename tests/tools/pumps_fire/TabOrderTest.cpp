@@ -1,6 +1,6 @@
 // The tab order of the water pressure and fire tools that fix one: the project fields first,
 // then the inputs column by column, before any button or result box.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "tools/pumps_fire/Street2.h"
 #include "tools/pumps_fire/frmBooster3.h"
 #include "tools/pumps_fire/frmFireflow.h"
@@ -28,17 +28,17 @@ void expectStartsWith(QWidget* window, const QStringList& inputs) {
 } // namespace
 
 TEST(ToolTabOrder, ProjectFieldsThenTheInputColumns) {
-    expectStartsWith(Windows::show<frmBooster3>(),
+    expectStartsWith(WindowRegistry::show<frmBooster3>(),
                      {"Text1_0", "Text3",  "TEXT2",  "Text21", "Text4",  "Text5",
                       "Combo1",  "Text6",  "Text7",  "Combo2", "Combo3", "Text8",
                       "Combo4",  "Text9",  "Combo5", "Text10", "Text11", "Combo6",
                       "Combo7",  "Text12", "Combo8", "Combo9"});
-    expectStartsWith(Windows::show<Street2>(),
+    expectStartsWith(WindowRegistry::show<Street2>(),
                      {"Text1_0", "Text4_0", "TEXT2", "Text5", "Text6", "Combo1", "Combo2", "Text7",
                       "Combo3", "Combo4", "Text8", "Combo5", "Text9", "Combo6", "Text10", "Text11",
                       "Combo7", "Combo8", "Text12"});
     // The results of the flow test come after the flow calculator's inputs.
-    expectStartsWith(Windows::show<frmFireflow>(),
+    expectStartsWith(WindowRegistry::show<frmFireflow>(),
                      {"Text6", "Text8", "Text7", "Text1", "TEXT2", "Text3_0", "Text4", "Text12",
                       "Text9", "Combo1", "Text11"});
 }

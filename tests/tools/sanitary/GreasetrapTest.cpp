@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/sanitary/frmGreasetrap.h"
@@ -21,7 +21,7 @@ QString calculate(QWidget* w, const QString& seats, const QStringList& options) 
 } // namespace
 
 TEST(Greasetrap, TankSizeFromSeatsAndFourChoices) {
-    auto* w = Windows::show<frmGreasetrap>();
+    auto* w = WindowRegistry::show<frmGreasetrap>();
     EXPECT_EQ(w->windowTitle(), "Greasetrap Sizer (Uniform Code)");
     EXPECT_EQ(calculate(w, "100", {"OptResturant", "OptWithDish", "OptComKItWaste", "Opt8Hours"}),
               "1500");
@@ -45,7 +45,7 @@ TEST(Greasetrap, TankSizeFromSeatsAndFourChoices) {
 }
 
 TEST(Greasetrap, NoChoiceOrNoNumberGivesNoCrash) {
-    auto* w = Windows::show<frmGreasetrap>();
+    auto* w = WindowRegistry::show<frmGreasetrap>();
     // A group without a choice stands for 0.
     EXPECT_EQ(calculate(w, "100", {"OptResturant", "OptWithDish", "OptComKItWaste"}), "0");
     EXPECT_EQ(calculate(w, "", {"Opt8Hours"}), "");
@@ -56,7 +56,7 @@ TEST(Greasetrap, NoChoiceOrNoNumberGivesNoCrash) {
 }
 
 TEST(Greasetrap, EnterPressesNothingAndTheWindowHasNoIcon) {
-    auto* w = Windows::show<frmGreasetrap>();
+    auto* w = WindowRegistry::show<frmGreasetrap>();
     calculate(w, "100", {"OptResturant", "OptWithDish", "OptComKItWaste", "Opt8Hours"});
     ui::click(w, "Command2");
     QTest::keyClick(ui::child(w, "txtSeating"), Qt::Key_Return);
@@ -68,11 +68,11 @@ TEST(Greasetrap, EnterPressesNothingAndTheWindowHasNoIcon) {
 }
 
 TEST(Greasetrap, ClosedWindowOpensFresh) {
-    auto* w = Windows::show<frmGreasetrap>();
+    auto* w = WindowRegistry::show<frmGreasetrap>();
     calculate(w, "100", {"OptResturant", "OptWithDish", "OptComKItWaste", "Opt8Hours"});
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = Windows::show<frmGreasetrap>();
+    w = WindowRegistry::show<frmGreasetrap>();
     EXPECT_EQ(ui::text(w, "txtSeating"), "");
     EXPECT_EQ(ui::text(w, "TxtResult"), "");
     for (QRadioButton* option : w->findChildren<QRadioButton*>())

@@ -1,17 +1,17 @@
 // The sump pump sizer and the lift station sizer as a user drives them: calculate, clear,
 // preview and print, the horsepower button, and their data files.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
+#include "tools/horsepower/frmHorsepower.h"
+#include "tools/sanitary/LiftResult.h"
 #include "tools/sanitary/LiftStationRecord.h"
 #include "tools/sanitary/SumpPumpRecord.h"
-#include "tools/sanitary/LiftResult.h"
 #include "tools/sanitary/SumpResult.h"
 #include "tools/sanitary/frmLift.h"
 #include "tools/sanitary/frmSump.h"
-#include "tools/horsepower/frmHorsepower.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ const std::map<QString, QString> kLiftExample = {{"TEXT2", "2.5"},  {"Text3_0", 
 } // namespace
 
 TEST(SumpWindow, LayoutValues) {
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     EXPECT_EQ(w->windowTitle(), "Sump Pump and Basin Sizer");
     expectTexts(w, {{"Text1", " "},
                     {"TEXT2", "2.5"},
@@ -55,7 +55,7 @@ TEST(SumpWindow, LayoutValues) {
     EXPECT_EQ(ui::child<QComboBox>(w, "Combo3")->count(), 10);
     EXPECT_TRUE(ui::child<QComboBox>(w, "Combo2")->isEditable());
 
-    auto* l = Windows::show<frmLift>();
+    auto* l = WindowRegistry::show<frmLift>();
     EXPECT_EQ(l->windowTitle(), "Sewage Lift Station Pump and Basin Sizer");
     expectTexts(l, {{"Label26", "Total D.F. Units to Sump:"},
                     {"Label28", "Pump Label"},
@@ -66,7 +66,7 @@ TEST(SumpWindow, LayoutValues) {
 }
 
 TEST(SumpWindow, EnterCalculatesTheWorkedExample) {
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     type(w, kSumpExample);
     QTest::keyClick(ui::child(w, "Text9"), Qt::Key_Return);
     expectTexts(w, {{"Text10", "100"},
@@ -104,7 +104,7 @@ TEST(SumpWindow, EnterCalculatesTheWorkedExample) {
 }
 
 TEST(LiftWindow, FixtureUnitsSetThePeakFlowBeforeSizing) {
-    auto* w = Windows::show<frmLift>();
+    auto* w = WindowRegistry::show<frmLift>();
     type(w, kLiftExample);
     ui::setText(w, "Text18", "300");
     ui::setText(w, "Text1", "75");
@@ -146,14 +146,14 @@ TEST(LiftWindow, FixtureUnitsSetThePeakFlowBeforeSizing) {
 // ---------------------------------------------------------------- preview and print
 
 TEST(PumpBasinReport, SumpFillsItsPreviewByTheTable) {
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     // Every control holds its own name, so each box shows where it was filled from.
     for (const char* name : {"Text6",  "Text8",  "Text7",  "Text18", "Text1",  "TEXT2",  "Text3_0",
                              "Combo3", "Combo1", "Text9",  "Combo2", "Text10", "Text13", "Text11",
                              "Text14", "Text12", "Text16", "Text17", "Text4",  "Text5",  "Text15"})
         ui::setText(w, name, QString("from ") + name);
     ui::click(w, "Command3");
-    auto* p = Windows::find<SumpResult>();
+    auto* p = WindowRegistry::find<SumpResult>();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->windowTitle(), "Sump Pump and Basin Print Preview");
@@ -177,13 +177,13 @@ TEST(PumpBasinReport, SumpFillsItsPreviewByTheTable) {
 }
 
 TEST(PumpBasinReport, LiftShowsItsPumpLabelAndNoFixtureUnits) {
-    auto* w = Windows::show<frmLift>();
+    auto* w = WindowRegistry::show<frmLift>();
     type(w, kLiftExample);
     ui::setText(w, "Text18", "100");
     ui::setText(w, "Text19", "P-1");
     ui::click(w, "Command1");
     ui::click(w, "Command3");
-    auto* p = Windows::find<LiftResult>();
+    auto* p = WindowRegistry::find<LiftResult>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), "Lift Station and Basin Print Preview");
     EXPECT_EQ(ui::text(p, "Label1"), "Lift Station Pump and Basin Form");
@@ -195,10 +195,10 @@ TEST(PumpBasinReport, LiftShowsItsPumpLabelAndNoFixtureUnits) {
 }
 
 TEST(PumpBasinReport, PrintFillsAndPrintsWithoutShowing) {
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     type(w, kSumpExample);
     ui::click(w, "Command4");
-    auto* p = Windows::find<SumpResult>();
+    auto* p = WindowRegistry::find<SumpResult>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(ui::text(p, "Text1"), "50");
@@ -211,18 +211,18 @@ TEST(PumpBasinReport, PrintFillsAndPrintsWithoutShowing) {
     ui::click(w, "cmdPrint_2");
     EXPECT_EQ(fakePlatform().printed, QStringList({"SumpResult", "SumpResult", "frmSump"}));
 
-    auto* l = Windows::show<frmLift>();
+    auto* l = WindowRegistry::show<frmLift>();
     ui::click(l, "Command4");
     EXPECT_EQ(fakePlatform().printed.last(), "LiftResult");
-    EXPECT_FALSE(Windows::find<LiftResult>()->isVisible());
+    EXPECT_FALSE(WindowRegistry::find<LiftResult>()->isVisible());
 }
 
 TEST(PumpBasinReport, HorsepowerButtonShowsTheHorsepowerCalculator) {
-    for (QWidget* w : {static_cast<QWidget*>(Windows::show<frmSump>()),
-                       static_cast<QWidget*>(Windows::show<frmLift>())}) {
+    for (QWidget* w : {static_cast<QWidget*>(WindowRegistry::show<frmSump>()),
+                       static_cast<QWidget*>(WindowRegistry::show<frmLift>())}) {
         SCOPED_TRACE(w->objectName().toStdString());
         ui::click(w, "Command6");
-        auto* hp = Windows::find<frmHorsepower>();
+        auto* hp = WindowRegistry::find<frmHorsepower>();
         ASSERT_NE(hp, nullptr);
         EXPECT_TRUE(hp->isVisible());
     }
@@ -237,12 +237,12 @@ class PumpBasinFile : public TempFiles {};
 } // namespace
 
 TEST_F(PumpBasinFile, RecordLengthsAndOffsets) {
-    DataRecord& sump = Windows::get<frmSump>()->record();
+    DataRecord& sump = WindowRegistry::get<frmSump>()->record();
     EXPECT_EQ(sump.length(), 276);
     EXPECT_EQ(sump.length(), SumpPumpRecord::kLength);
     EXPECT_EQ(sump.fields().size(), SumpPumpRecord::kFields);
     EXPECT_EQ(sump.fields().size(), 22);
-    DataRecord& lift = Windows::get<frmLift>()->record();
+    DataRecord& lift = WindowRegistry::get<frmLift>()->record();
     EXPECT_EQ(lift.length(), 284);
     EXPECT_EQ(lift.length(), LiftStationRecord::kLength);
     EXPECT_EQ(lift.fields().size(), LiftStationRecord::kFields);
@@ -266,14 +266,14 @@ TEST_F(PumpBasinFile, RecordLengthsAndOffsets) {
 }
 
 TEST_F(PumpBasinFile, FreshWindowsSaveTheirLayoutValuesOnly) {
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     fakePlatform().saveAnswers = {path("sump.dat")};
     ui::click(w, "SaveAs");
     EXPECT_EQ(
         read("sump.dat"),
         handMade(276,
                  {{108, "2.5"}, {124, "2.0"}, {132, "100"}, {148, "50"}, {236, "Pump Label"}}));
-    auto* l = Windows::show<frmLift>();
+    auto* l = WindowRegistry::show<frmLift>();
     fakePlatform().saveAnswers = {path("lift.dat")};
     ui::click(l, "SaveAs");
     EXPECT_EQ(
@@ -293,7 +293,7 @@ TEST_F(PumpBasinFile, HandMadeFileOpensTrimmedAndCut) {
                                    {156, "12345678"},
                                    {236, "Pump No."},
                                    {256, "P 1"}}));
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     ui::click(w, "Command1");
     fakePlatform().openAnswers = {path("in.dat")};
     ui::click(w, "Open");
@@ -320,7 +320,7 @@ TEST_F(PumpBasinFile, HandMadeFileOpensTrimmedAndCut) {
 }
 
 TEST_F(PumpBasinFile, RoundTripRestoresWithoutCalculating) {
-    auto* w = Windows::show<frmLift>();
+    auto* w = WindowRegistry::show<frmLift>();
     type(w, kLiftExample);
     type(w, {{"Text18", "300"}, {"Text19", "Lift 2"}, {"Text6", "Jan 5"}, {"Text7", "School"}});
     ui::click(w, "Command1");
@@ -341,11 +341,11 @@ TEST_F(PumpBasinFile, RoundTripRestoresWithoutCalculating) {
     ui::click(w, "Open");
     expectTexts(w, saved);
     // The preview keeps what it was filled with.
-    EXPECT_EQ(ui::text(Windows::find<LiftResult>(), "Text1"), "49.172");
+    EXPECT_EQ(ui::text(WindowRegistry::find<LiftResult>(), "Text1"), "49.172");
 }
 
 TEST_F(PumpBasinFile, BlankFixtureUnitsStayUnsetAfterOpen) {
-    auto* w = Windows::show<frmLift>();
+    auto* w = WindowRegistry::show<frmLift>();
     type(w, kLiftExample);
     fakePlatform().saveAnswers = {path("lift.dat")};
     ui::click(w, "SaveAs");
@@ -361,11 +361,11 @@ TEST_F(PumpBasinFile, BlankFixtureUnitsStayUnsetAfterOpen) {
 TEST_F(PumpBasinFile, ASumpFileIsTooShortForTheLiftWindow) {
     // A sump record is 8 bytes shorter than a lift record: the lift window refuses it and
     // keeps what it holds.
-    auto* s = Windows::show<frmSump>();
+    auto* s = WindowRegistry::show<frmSump>();
     type(s, kSumpExample);
     fakePlatform().saveAnswers = {path("sump.dat")};
     ui::click(s, "SaveAs");
-    auto* l = Windows::show<frmLift>();
+    auto* l = WindowRegistry::show<frmLift>();
     ui::setText(l, "Text6", "Lift date");
     ui::setText(l, "Text18", "100");
     fakePlatform().openAnswers = {path("sump.dat")};
@@ -375,7 +375,7 @@ TEST_F(PumpBasinFile, ASumpFileIsTooShortForTheLiftWindow) {
 }
 
 TEST_F(PumpBasinFile, MissingOrUnreadableFilesChangeNothing) {
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     type(w, kSumpExample);
     for (const QString& name : {path("missing.dat"), dir.path(), QString()}) {
         fakePlatform().reset();
@@ -394,7 +394,7 @@ TEST_F(PumpBasinFile, MissingOrUnreadableFilesChangeNothing) {
 
 TEST_F(PumpBasinFile, SavingOverALongerFileKeepsItsTail) {
     write("long.dat", QByteArray(400, 'z'));
-    auto* w = Windows::show<frmSump>();
+    auto* w = WindowRegistry::show<frmSump>();
     fakePlatform().saveAnswers = {path("long.dat")};
     ui::click(w, "SaveAs");
     const QByteArray bytes = read("long.dat");

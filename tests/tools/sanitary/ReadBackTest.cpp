@@ -2,7 +2,7 @@
 // running total, section number and counter that the sizer wrote are read back as the numbers
 // they show; the same text typed by the user stays refused.
 #include "framework/FlexGrid.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -26,14 +26,15 @@ TEST(ReadBack, DrainSizerCarriesItsOwnExponentTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
-        auto* w = Windows::show<frmsanSizer>();
+        auto* w = WindowRegistry::show<frmsanSizer>();
         for (int i = 0; i < c.units.size(); ++i) {
             user::type(w, "Text5", c.units[i]);
             mouse::click(w, "Command1");
             EXPECT_EQ(ui::text(w, "TEXT2"), c.running[i]);
-            EXPECT_EQ(Windows::get<frmSanGrid>()->table()->TextMatrix(i + 1, 2), c.running[i]);
+            EXPECT_EQ(WindowRegistry::get<frmSanGrid>()->table()->TextMatrix(i + 1, 2),
+                      c.running[i]);
         }
         EXPECT_EQ(ui::text(w, "Text1"), "3");
         EXPECT_EQ(ui::text(w, "Text3_0"), "2");

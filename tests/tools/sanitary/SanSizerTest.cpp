@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -60,7 +60,7 @@ using ui::closeByCloseBox;
 } // namespace
 
 TEST(SanSizer, LayoutValues) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     EXPECT_EQ(w->windowTitle(), "Building Sanitary Drain Pipe Sizing");
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     auto* combo = ui::child<QComboBox>(w, "Combo1");
@@ -94,7 +94,7 @@ TEST(SanSizer, LayoutValues) {
     // The new-units box takes the focus when the window opens.
     EXPECT_EQ(w->focusWidget(), ui::child(w, "Text5"));
 
-    auto* g = Windows::get<frmSanGrid>();
+    auto* g = WindowRegistry::get<frmSanGrid>();
     EXPECT_EQ(g->windowTitle(), "Sanitary Drain Piping Tabulation");
     EXPECT_EQ(ui::text(g, "Label9_1"), "Sanitary Drain Tabulation Form");
     EXPECT_EQ(ui::child(g, "Label9_1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -112,8 +112,8 @@ TEST(SanSizer, LayoutValues) {
 // Every caption of both windows, named controls by name, the labels the layout leaves
 // unnamed by their text.
 TEST(SanSizer, Captions) {
-    auto* w = Windows::show<frmsanSizer>();
-    auto* g = Windows::get<frmSanGrid>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
+    auto* g = WindowRegistry::get<frmSanGrid>();
     auto groupTitle = [](QWidget* win, const char* name) {
         auto* box = ui::child<QGroupBox>(win, name);
         return box ? box->title() : QString("missing");
@@ -163,7 +163,7 @@ TEST(SanSizer, Captions) {
 }
 
 TEST(SanSizer, FirstCalculateWritesResultsAndLogsHidden) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     calculate(w, "10");
     Results r = results(w);
     EXPECT_EQ(r.section, "2");
@@ -175,7 +175,7 @@ TEST(SanSizer, FirstCalculateWritesResultsAndLogsHidden) {
     EXPECT_EQ(r.counter, "1");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 
-    auto* g = Windows::find<frmSanGrid>();
+    auto* g = WindowRegistry::find<frmSanGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kCalcHeadings);
@@ -210,14 +210,14 @@ TEST(SanSizer, FirstCalculateWritesResultsAndLogsHidden) {
 }
 
 TEST(SanSizer, EnterPressesCalculate) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Text5", "21");
     QTest::keyClick(ui::child(w, "Text5"), Qt::Key_Return);
     EXPECT_EQ(ui::text(w, "Text6"), "21");
 }
 
 TEST(SanSizer, UniformMessagesComeBeforeTheResultsAndTheFlagHoldsUntilClear) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Combo1", "Uniform");
     QStringList sizeWhileShown;
     fakePlatform().onMessage = [&](const QString&) { sizeWhileShown << ui::text(w, "Text4"); };
@@ -247,13 +247,13 @@ TEST(SanSizer, UniformMessagesComeBeforeTheResultsAndTheFlagHoldsUntilClear) {
     ui::click(w, "Command2");
     calculate(w, "100");
     EXPECT_EQ(ui::text(w, "Text7"), "46.29");
-    auto* g = Windows::find<frmSanGrid>();
+    auto* g = WindowRegistry::find<frmSanGrid>();
     EXPECT_EQ(rowOf(g->table(), 1), QStringList({"1", "100", "100", "1/4", "4", "46.29"}));
 }
 
 TEST(SanSizer, TwentyNineRowsThenTheCounterStopsAtThirtyOne) {
-    auto* w = Windows::show<frmsanSizer>();
-    FlexGrid* grid = Windows::get<frmSanGrid>()->table();
+    auto* w = WindowRegistry::show<frmsanSizer>();
+    FlexGrid* grid = WindowRegistry::get<frmSanGrid>()->table();
     QString row29WhenWarned = "not shown";
     fakePlatform().onMessage = [&](const QString& text) {
         if (text == kOutOfSpaces) row29WhenWarned = grid->TextMatrix(29, 0);
@@ -281,10 +281,10 @@ TEST(SanSizer, TwentyNineRowsThenTheCounterStopsAtThirtyOne) {
 }
 
 TEST(SanSizer, ClearStartsANewRun) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     // On a fresh window: the log is created hidden, its data cells blanked, no header.
     ui::click(w, "Command2");
-    auto* g = Windows::find<frmSanGrid>();
+    auto* g = WindowRegistry::find<frmSanGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), QStringList({"", "", "", "", "", ""}));
@@ -326,13 +326,13 @@ TEST(SanSizer, ClearStartsANewRun) {
 }
 
 TEST(SanSizer, ClosedLogComesBackWithOnlyTheNextRow) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     for (int i = 0; i < 5; ++i)
         calculate(w, "2");
-    closeByCloseBox(Windows::find<frmSanGrid>());
-    ASSERT_EQ(Windows::find<frmSanGrid>(), nullptr);
+    closeByCloseBox(WindowRegistry::find<frmSanGrid>());
+    ASSERT_EQ(WindowRegistry::find<frmSanGrid>(), nullptr);
     calculate(w, "2");
-    auto* g = Windows::find<frmSanGrid>();
+    auto* g = WindowRegistry::find<frmSanGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kCalcHeadings);
@@ -341,13 +341,13 @@ TEST(SanSizer, ClosedLogComesBackWithOnlyTheNextRow) {
 }
 
 TEST(SanSizer, GreaseTrapButtonShowsOneGreaseTrapWindow) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::click(w, "Command8");
-    QWidget* grease = Windows::find("frmGreasetrap");
+    QWidget* grease = WindowRegistry::find("frmGreasetrap");
     ASSERT_NE(grease, nullptr);
     EXPECT_TRUE(grease->isVisible());
     ui::click(w, "Command8");
-    EXPECT_EQ(Windows::find("frmGreasetrap"), grease);
+    EXPECT_EQ(WindowRegistry::find("frmGreasetrap"), grease);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
@@ -367,7 +367,7 @@ class SanSizerFile : public TempFiles {
 };
 
 TEST_F(SanSizerFile, RecordIs2025BytesIn190Fields) {
-    auto* w = Windows::get<frmsanSizer>();
+    auto* w = WindowRegistry::get<frmsanSizer>();
     const DataRecord& rec = w->record();
     EXPECT_EQ(rec.length(), 2025);
     EXPECT_EQ(rec.length(), DrainSizerRecord::kLength);
@@ -385,11 +385,11 @@ TEST_F(SanSizerFile, RecordIs2025BytesIn190Fields) {
 }
 
 TEST_F(SanSizerFile, BytesMatchAHandMadeRecord) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Combo1", "A code name longer than twenty-five");
     ui::child<QRadioButton>(w, "Option3")->setChecked(true);
     calculate(w, "21.5");
-    auto* g = Windows::get<frmSanGrid>();
+    auto* g = WindowRegistry::get<frmSanGrid>();
     ui::setText(g, "Text1", "2024-05-01");
     ui::setText(g, "TEXT2", "Clinic");
     ui::setText(g, "Text3_0", "P-7");
@@ -417,12 +417,12 @@ TEST_F(SanSizerFile, BytesMatchAHandMadeRecord) {
 }
 
 TEST_F(SanSizerFile, RoundTripContinuesTheRun) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Combo1", "Uniform");
     ui::child<QRadioButton>(w, "Option3")->setChecked(true);
     for (int i = 0; i < 5; ++i)
         calculate(w, "10");
-    auto* g = Windows::get<frmSanGrid>();
+    auto* g = WindowRegistry::get<frmSanGrid>();
     ui::setText(g, "TEXT2", QString(70, 'N'));
     ui::setText(g, "Text5", "Uniform");
     QStringList rows;
@@ -431,12 +431,12 @@ TEST_F(SanSizerFile, RoundTripContinuesTheRun) {
     ASSERT_TRUE(save(w, path("run.dat")));
 
     // A fresh pair of windows.
-    Windows::destroyAll();
-    w = Windows::show<frmsanSizer>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Text7", "12.5");
     open(w, path("run.dat"));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    g = Windows::find<frmSanGrid>();
+    g = WindowRegistry::find<frmSanGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kOpenHeadings);
@@ -466,7 +466,7 @@ TEST_F(SanSizerFile, RoundTripContinuesTheRun) {
 }
 
 TEST_F(SanSizerFile, OpenStartsANewRunForTheReducedTableFlag) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Combo1", "Uniform");
     calculate(w, "100");
     ASSERT_TRUE(checked(w, "Check1"));
@@ -481,7 +481,7 @@ TEST_F(SanSizerFile, OpenStartsANewRunForTheReducedTableFlag) {
 }
 
 TEST_F(SanSizerFile, ForeignShortOrMissingFilesAreRefusedAndChangeNothing) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     calculate(w, "10");
     const Results before = results(w);
 
@@ -501,7 +501,7 @@ TEST_F(SanSizerFile, ForeignShortOrMissingFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(after.percent, before.percent);
         EXPECT_EQ(ui::text(w, "Combo1"), "International");
         EXPECT_TRUE(checked(w, "Option2"));
-        auto* g = Windows::find<frmSanGrid>();
+        auto* g = WindowRegistry::find<frmSanGrid>();
         EXPECT_EQ(rowOf(g->table(), 0), kOpenHeadings);
         EXPECT_EQ(rowOf(g->table(), 1), QStringList({"1", "10", "10", "1/8", "3", "27.77"}));
     }
@@ -509,10 +509,10 @@ TEST_F(SanSizerFile, ForeignShortOrMissingFilesAreRefusedAndChangeNothing) {
 }
 
 TEST_F(SanSizerFile, CancelledDialogs) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::click(w, "Open");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({"You canceled your selection!"}));
-    auto* g = Windows::find<frmSanGrid>();
+    auto* g = WindowRegistry::find<frmSanGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kOpenHeadings);
@@ -524,7 +524,7 @@ TEST_F(SanSizerFile, CancelledDialogs) {
 }
 
 TEST_F(SanSizerFile, LongerFileKeepsItsTailAndAllFalseSetsNoSlope) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     write("long.dat", QByteArray(3000, 'z'));
     ASSERT_TRUE(save(w, path("long.dat")));
     QByteArray bytes = read("long.dat");
@@ -540,17 +540,17 @@ TEST_F(SanSizerFile, LongerFileKeepsItsTailAndAllFalseSetsNoSlope) {
         EXPECT_FALSE(checked(w, o)) << o;
     calculate(w, "100");
     EXPECT_EQ(ui::text(w, "Text4"), "8");
-    EXPECT_EQ(rowOf(Windows::find<frmSanGrid>()->table(), 1)[3], "");
+    EXPECT_EQ(rowOf(WindowRegistry::find<frmSanGrid>()->table(), 1)[3], "");
 }
 
 TEST_F(SanSizerFile, RestoredCounterOfThirtyWritesNoRow) {
-    auto* w = Windows::show<frmsanSizer>();
+    auto* w = WindowRegistry::show<frmsanSizer>();
     ui::setText(w, "Text3_0", "30");
     ASSERT_TRUE(save(w, path("c30.dat")));
-    Windows::destroyAll();
-    w = Windows::show<frmsanSizer>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmsanSizer>();
     open(w, path("c30.dat"));
     calculate(w, "1");
     EXPECT_EQ(ui::text(w, "Text3_0"), "31");
-    EXPECT_EQ(filledCells(Windows::find<frmSanGrid>()->table(), 1), 0);
+    EXPECT_EQ(filledCells(WindowRegistry::find<frmSanGrid>()->table(), 1), 0);
 }

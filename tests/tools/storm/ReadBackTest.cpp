@@ -1,7 +1,7 @@
 // Areas large enough to be written in exponent form, typed as a user types them: the running
 // area and the section counter that each storm sizer wrote are read back as the numbers they
 // show at the next section.
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
 #include "tools/storm/SiteSTorm.h"
@@ -33,8 +33,8 @@ const Case kCases[] = {
 TEST(ReadBack, RoofDrainSizerCarriesItsOwnRunningArea) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
-        auto* w = Windows::show<frmStorm2>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<frmStorm2>();
         user::type(w, "Text4", "4");
         for (const QString& area : c.areas) {
             user::type(w, "Text6", area);
@@ -48,8 +48,8 @@ TEST(ReadBack, RoofDrainSizerCarriesItsOwnRunningArea) {
 TEST(ReadBack, SiteStormSizerCarriesItsOwnRunningArea) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
-        auto* w = Windows::show<SiteSTorm>();
+        WindowRegistry::destroyAll();
+        auto* w = WindowRegistry::show<SiteSTorm>();
         user::type(w, "Text1", "4");
         user::type(w, "Text4", "1.0");
         for (const QString& area : c.areas) {

@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/LayoutCheck.h"
@@ -36,8 +36,8 @@ int filledCells(FlexGrid* grid, int fromRow = 1) {
 // Every text of both windows, for "nothing changed" checks.
 QStringList snapshot() {
     QStringList out;
-    for (QWidget* w : {static_cast<QWidget*>(Windows::find<frmStorm2>()),
-                       static_cast<QWidget*>(Windows::find<frmStmGrid>())}) {
+    for (QWidget* w : {static_cast<QWidget*>(WindowRegistry::find<frmStorm2>()),
+                       static_cast<QWidget*>(WindowRegistry::find<frmStmGrid>())}) {
         if (!w) {
             out << "<none>";
             continue;
@@ -52,7 +52,7 @@ QStringList snapshot() {
 }
 
 frmStorm2* freshSizer(const QString& rainfall = QStringLiteral("4")) {
-    auto* w = Windows::show<frmStorm2>();
+    auto* w = WindowRegistry::show<frmStorm2>();
     ui::setText(w, "Text4", rainfall);
     return w;
 }
@@ -77,7 +77,7 @@ using ui::closeByCloseBox;
 } // namespace
 
 TEST(Roof, InitialTextsAndControls) {
-    auto* w = Windows::show<frmStorm2>();
+    auto* w = WindowRegistry::show<frmStorm2>();
     EXPECT_EQ(w->windowTitle(), "Rainwater Conductor Pipe Sizer");
     EXPECT_EQ(ui::text(w, "Label9_1"), "  Rainwater Conductor Pipe Calculator");
     EXPECT_EQ(ui::text(w, "Text4"), " ");
@@ -101,7 +101,7 @@ TEST(Roof, InitialTextsAndControls) {
     EXPECT_EQ(ui::text(w, "cmdOpen"), "Open");
     EXPECT_EQ(w->defaultButton(), ui::child<QPushButton>(w, "Command4"));
 
-    auto* g = Windows::get<frmStmGrid>();
+    auto* g = WindowRegistry::get<frmStmGrid>();
     EXPECT_EQ(g->windowTitle(), "Rainwater Conductor Tabulation Form");
     EXPECT_EQ(ui::text(g, "Label9_1"), "  Rainwater Conductor Pipe Tabulation Form");
     EXPECT_EQ(g->table()->Rows(), 30);
@@ -163,8 +163,8 @@ TEST(Roof, CaptionsOfBothWindows) {
         {"frmStmGrid", "Command1", "QPushButton", "Print"},
         {"frmStmGrid", "Command2", "QPushButton", "Close ALL"},
     };
-    QWidget* sizer = Windows::get<frmStorm2>();
-    QWidget* log = Windows::get<frmStmGrid>();
+    QWidget* sizer = WindowRegistry::get<frmStorm2>();
+    QWidget* log = WindowRegistry::get<frmStmGrid>();
     for (const Caption& c : captions) {
         SCOPED_TRACE(std::string(c.window) + "." + c.name);
         QWidget* window = std::string_view(c.window) == "frmStorm2" ? sizer : log;
@@ -194,7 +194,7 @@ TEST(Roof, TwoSectionsShowAndLogWithoutShowingTheLog) {
               (Results{"2", "15000", "1.392", "625", "10", "71.07", "2", "15000", " "}));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 
-    auto* g = Windows::find<frmStmGrid>();
+    auto* g = WindowRegistry::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kHeadings);
@@ -229,13 +229,13 @@ TEST(Roof, BlankRainfallLogsAnEmptySectionFlow) {
     ui::setText(w, "Text11", "stale");
     calculate(w, "10000");
     EXPECT_EQ(results(w), (Results{"1", "10000", "0", "", "2", "0", "1", "10000", " "}));
-    EXPECT_EQ(rowOf(Windows::find<frmStmGrid>()->table(), 1),
+    EXPECT_EQ(rowOf(WindowRegistry::find<frmStmGrid>()->table(), 1),
               QStringList({"1", "1.04", "", "0", "10000", "10000", "2", "0"}));
 }
 
 TEST(Roof, TheLastRowsAndBothMessages) {
     auto* w = freshSizer();
-    auto* g = Windows::get<frmStmGrid>();
+    auto* g = WindowRegistry::get<frmStmGrid>();
     ui::setText(w, "Text14", "28");
     // The first message comes before row 29 is written.
     QStringList row29AtMessage;
@@ -271,7 +271,7 @@ TEST(Roof, ClearKeepsInputsHeadingsAndProjectFields) {
     ui::setText(w, "Text12", ".013");
     calculate(w, "10000");
     calculate(w, "2000");
-    auto* g = Windows::find<frmStmGrid>();
+    auto* g = WindowRegistry::find<frmStmGrid>();
     for (const char* box : {"Text1", "TEXT2", "Text3_0", "Text4", "Text5"})
         ui::setText(g, box, QStringLiteral("p-") + box);
 
@@ -298,10 +298,10 @@ TEST(Roof, ClosedLogComesBackWithOnlyTheNextRow) {
     auto* w = freshSizer();
     for (int i = 0; i < 3; ++i)
         calculate(w, "1000");
-    closeByCloseBox(Windows::find<frmStmGrid>());
-    ASSERT_EQ(Windows::find<frmStmGrid>(), nullptr);
+    closeByCloseBox(WindowRegistry::find<frmStmGrid>());
+    ASSERT_EQ(WindowRegistry::find<frmStmGrid>(), nullptr);
     calculate(w, "1000");
-    auto* g = Windows::find<frmStmGrid>();
+    auto* g = WindowRegistry::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 4)[0], "4");
@@ -311,7 +311,7 @@ TEST(Roof, ClosedLogComesBackWithOnlyTheNextRow) {
 TEST(Roof, ShowTabulationFormCopiesTheRainfallText) {
     auto* w = freshSizer(QStringLiteral("4.5"));
     ui::click(w, "Command5");
-    auto* g = Windows::find<frmStmGrid>();
+    auto* g = WindowRegistry::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(ui::text(g, "Text5"), "4.5");
@@ -320,7 +320,7 @@ TEST(Roof, ShowTabulationFormCopiesTheRainfallText) {
     ui::setText(w, "Text4", "heavy");
     ui::click(w, "Command5");
     EXPECT_EQ(ui::text(g, "Text5"), "heavy");
-    EXPECT_EQ(Windows::find<frmStmGrid>(), g);
+    EXPECT_EQ(WindowRegistry::find<frmStmGrid>(), g);
     EXPECT_EQ(filledCells(g->table(), 0), 0); // no header, no row
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
@@ -328,11 +328,11 @@ TEST(Roof, ShowTabulationFormCopiesTheRainfallText) {
 TEST(Roof, ScuppersButtonShowsOneScupperWindow) {
     auto* w = freshSizer();
     ui::click(w, "Command7");
-    QWidget* scuppers = Windows::find("FrmScupper");
+    QWidget* scuppers = WindowRegistry::find("FrmScupper");
     ASSERT_NE(scuppers, nullptr);
     EXPECT_TRUE(scuppers->isVisible());
     ui::click(w, "Command7");
-    EXPECT_EQ(Windows::find("FrmScupper"), scuppers);
+    EXPECT_EQ(WindowRegistry::find("FrmScupper"), scuppers);
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
 }
 
@@ -352,7 +352,7 @@ class RoofFile : public TempFiles {
 };
 
 TEST_F(RoofFile, RecordIs2556BytesIn249Fields) {
-    auto* w = Windows::get<frmStorm2>();
+    auto* w = WindowRegistry::get<frmStorm2>();
     const DataRecord& rec = w->record();
     EXPECT_EQ(rec.length(), 2556);
     ASSERT_EQ(rec.fields().size(), 249);
@@ -375,7 +375,7 @@ TEST_F(RoofFile, SavedBytesMatchAHandMadeRecord) {
     auto* w = freshSizer();
     calculate(w, "10000");
     ui::setText(w, "Combo1", "a slope too long");
-    auto* g = Windows::get<frmStmGrid>();
+    auto* g = WindowRegistry::get<frmStmGrid>();
     ui::setText(g, "Text1", "2024-05-01");
     ui::setText(g, "Text3_0", "P-7");
     ui::setText(g, "TEXT2", QString(70, 'N'));
@@ -417,7 +417,7 @@ TEST_F(RoofFile, RoundTripContinuesTheRun) {
     auto* w = freshSizer();
     for (const char* area : {"10000", "5000", "1800", "2500", "700"})
         calculate(w, area);
-    auto* g = Windows::get<frmStmGrid>();
+    auto* g = WindowRegistry::get<frmStmGrid>();
     ui::setText(g, "Text1", "May 1");
     ui::setText(g, "Text5", "4");
     QStringList rows;
@@ -426,11 +426,11 @@ TEST_F(RoofFile, RoundTripContinuesTheRun) {
     const Results saved = results(w);
     ASSERT_TRUE(save(w, path("run.dat")));
 
-    Windows::destroyAll();
-    w = Windows::show<frmStorm2>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<frmStorm2>();
     open(w, path("run.dat"));
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
-    g = Windows::find<frmStmGrid>();
+    g = WindowRegistry::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kHeadings);
@@ -456,7 +456,7 @@ TEST_F(RoofFile, RoundTripContinuesTheRun) {
 TEST_F(RoofFile, SaveBeforeTheLogExistsStoresBlanks) {
     auto* w = freshSizer();
     ASSERT_TRUE(save(w, path("blank.dat")));
-    auto* g = Windows::find<frmStmGrid>();
+    auto* g = WindowRegistry::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     const QByteArray bytes = read("blank.dat");
@@ -503,7 +503,7 @@ TEST_F(RoofFile, CancelledOpenWritesTheHeadingsOnlyAndCancelledSave) {
     auto* w = freshSizer();
     ui::click(w, "cmdOpen");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({"You canceled your selection!"}));
-    auto* g = Windows::find<frmStmGrid>();
+    auto* g = WindowRegistry::find<frmStmGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kHeadings);

@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -31,7 +31,7 @@ QMap<QString, QString> texts(QWidget* w) {
 
 FrmScupper* sizer(const QString& i, const QString& area, const QString& height,
                   const QString& width, const QString& desired) {
-    auto* w = Windows::show<FrmScupper>();
+    auto* w = WindowRegistry::show<FrmScupper>();
     ui::setText(w, "Text1", i);
     ui::setText(w, "TEXT2", area);
     ui::setText(w, "Combo1", height);
@@ -55,7 +55,7 @@ QStringList items(QWidget* w, const char* name) {
 } // namespace
 
 TEST(Scupper, DesignedState) {
-    auto* w = Windows::show<FrmScupper>();
+    auto* w = WindowRegistry::show<FrmScupper>();
     EXPECT_EQ(w->objectName(), "FrmScupper");
     EXPECT_EQ(w->windowTitle(), "Scupper Sizing Program");
     const QMap<QString, QString> initial = {{"Text3_0", " "}, {"Text4", " "}, {"Text10", " "},
@@ -166,7 +166,7 @@ const int kWidths[] = {20, 40, 20, 20, 8, 8, 8, 8, 8, 8, 8, 8};
 } // namespace
 
 TEST_F(ScupperFile, RecordIs164BytesIn12Fields) {
-    auto* w = Windows::get<FrmScupper>();
+    auto* w = WindowRegistry::get<FrmScupper>();
     const DataRecord& rec = w->record();
     EXPECT_EQ(rec.length(), 164);
     ASSERT_EQ(rec.fields().size(), 12);
@@ -213,8 +213,8 @@ TEST_F(ScupperFile, RoundTripBringsBlanksBackEmpty) {
     ui::click(w, "cmdClear"); // every box but the project now holds a single space
     const auto cleared = texts(w);
     ASSERT_TRUE(save(w, path("run.dat")));
-    Windows::destroyAll();
-    w = Windows::show<FrmScupper>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<FrmScupper>();
     ui::setText(w, "Text6", "old");
     ASSERT_TRUE(open(w, path("run.dat")));
     for (auto it = cleared.begin(); it != cleared.end(); ++it)

@@ -1,14 +1,14 @@
 #include "tools/storm/SiteSTorm.h"
 #include "framework/FlexGrid.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/MouseClicks.h"
 #include "support/TempFiles.h"
 #include "support/WidgetHelpers.h"
-#include "support/MouseClicks.h"
-#include "wayin/frmTAMSU.h"
 #include "tools/storm/StormSewerRecord.h"
 #include "tools/storm/frmSITGrid.h"
+#include "wayin/frmTAMSU.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,7 +43,7 @@ QMap<QString, QString> snapshot(QWidget* w) {
 
 // Types the inputs of the first worked section: 4 in./h, slope 1 %, n .0145.
 SiteSTorm* sizer() {
-    auto* w = Windows::show<SiteSTorm>();
+    auto* w = WindowRegistry::show<SiteSTorm>();
     ui::setText(w, "Text1", "4");
     return w;
 }
@@ -72,7 +72,7 @@ bool hasLabel(QWidget* w, const QString& caption) {
 } // namespace
 
 TEST(SiteStorm, DesignedState) {
-    auto* w = Windows::show<SiteSTorm>();
+    auto* w = WindowRegistry::show<SiteSTorm>();
     EXPECT_EQ(w->objectName(), "SiteSTorm");
     EXPECT_EQ(w->windowTitle(), "Storm Sewer Pipe Sizer");
     const QMap<QString, QString> initial = {
@@ -97,9 +97,9 @@ TEST(SiteStorm, DesignedState) {
     for (auto it = buttons.begin(); it != buttons.end(); ++it)
         EXPECT_EQ(ui::text(w, it.key()), it.value());
     EXPECT_EQ(w->defaultButton(), ui::child<QPushButton>(w, "Command5"));
-    EXPECT_EQ(Windows::find<frmSITGrid>(), nullptr); // not touched yet
+    EXPECT_EQ(WindowRegistry::find<frmSITGrid>(), nullptr); // not touched yet
 
-    auto* g = Windows::get<frmSITGrid>();
+    auto* g = WindowRegistry::get<frmSITGrid>();
     EXPECT_EQ(g->windowTitle(), "Site Storm Water Tabulation Form");
     EXPECT_EQ(ui::text(g, "Label9_1"), "  Storm Water Piping Tabulation Form");
     EXPECT_EQ(g->table()->Rows(), 20);
@@ -110,17 +110,17 @@ TEST(SiteStorm, DesignedState) {
     for (const char* box : {"Text1", "TEXT2", "Text3_0", "Text4", "Text5"})
         EXPECT_EQ(ui::text(g, box), " ") << box;
 
-    auto* launcher = Windows::show<frmTAMSU>();
+    auto* launcher = WindowRegistry::show<frmTAMSU>();
     ASSERT_TRUE(ui::child(launcher, "Command15") && ui::child(launcher, "Command15")->isEnabled());
     mouse::click(launcher, "Command15");
-    EXPECT_EQ(Windows::find<SiteSTorm>(), w);
+    EXPECT_EQ(WindowRegistry::find<SiteSTorm>(), w);
 }
 
 TEST(SiteStorm, SectionsAddUpAndAreLoggedWithoutShowingTheLog) {
     auto* w = sizer();
     section(w, "10771");
     EXPECT_EQ(results(w), QStringList({"94.86", "1", "1", "449", "8", "10771", "1", "1", " "}));
-    auto* g = Windows::find<frmSITGrid>();
+    auto* g = WindowRegistry::find<frmSITGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kHeadings);
@@ -151,13 +151,13 @@ TEST(SiteStorm, FlowBeyondTheLadderChangesNothing) {
     auto* w = sizer();
     section(w, "161000");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({kLimit}));
-    EXPECT_EQ(Windows::find<frmSITGrid>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<frmSITGrid>(), nullptr);
     EXPECT_EQ(ui::text(w, "TEXT2"), "161000");
     EXPECT_EQ(ui::text(w, "Text17"), "0");
 
     section(w, "10771");
     const auto sizerBefore = snapshot(w);
-    const auto logBefore = snapshot(Windows::find<frmSITGrid>());
+    const auto logBefore = snapshot(WindowRegistry::find<frmSITGrid>());
     fakePlatform().messages.clear();
     section(w, "200000");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({kLimit}));
@@ -166,12 +166,12 @@ TEST(SiteStorm, FlowBeyondTheLadderChangesNothing) {
     auto expected = sizerBefore;
     expected.remove("TEXT2");
     EXPECT_EQ(sizerAfter, expected);
-    EXPECT_EQ(snapshot(Windows::find<frmSITGrid>()), logBefore);
+    EXPECT_EQ(snapshot(WindowRegistry::find<frmSITGrid>()), logBefore);
 }
 
 TEST(SiteStorm, NineteenRowsThenTheCounterCountsOn) {
     auto* w = sizer();
-    auto* g = Windows::get<frmSITGrid>();
+    auto* g = WindowRegistry::get<frmSITGrid>();
     QStringList atMessage;
     fakePlatform().onMessage = [&](const QString&) {
         atMessage << ui::text(w, "Text5") << g->table()->TextMatrix(19, 0);
@@ -192,7 +192,7 @@ TEST(SiteStorm, ClearStartsANewRunAndKeepsTheInputsAndProject) {
     auto* w = sizer();
     section(w, "10771");
     section(w, "5000", "0.9");
-    auto* g = Windows::get<frmSITGrid>();
+    auto* g = WindowRegistry::get<frmSITGrid>();
     ui::setText(g, "Text1", "2024-05-01");
     ui::setText(g, "TEXT2", "Depot");
     ui::setText(g, "Text3_0", "P-9");
@@ -222,7 +222,7 @@ TEST(SiteStorm, ClearStartsANewRunAndKeepsTheInputsAndProject) {
 
 TEST(SiteStorm, TabulationButtonShowsTheGridWithTheRainfall) {
     auto* w = sizer();
-    auto* g = Windows::get<frmSITGrid>();
+    auto* g = WindowRegistry::get<frmSITGrid>();
     ui::setText(g, "Text5", "typed");
     ui::setText(w, "Text1", "4.5");
     ui::click(w, "Command4");
@@ -255,7 +255,7 @@ class SiteStormFile : public TempFiles {
 } // namespace
 
 TEST_F(SiteStormFile, RecordIs1416BytesIn135Fields) {
-    auto* w = Windows::get<SiteSTorm>();
+    auto* w = WindowRegistry::get<SiteSTorm>();
     const DataRecord& rec = w->record();
     EXPECT_EQ(rec.length(), 1416);
     ASSERT_EQ(rec.fields().size(), 135);
@@ -280,7 +280,7 @@ TEST_F(SiteStormFile, RecordIs1416BytesIn135Fields) {
 TEST_F(SiteStormFile, BytesMatchAHandMadeRecord) {
     auto* w = sizer();
     section(w, "10771");
-    auto* g = Windows::get<frmSITGrid>();
+    auto* g = WindowRegistry::get<frmSITGrid>();
     ui::setText(g, "Text1", "2024-05-01");
     ui::setText(g, "TEXT2", "Depot");
     ui::setText(g, "Text3_0", "P-9");
@@ -319,7 +319,7 @@ TEST_F(SiteStormFile, HandMadeFileOpensByPosition) {
     put(bytes, 1406, 10, " 55.5");
     write("hand.dat", bytes);
 
-    auto* w = Windows::show<SiteSTorm>();
+    auto* w = WindowRegistry::show<SiteSTorm>();
     ASSERT_TRUE(open(w, path("hand.dat")));
     // Fields 12 to 15 come second and win over fields 1, 5, 3 and 6.
     const QMap<QString, QString> sizerTexts = {
@@ -339,7 +339,7 @@ TEST_F(SiteStormFile, HandMadeFileOpensByPosition) {
         {"Text6", "10771"}};
     EXPECT_EQ(snapshot(w), sizerTexts);
 
-    auto* g = Windows::find<frmSITGrid>();
+    auto* g = WindowRegistry::find<frmSITGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(ui::text(g, "Text1"), "2024-05-01");
@@ -365,7 +365,7 @@ TEST_F(SiteStormFile, RoundTripCutsLongTextsAndBringsBlanksBackEmpty) {
     section(w, "10771");
     section(w, "5000", "0.9");
     ui::setText(w, "Text15", "0.0145000001"); // longer than its field
-    auto* g = Windows::get<frmSITGrid>();
+    auto* g = WindowRegistry::get<frmSITGrid>();
     ui::setText(g, "TEXT2", QString(80, 'N'));
     ui::setText(g, "Text3_0", QString(40, 'P'));
     QList<QStringList> rows;
@@ -373,14 +373,14 @@ TEST_F(SiteStormFile, RoundTripCutsLongTextsAndBringsBlanksBackEmpty) {
         rows << rowOf(g->table(), r);
     ASSERT_TRUE(save(w, path("run.dat")));
 
-    Windows::destroyAll();
-    w = Windows::show<SiteSTorm>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<SiteSTorm>();
     ASSERT_TRUE(open(w, path("run.dat")));
     EXPECT_EQ(results(w),
               QStringList({"68.62", "2", "1.31", "588.19", "10", "15771", "2", "1.317788", ""}));
     EXPECT_EQ(ui::text(w, "Text15"), "0.014500");
     EXPECT_EQ(ui::text(w, "Text4"), "0.9");
-    g = Windows::find<frmSITGrid>();
+    g = WindowRegistry::find<frmSITGrid>();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(ui::text(g, "TEXT2"), QString(70, 'N'));
     EXPECT_EQ(ui::text(g, "Text3_0"), QString(30, 'P'));
@@ -391,8 +391,8 @@ TEST_F(SiteStormFile, RoundTripCutsLongTextsAndBringsBlanksBackEmpty) {
             << "row " << r;
 
     // The initial " 0" of the last total flow comes back as "0".
-    Windows::destroyAll();
-    w = Windows::show<SiteSTorm>();
+    WindowRegistry::destroyAll();
+    w = WindowRegistry::show<SiteSTorm>();
     ASSERT_TRUE(save(w, path("fresh.dat")));
     ui::setText(w, "Text16", "9");
     ASSERT_TRUE(open(w, path("fresh.dat")));
@@ -415,7 +415,7 @@ TEST_F(SiteStormFile, SavingKeepsTheTailOfALongerFile) {
 TEST_F(SiteStormFile, ShortForeignOrMissingFilesAreRefused) {
     auto* w = sizer();
     section(w, "10771");
-    auto* g = Windows::find<frmSITGrid>();
+    auto* g = WindowRegistry::find<frmSITGrid>();
     const auto sizerBefore = snapshot(w);
     const auto logBefore = snapshot(g);
 
@@ -439,7 +439,7 @@ TEST_F(SiteStormFile, CancelledDialogs) {
     auto* w = sizer();
     ui::click(w, "cmdOpen");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList({"You canceled your selection!"}));
-    auto* g = Windows::find<frmSITGrid>();
+    auto* g = WindowRegistry::find<frmSITGrid>();
     ASSERT_NE(g, nullptr); // loaded for the header, not shown
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(rowOf(g->table(), 0), kHeadings);
@@ -461,19 +461,19 @@ TEST_F(SiteStormFile, ReopenedRunContinuesFromItsOwnArea) {
     ASSERT_EQ(areaSaved, "20305");
     section(w, "3000", "0.9");
     const QStringList sixth = results(w);
-    const QStringList sixthRow = rowOf(Windows::find<frmSITGrid>()->table(), 6);
+    const QStringList sixthRow = rowOf(WindowRegistry::find<frmSITGrid>()->table(), 6);
 
     // Into a window that has just been opened, and into one that holds a run of its own.
     for (const char* before : {"", "77777"}) {
         SCOPED_TRACE(before);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         w = sizer();
         if (*before) section(w, before);
         ASSERT_TRUE(open(w, path("five.dat")));
         EXPECT_EQ(ui::text(w, "Text6"), areaSaved);
         section(w, "3000", "0.9");
         EXPECT_EQ(results(w), sixth);
-        EXPECT_EQ(rowOf(Windows::find<frmSITGrid>()->table(), 6), sixthRow);
+        EXPECT_EQ(rowOf(WindowRegistry::find<frmSITGrid>()->table(), 6), sixthRow);
         EXPECT_EQ(sixthRow[0], "6");
     }
 

@@ -2,8 +2,8 @@
 // its data file hold the same bytes as under "C".
 #include "tools/water/frmPSizer.h"
 
-#include "framework/DataFile.h"
-#include "framework/Windows.h"
+#include "framework/DataRecord.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/Locales.h"
@@ -25,11 +25,11 @@ struct Job {
 Job jobUnder(const std::string& locale, const QString& path) {
     locales::Scoped scope(locale.c_str());
     EXPECT_TRUE(scope.ok()) << locale;
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     DataRecord::startNewRun();
     fakePlatform().reset();
 
-    frmPSizer* w = Windows::get<frmPSizer>();
+    frmPSizer* w = WindowRegistry::get<frmPSizer>();
     ui::setText(w, "TEXT2", "4.5");
     ui::setText(w, "Combo1", " 4");
     ui::setText(w, "Text5", " 12");
@@ -40,7 +40,7 @@ Job jobUnder(const std::string& locale, const QString& path) {
     ui::setText(w, "Combo1", "5");
     ui::setText(w, "Text5", ".125");
     ui::click(w, "Command1");
-    Windows::get<frmWtrGrid>()->box("TEXT2")->setText("Clinic wing");
+    WindowRegistry::get<frmWtrGrid>()->box("TEXT2")->setText("Clinic wing");
 
     Job run;
     for (const char* name : {"Text1", "Text6", "TEXT2", "Text4", "Text7", "Text3_0"})
@@ -49,7 +49,7 @@ Job jobUnder(const std::string& locale, const QString& path) {
     ui::click(w, "SaveAs");
     EXPECT_TRUE(fakePlatform().messages.isEmpty());
     run.file = files::readAll(path);
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     return run;
 }
 

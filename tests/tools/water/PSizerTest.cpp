@@ -2,7 +2,7 @@
 // data file.
 #include "tools/water/frmPSizer.h"
 
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/MouseClicks.h"
@@ -34,10 +34,10 @@ using ui::text;
 const QStringList kHeadings = {"Section", "New S.F.U.", "Total S.F.U", "Diameter", "% Loaded"};
 
 frmPSizer* sizer() {
-    return Windows::get<frmPSizer>();
+    return WindowRegistry::get<frmPSizer>();
 }
 frmWtrGrid* grid() {
-    return Windows::get<frmWtrGrid>();
+    return WindowRegistry::get<frmWtrGrid>();
 }
 
 QString cell(int row, int col) {
@@ -78,7 +78,7 @@ TEST(PSizerWindow, StartsAsItsLayoutGives) {
     EXPECT_EQ(w->defaultButton(), ui::child<QPushButton>(w, "Command1"));
     // the adder panel lies beyond the client area until the window is widened
     EXPECT_GE(ui::child(w, "Option4")->x(), w->width());
-    EXPECT_EQ(Windows::find<frmWtrGrid>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<frmWtrGrid>(), nullptr);
     EXPECT_TRUE(QFile::exists(":/icons/frmPSizer_Image1.svg"));
 }
 
@@ -91,7 +91,7 @@ TEST(PSizerCalculate, FirstPressLogsRowOneInAHiddenTabulation) {
     EXPECT_EQ(text(w, "Text4"), "1.5");
     EXPECT_EQ(text(w, "Text7"), "0");
     EXPECT_EQ(text(w, "Text3_0"), "1");
-    ASSERT_NE(Windows::find<frmWtrGrid>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmWtrGrid>(), nullptr);
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_EQ(rowOf(0), kHeadings);
     EXPECT_EQ(rowOf(1), (QStringList{"1", "", "0", "1.5", "0"}));
@@ -149,7 +149,7 @@ TEST(PSizerCalculate, RefusedPressesChangeNothing) {
           // neither a total nor new units: nothing to size, nothing said
           Case{"4", "", " ", nullptr}}) {
         SCOPED_TRACE(c.friction);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
         frmPSizer* w = sizer();
         setText(w, "Combo1", c.friction);
@@ -167,7 +167,7 @@ TEST(PSizerCalculate, RefusedPressesChangeNothing) {
         EXPECT_EQ(text(w, "Text3_0"), "0");
         EXPECT_EQ(text(w, "Text6"), " ");
         EXPECT_EQ(text(w, "Text4"), " ");
-        EXPECT_EQ(Windows::find<frmWtrGrid>(), nullptr); // not even the header
+        EXPECT_EQ(WindowRegistry::find<frmWtrGrid>(), nullptr); // not even the header
     }
 }
 
@@ -210,7 +210,7 @@ TEST(PSizerCalculate, LogFillsTwentyNineRowsThenCountsOnAndStops) {
 TEST(PSizerCalculate, CountersOutsideTheLogWriteNoRow) {
     for (const char* counter : {"-1", "2.5", "abc", "31"}) {
         SCOPED_TRACE(counter);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         frmPSizer* w = sizer();
         setText(w, "Text3_0", counter);
         calculate("3");
@@ -227,7 +227,7 @@ TEST(PSizerCalculate, ClosedTabulationComesBackWithOnlyTheNewRow) {
         calculate("1");
     grid()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(Windows::find<frmWtrGrid>(), nullptr);
+    ASSERT_EQ(WindowRegistry::find<frmWtrGrid>(), nullptr);
     calculate("1");
     EXPECT_EQ(rowOf(0), kHeadings);
     EXPECT_EQ(rowOf(6), (QStringList{"6", "1", "6", "1.5", "75"}));
@@ -235,7 +235,7 @@ TEST(PSizerCalculate, ClosedTabulationComesBackWithOnlyTheNewRow) {
 }
 
 TEST(PSizerCalculate, EnterPressesCalculate) {
-    frmPSizer* w = Windows::show<frmPSizer>();
+    frmPSizer* w = WindowRegistry::show<frmPSizer>();
     QLineEdit* units = ui::child<QLineEdit>(w, "Text5");
     units->setText("2");
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -266,7 +266,7 @@ TEST(PSizerAdder, ButtonsAddTheirUnits) {
              Case{true, " 2", {"Command12", "Command18", "Command22"}, "8"},
          }) {
         SCOPED_TRACE(c.buttons.join(",").toStdString());
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         frmPSizer* w = sizer();
         ui::child<QRadioButton>(w, c.hot ? "Option3" : "Option4")->setChecked(true);
         setText(w, "Text5", c.before);
@@ -279,8 +279,8 @@ TEST(PSizerAdder, ButtonsAddTheirUnits) {
 
 // Each button of the adder adds the units of its own fixture of the adder table, cold and hot.
 TEST(PSizerAdder, EachButtonAddsItsOwnFixture) {
-    Windows::destroyAll();
-    frmPSizer* w = Windows::show<frmPSizer>();
+    WindowRegistry::destroyAll();
+    frmPSizer* w = WindowRegistry::show<frmPSizer>();
     mouse::click(w, "Command8");
     for (const bool hot : {false, true}) {
         mouse::click(w, hot ? "Option3" : "Option4");
@@ -308,8 +308,8 @@ TEST(PSizerAdder, TheWaterClickedLastDecides) {
              Case{{"Option3", "Option4", "Option4"}, "6.7"},
          }) {
         SCOPED_TRACE(c.options.join(",").toStdString());
-        Windows::destroyAll();
-        frmPSizer* w = Windows::show<frmPSizer>();
+        WindowRegistry::destroyAll();
+        frmPSizer* w = WindowRegistry::show<frmPSizer>();
         mouse::click(w, "Command8");
         for (const QString& o : c.options)
             mouse::click(w, o);
@@ -367,7 +367,7 @@ TEST(PSizerClear, SetsTheRunBackAndBlanksTheLog) {
 
 TEST(PSizerClear, CreatesTheTabulationHidden) {
     click(sizer(), "Command2");
-    ASSERT_NE(Windows::find<frmWtrGrid>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmWtrGrid>(), nullptr);
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_EQ(rowOf(29), QStringList(5, " "));
     EXPECT_EQ(rowOf(0), QStringList(5, ""));
@@ -487,7 +487,7 @@ TEST_F(PipeSizerRecordFile, RoundTripCutsFieldsToWidth) {
     EXPECT_EQ(bytes.mid(54, 8), "7.123456");
     EXPECT_EQ(bytes.mid(PipeSizerRecord::cellOffset(5, 2), 10), "7.5       ");
 
-    Windows::destroyAll();
+    WindowRegistry::destroyAll();
     w = sizer();
     fakePlatform().openAnswers = {path};
     click(w, "Open");
@@ -553,7 +553,7 @@ TEST_F(PipeSizerRecordFile, CancelledDialogsShowTheirMessages) {
     frmPSizer* w = sizer();
     click(w, "Open");
     EXPECT_EQ(fakePlatform().messageTexts(), QStringList{"You canceled your selection!"});
-    ASSERT_NE(Windows::find<frmWtrGrid>(), nullptr);
+    ASSERT_NE(WindowRegistry::find<frmWtrGrid>(), nullptr);
     EXPECT_FALSE(grid()->isVisible());
     EXPECT_EQ(rowOf(0), kHeadings); // the headings are written before the dialog
     EXPECT_EQ(text(w, "Text1"), "1");

@@ -2,7 +2,7 @@
 // running total that the sizer wrote and the units its adder counted up are read back as the
 // numbers they show; the same text typed by the user stays refused.
 #include "framework/FlexGrid.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/UserInput.h"
@@ -27,9 +27,9 @@ TEST(ReadBack, WaterPipeSizerReadsItsOwnTotalsAndAdderUnits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
         fakePlatform().reset();
-        auto* w = Windows::show<frmPSizer>();
+        auto* w = WindowRegistry::show<frmPSizer>();
         mouse::click(w, "Command8"); // Open Adder
         for (const QString& units : c.units) {
             user::type(w, "Text5", units);
@@ -42,7 +42,7 @@ TEST(ReadBack, WaterPipeSizerReadsItsOwnTotalsAndAdderUnits) {
         EXPECT_EQ(ui::text(w, "TEXT2"), c.running);
         EXPECT_EQ(fakePlatform().messageTexts(), c.messages);
         if (c.messages.isEmpty()) {
-            EXPECT_EQ(Windows::get<frmWtrGrid>()->table()->TextMatrix(c.units.size(), 2),
+            EXPECT_EQ(WindowRegistry::get<frmWtrGrid>()->table()->TextMatrix(c.units.size(), 2),
                       c.running);
         }
     }

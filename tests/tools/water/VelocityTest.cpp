@@ -1,5 +1,5 @@
 #include "framework/ProgressBarX.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
@@ -18,7 +18,7 @@ const QString kNotAvailable = "Pipe not available in this size. Select another p
 
 class Velocity : public ::testing::Test {
   protected:
-    void SetUp() override { w = Windows::show<frmVelocity>(); }
+    void SetUp() override { w = WindowRegistry::show<frmVelocity>(); }
 
     QString t(const char* name) { return ui::text(w, name); }
     void set(const char* name, const QString& value) { ui::setText(w, name, value); }

@@ -1,6 +1,6 @@
 // The layouts of the water tools, control by control: container, kind, caption or initial
 // text, place and size in twips (one pixel is 15 twips).
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/water/frmPSizer.h"
@@ -27,7 +27,7 @@ QStringList tabOrder(QWidget* window, const QString& first, int count) {
 }
 
 TEST(WaterLayout, PipeSizer) {
-    frmPSizer* w = Windows::get<frmPSizer>();
+    frmPSizer* w = WindowRegistry::get<frmPSizer>();
     checkLayout(w,
                 {
                     {nullptr, "Frame4_1", Frame, "", 0, 0, 4695, 615},
@@ -91,7 +91,7 @@ TEST(WaterLayout, PipeSizer) {
 }
 
 TEST(WaterLayout, VelocityCalculator) {
-    frmVelocity* w = Windows::get<frmVelocity>();
+    frmVelocity* w = WindowRegistry::get<frmVelocity>();
     checkLayout(w, {
                        {nullptr, "Frame3", Frame, "", 0, 0, 4935, 615},
                        {"Frame3", "Label1", Label, "Velocity/Friction Loss Meter"},

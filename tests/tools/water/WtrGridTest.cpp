@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/WidgetHelpers.h"
 #include "tools/water/frmWtrGrid.h"
@@ -26,7 +26,7 @@ int filledCells(FlexGrid* grid) {
 } // namespace
 
 TEST(WtrGrid, CreatedHiddenAndEmptyWithItsLayout) {
-    frmWtrGrid* w = Windows::get<frmWtrGrid>();
+    frmWtrGrid* w = WindowRegistry::get<frmWtrGrid>();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->objectName(), "frmWtrGrid");
     EXPECT_EQ(w->windowTitle(), "Water Piping Tabulation");
@@ -81,7 +81,7 @@ TEST(WtrGrid, CreatedHiddenAndEmptyWithItsLayout) {
 }
 
 TEST(WtrGrid, OwnerWritesHeaderAndOnlyDataRows) {
-    frmWtrGrid* w = Windows::get<frmWtrGrid>();
+    frmWtrGrid* w = WindowRegistry::get<frmWtrGrid>();
     FlexGrid* grid = w->table();
     w->writeHeader(kHeadings);
     EXPECT_EQ(rowOf(grid, 0), kHeadings);
@@ -105,7 +105,7 @@ TEST(WtrGrid, OwnerWritesHeaderAndOnlyDataRows) {
 }
 
 TEST(WtrGrid, ClearRowsBlanksDataCellsAndRunNumberOnly) {
-    frmWtrGrid* w = Windows::get<frmWtrGrid>();
+    frmWtrGrid* w = WindowRegistry::get<frmWtrGrid>();
     FlexGrid* grid = w->table();
     w->writeHeader(kHeadings);
     w->writeRow(1, {"1", "12", "12", "1", "50"});
@@ -129,14 +129,14 @@ TEST(WtrGrid, ClearRowsBlanksDataCellsAndRunNumberOnly) {
 }
 
 TEST(WtrGrid, ClosedByItsCloseBoxComesBackEmpty) {
-    frmWtrGrid* w = Windows::show<frmWtrGrid>();
+    frmWtrGrid* w = WindowRegistry::show<frmWtrGrid>();
     w->writeHeader(kHeadings);
     w->writeRow(5, {"5", "1", "1", "0.5", "10"});
     ui::setText(w, "TEXT2", "Clinic");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Windows::find<frmWtrGrid>(), nullptr);
-    frmWtrGrid* again = Windows::get<frmWtrGrid>();
+    EXPECT_EQ(WindowRegistry::find<frmWtrGrid>(), nullptr);
+    frmWtrGrid* again = WindowRegistry::get<frmWtrGrid>();
     EXPECT_EQ(filledCells(again->table()), 0);
     EXPECT_EQ(ui::text(again, "TEXT2"), " ");
 }

@@ -35,10 +35,11 @@ GrainResult grainCapacity(const GrainTexts& in) {
     Value total = in.total;
     Value each = in.each;
     num::step([&] {
-        const double h = num::D(in.sourceHardness);
+        const double h = num::readDouble(in.sourceHardness);
         std::array<Demand, 4> demands;
         for (std::size_t i = 0; i < demands.size(); ++i)
-            demands[i] = {num::D(in.gallonsPerDay[i]), num::D(in.desiredHardness[i])};
+            demands[i] = {num::readDouble(in.gallonsPerDay[i]),
+                          num::readDouble(in.desiredHardness[i])};
         total = num::checked(totalGrainCapacity(h, demands));
     });
     num::step([&] { each = number(total) / 2; });

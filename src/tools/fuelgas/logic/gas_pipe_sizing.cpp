@@ -34,7 +34,7 @@ constexpr std::array<LadderRung, 15> kGasSizeLadder = {{
 // A read that fails counts as 0 for the rest of the press.
 double readOrZero(const std::string& text) {
     double v = 0;
-    num::step([&] { v = num::D(text); });
+    num::step([&] { v = num::readDouble(text); });
     return v;
 }
 
@@ -148,7 +148,8 @@ GasSizingOutcome GasPipeSizing(const GasSizingInput& in) {
     // 4.
     double pavg = 0;
     if (!in.lowPressure)
-        num::step([&] { pavg = AverageAbsolutePressure(num::D(in.regulatorPressure), dP); });
+        num::step(
+            [&] { pavg = AverageAbsolutePressure(num::readDouble(in.regulatorPressure), dP); });
     // 5.
     double qv = 0;
     num::step([&] {
@@ -156,7 +157,7 @@ GasSizingOutcome GasPipeSizing(const GasSizingInput& in) {
     });
     // 6.
     num::step([&] {
-        const double sg = num::D(in.specificGravity);
+        const double sg = num::readDouble(in.specificGravity);
         r.diameter = in.lowPressure ? LowPressureDiameter(sg, r.flowCfh, s)
                                     : HighPressureDiameter(sg, r.flowCfh, s, pavg);
     });

@@ -49,7 +49,7 @@ std::optional<double> loadTotal(const WaterHeaterLoads& in) {
         double total = static_cast<double>(num::single(firstRows));
         // Whirlpools: the rate stays double; a rate that is not a number spoils the total.
         total += static_cast<double>(single(in.rows[Whirlpools].count)) *
-                 num::D(in.rows[Whirlpools].rate);
+                 num::readDouble(in.rows[Whirlpools].rate);
         // The later rows each rounded to single, added in turn.
         for (int row = ResDishwash; row < kLoadRows; ++row)
             total +=
@@ -62,7 +62,7 @@ std::optional<double> loadTotal(const WaterHeaterLoads& in) {
 } // namespace
 
 WaterHeaterResults CalculateWaterHeaterLoads(const WaterHeaterLoads& in) {
-    using num::D;
+    using num::readDouble;
     WaterHeaterResults out;
     const std::optional<double> total = loadTotal(in);
     out.loadTotal = textOf(total);
@@ -71,38 +71,41 @@ WaterHeaterResults CalculateWaterHeaterLoads(const WaterHeaterLoads& in) {
     std::optional<double> btuh, kw;
     if (in.method == HeaterMethod::Storage) {
         btuh = formula([&] {
-            const double rise = D(in.hotWaterTemp) - D(in.incomingTemp);
-            const double heat = L * D(in.demandFactor) * tamsu::kPoundsPerGallon * rise;
-            return num::truncateDecimals(num::divide(heat, D(in.efficiencyPercent) / 100), 0);
+            const double rise = readDouble(in.hotWaterTemp) - readDouble(in.incomingTemp);
+            const double heat = L * readDouble(in.demandFactor) * tamsu::kPoundsPerGallon * rise;
+            return num::truncateDecimals(num::divide(heat, readDouble(in.efficiencyPercent) / 100),
+                                         0);
         });
         kw = formula([&] {
-            const double rise = D(in.hotWaterTemp) - D(in.incomingTemp);
-            const double heat = L * D(in.demandFactor) * tamsu::kPoundsPerGallon * rise;
+            const double rise = readDouble(in.hotWaterTemp) - readDouble(in.incomingTemp);
+            const double heat = L * readDouble(in.demandFactor) * tamsu::kPoundsPerGallon * rise;
             return num::truncateDecimals(num::checked(heat * 10 / tamsu::kBtuPerKwh), 0) / 10;
         });
         const std::optional<double> storage = formula([&] {
-            const double rise = D(in.hotWaterTemp) - D(in.incomingTemp);
-            const double storageRise = D(in.storageTemp) - D(in.incomingTemp);
-            const double gallons = L * D(in.demandFactor) * D(in.storageFactor) / 0.7 * rise;
+            const double rise = readDouble(in.hotWaterTemp) - readDouble(in.incomingTemp);
+            const double storageRise = readDouble(in.storageTemp) - readDouble(in.incomingTemp);
+            const double gallons =
+                L * readDouble(in.demandFactor) * readDouble(in.storageFactor) / 0.7 * rise;
             return num::truncateDecimals(num::divide(gallons, storageRise), 0);
         });
         out.storageGallons = textOf(storage);
         out.totalStorage = totalText(storage, in.kitchenStorage, in.otherStorage);
-        if (const auto flow = formula([&] { return L * D(in.demandFactor); }))
+        if (const auto flow = formula([&] { return L * readDouble(in.demandFactor); }))
             out.adjustedFlow = num::text(*flow);
     } else {
         // No design flow yet: only the fixture unit total is written.
         if (in.gpmText.empty()) return out;
         btuh = formula([&] {
-            const double rise = D(in.hotWaterTemp) - D(in.incomingTemp);
-            const double heat =
-                D(in.gpmText) * 60 * D(in.demandFactor) * tamsu::kPoundsPerGallon * rise;
-            return num::truncateDecimals(num::divide(heat, D(in.efficiencyPercent) / 100), 0);
+            const double rise = readDouble(in.hotWaterTemp) - readDouble(in.incomingTemp);
+            const double heat = readDouble(in.gpmText) * 60 * readDouble(in.demandFactor) *
+                                tamsu::kPoundsPerGallon * rise;
+            return num::truncateDecimals(num::divide(heat, readDouble(in.efficiencyPercent) / 100),
+                                         0);
         });
         kw = formula([&] {
-            const double rise = D(in.hotWaterTemp) - D(in.incomingTemp);
-            const double heat =
-                D(in.gpmText) * 60 * D(in.demandFactor) * tamsu::kPoundsPerGallon * rise;
+            const double rise = readDouble(in.hotWaterTemp) - readDouble(in.incomingTemp);
+            const double heat = readDouble(in.gpmText) * 60 * readDouble(in.demandFactor) *
+                                tamsu::kPoundsPerGallon * rise;
             return num::truncateDecimals(num::checked(heat * 10 / tamsu::kBtuPerKwh), 0) / 10;
         });
     }

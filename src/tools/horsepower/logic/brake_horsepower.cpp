@@ -8,12 +8,12 @@ namespace shell {
 std::optional<std::string> brakeHorsepower(const BrakeHorsepowerInput& in) {
     // All working values are single precision and start at zero.
     float q = 0, h = 0, sg = 0, e = 0, p = 0;
-    num::step([&] { q = num::S(in.flow); });
-    num::step([&] { h = num::S(in.head); });
-    num::step([&] { sg = num::S(in.gravity); });
-    num::step([&] { e = num::S(in.efficiency); });
+    num::step([&] { q = num::readSingle(in.flow); });
+    num::step([&] { h = num::readSingle(in.head); });
+    num::step([&] { sg = num::readSingle(in.gravity); });
+    num::step([&] { e = num::readSingle(in.efficiency); });
     // The pressure is read in double and only then narrowed.
-    num::step([&] { p = num::single(num::D(in.pressure) * 1); });
+    num::step([&] { p = num::single(num::readDouble(in.pressure) * 1); });
     if (h == 0) num::step([&] { h = num::single(static_cast<double>(p) * tamsu::kFeetPerPsi); });
 
     std::optional<std::string> result;

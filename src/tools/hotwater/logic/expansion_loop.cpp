@@ -40,13 +40,13 @@ LoopResult expansionLoop(const LoopInput& in) {
     }
 
     num::step([&] {
-        const double l = num::D(in.length);
-        const double dt = num::D(in.tempRise);
+        const double l = num::readDouble(in.length);
+        const double dt = num::readDouble(in.tempRise);
         const double growth = num::checked(((l * dt) * alpha) * 12);
         r.expansion = num::checked(num::truncateDecimals(growth, 3));
     });
     num::step([&] {
-        const double dt = num::D(in.tempRise);
+        const double dt = num::readDouble(in.tempRise);
         const double perFoot = (dt * alpha) * 12;
         r.longestSection = num::checked(std::floor(num::divide(1.5, perFoot)));
     });
@@ -56,7 +56,7 @@ LoopResult expansionLoop(const LoopInput& in) {
     double raw = 0;
     if (known) {
         num::step([&] {
-            const double product = num::checked(num::D(in.size) * dl);
+            const double product = num::checked(num::readDouble(in.size) * dl);
             // No square root of a negative number.
             raw = num::checked(loopConstant * num::powerOfNonNegative(product, 0.5));
         });

@@ -10,17 +10,17 @@ ValveFlows mixingValveFlows(const ValveInput& in) {
     // product with the flow. No range check: a mixed value outside cold..hot gives one negative
     // flow.
     num::step([&] {
-        const double th = num::D(in.hot);
-        const double tm = num::D(in.mixed);
-        const double tc = num::D(in.cold);
-        const double q = num::D(in.flow);
+        const double th = num::readDouble(in.hot);
+        const double tm = num::readDouble(in.mixed);
+        const double tc = num::readDouble(in.cold);
+        const double q = num::readDouble(in.flow);
         f.cold = num::checked(num::divide(th - tm, th - tc) * q);
     });
     num::step([&] {
-        const double th = num::D(in.hot);
-        const double tm = num::D(in.mixed);
-        const double tc = num::D(in.cold);
-        const double q = num::D(in.flow);
+        const double th = num::readDouble(in.hot);
+        const double tm = num::readDouble(in.mixed);
+        const double tc = num::readDouble(in.cold);
+        const double q = num::readDouble(in.flow);
         f.hot = num::checked(num::divide(tm - tc, th - tc) * q);
     });
     num::step([&] { f.cold = num::checked(num::truncateDecimals(f.cold, 2)); });

@@ -37,7 +37,7 @@ std::optional<double> pipeVolume(std::span<const std::string> lengths) {
     num::attempt([&] {
         double v = 0;
         for (std::size_t i = 0; i < kSizes.size(); ++i)
-            v = num::checked(v + num::D(lengths[i]) * kSizes[i].gallonsPerFoot);
+            v = num::checked(v + num::readDouble(lengths[i]) * kSizes[i].gallonsPerFoot);
         result = num::checked(num::truncateDecimals(v, 3));
     });
     return result;
@@ -47,8 +47,8 @@ PurgeTime purgeTime(std::string_view volume, std::string_view flow) {
     PurgeTime t;
     // The first failure ends the calculation: later values are not worked out.
     num::attempt([&] {
-        const double v = num::S(volume);
-        const double q = num::S(flow);
+        const double v = num::readSingle(volume);
+        const double q = num::readSingle(flow);
         const double seconds = num::checked(num::divide(v * 60, q) * 100);
         t.seconds = num::single(std::floor(seconds) / 100);
         const double minutes = num::checked(num::divide(v, q) * 100);
@@ -61,9 +61,9 @@ std::optional<float> maxBranchLength(std::string_view time, std::string_view flo
                                      std::string_view diameter) {
     std::optional<float> length;
     num::attempt([&] {
-        const double t = num::S(time);
-        const double q = num::S(flow);
-        const double d = num::S(diameter);
+        const double t = num::readSingle(time);
+        const double q = num::readSingle(flow);
+        const double d = num::readSingle(diameter);
         const double a = num::checked(q * t * 4);
         const double c = num::checked(num::power(d / 12, 2) * kGallonsPerCubicFootTimesPi);
         const double l = num::checked(num::divide(num::divide(a, c), 60) * 100);

@@ -43,7 +43,7 @@ double head(double lr, double q, double c, double d, double f, std::string_view 
     double t = hyd::headOverResistanceOrFail(lr, q, c, d);
     t = checked(t * (f + 100));
     t = t / 100;
-    return checked(t + checked(num::D(valve) * kFeetPerPsi));
+    return checked(t + checked(num::readDouble(valve) * kFeetPerPsi));
 }
 
 double velocity(double q, double d) {
@@ -72,17 +72,17 @@ RecircTexts recircPumpSizing(const RecircInput& in) {
 
     std::array<double, kSupplySizes> lengths{};
     for (int i = 0; i < kSupplySizes; ++i)
-        step([&] { lengths[i] = num::D(in.supplyLengths[i]); });
+        step([&] { lengths[i] = num::readDouble(in.supplyLengths[i]); });
     double size = 0, lr = 0, f = 0, c = 0, ta = 0, th = 0, dt = 0;
-    step([&] { size = num::D(in.returnSize); });
-    step([&] { lr = num::D(in.returnLength); });
-    step([&] { f = num::D(in.fittings); });
-    step([&] { c = num::D(in.cValue); });
-    step([&] { ta = num::D(in.ambient); });
-    step([&] { th = num::D(in.hotWater); });
-    step([&] { dt = num::D(in.allowableDrop); });
+    step([&] { size = num::readDouble(in.returnSize); });
+    step([&] { lr = num::readDouble(in.returnLength); });
+    step([&] { f = num::readDouble(in.fittings); });
+    step([&] { c = num::readDouble(in.cValue); });
+    step([&] { ta = num::readDouble(in.ambient); });
+    step([&] { th = num::readDouble(in.hotWater); });
+    step([&] { dt = num::readDouble(in.allowableDrop); });
     std::optional<double> qs;
-    step([&] { qs = num::D(in.selectedFlow); });
+    step([&] { qs = num::readDouble(in.selectedFlow); });
 
     // Insulation that is not a row of the table loses no heat.
     std::array<double, kSupplySizes> perFoot{};
@@ -111,7 +111,7 @@ RecircTexts recircPumpSizing(const RecircInput& in) {
     double h = 0;
     step([&] { h = head(lr, q, c, d, f, in.valveLoss); });
     double pv = 0;
-    step([&] { pv = checked(num::D(in.valveLoss) * kFeetPerPsi); });
+    step([&] { pv = checked(num::readDouble(in.valveLoss) * kFeetPerPsi); });
     step([&] { out.minimumHead = num::text(cut(h, 2)); });
 
     std::optional<double> v;

@@ -35,23 +35,23 @@ CircuitResults returnCircuit(const CircuitInput& in) {
     CircuitResults r;
 
     double c = 0;
-    step([&] { c = num::D(in.cFactor); });
+    step([&] { c = num::readDouble(in.cFactor); });
 
     // Inside diameter of each section; a size that is not a number has none.
     std::array<std::optional<double>, kSections> d;
     for (int i = 0; i < kSections; ++i)
-        step([&] { d[i] = returnLineInsideDiameter(num::D(in.sections[i].size)); });
+        step([&] { d[i] = returnLineInsideDiameter(num::readDouble(in.sections[i].size)); });
 
     for (int i = 0; i < kSections; ++i) {
         const SectionInput& s = in.sections[i];
         step([&] {
             // The length enters first, with the coefficient.
-            const double a = checked(num::D(s.length) * hyd::kHeadCoefficient);
-            const double q = num::D(s.flow);
+            const double a = checked(num::readDouble(s.length) * hyd::kHeadCoefficient);
+            const double q = num::readDouble(s.flow);
             if (!d[i]) num::fail();
             double t = hyd::hazenWilliamsLossOrFail(
                 q, c, *d[i], {hyd::LossForm::HeadPerFoot, a, hyd::kDiameterExponent});
-            t = checked(t * (num::D(in.fittings) + 100));
+            t = checked(t * (num::readDouble(in.fittings) + 100));
             t = t / 100;
             r.heads[i] = std::floor(checked(t * 100)) / 100;
         });
@@ -73,7 +73,7 @@ CircuitResults returnCircuit(const CircuitInput& in) {
         for (const std::optional<double>& h : r.heads)
             sum = checked(sum + h.value_or(0));
         const double valve =
-            std::floor(checked(checked(num::D(in.valveLoss) * kFeetPerPsi) * 100)) / 100;
+            std::floor(checked(checked(num::readDouble(in.valveLoss) * kFeetPerPsi) * 100)) / 100;
         r.total = checked(sum + valve);
     });
     return r;

@@ -70,9 +70,9 @@ TankResult expansionTankSizing(const TankInput& in) {
     // Everything stops at the first failure: a result is never written from part of the
     // inputs.
     const bool done = num::attempt([&] {
-        const float pp = num::S(in.precharge);
-        const float ps = num::S(in.staticPressure);
-        const float pmax = num::S(in.maximumPressure);
+        const float pp = num::readSingle(in.precharge);
+        const float ps = num::readSingle(in.staticPressure);
+        const float pmax = num::readSingle(in.maximumPressure);
         if (!(pp < pmax)) {
             r.outcome = TankOutcome::PrechargeTooHigh;
             return;
@@ -102,8 +102,8 @@ TankResult expansionTankSizing(const TankInput& in) {
         }
 
         const double e = netExpansion(*row, *column);
-        const double storage = e * num::D(in.storageVolume);
-        const double piping = e * num::D(in.pipingVolume);
+        const double storage = e * num::readDouble(in.storageVolume);
+        const double piping = e * num::readDouble(in.pipingVolume);
         const double ve = num::checked(storage + piping);
         const double absMax = static_cast<double>(pmax) + tamsu::kAtmosphericPsi;
         const double absPrecharge = static_cast<double>(pp) + tamsu::kAtmosphericPsi;

@@ -77,7 +77,7 @@ float newFlow(const MedSizingInput& in, std::int16_t use) {
     if (in.calculatorShown)
         num::step([&] { q = num::readBackSingle(in.calculatorTotal); });
     else
-        num::step([&] { q = num::single(num::D(in.newFlow) * use / 100); });
+        num::step([&] { q = num::single(num::readDouble(in.newFlow) * use / 100); });
     return q;
 }
 
@@ -124,10 +124,10 @@ void finishSection(MedSizingOutcome& out, const std::string& previousSection) {
 void pressureBranch(const MedSizingInput& in, MedSizingOutcome& out) {
     Common c;
     float dP = 0;
-    num::step([&] { c.L = num::S(in.runLength); });
-    num::step([&] { c.f = num::S(in.fittings); });
-    num::step([&] { c.use = num::I(in.useFactor); });
-    num::step([&] { dP = num::S(in.maxLoss); });
+    num::step([&] { c.L = num::readSingle(in.runLength); });
+    num::step([&] { c.f = num::readSingle(in.fittings); });
+    num::step([&] { c.use = num::readInt16(in.useFactor); });
+    num::step([&] { dP = num::readSingle(in.maxLoss); });
     out.newFlow = newFlow(in, c.use);
     out.unitText = unitLabel(in.gas);
     num::step([&] { c.oldTotal = num::readBackSingle(in.runningTotal); });
@@ -138,7 +138,7 @@ void pressureBranch(const MedSizingInput& in, MedSizingOutcome& out) {
     // either precision.
     double pavg = 0;
     num::step([&] {
-        pavg = gas::AverageAbsolutePressure(num::D(in.regulator), static_cast<double>(dP));
+        pavg = gas::AverageAbsolutePressure(num::readDouble(in.regulator), static_cast<double>(dP));
     });
     float s = 0;
     num::step([&] { s = dropPerFootSingle(dP, c.L, c.f); });
@@ -168,14 +168,15 @@ void vacuumBranch(const MedSizingInput& in, MedSizingOutcome& out) {
     const float sg = 1.0f;
     float dP = 0;
     double pabs = 0;
-    num::step([&] { c.L = num::S(in.runLength); });
-    num::step([&] { c.f = num::S(in.fittings); });
-    num::step([&] { c.use = num::I(in.useFactor); });
-    num::step([&] { dP = num::single(num::D(in.maxLoss) * kInchHgToPsi); });
+    num::step([&] { c.L = num::readSingle(in.runLength); });
+    num::step([&] { c.f = num::readSingle(in.fittings); });
+    num::step([&] { c.use = num::readInt16(in.useFactor); });
+    num::step([&] { dP = num::single(num::readDouble(in.maxLoss) * kInchHgToPsi); });
     num::step([&] { c.oldTotal = num::readBackSingle(in.runningTotal); });
     num::step([&] { out.counter = num::int16(num::readBack(in.counter)); });
-    num::step(
-        [&] { pabs = num::checked(tamsu::kAtmosphericPsi - num::D(in.regulator) * kInchHgToPsi); });
+    num::step([&] {
+        pabs = num::checked(tamsu::kAtmosphericPsi - num::readDouble(in.regulator) * kInchHgToPsi);
+    });
     out.newFlow = newFlow(in, c.use);
     out.unitText = unitLabel(in.gas);
 
@@ -272,8 +273,8 @@ MedSizingOutcome calculate(const MedSizingInput& in) {
     MedSizingOutcome out;
     float dP = 0;
     float preg = 0;
-    num::step([&] { dP = num::S(in.maxLoss); });
-    num::step([&] { preg = num::S(in.regulator); });
+    num::step([&] { dP = num::readSingle(in.maxLoss); });
+    num::step([&] { preg = num::readSingle(in.regulator); });
     if (isBlank(in.runLength) || isBlank(in.maxLoss) || isBlank(in.regulator)) {
         out.stop = MedSizingOutcome::Stop::MissingInput;
         out.message = kMsgMissingInput;
@@ -322,7 +323,8 @@ OutletGroupSum addOutletGroup(std::string_view accumulator, std::string_view out
     // far stay in the sum rather than being lost with the mistyped group.
     num::step([&] {
         const double product =
-            num::checked(num::checked(num::D(outlets) * num::D(flowPerOutlet)) * num::D(useFactor));
+            num::checked(num::checked(num::readDouble(outlets) * num::readDouble(flowPerOutlet)) *
+                         num::readDouble(useFactor));
         sum = num::checked(sum + product / 100);
         out.accumulatorText = num::text(sum);
     });

@@ -1,20 +1,20 @@
 #include "tools/pumps_fire/logic/booster_pump.h"
 
+#include "logic/checked_arithmetic.h"
 #include "logic/constants.h"
 #include "logic/water_hydraulics.h"
-#include "tools/pumps_fire/logic/pressure_steps.h"
 
 namespace booster {
 
 namespace {
 
-using namespace pressure;
+using namespace checked_arithmetic;
 using tamsu::kFeetPerPsi;
 
 // A value read in single precision that no step may fail on: blank or not a number is 0.
 float singleOrZero(const std::string& text) {
     float value = 0;
-    num::step([&] { value = num::S(text); });
+    num::step([&] { value = num::readSingle(text); });
     return value;
 }
 
@@ -29,32 +29,33 @@ float shownOrZero(const std::string& text) {
 // Hazen-Williams loss of the water service in psi per foot, in the tool's own order:
 // ((4.52 Q^1.85) / C^1.85) / d^4.87, d the nominal size.
 double serviceLossPerFoot(const BoosterInput& in) {
-    const double q = num::D(in.demand);
-    const double c = num::D(in.cValue);
-    const double d = num::D(in.pipeSize);
+    const double q = num::readDouble(in.demand);
+    const double c = num::readDouble(in.cValue);
+    const double d = num::readDouble(in.pipeSize);
     return hyd::hazenWilliamsLossOrFail(q, c, d, hyd::kStepwisePsiLoss);
 }
 
 // Ps = Pst - Ptap - Pfut - H / 2.31 - hf - Pout - Pin - Pbf, from left to right.
 double suctionPressure(const BoosterInput& in, float pin, float pbf) {
-    const double hf = mul(num::D(in.serviceLength), serviceLossPerFoot(in));
-    double ps = sub(num::D(in.streetPressure), num::D(in.tapDrop));
-    ps = sub(ps, num::D(in.futureDrop));
-    ps = sub(ps, div(num::D(in.pumpHeight), kFeetPerPsi));
+    const double hf = mul(num::readDouble(in.serviceLength), serviceLossPerFoot(in));
+    double ps = sub(num::readDouble(in.streetPressure), num::readDouble(in.tapDrop));
+    ps = sub(ps, num::readDouble(in.futureDrop));
+    ps = sub(ps, quotient(num::readDouble(in.pumpHeight), kFeetPerPsi));
     ps = sub(ps, hf);
-    ps = sub(ps, num::D(in.outsideLosses));
+    ps = sub(ps, num::readDouble(in.outsideLosses));
     ps = sub(ps, static_cast<double>(pin));
     return sub(ps, static_cast<double>(pbf));
 }
 
 // F = Rf x ((100 + fit) x Lrun / 100) / 100: 100 + fit, times Lrun, / 100, times Rf, / 100.
 double pipingAllowance(const BoosterInput& in) {
-    const double run = div(mul(add(100.0, num::D(in.fittings)), num::D(in.longestRun)), 100.0);
-    return div(mul(num::D(in.frictionAllowance), run), 100.0);
+    const double run = quotient(
+        mul(add(100.0, num::readDouble(in.fittings)), num::readDouble(in.longestRun)), 100.0);
+    return quotient(mul(num::readDouble(in.frictionAllowance), run), 100.0);
 }
 
 std::string cutText(double x) {
-    return num::text(cut2(x));
+    return num::text(truncateToHundredths(x));
 }
 
 } // namespace
@@ -69,28 +70,29 @@ BoosterTexts boosterPump(const BoosterInput& in) {
     // Step 2: the total dynamic head in one step.
     num::step([&] {
         const double suction = suctionPressure(in, pin, pbf);
-        const double fixture = div(num::D(in.highestFixture), kFeetPerPsi);
+        const double fixture = quotient(num::readDouble(in.highestFixture), kFeetPerPsi);
         const double allowance = pipingAllowance(in);
         double t = sub(suction, fixture);
         t = sub(t, allowance);
-        t = sub(t, num::D(in.minimumPressure));
-        t = sub(t, num::D(in.otherLosses));
-        t = sub(t, num::D(in.valveLoss));
+        t = sub(t, num::readDouble(in.minimumPressure));
+        t = sub(t, num::readDouble(in.otherLosses));
+        t = sub(t, num::readDouble(in.valveLoss));
         tdh = -t;
     });
     num::step([&] { tdhFeet = mul(kFeetPerPsi, tdh); });    // 3
     num::step([&] { ps = suctionPressure(in, pin, pbf); }); // 4
     num::step([&] { psFeet = mul(kFeetPerPsi, ps); });      // 5
     num::step([&] {                                         // 6
-        double b = add(div(num::D(in.highestFixture), kFeetPerPsi), pipingAllowance(in));
-        b = add(b, num::D(in.minimumPressure));
-        b = add(b, num::D(in.otherLosses));
-        demand = add(b, num::D(in.valveLoss));
+        double b =
+            add(quotient(num::readDouble(in.highestFixture), kFeetPerPsi), pipingAllowance(in));
+        b = add(b, num::readDouble(in.minimumPressure));
+        b = add(b, num::readDouble(in.otherLosses));
+        demand = add(b, num::readDouble(in.valveLoss));
     });
     num::step([&] { demandFeet = mul(kFeetPerPsi, demand); }); // 7
     num::step([&] {                                            // 8
-        const double q = num::D(in.demand);
-        const double d = num::D(in.pipeSize);
+        const double q = num::readDouble(in.demand);
+        const double d = num::readDouble(in.pipeSize);
         const double v =
             hyd::pipeVelocityOrFail(q, d, hyd::kGpmPerCfs, hyd::VelocityForm::CfsOverFeetTimesFeet);
         out.velocity = cutText(v);
@@ -132,13 +134,13 @@ ReportTexts reportFigures(const std::string& rf, const std::string& longestRun,
     const float fit = singleOrZero(fittings);
     const float p = shownOrZero(tdh);
     num::step([&] {
-        const double factor = add(div(static_cast<double>(fit), 100.0), 1.0);
+        const double factor = add(quotient(static_cast<double>(fit), 100.0), 1.0);
         out.equivalentLength = num::textSingle(num::single(mul(factor, static_cast<double>(l))));
     });
     num::step([&] {
-        const double factor = add(div(static_cast<double>(fit), 100.0), 1.0);
+        const double factor = add(quotient(static_cast<double>(fit), 100.0), 1.0);
         const double loss =
-            div(mul(mul(static_cast<double>(r), static_cast<double>(l)), factor), 100.0);
+            quotient(mul(mul(static_cast<double>(r), static_cast<double>(l)), factor), 100.0);
         out.pipeFriction = num::textSingle(num::single(loss));
     });
     num::step([&] { out.tdhFeet = cutText(mul(static_cast<double>(p), kFeetPerPsi)); });

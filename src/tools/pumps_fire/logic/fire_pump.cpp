@@ -8,7 +8,7 @@ namespace firepump {
 
 namespace {
 
-using num::D;
+using num::readDouble;
 using tamsu::kFeetPerPsi;
 
 // A result box read back: the program's own exponent form is a number too.
@@ -45,10 +45,11 @@ Outcome calculate(const Inputs& in, ResultBoxes& boxes) {
     const double factor = in.dryPipe ? kDryPipeFactor : 1;
     float flow = 0;
     num::step([&] {
-        double q = D(density) * D(area) * (100 + D(overage)) / 100 * factor;
+        double q =
+            readDouble(density) * readDouble(area) * (100 + readDouble(overage)) / 100 * factor;
         for (const std::string* more :
              {&in.inRack, &in.largeDrop, &in.esfr, &in.hoseStreams, &in.standpipes, &in.other})
-            q = q + D(*more);
+            q = q + readDouble(*more);
         flow = num::single(q);
     });
     boxes.totalFlow = num::textSingle(flow);
@@ -57,41 +58,46 @@ Outcome calculate(const Inputs& in, ResultBoxes& boxes) {
     // Hazen-Williams friction in the fire service, psi per foot, with the nominal size as the
     // diameter: 4.52 Q^1.85 / C^1.85 / d^4.87, divided in that order.
     auto serviceFriction = [&] {
-        return hyd::hazenWilliamsLossOrFail(q, D(in.cValue), D(in.pipeSize), hyd::kStepwisePsiLoss);
+        return hyd::hazenWilliamsLossOrFail(q, readDouble(in.cValue), readDouble(in.pipeSize),
+                                            hyd::kStepwisePsiLoss);
     };
     // Pressure at the pump suction: the street pressure less each loss on the way, left to
     // right.
     auto suction = [&] {
-        return num::checked(D(in.streetPressure) - D(in.detectorCheck) - D(in.tap) -
-                            D(in.height) / kFeetPerPsi - serviceFriction() * D(in.distance) -
-                            D(in.alarmValve) - D(in.fireMeter) - D(in.backflow));
+        return num::checked(
+            readDouble(in.streetPressure) - readDouble(in.detectorCheck) - readDouble(in.tap) -
+            readDouble(in.height) / kFeetPerPsi - serviceFriction() * readDouble(in.distance) -
+            readDouble(in.alarmValve) - readDouble(in.fireMeter) - readDouble(in.backflow));
     };
     // Friction of the sprinkler piping above the pump.
     auto pipingFriction = [&] {
-        return num::checked(D(in.longestRun) * (100 + D(in.fittings)) / 100 * D(in.frictionRate) /
-                            100);
+        return num::checked(readDouble(in.longestRun) * (100 + readDouble(in.fittings)) / 100 *
+                            readDouble(in.frictionRate) / 100);
     };
 
     double dynamicHead = 0;
     num::step([&] {
         const double ps = suction();
         const double f = pipingFriction();
-        const double d = ps - D(in.highest) / kFeetPerPsi - f - D(in.minimumPressure) -
-                         D(in.dryPipeValve) - D(in.otherLosses) - D(in.standpipeLoss);
+        const double d = ps - readDouble(in.highest) / kFeetPerPsi - f -
+                         readDouble(in.minimumPressure) - readDouble(in.dryPipeValve) -
+                         readDouble(in.otherLosses) - readDouble(in.standpipeLoss);
         dynamicHead = num::checked(-d);
     });
     num::step([&] { boxes.headPsi = num::text(cut(dynamicHead, 1)); });
     num::step([&] {
         const double f = pipingFriction();
-        const double system = D(in.highest) / kFeetPerPsi + f + D(in.minimumPressure) +
-                              D(in.dryPipeValve) + D(in.otherLosses) + D(in.standpipeLoss);
+        const double system = readDouble(in.highest) / kFeetPerPsi + f +
+                              readDouble(in.minimumPressure) + readDouble(in.dryPipeValve) +
+                              readDouble(in.otherLosses) + readDouble(in.standpipeLoss);
         boxes.systemPsi = num::text(cut(system, 1));
     });
     // The feet columns and the final head are worked from the psi texts as they now read.
     num::step([&] { boxes.systemFeet = num::text(cut(shown(boxes.systemPsi) * kFeetPerPsi, 1)); });
     // The allowance comes off after the cut, and the difference is not cut again.
-    num::step(
-        [&] { boxes.suctionPsi = num::text(num::checked(cut(suction(), 1) - D(in.allowance))); });
+    num::step([&] {
+        boxes.suctionPsi = num::text(num::checked(cut(suction(), 1) - readDouble(in.allowance)));
+    });
     num::step(
         [&] { boxes.suctionFeet = num::text(cut(shown(boxes.suctionPsi) * kFeetPerPsi, 1)); });
     num::step([&] {
@@ -101,7 +107,7 @@ Outcome calculate(const Inputs& in, ResultBoxes& boxes) {
 
     // A pipe size of 0 or below has no velocity, as it has no friction.
     num::step([&] {
-        const double d = D(in.pipeSize);
+        const double d = readDouble(in.pipeSize);
         if (d <= 0) num::fail();
         const double v =
             hyd::pipeVelocityOrFail(q, d, hyd::kGpmPerCfs, hyd::VelocityForm::CfsOverPowerOfFeet);

@@ -21,21 +21,22 @@ std::optional<double> shown(double value) {
 } // namespace
 
 TestResults flowTest(const TestInputs& in) {
-    using num::D;
+    using num::readDouble;
     double qf = 0;
     num::step([&] {
-        const double above = D(in.staticPressure) - D(in.minimumPressure);
-        const double drop = D(in.staticPressure) - D(in.residualPressure);
+        const double above = readDouble(in.staticPressure) - readDouble(in.minimumPressure);
+        const double drop = readDouble(in.staticPressure) - readDouble(in.residualPressure);
         const double ratio = num::divide(above, drop);
-        qf = num::checked(D(in.testFlow) * power(ratio, 0.5405));
+        qf = num::checked(readDouble(in.testFlow) * power(ratio, 0.5405));
     });
     double pq = 0;
     num::step([&] {
-        const double ratio = num::divide(D(in.minimumFlow), D(in.testFlow));
+        const double ratio = num::divide(readDouble(in.minimumFlow), readDouble(in.testFlow));
         // The supply curve follows the Hazen-Williams flow exponent.
         const double raised = power(ratio, hyd::kHazenWilliamsExponent);
-        const double drop = (D(in.staticPressure) - D(in.residualPressure)) * raised;
-        const double less = drop - D(in.staticPressure);
+        const double drop =
+            (readDouble(in.staticPressure) - readDouble(in.residualPressure)) * raised;
+        const double less = drop - readDouble(in.staticPressure);
         pq = num::checked(less * -1);
     });
     return {shown(qf), shown(pq)};
@@ -56,8 +57,8 @@ std::optional<double> pitotFlow(const std::string& pitotPressure, const std::str
     const double d = buttDiameter(buttSize);
     double q = 0;
     num::step([&] {
-        q = num::checked(((power(d, 2) * power(num::D(pitotPressure), 0.54)) * 26.2) *
-                         num::D(coefficient));
+        q = num::checked(((power(d, 2) * power(num::readDouble(pitotPressure), 0.54)) * 26.2) *
+                         num::readDouble(coefficient));
     });
     return shown(q);
 }

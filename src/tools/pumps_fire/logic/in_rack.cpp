@@ -9,9 +9,9 @@ namespace inrack {
 std::optional<double> totalFlow(const Inputs& in) {
     std::optional<double> total;
     num::step([&] {
-        const double p = num::D(in.pressure);
-        const double tf = num::powerOfNonNegative(p, 0.5) * num::D(in.kFactor) * num::D(in.heads) *
-                          (100 + num::D(in.overflow)) / 100;
+        const double p = num::readDouble(in.pressure);
+        const double tf = num::powerOfNonNegative(p, 0.5) * num::readDouble(in.kFactor) *
+                          num::readDouble(in.heads) * (100 + num::readDouble(in.overflow)) / 100;
         // The shown figure must exist too, or the press changes nothing.
         if (!shownTotal(num::checked(tf))) num::fail();
         total = tf;

@@ -11,12 +11,11 @@ std::optional<double> sectionLoss(const Section& s, const std::string& fittings,
                                   const std::string& cValue) {
     std::optional<double> loss;
     num::step([&] {
-        const double f =
-            hyd::hazenWilliamsLossOrFail(num::D(s.flow), num::D(cValue), num::D(s.diameter),
-                                         {hyd::LossForm::PsiPerFootRatio, hyd::kPsiCoefficient,
-                                          hyd::kRatioDiameterExponent});
-        const double g = f * num::D(s.length);
-        const double h = num::D(fittings) + 100;
+        const double f = hyd::hazenWilliamsLossOrFail(
+            num::readDouble(s.flow), num::readDouble(cValue), num::readDouble(s.diameter),
+            {hyd::LossForm::PsiPerFootRatio, hyd::kPsiCoefficient, hyd::kRatioDiameterExponent});
+        const double g = f * num::readDouble(s.length);
+        const double h = num::readDouble(fittings) + 100;
         const double i = g * h;
         const double x = num::checked(i / 100);
         // Its shown figure must exist too; a loss too large to cut counts as skipped.

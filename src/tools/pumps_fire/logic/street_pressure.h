@@ -47,7 +47,8 @@ struct StreetResult {
 
 // "Calculate":
 //   hf = L x (((Q^1.85 x 4.52) / C^1.85) / d^4.87)
-//   A  = cut2(Ps - Ptap - Pmain - H / 2.31 - hf - Pmeter - Psvc - Pbf - Hfix / 2.31 - Pmin
+//   A  = truncateToHundredths(Ps - Ptap - Pmain - H / 2.31 - hf - Pmeter - Psvc - Pbf - Hfix / 2.31
+//   - Pmin
 //             - Pother), subtracted from left to right
 //   R  = A / ((Lrun x (F + 100)) / 100) x 100, F + 100 in 16-bit whole numbers
 StreetResult streetPressure(const StreetInput& in);

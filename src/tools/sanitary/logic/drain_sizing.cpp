@@ -164,7 +164,7 @@ DrainSizingOutput sizeSection(const DrainSizingInput& in) {
     num::step([&] { runningTotal = num::readBack(in.runningTotalText); });
 
     double total = runningTotal;
-    num::step([&] { total = num::checked(runningTotal + num::D(in.newUnitsText)); });
+    num::step([&] { total = num::checked(runningTotal + num::readDouble(in.newUnitsText)); });
 
     if (sectionIsNumber) sectionIsNumber = num::step([&] { section = num::checked(section + 1); });
 

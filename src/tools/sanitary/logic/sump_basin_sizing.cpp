@@ -33,7 +33,7 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
     // Q: halves to even; a text that is not a number, or that rounds outside the 16-bit
     // range, leaves Q at 0.
     std::int16_t q16 = 0;
-    step([&] { q16 = num::I(in.peakFlow); });
+    step([&] { q16 = num::readInt16(in.peakFlow); });
     const double Q = q16;
 
     // The pump flow is a 16-bit whole number too: twice a Q of 16384 or more does not fit.
@@ -48,7 +48,7 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
 
     // The volume uses the rounded Q, so it equals Qp x t.
     step([&] {
-        double t = num::D(in.runTime);
+        double t = num::readDouble(in.runTime);
         r.volume = checked(checked(Q * t) * 2);
     });
 
@@ -57,23 +57,23 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
     // Total dynamic head: the friction head enters in whole feet, cut after the fittings
     // allowance; the static lift enters as typed.
     step([&] {
-        double a = checked(hyd::kHeadCoefficientThreeFigures * num::D(in.length));
+        double a = checked(hyd::kHeadCoefficientThreeFigures * num::readDouble(in.length));
         // The coefficient enters with the length after the fittings allowance, hence 1 here.
-        double e =
-            hyd::hazenWilliamsLossOrFail(Qp, num::D(in.cFactor), num::D(in.pipeSize),
-                                         {hyd::LossForm::HeadPerFoot, 1, hyd::kDiameterExponent});
-        double g = checked((100 + num::D(in.fittings)) / 100);
+        double e = hyd::hazenWilliamsLossOrFail(
+            Qp, num::readDouble(in.cFactor), num::readDouble(in.pipeSize),
+            {hyd::LossForm::HeadPerFoot, 1, hyd::kDiameterExponent});
+        double g = checked((100 + num::readDouble(in.fittings)) / 100);
         double h = checked(checked(e * g) * 100);
         double hf = checked(checked(a * h) / 100);
-        r.head = checked(num::D(in.staticLift) + std::floor(hf));
+        r.head = checked(num::readDouble(in.staticLift) + std::floor(hf));
     });
 
-    step([&] { r.runAtMaximum = checked(num::D(in.runTime) * 2); });
+    step([&] { r.runAtMaximum = checked(num::readDouble(in.runTime) * 2); });
     r.runAtMinimum = in.runTime;
-    step([&] { r.cycles = divide(60, checked(num::D(in.runTime) * 4)); });
+    step([&] { r.cycles = divide(60, checked(num::readDouble(in.runTime) * 4)); });
 
     step([&] {
-        r.velocity = hyd::pipeVelocityOrFail(Qp, num::D(in.pipeSize), kGpmPerCfs,
+        r.velocity = hyd::pipeVelocityOrFail(Qp, num::readDouble(in.pipeSize), kGpmPerCfs,
                                              hyd::VelocityForm::CfsOverPowerOfFeet);
     });
 
@@ -82,14 +82,14 @@ SumpResults SumpBasinSizing(const SumpInputs& in, FrictionRule rule) {
             const hyd::LossParameters per100{hyd::LossForm::HeadPer100Feet,
                                              hyd::kHeadPer100FeetCoefficient,
                                              hyd::kHeadPer100FeetDiameterExponent};
-            r.frictionRate =
-                hyd::hazenWilliamsLossOrFail(Qp, num::D(in.cFactor), num::D(in.pipeSize), per100);
+            r.frictionRate = hyd::hazenWilliamsLossOrFail(Qp, num::readDouble(in.cFactor),
+                                                          num::readDouble(in.pipeSize), per100);
         });
     } else if (r.head) {
         // Worked out again from the head: (TDH - s) per 100 ft, cut down to tenths. Where the
         // head could not be worked out there is no friction head to state.
         step([&] {
-            double x = divide(*r.head - num::D(in.staticLift), num::D(in.length));
+            double x = divide(*r.head - num::readDouble(in.staticLift), num::readDouble(in.length));
             double cut = std::floor(checked(1000 * x));
             r.frictionRate = checked(100 * (cut / 1000));
         });

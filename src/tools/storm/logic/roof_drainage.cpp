@@ -55,16 +55,20 @@ SectionOutput calculateSection(const SectionInput& in) {
     std::optional<double> percent;
     std::optional<double> gpm;
 
-    num::step([&] { a = num::S(in.addedArea); });
+    num::step([&] { a = num::readSingle(in.addedArea); });
     num::step([&] { previous = num::readBackSingle(in.runningArea); });
-    num::step([&] { sectionFlow = storm::StormFlowCut(a, num::D(in.rainfall), kRoofPrecision); });
+    num::step([&] {
+        sectionFlow = storm::StormFlowCut(a, num::readDouble(in.rainfall), kRoofPrecision);
+    });
     num::step([&] { area = num::single(static_cast<double>(previous) + static_cast<double>(a)); });
     num::step([&] {
-        q = num::single(storm::StormFlowCut(orZero(area), num::D(in.rainfall), kRoofPrecision));
+        q = num::single(
+            storm::StormFlowCut(orZero(area), num::readDouble(in.rainfall), kRoofPrecision));
     });
-    num::step([&] { s = storm::SlopeFraction(num::D(in.slope), kRoofPrecision); });
-    num::step(
-        [&] { d = storm::ManningDiameter(q, num::D(in.roughness), orZero(s), kRoofPrecision); });
+    num::step([&] { s = storm::SlopeFraction(num::readDouble(in.slope), kRoofPrecision); });
+    num::step([&] {
+        d = storm::ManningDiameter(q, num::readDouble(in.roughness), orZero(s), kRoofPrecision);
+    });
 
     // Size selection, then the limit test before anything is written.
     const auto rung = storm::SelectLadderRung(orZero(d), storm::Precision::Double);
@@ -75,11 +79,12 @@ SectionOutput calculateSection(const SectionInput& in) {
     const storm::LadderRung& size = storm::StormPipeLadder()[*rung];
 
     num::step([&] {
-        ratio = storm::LoadRatio(
-            q, storm::ManningCapacity(size.insideDiameter, num::D(in.roughness), orZero(s)));
+        ratio =
+            storm::LoadRatio(q, storm::ManningCapacity(size.insideDiameter,
+                                                       num::readDouble(in.roughness), orZero(s)));
     });
     num::step([&] { percent = storm::PercentLoaded(orZero(ratio)); });
-    num::step([&] { gpm = totalGpm(num::D(in.rainfall), area ? *area : 0.0f); });
+    num::step([&] { gpm = totalGpm(num::readDouble(in.rainfall), area ? *area : 0.0f); });
 
     // The counter is read as text and made a number where it is used; a counter that is
     // no number leaves the section number and itself as they are and logs nothing.

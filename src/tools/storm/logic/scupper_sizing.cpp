@@ -43,8 +43,8 @@ ScupperResult ScupperSizing(const ScupperInput& in) {
     // that a small negative count reads 0, never "-0".
     std::optional<double> n;
     num::step([&] {
-        const double a = num::D(in.area);
-        const double q = num::divide(num::checked(t * 4), num::D(in.intensity));
+        const double a = num::readDouble(in.area);
+        const double q = num::divide(num::checked(t * 4), num::readDouble(in.intensity));
         double count = num::divide(a, q);
         if (count != std::floor(count)) count = num::checked(std::floor(count) + 1);
         n = count == 0 ? 0.0 : count;
@@ -53,12 +53,12 @@ ScupperResult ScupperSizing(const ScupperInput& in) {
 
     num::step([&] {
         if (!n) num::fail();
-        const double a = num::D(in.area);
+        const double a = num::readDouble(in.area);
         out.eachAtMinimum = num::text(num::checked(num::truncateDecimals(num::divide(a, *n), 1)));
     });
     num::step([&] {
-        const double a = num::D(in.area);
-        const double d = num::D(in.desired);
+        const double a = num::readDouble(in.area);
+        const double d = num::readDouble(in.desired);
         out.eachAtDesired = num::text(num::checked(num::truncateDecimals(num::divide(a, d), 1)));
     });
     return out;

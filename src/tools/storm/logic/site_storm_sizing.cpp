@@ -39,11 +39,11 @@ SiteSectionResult SiteSection(const SiteSectionInput& in) {
 
     // Inputs, each as single; one that is no number stays 0.
     float i = 0, a = 0, c = 0, s = 0, n = 0;
-    num::step([&] { i = num::S(in.intensity); });
-    num::step([&] { a = num::S(in.area); });
-    num::step([&] { c = num::S(in.coefficient); });
-    num::step([&] { s = num::S(in.slope); });
-    num::step([&] { n = num::S(in.roughness); });
+    num::step([&] { i = num::readSingle(in.intensity); });
+    num::step([&] { a = num::readSingle(in.area); });
+    num::step([&] { c = num::readSingle(in.coefficient); });
+    num::step([&] { s = num::readSingle(in.slope); });
+    num::step([&] { n = num::readSingle(in.roughness); });
 
     // The section's own flow, without the runoff coefficient.
     float q = 0;
@@ -122,8 +122,8 @@ std::optional<float> SiteRunningArea(const std::string& lastFlow, const std::str
         num::step([&] { shown = num::readBack(shownFlow); });
         if (shown && std::fabs(kept - *shown) >= 0.0101 + 1e-6 * std::fabs(kept)) num::fail();
         const float q = num::readBackSingle(lastFlow);
-        const float i = num::S(intensity);
-        const float c = num::S(coefficient);
+        const float i = num::readSingle(intensity);
+        const float c = num::readSingle(coefficient);
         const double raw = num::checked(
             num::divide(num::divide(q, c), num::divide(i, kIntensityDivisor)) * kAreaDivisor);
         result = num::single(raw);

@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
 #include "support/FakePlatform.h"
@@ -59,24 +59,24 @@ class EditableBox : public ToolWindow {
 };
 } // namespace
 
-TEST(Windows, OneInstanceCreatedHiddenShownAsLeftDestroyedOnClose) {
-    Probe* p = Windows::get<Probe>();
+TEST(WindowRegistry, OneInstanceCreatedHiddenShownAsLeftDestroyedOnClose) {
+    Probe* p = WindowRegistry::get<Probe>();
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(p->objectName(), "Probe");
     p->box->setText("12");
-    EXPECT_EQ(Windows::show<Probe>(), p);
+    EXPECT_EQ(WindowRegistry::show<Probe>(), p);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->box->text(), "12");
     p->hide();
-    EXPECT_EQ(Windows::show<Probe>()->box->text(), "12");
+    EXPECT_EQ(WindowRegistry::show<Probe>()->box->text(), "12");
     p->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Windows::find<Probe>(), nullptr);
-    EXPECT_EQ(Windows::get<Probe>()->box->text(), "");
+    EXPECT_EQ(WindowRegistry::find<Probe>(), nullptr);
+    EXPECT_EQ(WindowRegistry::get<Probe>()->box->text(), "");
 }
 
-TEST(Windows, EnterPressesCalculateFromAnyControl) {
-    Probe* p = Windows::show<Probe>();
+TEST(WindowRegistry, EnterPressesCalculateFromAnyControl) {
+    Probe* p = WindowRegistry::show<Probe>();
     QTest::keyClick(p->box, Qt::Key_Return);
     EXPECT_EQ(p->calculated, 1);
     p->combo->setEditText("4.5");
@@ -96,7 +96,7 @@ TEST(Windows, EnterPressesCalculateFromAnyControl) {
     EXPECT_EQ(p->calculated, 3);
 }
 
-TEST(Windows, EditableBoxIsQtsOwnInTheWindowsFont) {
+TEST(WindowRegistry, EditableBoxIsQtsOwnInTheWindowsFont) {
     EditableBox w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -110,7 +110,7 @@ TEST(Windows, EditableBoxIsQtsOwnInTheWindowsFont) {
     EXPECT_EQ(w.box->lineEdit()->font().toString(), face);
 }
 
-TEST(Windows, EditableBoxTakesTypedTextAsTheValueAndTheListStillPicks) {
+TEST(WindowRegistry, EditableBoxTakesTypedTextAsTheValueAndTheListStillPicks) {
     EditableBox w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -135,7 +135,7 @@ TEST(Windows, EditableBoxTakesTypedTextAsTheValueAndTheListStillPicks) {
     EXPECT_EQ(w.box->lineEdit()->text(), "30");
 }
 
-TEST(Windows, CalculatorTriesEveryPathThenTheDesktopOne) {
+TEST(WindowRegistry, CalculatorTriesEveryPathThenTheDesktopOne) {
     auto& f = fakePlatform();
     launchCalculator(calculator::kPaths);
     EXPECT_EQ(f.triedPrograms, calculator::kPaths);
@@ -155,17 +155,17 @@ TEST(Windows, CalculatorTriesEveryPathThenTheDesktopOne) {
     EXPECT_TRUE(f.messages.isEmpty());
 }
 
-TEST(Windows, NothingVisibleOnceTheLastWindowIsHidden) {
-    Probe* p = Windows::show<Probe>();
+TEST(WindowRegistry, NothingVisibleOnceTheLastWindowIsHidden) {
+    Probe* p = WindowRegistry::show<Probe>();
     EXPECT_TRUE(anyWindowVisible());
     p->hide();
     EXPECT_FALSE(anyWindowVisible()) << "a hidden window leaves nothing on the screen";
 }
 
-TEST(Windows, CloseAllEndsTheProgram) {
-    Windows::show<Probe>();
-    Windows::closeAll();
+TEST(WindowRegistry, CloseAllEndsTheProgram) {
+    WindowRegistry::show<Probe>();
+    WindowRegistry::endProgram();
     EXPECT_EQ(fakePlatform().endCount, 1);
 }
 
-#include "WindowsTest.moc"
+#include "WindowRegistryTest.moc"

@@ -1,7 +1,7 @@
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 #include "framework/FlexGrid.h"
 #include "framework/ToolWindow.h"
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFiles.h"
@@ -37,7 +37,7 @@ class GridProbe : public ToolWindow {
 
 QWidget* probeWindow();
 QWidget* gridWindow() {
-    return Windows::get<GridProbe>();
+    return WindowRegistry::get<GridProbe>();
 }
 
 QList<RecordField> probeFields() {
@@ -88,7 +88,7 @@ class RecordProbe : public ToolWindow {
 
     // Every control in one line, for checking that nothing changed.
     std::string state() const {
-        const FlexGrid* t = Windows::get<GridProbe>()->table;
+        const FlexGrid* t = WindowRegistry::get<GridProbe>()->table;
         return QStringList{Text1->text(),
                            QString::number(Option1->isChecked()),
                            QString::number(Option2->isChecked()),
@@ -117,7 +117,7 @@ class RecordProbe : public ToolWindow {
 };
 
 QWidget* probeWindow() {
-    return Windows::get<RecordProbe>();
+    return WindowRegistry::get<RecordProbe>();
 }
 
 QWidget* reservedProbeWindow();
@@ -140,7 +140,7 @@ class ReservedProbe : public ToolWindow {
 };
 
 QWidget* reservedProbeWindow() {
-    return Windows::get<ReservedProbe>();
+    return WindowRegistry::get<ReservedProbe>();
 }
 
 // The probe's record as SaveAs writes it for the values set by fill().
@@ -156,7 +156,7 @@ void fill(RecordProbe* p) {
     p->Label1->setText("Lbl");
     p->Text2->setVisible(false);
     p->Combo1->setCurrentIndex(1);
-    FlexGrid* t = Windows::get<GridProbe>()->table;
+    FlexGrid* t = WindowRegistry::get<GridProbe>()->table;
     t->setTextMatrix(1, 0, "1");
     t->setTextMatrix(2, 0, "2");
     t->setTextMatrix(1, 1, "12.5");
@@ -171,7 +171,7 @@ void scramble(RecordProbe* p) {
     p->Label1->setText("x");
     p->Text2->setVisible(true);
     p->Combo1->setCurrentIndex(0);
-    FlexGrid* t = Windows::get<GridProbe>()->table;
+    FlexGrid* t = WindowRegistry::get<GridProbe>()->table;
     for (int r = 1; r <= 2; ++r)
         for (int c = 0; c <= 1; ++c)
             t->setTextMatrix(r, c, "z");
@@ -185,17 +185,17 @@ class DataFile : public TempFiles {
 } // namespace
 
 TEST_F(DataFile, SaveAsWritesTheLayoutAndOpenPutsEveryValueBack) {
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     EXPECT_EQ(p->record.length(), kLength);
     EXPECT_EQ(p->record.offsetOf(7), 85);
-    EXPECT_EQ(Windows::find<GridProbe>(), nullptr);
+    EXPECT_EQ(WindowRegistry::find<GridProbe>(), nullptr);
     fill(p);
     fake.saveAnswers << path("job"); // saved under exactly the name given
     EXPECT_TRUE(p->record.saveAs());
     EXPECT_EQ(readAll(path("job")), handMade());
     EXPECT_FALSE(QFile::exists(path("job.dat")));
     EXPECT_TRUE(fake.messages.isEmpty());
-    FlexGrid* t = Windows::get<GridProbe>()->table;
+    FlexGrid* t = WindowRegistry::get<GridProbe>()->table;
     EXPECT_FALSE(t->window()->isVisible()); // touched, loaded unseen
     EXPECT_EQ(t->Row(), 2);
     EXPECT_EQ(t->Col(), 1);
@@ -218,7 +218,7 @@ TEST_F(DataFile, SaveAsWritesTheLayoutAndOpenPutsEveryValueBack) {
 }
 
 TEST_F(DataFile, OpenTrimsSpacesAndEndsTextAtNul) {
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     scramble(p);
     p->Text2->setVisible(false);
     QByteArray bytes = files::field("   12.5 \x80 ", 60) + "true " + "0    " + "0" +
@@ -238,7 +238,7 @@ TEST_F(DataFile, OpenTrimsSpacesAndEndsTextAtNul) {
 }
 
 TEST_F(DataFile, LongTextComesBackCutToItsField) {
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     const QString seventy = QString("0123456789").repeated(7);
     p->Text1->setText(seventy);
     ASSERT_TRUE(p->record.saveTo(path("cut.dat")));
@@ -248,7 +248,7 @@ TEST_F(DataFile, LongTextComesBackCutToItsField) {
 }
 
 TEST_F(DataFile, SaveKeepsALongerFileAndLengthensAShorterOne) {
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     fill(p);
     const QByteArray longer = QByteArray(kLength, 'x') + "TAIL";
     writeAll(path("long.dat"), longer);
@@ -260,7 +260,7 @@ TEST_F(DataFile, SaveKeepsALongerFileAndLengthensAShorterOne) {
 }
 
 TEST_F(DataFile, CancelShowsTheMessageAndTouchesNothing) {
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     fill(p);
     fake.saveAnswers << path("job.dat");
     ASSERT_TRUE(p->record.saveAs());
@@ -281,7 +281,7 @@ TEST_F(DataFile, CancelShowsTheMessageAndTouchesNothing) {
 }
 
 TEST_F(DataFile, OpenOfAMissingNameCreatesNothing) {
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     fill(p);
     const std::string before = p->state();
     fake.openAnswers << path("missing.dat");
@@ -313,7 +313,7 @@ TEST_F(DataFile, ForeignFileThatDoesNotConvertChangesNoControl) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fake.reset();
-        auto* p = Windows::get<RecordProbe>();
+        auto* p = WindowRegistry::get<RecordProbe>();
         fill(p);
         const std::string before = p->state();
         QByteArray foreign = base();
@@ -326,12 +326,12 @@ TEST_F(DataFile, ForeignFileThatDoesNotConvertChangesNoControl) {
         EXPECT_EQ(p->state(), before);
         EXPECT_EQ(p->steps, (QStringList{"before dialog", "file opened"}));
         EXPECT_EQ(p->record.buffer, foreign); // the record holds what was read
-        Windows::destroyAll();
+        WindowRegistry::destroyAll();
     }
     // The same file without a fault opens.
     writeAll(path("foreign.dat"), base());
-    EXPECT_TRUE(Windows::get<RecordProbe>()->record.openFrom(path("foreign.dat")));
-    EXPECT_EQ(ui::text(Windows::get<RecordProbe>(), "Text1"), "FOREIGN TEXT");
+    EXPECT_TRUE(WindowRegistry::get<RecordProbe>()->record.openFrom(path("foreign.dat")));
+    EXPECT_EQ(ui::text(WindowRegistry::get<RecordProbe>(), "Text1"), "FOREIGN TEXT");
 }
 
 TEST_F(DataFile, OptionsArePutBackAsTheRecordSays) {
@@ -351,7 +351,7 @@ TEST_F(DataFile, OptionsArePutBackAsTheRecordSays) {
                              .arg(c.reversed)
                              .arg(grouped)
                              .toStdString());
-            auto* p = Windows::get<RecordProbe>();
+            auto* p = WindowRegistry::get<RecordProbe>();
             fill(p);
             std::unique_ptr<QButtonGroup> group;
             if (grouped) {
@@ -378,13 +378,13 @@ TEST_F(DataFile, OptionsArePutBackAsTheRecordSays) {
             p->Option1->click();
             EXPECT_TRUE(p->Option1->isChecked());
             group.reset();
-            Windows::destroyAll();
+            WindowRegistry::destroyAll();
         }
     }
 }
 
 TEST_F(DataFile, ReservedFieldsCarryTheBytesOfTheLastFileRead) {
-    auto* p = Windows::get<ReservedProbe>();
+    auto* p = WindowRegistry::get<ReservedProbe>();
     EXPECT_EQ(p->record.length(), 23);
     EXPECT_EQ(p->record.offsetOf(2), 16);
     p->Text1->setText("abc");
@@ -409,7 +409,7 @@ TEST_F(DataFile, ReservedFieldsCarryTheBytesOfTheLastFileRead) {
     // The record belongs to the tool for the whole run: a window closed and made afresh still
     // writes the reserved room as the last file held it.
     delete p;
-    p = Windows::get<ReservedProbe>();
+    p = WindowRegistry::get<ReservedProbe>();
     p->Text1->setText("again");
     p->Text2->setText("z");
     ASSERT_TRUE(p->record.saveTo(path("again.dat")));
@@ -419,7 +419,7 @@ TEST_F(DataFile, ReservedFieldsCarryTheBytesOfTheLastFileRead) {
     // A new run starts from NUL bytes again.
     delete p;
     DataRecord::startNewRun();
-    p = Windows::get<ReservedProbe>();
+    p = WindowRegistry::get<ReservedProbe>();
     p->Text1->setText("abc");
     p->Text2->setText("de");
     ASSERT_TRUE(p->record.saveTo(path("fresh.dat")));
@@ -429,7 +429,7 @@ TEST_F(DataFile, ReservedFieldsCarryTheBytesOfTheLastFileRead) {
 TEST_F(DataFile, ThePlatformHearsOnlyOfFilesUsedSuccessfully) {
     // The next dialog starts in the folder of the last file used: a name that failed must not
     // move it.
-    auto* p = Windows::get<RecordProbe>();
+    auto* p = WindowRegistry::get<RecordProbe>();
     fill(p);
     writeAll(path("short.dat"), "xy");
     QByteArray foreign = handMade();
@@ -452,4 +452,4 @@ TEST_F(DataFile, ThePlatformHearsOnlyOfFilesUsedSuccessfully) {
     EXPECT_EQ(fake.usedFiles.size(), 2);
 }
 
-#include "DataFileTest.moc"
+#include "DataRecordTest.moc"

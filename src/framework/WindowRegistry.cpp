@@ -1,4 +1,4 @@
-#include "framework/Windows.h"
+#include "framework/WindowRegistry.h"
 
 #include "framework/Platform.h"
 #include "framework/ScreenFit.h"
@@ -12,7 +12,7 @@ QHash<QString, QPointer<QWidget>>& registry() {
 }
 } // namespace
 
-QWidget* Windows::get(const QString& name, const std::function<QWidget*()>& make) {
+QWidget* WindowRegistry::get(const QString& name, const std::function<QWidget*()>& make) {
     QPointer<QWidget>& slot = registry()[name];
     if (!slot) {
         QWidget* w = make();
@@ -23,12 +23,12 @@ QWidget* Windows::get(const QString& name, const std::function<QWidget*()>& make
     return slot;
 }
 
-QWidget* Windows::find(const QString& name) {
+QWidget* WindowRegistry::find(const QString& name) {
     auto it = registry().constFind(name);
     return it == registry().constEnd() ? nullptr : it->data();
 }
 
-void Windows::show(QWidget* window) {
+void WindowRegistry::show(QWidget* window) {
     if (!window) return;
     // Before it is first shown, so that it comes up wholly on the screen.
     if (!window->isVisible()) fitOnScreen(window);
@@ -38,11 +38,11 @@ void Windows::show(QWidget* window) {
     window->activateWindow();
 }
 
-void Windows::closeAll() {
+void WindowRegistry::endProgram() {
     Platform::get().endProgram();
 }
 
-void Windows::destroyAll() {
+void WindowRegistry::destroyAll() {
     auto windows = registry();
     registry().clear();
     for (auto& w : windows)

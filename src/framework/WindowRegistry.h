@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class Windows {
+class WindowRegistry {
   public:
     // The instance registered under `name`, created by `make` when absent.
     static QWidget* get(const QString& name, const std::function<QWidget*()>& make);
@@ -34,7 +34,7 @@ class Windows {
     }
 
     // Ends the program at once ("Close ALL"): nothing asked, nothing saved.
-    static void closeAll();
+    static void endProgram();
     // Destroys every registered window at once (tests start each case from nothing).
     static void destroyAll();
 };

@@ -1,4 +1,4 @@
-#include "framework/DataFile.h"
+#include "framework/DataRecord.h"
 
 #include <QFileInfo>
 
