@@ -1,7 +1,7 @@
 #pragma once
-// A push button whose caption wraps onto several lines inside the button, as captions longer
-// than the button's width do on the sizer's "Show Tabulation Form". The caption stays one text
-// (text() returns it as given); only its drawing wraps.
+// A push button whose caption wraps onto several lines inside the button, as a caption longer
+// than the button's width does in the layouts. The caption stays one text (text() returns it as
+// given); only its drawing wraps.
 
 #include <QPainter>
 #include <QPushButton>
