@@ -8,7 +8,8 @@ RELEASE_DIR ?= build-release
 SANITIZE ?= ON
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
-# make bench: openings and calculations per tool.
+# make bench: openings and calculations per tool, on an offscreen 1920 x 1080 screen, where
+# every form fits without scroll bars.
 BENCH_OPENINGS ?= 9
 BENCH_CALCULATIONS ?= 15
 
@@ -43,7 +44,7 @@ install: release
 
 bench: release-configure
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamsu_bench
-	@QT_QPA_PLATFORM=offscreen $(RELEASE_DIR)/bench/tamsu_bench -n $(BENCH_OPENINGS) -m $(BENCH_CALCULATIONS)
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/bench/offscreen-screen.json $(RELEASE_DIR)/bench/tamsu_bench -n $(BENCH_OPENINGS) -m $(BENCH_CALCULATIONS)
 
 format:
 	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -164,7 +164,6 @@ QList<QPushButton*> launcherButtons(QWidget* launcher) {
     };
     std::sort(buttons.begin(), buttons.end(),
               [&](auto* a, auto* b) { return number(a) < number(b); });
-    buttons.removeIf([](const QPushButton* b) { return !b->isEnabled(); });
     return buttons;
 }
 

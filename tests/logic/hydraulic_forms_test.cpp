@@ -45,10 +45,12 @@ std::optional<double> finiteOnly(std::optional<double> v) {
 }
 
 // The powers the tools used: a bare checked power, and the one that refuses any negative base.
-double pow1(double b, double e) {
+// The tools raise to a power at run time, through the C library; an optimising build would
+// otherwise turn a constant square here into a product, which can differ in the last bit.
+[[gnu::noipa]] double pow1(double b, double e) {
     return checked(std::pow(b, e));
 }
-double powNonNegative(double b, double e) {
+[[gnu::noipa]] double powNonNegative(double b, double e) {
     if (b < 0) num::fail();
     return checked(std::pow(b, e));
 }

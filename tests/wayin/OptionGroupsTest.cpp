@@ -4,6 +4,7 @@
 // other group keeps its choice.
 #include "framework/WindowRegistry.h"
 #include "framework/WrapRadioButton.h"
+#include "support/LayoutFiles.h"
 #include "support/MouseClicks.h"
 #include "tools/demand/frmCooling.h"
 #include "tools/demand/frmFixture.h"
@@ -212,20 +213,7 @@ TEST(OptionGroupsTable, NamesEveryWindowWithOptions) {
         listed.insert(QString::fromLatin1(entry.name));
     const QRegularExpression optionClass(
         QStringLiteral("<widget class=\"(QRadioButton|WrapRadioButton)\""));
-    int layouts = 0;
-    QDirIterator it(QStringLiteral(TAMSU_SOURCE_DIR), {QStringLiteral("*.ui")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++layouts;
-        if (QString::fromUtf8(file.readAll()).contains(optionClass)) {
-            EXPECT_TRUE(listed.contains(it.fileInfo().completeBaseName()))
-                << path.toStdString() << " has option buttons but is not in the table";
-        }
-    }
-    EXPECT_GT(layouts, 0) << "no layouts under " << TAMSU_SOURCE_DIR;
+    layouts::expectListed(QStringLiteral(TAMSU_SOURCE_DIR), optionClass, listed, "option buttons");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // so they are listed here window by window; the fake platform records what each click did.
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/LayoutFiles.h"
 #include "support/MouseClicks.h"
 #include "support/WidgetHelpers.h"
 #include "tools/checklists/frmElec.h"
@@ -416,20 +417,7 @@ TEST(StandardButtonsTable, NamesEveryWindowWithStandardButtons) {
         listed.insert(QString::fromLatin1(entry.name));
     const QRegularExpression standard(
         QStringLiteral("<string>\\s*(Help|Calculator|Close ALL)\\s*</string>"));
-    int layouts = 0;
-    QDirIterator it(QStringLiteral(TAMSU_SOURCE_DIR), {QStringLiteral("*.ui")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++layouts;
-        if (QString::fromUtf8(file.readAll()).contains(standard)) {
-            EXPECT_TRUE(listed.contains(it.fileInfo().completeBaseName()))
-                << path.toStdString() << " has standard buttons but is not in the table";
-        }
-    }
-    EXPECT_GT(layouts, 0) << "no layouts under " << TAMSU_SOURCE_DIR;
+    layouts::expectListed(QStringLiteral(TAMSU_SOURCE_DIR), standard, listed, "standard buttons");
 }
 
 } // namespace
