@@ -69,7 +69,7 @@ HelpWindow::HelpWindow(const HelpPage& page) : QWidget(nullptr, Qt::Window) {
         setFixedSize(client);
     }
     if (page.border == HelpPage::Border::FixedCentred) {
-        centreOnScreen(this, true);
+        ::centerOnScreen(this, true);
     }
 }
 

@@ -166,7 +166,7 @@ FrameMargins expectedFrame(const QWidget* window) {
 
 } // namespace
 
-void centreOnScreen(QWidget* window, bool clientArea) {
+void centerOnScreen(QWidget* window, bool clientArea) {
     window->setProperty(kCentred, clientArea ? ClientCentred : FrameCentred);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;

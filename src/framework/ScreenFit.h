@@ -12,7 +12,7 @@ class QWidget;
 // Centres a window on its screen as it will open: its position (the top left of its frame)
 // goes where it centres the window's client area, or, with `clientArea`, the client area
 // itself goes there.
-void centreOnScreen(QWidget* window, bool clientArea = false);
+void centerOnScreen(QWidget* window, bool clientArea = false);
 
 // Applied once to every window, just before it is first shown (`WindowRegistry::show`): a window
 // whose frame would not fit the available area is made to fit, its form in a scroll area; a

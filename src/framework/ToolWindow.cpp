@@ -118,7 +118,7 @@ void ToolWindow::finishSetup() {
 }
 
 void ToolWindow::centerOnScreen() {
-    ::centreOnScreen(this);
+    ::centerOnScreen(this);
 }
 
 void ToolWindow::message(const QString& text) {

@@ -23,7 +23,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(new Ui::frmSplash) {
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(size());
     // It opens centred on the screen.
-    centreOnScreen(this);
+    ::centerOnScreen(this);
 
     QFont title = ui->lblProductName->font();
     title.setPointSizeF(32.25);

@@ -47,24 +47,6 @@ QWidget* shown(const HelpPage& page) {
     return WindowRegistry::find(QString::fromLatin1(page.name));
 }
 
-int instancesOf(const QString& name) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) ++n;
-    return n;
-}
-
-void closeAndDestroy(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QWidget* firstInTabOrder(QWidget* window) {
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus) return w;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(HelpWindow, PageGivesNameCaptionAndPicturePlacesWithoutAnOwner) {
@@ -90,16 +72,16 @@ TEST(HelpWindow, PageGivesNameCaptionAndPicturePlacesWithoutAnOwner) {
 TEST(HelpWindow, OneInstanceAndCloseDestroys) {
     QWidget* first = shown(kFirst);
     EXPECT_EQ(shown(kFirst), first);
-    EXPECT_EQ(instancesOf("TestHelpFirst"), 1);
+    EXPECT_EQ(ui::windowsNamed("TestHelpFirst"), 1);
 
-    closeAndDestroy(first);
+    ui::closeByCloseBox(first);
     EXPECT_EQ(WindowRegistry::find("TestHelpFirst"), nullptr);
-    EXPECT_EQ(instancesOf("TestHelpFirst"), 0);
+    EXPECT_EQ(ui::windowsNamed("TestHelpFirst"), 0);
 
     QWidget* again = shown(kFirst);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
-    EXPECT_EQ(instancesOf("TestHelpFirst"), 1);
+    EXPECT_EQ(ui::windowsNamed("TestHelpFirst"), 1);
 }
 
 TEST(HelpWindow, ContinueIsFirstInFrontAndShowsTheNextPageOnce) {
@@ -108,7 +90,7 @@ TEST(HelpWindow, ContinueIsFirstInFrontAndShowsTheNextPageOnce) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Continue");
     EXPECT_EQ(button->geometry(), QRect(8160 / 15, 6000 / 15, 1215 / 15, 375 / 15));
-    EXPECT_EQ(firstInTabOrder(first), button);
+    EXPECT_EQ(ui::firstInTabOrder(first), button);
     const QPoint nearTop(button->geometry().center().x(), button->geometry().top() + 1);
     EXPECT_EQ(first->childAt(nearTop), button);
 
@@ -119,9 +101,9 @@ TEST(HelpWindow, ContinueIsFirstInFrontAndShowsTheNextPageOnce) {
     EXPECT_TRUE(first->isVisible());
     mouse::click(first, "Command1");
     EXPECT_EQ(WindowRegistry::find("TestHelpSecond"), second);
-    EXPECT_EQ(instancesOf("TestHelpSecond"), 1);
+    EXPECT_EQ(ui::windowsNamed("TestHelpSecond"), 1);
 
-    closeAndDestroy(second);
+    ui::closeByCloseBox(second);
     EXPECT_TRUE(first->isVisible());
     mouse::click(first, "Command1");
     EXPECT_NE(WindowRegistry::find("TestHelpSecond"), nullptr);

@@ -7,6 +7,7 @@
 
 #include "framework/FlexGrid.h"
 #include "framework/ProgressBarX.h"
+#include "framework/ToolWindow.h"
 #include "framework/WrapButton.h"
 #include "framework/WrapRadioButton.h"
 #include "support/WidgetHelpers.h"
@@ -28,6 +29,7 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace layout {
@@ -96,6 +98,37 @@ inline void checkLayout(QWidget* window, const std::vector<Control>& controls) {
         }
         if (c.width >= 0) {
             EXPECT_EQ(w->size(), QSize(c.width / 15, c.height / 15));
+        }
+    }
+}
+
+// The same check for layouts whose controls include kinds outside `Kind` (pictures, lines):
+// one row per control with its class name, text (nullptr: none checked), parent and place in
+// twips, all checked. Labels may grow where a face runs wider, so only their left and top are
+// compared.
+struct LayoutRow {
+    const char* name;
+    const char* kind;
+    const char* text;
+    const char* parent;
+    int left, top, width, height;
+};
+
+inline void expectLayout(QWidget* w, std::initializer_list<LayoutRow> rows) {
+    for (const LayoutRow& r : rows) {
+        QWidget* c = ui::child(w, r.name);
+        if (!c) continue;
+        EXPECT_TRUE(c->inherits(r.kind)) << r.name;
+        EXPECT_EQ(c->parentWidget()->objectName(), r.parent) << r.name;
+        if (auto* frame = qobject_cast<QGroupBox*>(c)) {
+            EXPECT_EQ(frame->title(), r.text) << r.name;
+        } else if (r.text) {
+            EXPECT_EQ(ui::text(w, r.name), r.text) << r.name;
+        }
+        EXPECT_EQ(c->pos(), QPoint(pixelsFromTwips(r.left), pixelsFromTwips(r.top))) << r.name;
+        if (!qobject_cast<QLabel*>(c)) {
+            EXPECT_EQ(c->size(), QSize(pixelsFromTwips(r.width), pixelsFromTwips(r.height)))
+                << r.name;
         }
     }
 }

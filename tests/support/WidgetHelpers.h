@@ -5,6 +5,7 @@
 #include "framework/FlexGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -52,11 +53,31 @@ inline bool checked(QWidget* window, const QString& name) {
     return b && b->isChecked();
 }
 
+// Destroys now the windows and controls whose deletion is pending.
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Closes the window as its close box does; a window that destroys itself on close is gone
 // when this returns.
 inline void closeByCloseBox(QWidget* window) {
     window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
+}
+
+// How many top-level windows carry the object name `name`.
+inline int windowsNamed(const QString& name) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) ++n;
+    return n;
+}
+
+// The first control that Tab reaches in the window.
+inline QWidget* firstInTabOrder(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) return w;
+    return nullptr;
 }
 
 // The texts of one row of a grid, column by column.

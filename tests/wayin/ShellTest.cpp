@@ -2,7 +2,7 @@
 #include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
-#include "support/LayoutRows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/about/frmAbout.h"
 #include "tools/horsepower/frmHorsepower.h"
@@ -27,24 +27,13 @@
 
 namespace {
 
-using ui::expectLayout;
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using layout::expectLayout;
 
 QWidgetList visibleWindows() {
     QWidgetList out;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) out.append(w);
     return out;
-}
-
-int windowsNamed(const QString& name) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) ++n;
-    return n;
 }
 
 // ------------------------------------------------------------------ splash
@@ -81,7 +70,7 @@ TEST(Splash, TimerClosesItAndOpensTheLauncher) {
                    WindowRegistry::find("frmTAMSU")->isVisible();
         },
         2000));
-    flushDeletes();
+    ui::flushDeletes();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(visibleWindows(), QWidgetList{WindowRegistry::find("frmTAMSU")});
 }
@@ -95,10 +84,10 @@ TEST(Splash, ClickOnTheFrameOpensTheLauncherOnceAndStopsTheTimer) {
     ASSERT_NE(launcher, nullptr);
     EXPECT_TRUE(launcher->isVisible());
     EXPECT_FALSE(s->isVisible());
-    flushDeletes();
+    ui::flushDeletes();
     EXPECT_EQ(WindowRegistry::find("frmSplash"), nullptr);
     EXPECT_TRUE(timer.isNull()) << "a live timer would open the launcher a second time";
-    EXPECT_EQ(windowsNamed("frmTAMSU"), 1);
+    EXPECT_EQ(ui::windowsNamed("frmTAMSU"), 1);
 }
 
 TEST(Splash, ClicksOnThePictureAndLabelsDoNothing) {
@@ -118,7 +107,7 @@ TEST(Splash, CharacterKeyClosesItWithoutTheLauncher) {
     for (Qt::Key key : keys) {
         QPointer<frmSplash> s = WindowRegistry::show<frmSplash>();
         QTest::keyClick(s.data(), key);
-        flushDeletes();
+        ui::flushDeletes();
         EXPECT_TRUE(s.isNull()) << key;
         EXPECT_EQ(WindowRegistry::find("frmTAMSU"), nullptr) << key;
         EXPECT_TRUE(visibleWindows().isEmpty()) << "nothing left on screen: the program ends";
@@ -262,12 +251,12 @@ TEST(Launcher, EachToolOpensItsOwnWindowOnce) {
         ASSERT_NE(w, nullptr) << r.control;
         EXPECT_TRUE(w->isVisible()) << r.control;
         EXPECT_EQ(w->windowTitle(), r.windowCaption) << r.control;
-        EXPECT_EQ(windowsNamed(r.window), 1) << r.control;
+        EXPECT_EQ(ui::windowsNamed(r.window), 1) << r.control;
         QWidgetList shown = visibleWindows();
         shown.removeAll(l);
         EXPECT_EQ(shown, QWidgetList{w}) << r.control << " opened another window";
         w->close();
-        flushDeletes();
+        ui::flushDeletes();
         EXPECT_EQ(WindowRegistry::find(r.window), nullptr);
     }
     for (const char* shell : {"Command24", "Command25"})

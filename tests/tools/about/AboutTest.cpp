@@ -2,7 +2,7 @@
 #include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
-#include "support/LayoutRows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/about/frmAbout.h"
 #include "wayin/frmTAMSU.h"
@@ -17,11 +17,7 @@
 
 namespace {
 
-using ui::expectLayout;
-
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using layout::expectLayout;
 
 // ------------------------------------------------------------------ About
 
@@ -64,7 +60,7 @@ TEST(About, OkEnterAndEscCloseItAndTheLauncherOpensItAfresh) {
         ASSERT_FALSE(a.isNull());
         EXPECT_EQ(a->windowTitle(), "About TAMSU 3.3u");
         close(a);
-        flushDeletes();
+        ui::flushDeletes();
         EXPECT_TRUE(a.isNull()) << "way " << way;
         ++way;
     }

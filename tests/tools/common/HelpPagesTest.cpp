@@ -86,25 +86,6 @@ QStringList pageNames() {
     return names;
 }
 
-int instancesOf(const QString& name) {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) ++n;
-    return n;
-}
-
-void closeAndDestroy(QWidget* w) {
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The first control that Tab reaches in the window.
-QWidget* firstInTabOrder(QWidget* window) {
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus) return w;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(HelpPages, EveryMemberHasItsCaptionAndPagesAtTheirOwnSize) {
@@ -140,16 +121,16 @@ TEST(HelpPages, EveryMemberHasItsCaptionAndPagesAtTheirOwnSize) {
 TEST(HelpPages, OneInstanceAndCloseDestroys) {
     QWidget* first = shown("Szrtext");
     EXPECT_EQ(shown("Szrtext"), first);
-    EXPECT_EQ(instancesOf("Szrtext"), 1);
+    EXPECT_EQ(ui::windowsNamed("Szrtext"), 1);
 
-    closeAndDestroy(first);
+    ui::closeByCloseBox(first);
     EXPECT_EQ(WindowRegistry::find("Szrtext"), nullptr);
-    EXPECT_EQ(instancesOf("Szrtext"), 0);
+    EXPECT_EQ(ui::windowsNamed("Szrtext"), 0);
 
     QWidget* again = shown("Szrtext");
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
-    EXPECT_EQ(instancesOf("Szrtext"), 1);
+    EXPECT_EQ(ui::windowsNamed("Szrtext"), 1);
 }
 
 TEST(HelpPages, ContinueShowsTheSecondPageAndKeepsTheFirst) {
@@ -160,7 +141,7 @@ TEST(HelpPages, ContinueShowsTheSecondPageAndKeepsTheFirst) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), c.caption);
         EXPECT_EQ(button->height(), 375 / 15);
-        EXPECT_EQ(firstInTabOrder(first), button);
+        EXPECT_EQ(ui::firstInTabOrder(first), button);
         // Where the picture reaches under the button, the button is still the one clicked.
         const QPoint nearTop(button->geometry().center().x(), button->geometry().top() + 1);
         EXPECT_EQ(first->childAt(nearTop), button);
@@ -175,11 +156,11 @@ TEST(HelpPages, ContinueShowsTheSecondPageAndKeepsTheFirst) {
 
         button->click();
         EXPECT_EQ(WindowRegistry::find(c.second), second);
-        EXPECT_EQ(instancesOf(c.second), 1);
+        EXPECT_EQ(ui::windowsNamed(c.second), 1);
 
         // The second page lives on its own: closing it leaves the first, and Continue
         // creates it again.
-        closeAndDestroy(second);
+        ui::closeByCloseBox(second);
         EXPECT_TRUE(first->isVisible());
         button->click();
         EXPECT_NE(WindowRegistry::find(c.second), nullptr);

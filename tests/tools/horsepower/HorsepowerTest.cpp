@@ -2,7 +2,7 @@
 #include "framework/WindowRegistry.h"
 #include "logic/constants.h"
 #include "support/FakePlatform.h"
-#include "support/LayoutRows.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetHelpers.h"
 #include "tools/horsepower/frmHorsepower.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using ui::expectLayout;
+using layout::expectLayout;
 
 // ------------------------------------------------------------------ brake horsepower
 
