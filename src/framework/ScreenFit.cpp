@@ -7,18 +7,30 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
-// Dynamic properties a window carries: how it was centred, and that it has been fitted.
+// Dynamic properties a window carries: how it was centred, that it has been fitted, and its
+// flags and fixedness as laid out, which it gets back when its form fits again.
 constexpr const char* kCentred = "screenFitCentred";
 constexpr const char* kFitted = "screenFitDone";
+constexpr const char* kLaidOutFlags = "screenFitFlags";
+constexpr const char* kLaidOutFixed = "screenFitFixed";
+// Marks the scroll area over a form.
+constexpr const char* kFormArea = "screenFitForm";
 enum Centred { NotCentred = 0, FrameCentred = 1, ClientCentred = 2 };
 
 // How long after showing a window a frame the window system draws late is still taken into
 // account: long enough for a busy system, short enough that a window the user has since
 // moved is never moved back.
 constexpr int kFrameWaitMs = 5000;
+constexpr int kFramePollMs = 100;
+
+// The smallest client a user can make a scrolled window: a few controls and both scroll bars.
+constexpr QSize kSmallestClient(160, 120);
 
 QScreen* screenOf(const QWidget* window) {
     if (QScreen* s = window->screen()) return s;
@@ -33,20 +45,44 @@ bool hasFrame(const QWidget* window) {
 
 struct FrameMargins {
     int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
 };
 
 bool isFixedSize(const QWidget* window) {
     return window->minimumSize() == window->maximumSize();
 }
 
+// The frame the window system draws around a window now. Asked of the window itself: a frame
+// the window system changes without moving or resizing the window (a grip added along its
+// bottom when it becomes resizable) reaches the widget only with its next move or resize.
 FrameMargins marginsOf(const QWidget* shown) {
+    if (const QWindow* handle = shown->windowHandle()) {
+        const QMargins m = handle->frameMargins();
+        return {m.left(), m.top(), m.right(), m.bottom()};
+    }
     const QRect f = shown->frameGeometry();
     const QRect g = shown->geometry();
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+bool isFramed(const FrameMargins& m) {
+    return m.left > 0 || m.top > 0 || m.right > 0 || m.bottom > 0;
+}
+
+QRect frameRect(const QWidget* window, const FrameMargins& m) {
+    return window->geometry().adjusted(-m.left, -m.top, m.right, m.bottom);
+}
+
 QSize grown(QSize client, const FrameMargins& m) {
     return {client.width() + m.left + m.right, client.height() + m.top + m.bottom};
+}
+
+QSize roomIn(const QRect& area, const FrameMargins& m) {
+    return {area.width() - m.left - m.right, area.height() - m.top - m.bottom};
+}
+
+int barBreadth(const QWidget* window) {
+    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
 }
 
 // The client size in which a form of `form` shows whole or scrolls within `room`: where a
@@ -71,13 +107,57 @@ QRect movedInside(QRect frame, const QRect& area) {
     return frame;
 }
 
-// Makes the window's client area `client`, with the form scrolled in it when smaller.
-void resizeClient(QWidget* window, QSize client) {
-    if (!formScrollArea(window) && client != window->size()) scrollForm(window, client);
-    if (isFixedSize(window))
-        window->setFixedSize(client);
-    else
-        window->resize(client);
+// The frame the window system is expected to draw around `window`: that of a framed window of
+// the program already on the screen (the same window system draws them all alike), else a
+// title bar's height as the style gives it.
+FrameMargins expectedFrame(const QWidget* window) {
+    if (!hasFrame(window)) return {};
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || !hasFrame(w)) continue;
+        const FrameMargins m = marginsOf(w);
+        if (m.top > 0) return m;
+    }
+    // Nothing framed on the screen yet: the style's title bar and frame, which the frame the
+    // window system draws is checked against once the window is up.
+    const QStyle* style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return {border, title + border, border, border};
+}
+
+// The frame around the window: the one the window system drew, once it has.
+FrameMargins frameOf(const QWidget* window) {
+    const FrameMargins m = marginsOf(window);
+    return isFramed(m) ? m : expectedFrame(window);
+}
+
+void rememberLaidOut(QWidget* window) {
+    if (window->property(kLaidOutFixed).isValid()) return;
+    window->setProperty(kLaidOutFixed, isFixedSize(window));
+    window->setProperty(kLaidOutFlags, window->windowFlags().toInt());
+}
+
+bool laidOutFixed(const QWidget* window) {
+    const QVariant fixed = window->property(kLaidOutFixed);
+    return fixed.isValid() ? fixed.toBool() : isFixedSize(window);
+}
+
+Qt::WindowFlags laidOutFlags(const QWidget* window) {
+    const QVariant flags = window->property(kLaidOutFlags);
+    return flags.isValid() ? Qt::WindowFlags::fromInt(flags.toInt()) : window->windowFlags();
+}
+
+// The window's buttons (maximise among them) changed in place: QWidget::setWindowFlags would
+// hide a window already on the screen in order to make it anew.
+void setFlags(QWidget* window, Qt::WindowFlags flags) {
+    if (window->windowFlags() == flags) return;
+    QWindow* handle = window->windowHandle();
+    if (handle && window->isVisible()) {
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
 }
 
 // Keeps a scroll area filling its window.
@@ -93,13 +173,76 @@ class FollowSize : public QObject {
     QScrollArea* area_;
 };
 
-// Once the window system has framed a window, checks the frame it really drew: a title bar
-// taller than expected must not push the frame past the area.
+// Moves the controls of `from` onto `to`, in the order of `from`'s children, which is their
+// stacking order: each keeps its place, its visibility and, as both lie in the same window,
+// its turn in the window's tab order.
+void moveControls(QWidget* from, QWidget* to) {
+    QList<QWidget*> controls;
+    for (QObject* child : from->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        // Not a form's scroll area, in use or on its way out.
+        if (w && !w->isWindow() && !w->property(kFormArea).isValid()) controls << w;
+    }
+    for (QWidget* w : controls) {
+        const bool hidden = w->isHidden();
+        const QRect place = w->geometry();
+        w->setParent(to);
+        w->setGeometry(place);
+        if (w->isHidden() != hidden) w->setVisible(!hidden);
+    }
+}
+
+QScrollArea* makeFormArea(QWidget* window, QSize form) {
+    QWidget* focus = window->focusWidget();
+    auto* area = new QScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    // The controls keep their tab order: the area itself takes no turn.
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* sheet = new QWidget;
+    sheet->setFixedSize(form);
+    // The form lies on the window first, so moving the controls onto it keeps them in the same
+    // window, and so in the window's tab order.
+    area->setWidget(sheet);
+    // The window's own background (its palette or style sheet) shows through, as before.
+    sheet->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    area->setProperty(kFormArea, true);
+    // On a window already on the screen, it shows at once; on any other, with the window.
+    area->show();
+    moveControls(window, sheet);
+    if (focus) focus->setFocus();
+    // The area follows a window the user may resize.
+    window->installEventFilter(new FollowSize(area));
+    return area;
+}
+
+// The form back on the window itself, as laid out.
+void dropFormArea(QWidget* window, QScrollArea* area) {
+    QWidget* focus = window->focusWidget();
+    area->setProperty(kFormArea, false);
+    moveControls(area->widget(), window);
+    if (focus) focus->setFocus();
+    area->hide();
+    // Later: the press that changed the form may still be on its way out of the area's stack.
+    area->deleteLater();
+}
+
+void refit(QWidget* window, QSize form);
+
+// Watches a window the window system is about to frame, or to frame anew, for a few seconds:
+// once it has, the frame it really drew is checked. A title bar taller than expected, or a
+// grip the window system adds to a window its user may resize, must not push the frame past
+// the area. The user's own moves and sizes are left alone: after its first frame the window
+// is fitted again only where the frame's margins have changed.
 class FrameWatch : public QObject {
   public:
-    explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
-        QTimer::singleShot(kFrameWaitMs, this, [this] { deleteLater(); });
+    // `margins`: the frame the window's fit took for granted.
+    static void watch(QWidget* window, const FrameMargins& margins) {
+        auto* watch = dynamic_cast<FrameWatch*>(
+            window->findChild<QObject*>(kWatchName, Qt::FindDirectChildrenOnly));
+        if (!watch) watch = new FrameWatch(window);
+        watch->assumed_ = margins;
+        watch->timer_.start(kFrameWaitMs);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -121,47 +264,98 @@ class FrameWatch : public QObject {
     }
 
   private:
+    static constexpr QLatin1StringView kWatchName{"screenFitFrameWatch"};
+
+    explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kWatchName);
+        window->installEventFilter(this);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &QObject::deleteLater);
+        // A frame changed without a move or resize sends the window no event: looked at too.
+        poll_.start(kFramePollMs);
+        connect(&poll_, &QTimer::timeout, this, [this] { check(); });
+    }
+
     void check() {
-        if (!window_ || !window_->isVisible() || done_) return;
-        if (window_->frameGeometry() == window_->geometry()) return; // not framed yet
-        done_ = true;
-        deleteLater();
-        const QScreen* screen = screenOf(window_);
-        if (!screen) return;
-        const QRect area = screen->availableGeometry();
-        QRect frame = window_->frameGeometry();
-        if (area.contains(frame)) return;
+        if (!window_ || !window_->isVisible()) return;
+        // The window system's own placement of a maximised window is the user's choice.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
         const FrameMargins m = marginsOf(window_);
-        const QSize room(area.width() - m.left - m.right, area.height() - m.top - m.bottom);
-        const QSize form =
-            formScrollArea(window_) ? formScrollArea(window_)->widget()->size() : window_->size();
-        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
-        const QSize client = fittedClient(form, room, bar);
-        if (client != window_->size()) resizeClient(window_, client);
-        frame.setSize(grown(client, m));
-        window_->move(movedInside(frame, area).topLeft());
+        if (!isFramed(m)) return; // not framed yet
+        const bool first = !framed_;
+        framed_ = true;
+        if (!first && m == assumed_) return;
+        assumed_ = m;
+        const QScreen* screen = screenOf(window_);
+        if (!screen || screen->availableGeometry().contains(frameRect(window_, m))) return;
+        refit(window_, formSize(window_));
     }
 
     QPointer<QWidget> window_;
-    bool done_ = false;
+    QTimer timer_;
+    QTimer poll_;
+    FrameMargins assumed_;
+    bool framed_ = false;
 };
 
-// The frame the window system is expected to draw around `window`: that of a framed window of
-// the program already on the screen (the same window system draws them all alike), else a
-// title bar's height as the style gives it.
-FrameMargins expectedFrame(const QWidget* window) {
-    if (!hasFrame(window)) return {};
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == window || !w->isVisible() || !hasFrame(w)) continue;
-        const FrameMargins m = marginsOf(w);
-        if (m.top > 0) return m;
+// Where a logical pixel is a fraction of the screen's pixels, Qt asks the window system to size
+// a window in steps of a rounded logical pixel: the nearest size it can give a window at most
+// as large as its form may be a pixel short, and show scroll bars for it. A pixel more keeps
+// the whole form in view at the largest size.
+QSize fractionSlack(const QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio == std::floor(ratio) ? QSize(0, 0) : QSize(1, 1);
+}
+
+// Gives `window` a client of `client` for a form of `form`: the form as laid out where the two
+// are the same, else the form scrolled in that client. A window of fixed size that scrolls can
+// be resized by its user, from a small size up to its whole form, and maximised.
+void sizeWindow(QWidget* window, QSize form, QSize client) {
+    QScrollArea* area = formScrollArea(window);
+    if (client == form) {
+        if (area) dropFormArea(window, area);
+        if (laidOutFixed(window)) {
+            setFlags(window, laidOutFlags(window));
+            window->setFixedSize(form);
+        } else {
+            window->resize(form);
+        }
+        return;
     }
-    // Nothing framed on the screen yet: the style's title bar and frame, which the frame the
-    // window system draws is checked against once the window is up.
-    const QStyle* style = window->style();
-    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return {border, title + border, border, border};
+    rememberLaidOut(window);
+    if (area)
+        area->widget()->setFixedSize(form);
+    else
+        area = makeFormArea(window, form);
+    if (laidOutFixed(window)) {
+        const Qt::WindowFlags flags = laidOutFlags(window);
+        // A window that names its buttons gets a maximise button; any other has one.
+        if (flags & Qt::CustomizeWindowHint) setFlags(window, flags | Qt::WindowMaximizeButtonHint);
+        window->setMinimumSize(kSmallestClient.boundedTo(client));
+        // The whole form, or the breadth of a scroll bar more where it opened that large.
+        window->setMaximumSize(form.expandedTo(client) + fractionSlack(window));
+    }
+    window->resize(client);
+    // A hidden window's resize reaches the filter only when it is shown.
+    area->setGeometry(QRect(QPoint(0, 0), client));
+}
+
+// Fits a window already placed for a form of `form`: its frame stays where it is unless it
+// would run past the available area, when it is moved the least way inside.
+void refit(QWidget* window, QSize form) {
+    const QScreen* screen = screenOf(window);
+    if (!screen) {
+        sizeWindow(window, form, form);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const FrameMargins m = frameOf(window);
+    const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
+    const QPoint topLeft = frameRect(window, m).topLeft();
+    if (hasFrame(window) && window->isVisible()) FrameWatch::watch(window, m);
+    sizeWindow(window, form, client);
+    const QRect frame(topLeft, grown(client, m));
+    if (!area.contains(frame)) window->move(movedInside(frame, area).topLeft());
 }
 
 } // namespace
@@ -180,17 +374,15 @@ void centerOnScreen(QWidget* window, bool clientArea) {
 void fitOnScreen(QWidget* window) {
     if (!window || !window->isWindow() || window->property(kFitted).toBool()) return;
     window->setProperty(kFitted, true);
+    rememberLaidOut(window);
     const QScreen* screen = screenOf(window);
     if (!screen) return;
-    if (hasFrame(window)) new FrameWatch(window);
-
     const QRect area = screen->availableGeometry();
     const FrameMargins m = expectedFrame(window);
-    const QSize room(area.width() - m.left - m.right, area.height() - m.top - m.bottom);
-    const QSize form = window->size();
-    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    const QSize client = fittedClient(form, room, bar);
-    if (client != form) resizeClient(window, client);
+    if (hasFrame(window)) FrameWatch::watch(window, m);
+    const QSize form = formSize(window);
+    const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
+    sizeWindow(window, form, client);
 
     if (!window->testAttribute(Qt::WA_Moved)) return; // the window system's place
     const int centred = window->property(kCentred).toInt();
@@ -202,47 +394,28 @@ void fitOnScreen(QWidget* window) {
     window->move(movedInside(frame, area).topLeft());
 }
 
+void resizeForm(QWidget* window, QSize form) {
+    if (!window) return;
+    if (window->property(kFitted).toBool())
+        refit(window, form);
+    else
+        sizeWindow(window, form, form); // fitted when it is shown
+}
+
+QSize formSize(const QWidget* window) {
+    if (const QScrollArea* area = formScrollArea(window)) return area->widget()->size();
+    return window->size();
+}
+
 void scrollForm(QWidget* window, QSize client) {
-    QWidget* focus = window->focusWidget();
-    QList<QWidget*> controls;
-    for (QObject* child : window->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && !w->isWindow()) controls << w;
-    }
-
-    auto* area = new QScrollArea(window);
-    area->setFrameShape(QFrame::NoFrame);
-    // The controls keep their tab order: the area itself takes no turn.
-    area->setFocusPolicy(Qt::NoFocus);
-    auto* form = new QWidget;
-    form->setFixedSize(window->size());
-    // The form lies on the window first, so moving the controls onto it keeps them in the same
-    // window, and so in the window's tab order.
-    area->setWidget(form);
-    // The window's own background (its palette or style sheet) shows through, as before.
-    form->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    area->setGeometry(QRect(QPoint(0, 0), client));
-
-    // In the order of the window's children, which is their stacking order.
-    for (QWidget* w : controls) {
-        const bool hidden = w->isHidden();
-        const QRect place = w->geometry();
-        w->setParent(form);
-        w->setGeometry(place);
-        if (w->isHidden() != hidden) w->setVisible(!hidden);
-    }
-    area->setProperty("screenFitForm", true);
-    if (focus) focus->setFocus();
-    // The area follows a window the user may resize.
-    window->installEventFilter(new FollowSize(area));
+    sizeWindow(window, formSize(window), client);
 }
 
 QScrollArea* formScrollArea(const QWidget* window) {
     if (!window) return nullptr;
     for (QObject* child : window->children()) {
         auto* area = qobject_cast<QScrollArea*>(child);
-        if (area && area->property("screenFitForm").toBool()) return area;
+        if (area && area->property(kFormArea).toBool()) return area;
     }
     return nullptr;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Where a window opens and how large it opens: its whole frame, title bar included, inside its
+// Where a window opens and how large it is: its whole frame, title bar included, inside its
 // screen's available area. A form larger than that area at the current scale is shown in a
-// window that fits it, with scroll bars over the form; a form that fits is left exactly as it
-// is laid out (same size, same controls, no scroll area).
+// window that fits it, with scroll bars over the form, and its user may make that window
+// larger, up to the whole form; a form that fits is left exactly as it is laid out (same size,
+// same controls, no scroll area).
 
 #include <QSize>
 
@@ -21,9 +22,20 @@ void centerOnScreen(QWidget* window, bool clientArea = false);
 // A window without a position of its own is left to the window system to place.
 void fitOnScreen(QWidget* window);
 
-// Shows the form of `window` in a scroll area that fills a client area of `client`: every
-// control keeps its objectName, its place in the form, its stacking, its tab order and the
-// window's focus.
+// The one way a window changes its own size once it is up: its form becomes `form` (a client
+// size), and the window is fitted again. Where the new form fits, the window is exactly that
+// size, as laid out; where it does not, the form scrolls in the largest window that fits. The
+// frame is then moved left or up the least way that puts it inside the available area. A
+// window not yet shown is only resized: it is fitted when it is.
+void resizeForm(QWidget* window, QSize form);
+
+// The size of the window's form: its client size, or, where it scrolls, the scrolled form's.
+QSize formSize(const QWidget* window);
+
+// Shows the form of `window` in a scroll area that fills a client area of `client`, and gives
+// the window that size: every control keeps its objectName, its place in the form, its
+// stacking, its tab order and the window's focus. A window of fixed size can then be resized
+// by its user, from a small size up to its whole form, and maximised.
 void scrollForm(QWidget* window, QSize client);
 
 // The scroll area over the form of a window that could not fit its screen; nullptr where the

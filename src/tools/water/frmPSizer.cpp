@@ -2,6 +2,7 @@
 
 #include "framework/HelpWindow.h"
 #include "framework/QtNum.h"
+#include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "tools/common/CalculatorPaths.h"
 #include "tools/common/HelpPages.h"
@@ -144,7 +145,9 @@ void frmPSizer::Command8_Click() {
 
 void frmPSizer::setOuterWidth(int twips) {
     const int border = frameGeometry().width() - width();
-    setFixedWidth(pixelsFromTwips(twips) - border);
+    // Through the screen fit: on a small screen the widened form scrolls, and the window stays
+    // whole on the screen.
+    resizeForm(this, QSize(pixelsFromTwips(twips) - border, formSize(this).height()));
 }
 
 // ---------------------------------------------------------------- fixture-unit adder
