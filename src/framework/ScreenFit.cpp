@@ -81,8 +81,20 @@ QSize roomIn(const QRect& area, const FrameMargins& m) {
     return {area.width() - m.left - m.right, area.height() - m.top - m.bottom};
 }
 
+// Where a logical pixel is a fraction of the screen's pixels, Qt asks the window system to size
+// a resizable window in steps of a rounded logical pixel: the size it gives may be a pixel short
+// of the one asked for, and show a scroll bar for it. A pixel more keeps a side of the form that
+// was to show whole in view.
+QSize fractionSlack(const QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio == std::floor(ratio) ? QSize(0, 0) : QSize(1, 1);
+}
+
+// The room a scroll bar takes beside a form that shows whole along it, with the pixel a
+// fractional scale can take off a resizable window.
 int barBreadth(const QWidget* window) {
-    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) +
+           fractionSlack(window).width();
 }
 
 // The client size in which a form of `form` shows whole or scrolls within `room`: where a
@@ -233,15 +245,17 @@ void refit(QWidget* window, QSize form);
 // once it has, the frame it really drew is checked. A title bar taller than expected, or a
 // grip the window system adds to a window its user may resize, must not push the frame past
 // the area. The user's own moves and sizes are left alone: after its first frame the window
-// is fitted again only where the frame's margins have changed.
+// is fitted again only where the frame's margins have changed, and only while it has the size
+// its fit gave it.
 class FrameWatch : public QObject {
   public:
-    // `margins`: the frame the window's fit took for granted.
-    static void watch(QWidget* window, const FrameMargins& margins) {
+    // `margins`: the frame the window's fit took for granted; `client`: the size it gave.
+    static void watch(QWidget* window, const FrameMargins& margins, QSize client) {
         auto* watch = dynamic_cast<FrameWatch*>(
             window->findChild<QObject*>(kWatchName, Qt::FindDirectChildrenOnly));
         if (!watch) watch = new FrameWatch(window);
         watch->assumed_ = margins;
+        watch->client_ = client;
         watch->timer_.start(kFrameWaitMs);
     }
 
@@ -282,12 +296,22 @@ class FrameWatch : public QObject {
         if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
         const FrameMargins m = marginsOf(window_);
         if (!isFramed(m)) return; // not framed yet
+        // A size the user chose (within the pixel a fractional scale rounds away) is theirs.
+        const QSize slack = fractionSlack(window_);
+        if (qAbs(window_->width() - client_.width()) > slack.width() ||
+            qAbs(window_->height() - client_.height()) > slack.height())
+            return;
         const bool first = !framed_;
+        const bool changed = m != assumed_;
         framed_ = true;
-        if (!first && m == assumed_) return;
+        if (!first && !changed) return;
         assumed_ = m;
         const QScreen* screen = screenOf(window_);
-        if (!screen || screen->availableGeometry().contains(frameRect(window_, m))) return;
+        if (!screen) return;
+        // A scrolled window fitted for a larger frame than the one drawn gets the room back.
+        if (screen->availableGeometry().contains(frameRect(window_, m)) &&
+            !(changed && formScrollArea(window_)))
+            return;
         refit(window_, formSize(window_));
     }
 
@@ -295,17 +319,9 @@ class FrameWatch : public QObject {
     QTimer timer_;
     QTimer poll_;
     FrameMargins assumed_;
+    QSize client_;
     bool framed_ = false;
 };
-
-// Where a logical pixel is a fraction of the screen's pixels, Qt asks the window system to size
-// a window in steps of a rounded logical pixel: the nearest size it can give a window at most
-// as large as its form may be a pixel short, and show scroll bars for it. A pixel more keeps
-// the whole form in view at the largest size.
-QSize fractionSlack(const QWidget* window) {
-    const qreal ratio = window->devicePixelRatioF();
-    return ratio == std::floor(ratio) ? QSize(0, 0) : QSize(1, 1);
-}
 
 // Gives `window` a client of `client` for a form of `form`: the form as laid out where the two
 // are the same, else the form scrolled in that client. A window of fixed size that scrolls can
@@ -333,7 +349,7 @@ void sizeWindow(QWidget* window, QSize form, QSize client) {
         if (flags & Qt::CustomizeWindowHint) setFlags(window, flags | Qt::WindowMaximizeButtonHint);
         window->setMinimumSize(kSmallestClient.boundedTo(client));
         // The whole form, or the breadth of a scroll bar more where it opened that large.
-        window->setMaximumSize(form.expandedTo(client) + fractionSlack(window));
+        window->setMaximumSize((form + fractionSlack(window)).expandedTo(client));
     }
     window->resize(client);
     // A hidden window's resize reaches the filter only when it is shown.
@@ -352,7 +368,7 @@ void refit(QWidget* window, QSize form) {
     const FrameMargins m = frameOf(window);
     const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
     const QPoint topLeft = frameRect(window, m).topLeft();
-    if (hasFrame(window) && window->isVisible()) FrameWatch::watch(window, m);
+    if (hasFrame(window) && window->isVisible()) FrameWatch::watch(window, m, client);
     sizeWindow(window, form, client);
     const QRect frame(topLeft, grown(client, m));
     if (!area.contains(frame)) window->move(movedInside(frame, area).topLeft());
@@ -379,9 +395,9 @@ void fitOnScreen(QWidget* window) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const FrameMargins m = expectedFrame(window);
-    if (hasFrame(window)) FrameWatch::watch(window, m);
     const QSize form = formSize(window);
     const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
+    if (hasFrame(window)) FrameWatch::watch(window, m, client);
     sizeWindow(window, form, client);
 
     if (!window->testAttribute(Qt::WA_Moved)) return; // the window system's place

@@ -101,6 +101,16 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
                     most.height() <= form.height() + bar + 1)
             << nameOf(window) << " may grow to " << most.width() << "x" << most.height();
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << nameOf(window);
+        // Where the screen has room for the whole of one side of the form and a scroll bar
+        // beside it, no bar runs along that side.
+        const int roomWidth = area.width() - m.left() - m.right();
+        const int roomHeight = area.height() - m.top() - m.bottom();
+        if (form.width() + bar + 1 <= roomWidth) {
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << nameOf(window);
+        }
+        if (form.height() + bar + 1 <= roomHeight) {
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << nameOf(window);
+        }
     } else {
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << nameOf(window);
     }
@@ -348,6 +358,7 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
     auto* sizer = WindowRegistry::show<frmPSizer>();
     expectWhollyOnScreen(sizer);
     if (::testing::Test::HasFatalFailure()) return;
+    settle(sizer);
     const QSize closed = formSize(sizer);
     const int border = frameOf(sizer).width() - sizer->width();
     const int left = frameOf(sizer).left();
@@ -423,6 +434,8 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
     // The fire pump's is the largest form: it scrolls on the screens where any form does.
     auto* window = WindowRegistry::show<frmFPump>();
     expectWhollyOnScreen(window);
+    // A user takes hold of a window once it has come to rest.
+    settle(window);
     QScrollArea* scroll = formScrollArea(window);
     if (!scroll) GTEST_SKIP() << "the form fits this screen";
     const QSize form = formSize(window);
