@@ -131,17 +131,24 @@ QWidget* lastControl(QWidget* window) {
     return last;
 }
 
-// Brings `control` into view the way the window offers (its scroll bars) and clicks it with the
-// mouse, at the point of the window where it shows.
-void scrollIntoViewAndClick(QWidget* window, QWidget* control) {
+// Brings `control` into view the way the window offers (its scroll bars) and gives the point
+// of the window where it shows; fails where the mouse cannot reach it there, on the screen.
+void scrollIntoView(QWidget* window, QWidget* control, QPoint& pos) {
     if (QScrollArea* scroll = formScrollArea(window)) scroll->ensureWidgetVisible(control);
     QApplication::processEvents();
-    const QPoint pos = control->mapTo(window, control->rect().center());
+    pos = control->mapTo(window, control->rect().center());
     QWidget* under = mouse::controlAt(window, pos);
     ASSERT_TRUE(under == control || control->isAncestorOf(under))
         << nameOf(window) << ": " << nameOf(control) << " cannot be reached by the mouse";
     ASSERT_TRUE(availableArea(window).contains(window->mapToGlobal(pos)))
         << nameOf(window) << ": " << nameOf(control) << " is off the screen";
+}
+
+// Brings `control` into view and clicks it with the mouse, at the point where it shows.
+void scrollIntoViewAndClick(QWidget* window, QWidget* control) {
+    QPoint pos;
+    scrollIntoView(window, control, pos);
+    if (::testing::Test::HasFatalFailure()) return;
     mouse::clickAt(window, pos);
 }
 
@@ -159,20 +166,13 @@ QPoint devicePoint(const QWidget* window, QPointF global) {
     return (global * window->devicePixelRatio()).toPoint();
 }
 
-// Brings `control` into view (the window's scroll bars) and clicks it with the server's own
-// pointer: the click reaches it only where it shows on the screen, uncovered.
+// Brings `control` into view and clicks it with the server's own pointer: the click reaches it
+// only where it shows on the screen, uncovered.
 void realClick(QWidget* window, QWidget* control) {
-    if (QScrollArea* scroll = formScrollArea(window)) scroll->ensureWidgetVisible(control);
-    QApplication::processEvents();
-    const QPoint pos = control->mapTo(window, control->rect().center());
-    QWidget* under = mouse::controlAt(window, pos);
-    ASSERT_TRUE(under == control || control->isAncestorOf(under))
-        << nameOf(window) << ": " << nameOf(control) << " is not in view";
-    const QRect screen = window->screen()->geometry();
-    const QPointF global = window->mapToGlobal(QPointF(pos));
-    ASSERT_TRUE(screen.contains(global.toPoint()))
-        << nameOf(window) << ": " << nameOf(control) << " is off the screen";
-    const QPoint at = devicePoint(window, global);
+    QPoint pos;
+    scrollIntoView(window, control, pos);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QPoint at = devicePoint(window, window->mapToGlobal(QPointF(pos)));
     ASSERT_TRUE(xdotool(
         {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
         << "xdotool could not click";

@@ -102,6 +102,24 @@ inline void checkLayout(QWidget* window, const std::vector<Control>& controls) {
     }
 }
 
+// Controls checked for their kind and their caption, title or starting text only, exactly as
+// written: a control that is missing fails in `ui::child`.
+struct Designed {
+    const char* kind; // Qt class the control is (or inherits)
+    const char* name;
+    QString text;
+};
+
+inline void expectDesigned(QWidget* window, std::initializer_list<Designed> controls) {
+    for (const Designed& c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = ui::child(window, c.name);
+        if (!w) continue;
+        EXPECT_TRUE(w->inherits(c.kind)) << w->metaObject()->className();
+        EXPECT_EQ(captionOf(window, c.name), c.text);
+    }
+}
+
 // The same check for layouts whose controls include kinds outside `Kind` (pictures, lines):
 // one row per control with its class name, text (nullptr: none checked), parent and place in
 // twips, all checked. Labels may grow where a face runs wider, so only their left and top are

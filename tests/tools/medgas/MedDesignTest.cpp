@@ -15,21 +15,7 @@
 
 namespace {
 
-struct Designed {
-    const char* kind; // Qt class the control is (or inherits)
-    const char* name;
-    QString text; // caption, title or starting text
-};
-
-void expectDesigned(QWidget* window, std::initializer_list<Designed> controls) {
-    for (const Designed& c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = ui::child(window, c.name);
-        if (!w) continue;
-        EXPECT_TRUE(w->inherits(c.kind)) << w->metaObject()->className();
-        EXPECT_EQ(layout::captionOf(window, c.name), c.text);
-    }
-}
+using layout::expectDesigned;
 
 TEST(MedDesign, PipeSizerControlsAndCaptions) {
     expectDesigned(WindowRegistry::get<frmMed>(),
