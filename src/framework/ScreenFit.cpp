@@ -1,6 +1,7 @@
 #include "framework/ScreenFit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -19,8 +20,13 @@ constexpr const char* kCentred = "screenFitCentred";
 constexpr const char* kFitted = "screenFitDone";
 constexpr const char* kLaidOutFlags = "screenFitFlags";
 constexpr const char* kLaidOutFixed = "screenFitFixed";
+// The form's own size: its layout's, changed only by `resizeForm`. Never read back from the
+// window, whose size is its user's or the window system's as much as the program's.
+constexpr const char* kForm = "screenFitForm";
+// Set where the form changed while the window was maximised: restored, it is fitted again.
+constexpr const char* kRefitOnRestore = "screenFitRefitOnRestore";
 // Marks the scroll area over a form.
-constexpr const char* kFormArea = "screenFitForm";
+constexpr const char* kFormArea = "screenFitFormArea";
 enum Centred { NotCentred = 0, FrameCentred = 1, ClientCentred = 2 };
 
 // How long after showing a window a frame the window system draws late is still taken into
@@ -85,9 +91,23 @@ QSize roomIn(const QRect& area, const FrameMargins& m) {
 // a resizable window in steps of a rounded logical pixel: the size it gives may be a pixel short
 // of the one asked for, and show a scroll bar for it. A pixel more keeps a side of the form that
 // was to show whole in view.
-QSize fractionSlack(const QWidget* window) {
+bool fractionalScale(const QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
-    return ratio == std::floor(ratio) ? QSize(0, 0) : QSize(1, 1);
+    return ratio != std::floor(ratio);
+}
+
+QSize fractionSlack(const QWidget* window) {
+    return fractionalScale(window) ? QSize(1, 1) : QSize(0, 0);
+}
+
+// The area a window's frame must lie in, in logical pixels. At a fractional scale the window
+// system draws in pixels of its own: the frame's margins, and the window's place and size, each
+// round to one side or the other of a logical pixel, so a frame that meets the edge of the
+// available area in logical pixels can run a pixel of the screen past it. A logical pixel kept
+// free on every side holds the frame inside as the screen counts it.
+QRect usableArea(const QWidget* window, const QScreen* screen) {
+    const QRect area = screen->availableGeometry();
+    return fractionalScale(window) ? area.adjusted(1, 1, -1, -1) : area;
 }
 
 // The room a scroll bar takes beside a form that shows whole along it, with the pixel a
@@ -185,16 +205,53 @@ class FollowSize : public QObject {
     QScrollArea* area_;
 };
 
+// Holds the focus where it is while the controls of `window` change parents. A control on
+// its way to a new parent is hidden and shown again, and the focus would leave it and come
+// back: an editable combo box would take the end of its editing as a choice from its list (its
+// current item changed, `activated` emitted), and every control would run its focus handlers.
+// The focus events the move causes are kept from the window and its controls, and the control
+// that had the focus has it again at the end, as though it had never left.
+class HoldFocus : public QObject {
+  public:
+    explicit HoldFocus(QWidget* window) : window_(window), focus_(window->focusWidget()) {
+        qApp->installEventFilter(this);
+    }
+    ~HoldFocus() override {
+        if (focus_) focus_->setFocus();
+        qApp->removeEventFilter(this);
+    }
+    HoldFocus(const HoldFocus&) = delete;
+    HoldFocus& operator=(const HoldFocus&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::FocusAboutToChange: {
+            auto* w = qobject_cast<QWidget*>(watched);
+            return w && (w == window_ || window_->isAncestorOf(w));
+        }
+        default:
+            return false;
+        }
+    }
+
+  private:
+    QWidget* window_;
+    QPointer<QWidget> focus_;
+};
+
 // Moves the controls of `from` onto `to`, in the order of `from`'s children, which is their
-// stacking order: each keeps its place, its visibility and, as both lie in the same window,
-// its turn in the window's tab order.
-void moveControls(QWidget* from, QWidget* to) {
+// stacking order: each keeps its place, its visibility and, as both lie in `window`, its turn
+// in the window's tab order; the focus stays where it is.
+void moveControls(QWidget* window, QWidget* from, QWidget* to) {
     QList<QWidget*> controls;
     for (QObject* child : from->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         // Not a form's scroll area, in use or on its way out.
         if (w && !w->isWindow() && !w->property(kFormArea).isValid()) controls << w;
     }
+    const HoldFocus hold(window);
     for (QWidget* w : controls) {
         const bool hidden = w->isHidden();
         const QRect place = w->geometry();
@@ -205,7 +262,6 @@ void moveControls(QWidget* from, QWidget* to) {
 }
 
 QScrollArea* makeFormArea(QWidget* window, QSize form) {
-    QWidget* focus = window->focusWidget();
     auto* area = new QScrollArea(window);
     area->setFrameShape(QFrame::NoFrame);
     // The controls keep their tab order: the area itself takes no turn.
@@ -221,8 +277,7 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
     area->setProperty(kFormArea, true);
     // On a window already on the screen, it shows at once; on any other, with the window.
     area->show();
-    moveControls(window, sheet);
-    if (focus) focus->setFocus();
+    moveControls(window, window, sheet);
     // The area follows a window the user may resize.
     window->installEventFilter(new FollowSize(area));
     return area;
@@ -230,13 +285,23 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
 
 // The form back on the window itself, as laid out.
 void dropFormArea(QWidget* window, QScrollArea* area) {
-    QWidget* focus = window->focusWidget();
     area->setProperty(kFormArea, false);
-    moveControls(area->widget(), window);
-    if (focus) focus->setFocus();
+    moveControls(window, area->widget(), window);
     area->hide();
     // Later: the press that changed the form may still be on its way out of the area's stack.
     area->deleteLater();
+}
+
+bool isMaximised(const QWidget* window) {
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// The largest client a scrolled window may have: its whole form, and a scroll bar's breadth
+// more each way, so that where the form scrolls one way the window can show the whole of the
+// other side beside that bar, with no second bar to scroll the bar's own breadth.
+QSize scrolledMost(const QWidget* window, QSize form) {
+    const int bar = barBreadth(window);
+    return form + QSize(bar, bar);
 }
 
 void refit(QWidget* window, QSize form);
@@ -293,7 +358,7 @@ class FrameWatch : public QObject {
     void check() {
         if (!window_ || !window_->isVisible()) return;
         // The window system's own placement of a maximised window is the user's choice.
-        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        if (isMaximised(window_)) return;
         const FrameMargins m = marginsOf(window_);
         if (!isFramed(m)) return; // not framed yet
         // A size the user chose (within the pixel a fractional scale rounds away) is theirs.
@@ -309,7 +374,7 @@ class FrameWatch : public QObject {
         const QScreen* screen = screenOf(window_);
         if (!screen) return;
         // A scrolled window fitted for a larger frame than the one drawn gets the room back.
-        if (screen->availableGeometry().contains(frameRect(window_, m)) &&
+        if (usableArea(window_, screen).contains(frameRect(window_, m)) &&
             !(changed && formScrollArea(window_)))
             return;
         refit(window_, formSize(window_));
@@ -327,15 +392,15 @@ class FrameWatch : public QObject {
 // are the same, else the form scrolled in that client. A window of fixed size that scrolls can
 // be resized by its user, from a small size up to its whole form, and maximised.
 void sizeWindow(QWidget* window, QSize form, QSize client) {
+    window->setProperty(kForm, form);
     QScrollArea* area = formScrollArea(window);
     if (client == form) {
         if (area) dropFormArea(window, area);
         if (laidOutFixed(window)) {
             setFlags(window, laidOutFlags(window));
             window->setFixedSize(form);
-        } else {
-            window->resize(form);
         }
+        window->resize(form);
         return;
     }
     rememberLaidOut(window);
@@ -348,23 +413,49 @@ void sizeWindow(QWidget* window, QSize form, QSize client) {
         // A window that names its buttons gets a maximise button; any other has one.
         if (flags & Qt::CustomizeWindowHint) setFlags(window, flags | Qt::WindowMaximizeButtonHint);
         window->setMinimumSize(kSmallestClient.boundedTo(client));
-        // The whole form, or the breadth of a scroll bar more where it opened that large.
-        window->setMaximumSize((form + fractionSlack(window)).expandedTo(client));
+        window->setMaximumSize(scrolledMost(window, form).expandedTo(client));
     }
     window->resize(client);
     // A hidden window's resize reaches the filter only when it is shown.
     area->setGeometry(QRect(QPoint(0, 0), client));
 }
 
+// The form of a maximised window changes inside it: the window keeps the place and size the
+// window system gave it (a resize would take it out of its maximised state, and restoring it
+// could not give back its place), and the form scrolls in it. Its limits follow the new form,
+// but never below the size it has now, which would shrink it. Restored, it is fitted again.
+void sizeMaximised(QWidget* window, QSize form) {
+    window->setProperty(kForm, form);
+    window->setProperty(kRefitOnRestore, true);
+    rememberLaidOut(window);
+    if (QScrollArea* area = formScrollArea(window)) {
+        area->widget()->setFixedSize(form);
+    } else {
+        area = makeFormArea(window, form);
+        area->setGeometry(window->rect());
+    }
+    if (laidOutFixed(window)) {
+        const Qt::WindowFlags flags = laidOutFlags(window);
+        if (flags & Qt::CustomizeWindowHint) setFlags(window, flags | Qt::WindowMaximizeButtonHint);
+        window->setMinimumSize(kSmallestClient.boundedTo(window->size()));
+        window->setMaximumSize(scrolledMost(window, form).expandedTo(window->size()));
+    }
+}
+
 // Fits a window already placed for a form of `form`: its frame stays where it is unless it
-// would run past the available area, when it is moved the least way inside.
+// would run past the available area, when it is moved the least way inside. A maximised
+// window stays maximised.
 void refit(QWidget* window, QSize form) {
+    if (window->isVisible() && isMaximised(window)) {
+        sizeMaximised(window, form);
+        return;
+    }
     const QScreen* screen = screenOf(window);
     if (!screen) {
         sizeWindow(window, form, form);
         return;
     }
-    const QRect area = screen->availableGeometry();
+    const QRect area = usableArea(window, screen);
     const FrameMargins m = frameOf(window);
     const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
     const QPoint topLeft = frameRect(window, m).topLeft();
@@ -373,6 +464,76 @@ void refit(QWidget* window, QSize form) {
     const QRect frame(topLeft, grown(client, m));
     if (!area.contains(frame)) window->move(movedInside(frame, area).topLeft());
 }
+
+// Keeps a fitted window to its form for as long as it lives, against what reaches it from
+// outside the program:
+// - a window that shows its form as laid out is that size: a late answer of the window
+//   system to an earlier request (a size its user asked for while the form scrolled) is
+//   undone, so that no part of the form is cut off out of reach;
+// - a window whose form changed while it was maximised is fitted to that form when restored.
+// A scrolled window's size is its user's, and is left alone.
+class FormKeeper : public QObject {
+  public:
+    static void keep(QWidget* window) {
+        if (!window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly))
+            new FormKeeper(window);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        if (event->type() == QEvent::Resize && !pending_) {
+            // Once the events at hand are through: the window system's next answer may already
+            // be among them.
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                holdToForm();
+            });
+        } else if (event->type() == QEvent::WindowStateChange && !isMaximised(window_) &&
+                   window_->property(kRefitOnRestore).toBool()) {
+            window_->setProperty(kRefitOnRestore, QVariant());
+            QTimer::singleShot(0, this, [this] {
+                if (window_->isVisible() && !isMaximised(window_))
+                    refit(window_, formSize(window_));
+            });
+        }
+        return false;
+    }
+
+  private:
+    // How often within a while the window is sized back to its form: a window system that will
+    // not have that size is not asked without end.
+    static constexpr int kMostTries = 3;
+    static constexpr int kTriesWindowMs = 2000;
+    static constexpr QLatin1StringView kKeeperName{"screenFitFormKeeper"};
+
+    explicit FormKeeper(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kKeeperName);
+        window->installEventFilter(this);
+    }
+
+    void holdToForm() {
+        if (!window_->isVisible() || isMaximised(window_) || formScrollArea(window_) ||
+            !laidOutFixed(window_))
+            return;
+        const QSize form = formSize(window_);
+        const QSize slack = fractionSlack(window_);
+        if (qAbs(window_->width() - form.width()) <= slack.width() &&
+            qAbs(window_->height() - form.height()) <= slack.height())
+            return;
+        if (!since_.isValid() || since_.elapsed() > kTriesWindowMs) {
+            since_.start();
+            tries_ = 0;
+        }
+        if (++tries_ > kMostTries) return;
+        window_->resize(form);
+    }
+
+    QWidget* window_;
+    bool pending_ = false;
+    int tries_ = 0;
+    QElapsedTimer since_;
+};
 
 } // namespace
 
@@ -391,9 +552,10 @@ void fitOnScreen(QWidget* window) {
     if (!window || !window->isWindow() || window->property(kFitted).toBool()) return;
     window->setProperty(kFitted, true);
     rememberLaidOut(window);
+    FormKeeper::keep(window);
     const QScreen* screen = screenOf(window);
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = usableArea(window, screen);
     const FrameMargins m = expectedFrame(window);
     const QSize form = formSize(window);
     const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
@@ -419,7 +581,9 @@ void resizeForm(QWidget* window, QSize form) {
 }
 
 QSize formSize(const QWidget* window) {
-    if (const QScrollArea* area = formScrollArea(window)) return area->widget()->size();
+    const QVariant form = window->property(kForm);
+    if (form.isValid()) return form.toSize();
+    // Not sized by the fit yet: the form is the window as laid out.
     return window->size();
 }
 

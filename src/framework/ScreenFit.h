@@ -1,9 +1,9 @@
 #pragma once
 // Where a window opens and how large it is: its whole frame, title bar included, inside its
-// screen's available area. A form larger than that area at the current scale is shown in a
-// window that fits it, with scroll bars over the form, and its user may make that window
-// larger, up to the whole form; a form that fits is left exactly as it is laid out (same size,
-// same controls, no scroll area).
+// screen's available area, as the screen counts it in its own pixels at any scale. A form
+// larger than that area at the current scale is shown in a window that fits it, with scroll
+// bars over the form, and its user may make that window larger, up to the whole form; a form
+// that fits is left exactly as it is laid out (same size, same controls, no scroll area).
 
 #include <QSize>
 
@@ -26,10 +26,12 @@ void fitOnScreen(QWidget* window);
 // size), and the window is fitted again. Where the new form fits, the window is exactly that
 // size, as laid out; where it does not, the form scrolls in the largest window that fits. The
 // frame is then moved left or up the least way that puts it inside the available area. A
-// window not yet shown is only resized: it is fitted when it is.
+// maximised window stays maximised, its form in a scroll area inside it, and is fitted to its
+// form when restored. A window not yet shown is only resized: it is fitted when it is.
 void resizeForm(QWidget* window, QSize form);
 
-// The size of the window's form: its client size, or, where it scrolls, the scrolled form's.
+// The size of the window's form: its layout's, or the last one `resizeForm` gave it. Never the
+// window's own size, which may be its user's, a maximised one, or the window system's.
 QSize formSize(const QWidget* window);
 
 // Shows the form of `window` in a scroll area that fills a client area of `client`, and gives

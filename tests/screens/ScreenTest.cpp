@@ -2,6 +2,7 @@
 // opened by a click on its launcher button over the tools already open, each wholly on the
 // screen with its title bar, and its Calculate button (or its last control) brought into view
 // and clicked. Run by tests/screens/run-on-screen at several screen sizes and scales.
+#include "ServerPixels.h"
 #include "framework/ScreenFit.h"
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
@@ -12,6 +13,7 @@
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -58,8 +60,60 @@ bool framed(const QWidget* window) {
            frameOf(window).top() < window->geometry().top();
 }
 
+// At a fractional scale the window system sizes and places windows in whole pixels of its
+// own, which round to either of two logical pixels.
+int roundingSlack(const QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio == std::floor(ratio) ? 0 : 1;
+}
+
+// Frames measured in the server's pixels in this run, and how many of them lay outside the
+// work area: reported at the end of the run.
+struct FrameCount {
+    int measured = 0;
+    int outside = 0;
+} serverFrames;
+
+class ReportServerFrames : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        std::printf("frames measured in the server's pixels: %d, outside the work area: %d\n",
+                    serverFrames.measured, serverFrames.outside);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kReportServerFrames =
+    ::testing::AddGlobalTestEnvironment(new ReportServerFrames);
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+// The frame as the X server has it, title bar and grip included, lies inside the work area as
+// the server counts it: Qt's logical figures are rounded at a fractional scale, the screen's
+// pixels are what a user sees.
+void expectInsideInServerPixels(QWidget* window) {
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area) << "the window manager gives no work area";
+    std::optional<QRect> frame;
+    std::optional<QRect> last;
+    // Read until two readings agree: the window manager may still be placing it.
+    for (int reading = 0; reading < 50; ++reading) {
+        frame = server::frame(window->winId());
+        if (frame && frame == last) break;
+        last = frame;
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(frame) << nameOf(window) << " has no frame on the server";
+    ++serverFrames.measured;
+    const bool inside = area->contains(*frame);
+    if (!inside) ++serverFrames.outside;
+    EXPECT_TRUE(inside) << nameOf(window) << ": frame " << describe(*frame)
+                        << " in the server's pixels, outside its work area " << describe(*area);
+}
+
 // Waits for the window manager to map and frame `window`, and for the frame to settle inside
-// the screen; then checks it lies there, title bar included.
+// the screen; then checks it lies there, title bar included, in Qt's figures and the server's.
 void expectWhollyOnScreen(QWidget* window) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return framed(window); }, kWaitMs))
         << nameOf(window) << " was not framed by the window manager";
@@ -75,6 +129,7 @@ void expectWhollyOnScreen(QWidget* window) {
     // The title bar is the band of the frame above the client area.
     EXPECT_GE(frame.top(), area.top()) << nameOf(window) << ": title bar above the screen";
     EXPECT_GT(client.top(), frame.top()) << nameOf(window) << ": no title bar";
+    expectInsideInServerPixels(window);
 }
 
 // The scroll area is there exactly when the form as laid out could not fit.
@@ -83,8 +138,11 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
     const QMargins m = window->windowHandle()->frameMargins();
     const QScrollArea* scroll = formScrollArea(window);
     const QSize form = scroll ? scroll->widget()->size() : window->size();
-    const bool fits = form.width() + m.left() + m.right() <= area.width() &&
-                      form.height() + m.top() + m.bottom() <= area.height();
+    // At a fractional scale the fit keeps a logical pixel free of each edge of the area.
+    const int inset = 2 * roundingSlack(window);
+    const int roomWidth = area.width() - inset - m.left() - m.right();
+    const int roomHeight = area.height() - inset - m.top() - m.bottom();
+    const bool fits = form.width() <= roomWidth && form.height() <= roomHeight;
     EXPECT_EQ(scroll == nullptr, fits)
         << nameOf(window) << " form " << form.width() << "x" << form.height();
     // A scrolled window can be made larger by its user, up to its whole form, and maximised;
@@ -92,19 +150,18 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
     if (scroll) {
         EXPECT_LT(window->minimumWidth(), window->maximumWidth()) << nameOf(window);
         EXPECT_LT(window->minimumHeight(), window->maximumHeight()) << nameOf(window);
-        // The whole form, with at most a scroll bar's breadth (and a pixel at a fractional
-        // scale) more.
+        // The whole form, with a scroll bar's breadth (and a pixel at a fractional scale) more.
         const QSize most = window->maximumSize();
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-        EXPECT_TRUE(most.width() >= form.width() && most.height() >= form.height() &&
+        // A scroll bar's breadth more each way, so that where the form scrolls one way the
+        // other side can show whole beside that bar.
+        EXPECT_TRUE(most.width() >= form.width() + bar && most.height() >= form.height() + bar &&
                     most.width() <= form.width() + bar + 1 &&
                     most.height() <= form.height() + bar + 1)
             << nameOf(window) << " may grow to " << most.width() << "x" << most.height();
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << nameOf(window);
         // Where the screen has room for the whole of one side of the form and a scroll bar
         // beside it, no bar runs along that side.
-        const int roomWidth = area.width() - m.left() - m.right();
-        const int roomHeight = area.height() - m.top() - m.bottom();
         if (form.width() + bar + 1 <= roomWidth) {
             EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << nameOf(window);
         }
@@ -173,9 +230,17 @@ void realClick(QWidget* window, QWidget* control) {
     scrollIntoView(window, control, pos);
     if (::testing::Test::HasFatalFailure()) return;
     const QPoint at = devicePoint(window, window->mapToGlobal(QPointF(pos)));
-    ASSERT_TRUE(xdotool(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
-        << "xdotool could not click";
+    // Where the pointer is: only this test moves it. A move to where it already is would keep
+    // `--sync` waiting for a movement that never comes.
+    static std::optional<QPoint> pointer;
+    QStringList args;
+    if (pointer != at)
+        args << "mousemove"
+             << "--sync" << QString::number(at.x()) << QString::number(at.y());
+    args << "click"
+         << "1";
+    ASSERT_TRUE(xdotool(args)) << "xdotool could not click";
+    pointer = at;
 }
 
 // Clicks the button `name` with the server's pointer and waits for the program to take it.
@@ -186,13 +251,6 @@ void realClick(QWidget* window, const char* name) {
     realClick(window, button);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, kWaitMs))
         << nameOf(window) << ": " << name << " did not take the click";
-}
-
-// At a fractional scale the window system sizes and places windows in whole pixels of its
-// own, which round to either of two logical pixels.
-int roundingSlack(const QWidget* window) {
-    const qreal ratio = window->devicePixelRatioF();
-    return ratio == std::floor(ratio) ? 0 : 1;
 }
 
 // Asks the window manager for a client area of `size`, as a user dragging its edge would.
@@ -210,6 +268,16 @@ void settle(QWidget* window) {
         still = frameOf(window) == last ? still + 1 : 0;
         last = frameOf(window);
     }
+}
+
+// Shows the window of class `W`, wholly on the screen, once it has come to rest, as a user
+// takes hold of it; nullptr (and a failure) where it did not come.
+template <class W> W* showAtRest() {
+    W* window = WindowRegistry::show<W>();
+    expectWhollyOnScreen(window);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    settle(window);
+    return window;
 }
 
 // The names of the controls Tab visits, in its order; with `all`, of every named control of
@@ -254,6 +322,26 @@ std::vector<QPushButton*> toolButtons(QWidget* launcher) {
     return out;
 }
 
+// Opens a tool with a click on its launcher button; gives the window that opened, wholly on the
+// screen, or nullptr (and a failure) where none did.
+QWidget* openTool(QWidget* launcher, QPushButton* button) {
+    const QSet<QWidget*> before = visibleWindows();
+    scrollIntoViewAndClick(launcher, button);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    QWidget* tool = nullptr;
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : visibleWindows())
+                if (!before.contains(w)) tool = w;
+            return tool != nullptr;
+        },
+        kWaitMs);
+    EXPECT_TRUE(opened) << "no window opened";
+    if (!opened) return nullptr;
+    expectWhollyOnScreen(tool);
+    return ::testing::Test::HasFatalFailure() ? nullptr : tool;
+}
+
 // Opens every tool from the launcher in `order`, each over the ones before it.
 void openEveryTool(bool reverse) {
     QWidget* launcher = WindowRegistry::show<frmTAMSU>();
@@ -265,18 +353,8 @@ void openEveryTool(bool reverse) {
     for (QPushButton* button : buttons) {
         SCOPED_TRACE("launcher button " + nameOf(button));
         const QSet<QWidget*> before = visibleWindows();
-        scrollIntoViewAndClick(launcher, button);
-        QWidget* tool = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (QWidget* w : visibleWindows())
-                    if (!before.contains(w)) tool = w;
-                return tool != nullptr;
-            },
-            kWaitMs))
-            << "no window opened";
-        expectWhollyOnScreen(tool);
-        if (::testing::Test::HasFatalFailure()) return;
+        QWidget* tool = openTool(launcher, button);
+        if (!tool) return;
         if (!reverse) expectScrollOnlyWhenNeeded(tool);
         pressLastControl(tool);
         if (::testing::Test::HasFatalFailure()) return;
@@ -349,17 +427,22 @@ TEST(Screen, AScrolledFormKeepsItsControls) {
     EXPECT_EQ(pressed.count(), 1);
 }
 
+// The form's width with the adder open or closed: an outer width of 9800 or 6180 twips, less
+// the border the layout gives (6180 twips outer to 6075 of client).
+int adderFormWidth(int twips) {
+    return (twips - (6180 - 6075)) / 15;
+}
+
 // The pipe sizer widens itself to show its fixture-unit adder: on a screen too small for it the
 // widened form scrolls, the frame stays on the screen, and every button of the adder can be
 // brought into view and clicked with the pointer. Closing the adder gives back the closed
 // width; where the form fits, the window has the widths its layout gives (9800 and 6180
-// twips, border included).
+// twips, the layout's border included), with the border the window manager draws.
 TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
-    auto* sizer = WindowRegistry::show<frmPSizer>();
-    expectWhollyOnScreen(sizer);
-    if (::testing::Test::HasFatalFailure()) return;
-    settle(sizer);
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
     const QSize closed = formSize(sizer);
+    ASSERT_EQ(closed.width(), adderFormWidth(6180));
     const int border = frameOf(sizer).width() - sizer->width();
     const int left = frameOf(sizer).left();
     const QRect area = availableArea(sizer);
@@ -376,21 +459,25 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
         settle(sizer);
         expectWhollyOnScreen(sizer);
         expectScrollOnlyWhenNeeded(sizer);
-        EXPECT_NEAR(formSize(sizer).width(), twips / 15 - border, slack);
-        EXPECT_EQ(formSize(sizer).height(), closed.height());
+        EXPECT_EQ(formSize(sizer), QSize(adderFormWidth(twips), closed.height()));
         if (!formScrollArea(sizer)) {
-            EXPECT_NEAR(frameOf(sizer).width(), twips / 15, slack);
+            EXPECT_NEAR(sizer->width(), formSize(sizer).width(), slack);
+            EXPECT_NEAR(sizer->height(), formSize(sizer).height(), slack);
+            EXPECT_NEAR(frameOf(sizer).width(), adderFormWidth(twips) + border, slack);
         }
     };
 
     toggleAdder("Close Adder", 9800);
     if (::testing::Test::HasFatalFailure()) return;
-    // Moved left only as far as the screen's edge asks.
+    // Moved left only as far as the screen's edge asks (at a fractional scale, with the pixel
+    // the fit keeps free of the edge).
     const QRect widened = frameOf(sizer);
-    if (left + 9800 / 15 > area.right() + 1)
-        EXPECT_NEAR(widened.right(), area.right(), slack);
-    else
+    if (left + adderFormWidth(9800) + border > area.right() + 1) {
+        EXPECT_LE(widened.right(), area.right());
+        EXPECT_GE(widened.right(), area.right() - 2 * slack);
+    } else {
         EXPECT_NEAR(widened.left(), left, slack);
+    }
 
     auto* units = sizer->findChild<QLineEdit*>("Text5");
     for (const bool hot : {false, true}) {
@@ -432,10 +519,8 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
 // form, where no scroll bar is left.
 TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
     // The fire pump's is the largest form: it scrolls on the screens where any form does.
-    auto* window = WindowRegistry::show<frmFPump>();
-    expectWhollyOnScreen(window);
-    // A user takes hold of a window once it has come to rest.
-    settle(window);
+    auto* window = showAtRest<frmFPump>();
+    if (!window) return;
     QScrollArea* scroll = formScrollArea(window);
     if (!scroll) GTEST_SKIP() << "the form fits this screen";
     const QSize form = formSize(window);
@@ -486,6 +571,210 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
     EXPECT_LE(window->width(), window->maximumWidth());
     EXPECT_LE(window->height(), window->maximumHeight());
     window->close();
+}
+
+// Every control on the window's form a user works with (its buttons, boxes and lists) can be
+// brought into view, and there lies under the pointer, on the screen. A control the form's
+// size leaves out (the adder's, with the adder closed) is out of view by design.
+void expectEveryControlReachable(QWidget* window) {
+    const QScrollArea* scroll = formScrollArea(window);
+    const QWidget* sheet = scroll ? scroll->widget() : window;
+    const QRect form(QPoint(0, 0), formSize(window));
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w);
+        // The box of an editable list is reached through its list.
+        if (!control || w->objectName().isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()) ||
+            !w->isVisibleTo(window) || !form.contains(w->mapTo(sheet, w->rect().center())))
+            continue;
+        QPoint pos;
+        scrollIntoView(window, w, pos);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// A user's resize that the window manager answers late never changes the form. With the adder
+// open and its form scrolled, the sizer is resized through the window manager and its adder
+// closed, opened and closed again at once, the answer landing before, between or after the
+// presses: each time the closed form has its laid-out size, a window showing it as laid out
+// is that size, and every control can be reached.
+TEST(Screen, AResizeAnsweredLateLeavesTheSizersFormAsLaidOut) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const QSize laidOut = formSize(sizer);
+    auto* toggle = sizer->findChild<QPushButton*>("Command8");
+    realClick(sizer, "Command8");
+    settle(sizer);
+    if (!formScrollArea(sizer)) GTEST_SKIP() << "the open adder fits: the user cannot resize it";
+    for (int burst = 0; burst < 6; ++burst) {
+        SCOPED_TRACE("burst " + std::to_string(burst));
+        resizeByWindowManager(sizer, QSize(523 - 11 * burst, 323 - 7 * burst));
+        if (::testing::Test::HasFatalFailure()) return;
+        for (const char* caption : {"Open Adder", "Close Adder", "Open Adder"}) {
+            QTest::qWait(burst * 4);
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            ASSERT_EQ(toggle->text(), caption);
+        }
+        settle(sizer);
+        expectWhollyOnScreen(sizer);
+        EXPECT_EQ(formSize(sizer), laidOut);
+        if (!formScrollArea(sizer)) {
+            EXPECT_NEAR(sizer->width(), laidOut.width(), roundingSlack(sizer));
+            EXPECT_NEAR(sizer->height(), laidOut.height(), roundingSlack(sizer));
+        }
+        expectEveryControlReachable(sizer);
+        if (::testing::Test::HasFatalFailure()) return;
+        realClick(sizer, "Command8");
+        settle(sizer);
+    }
+    sizer->close();
+}
+
+// A maximised sizer stays maximised while its adder opens and closes: the window manager still
+// holds it maximised, its frame lies inside the screen and every control can be reached.
+// Restored, it comes back at a size that fits its form, wholly inside the screen.
+TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    auto* toggle = sizer->findChild<QPushButton*>("Command8");
+    // Only a scrolled window has a maximise button: where the closed form fits, the open one
+    // may not.
+    if (!formScrollArea(sizer)) {
+        realClick(sizer, "Command8");
+        settle(sizer);
+    }
+    if (!formScrollArea(sizer)) GTEST_SKIP() << "the sizer fits this screen: it has no maximise";
+    const WId id = sizer->winId();
+    ASSERT_TRUE(server::setMaximised(id, true));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server::isMaximised(id) && sizer->isMaximized(); }, kWaitMs))
+        << "the window manager did not maximise it";
+    settle(sizer);
+    // Three presses: the form the window is restored with is the other one.
+    for (int press = 0; press < 3; ++press) {
+        const QString caption =
+            toggle->text() == QLatin1String("Open Adder") ? "Close Adder" : "Open Adder";
+        SCOPED_TRACE(caption.toStdString());
+        realClick(sizer, "Command8");
+        ASSERT_EQ(toggle->text(), caption);
+        settle(sizer);
+        EXPECT_TRUE(server::isMaximised(id))
+            << "states " << server::states(id).join(' ').toStdString();
+        EXPECT_TRUE(sizer->isMaximized());
+        EXPECT_EQ(formSize(sizer).width(), adderFormWidth(caption == "Close Adder" ? 9800 : 6180));
+        expectInsideInServerPixels(sizer);
+        expectEveryControlReachable(sizer);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(server::setMaximised(id, false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id) && !sizer->isMaximized(); },
+                                kWaitMs));
+    settle(sizer);
+    expectWhollyOnScreen(sizer);
+    expectScrollOnlyWhenNeeded(sizer);
+    if (!formScrollArea(sizer)) {
+        EXPECT_NEAR(sizer->width(), formSize(sizer).width(), roundingSlack(sizer));
+        EXPECT_NEAR(sizer->height(), formSize(sizer).height(), roundingSlack(sizer));
+    }
+    expectEveryControlReachable(sizer);
+    sizer->close();
+}
+
+// Made widest through the window manager while shorter than its form, a scrolled window shows
+// the whole width of its form beside its vertical bar, with no horizontal bar; made tallest
+// while narrower than its form, the whole height beside its horizontal bar. Tried where the
+// screen has room for the window at that size. Gives how many sides were tried.
+int expectOneBarAtEachLimit(QWidget* window) {
+    settle(window);
+    QScrollArea* scroll = formScrollArea(window);
+    if (!scroll) return 0;
+    const QSize form = formSize(window);
+    const QSize most = window->maximumSize();
+    const QSize least = window->minimumSize();
+    const QMargins m = window->windowHandle()->frameMargins();
+    const QRect area = availableArea(window);
+    const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
+    const int slack = roundingSlack(window);
+    auto near = [&](QSize size) {
+        return qAbs(window->width() - size.width()) <= slack &&
+               qAbs(window->height() - size.height()) <= slack;
+    };
+    int tried = 0;
+    for (const bool widest : {true, false}) {
+        SCOPED_TRACE(nameOf(window) + (widest ? " widest" : " tallest"));
+        // The other side well short of the form, so that a bar runs along it.
+        const QSize asked = widest ? QSize(most.width(), qMax(least.height(), form.height() / 2))
+                                   : QSize(qMax(least.width(), form.width() / 2), most.height());
+        if (asked.width() > room.width() || asked.height() > room.height()) continue;
+        ++tried;
+        resizeByWindowManager(window, asked);
+        if (::testing::Test::HasFatalFailure()) return tried;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return near(asked); }, kWaitMs))
+            << "the window manager left it at " << window->width() << "x" << window->height();
+        settle(window);
+        const QScrollBar* along =
+            widest ? scroll->verticalScrollBar() : scroll->horizontalScrollBar();
+        const QScrollBar* across =
+            widest ? scroll->horizontalScrollBar() : scroll->verticalScrollBar();
+        EXPECT_TRUE(along->isVisible());
+        EXPECT_FALSE(across->isVisible())
+            << "a second bar at " << window->width() << "x" << window->height() << " for a form of "
+            << form.width() << "x" << form.height();
+    }
+    return tried;
+}
+
+TEST(Screen, AScrolledWindowAtItsWidestOrTallestNeedsOneBar) {
+    QWidget* launcher = WindowRegistry::show<frmTAMSU>();
+    expectWhollyOnScreen(launcher);
+    if (::testing::Test::HasFatalFailure()) return;
+    int tried = 0;
+    for (QPushButton* button : toolButtons(launcher)) {
+        SCOPED_TRACE("launcher button " + nameOf(button));
+        QWidget* tool = openTool(launcher, button);
+        if (!tool) return;
+        tried += expectOneBarAtEachLimit(tool);
+        if (::testing::Test::HasFatalFailure()) return;
+        tool->close();
+    }
+    tried += expectOneBarAtEachLimit(launcher);
+    std::printf("  %d sides of scrolled windows tried at their limit\n", tried);
+}
+
+// The adder opened and closed with the focus in the friction rate's editable list, its typed
+// text another entry of the list: the focus, the text and the entry stay as they are, and the
+// list reports no choice. The toggle is pressed as a keyboard accelerator would press it,
+// without taking the focus (a click of the mouse takes it, and would end the editing itself).
+TEST(Screen, TheAdderLeavesTheFocusAndTheTypedRateAlone) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    auto* combo = sizer->findChild<QComboBox*>("Combo1");
+    ASSERT_TRUE(combo && combo->isEditable());
+    realClick(sizer, combo);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }, kWaitMs));
+    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "--clearmodifiers", "3"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->currentText() == "3"; }, kWaitMs));
+    const int index = combo->currentIndex();
+    ASSERT_NE(combo->itemText(index), "3");
+    ASSERT_GE(combo->findText("3"), 0);
+    QSignalSpy activated(combo, &QComboBox::activated);
+    QSignalSpy indexChanged(combo, &QComboBox::currentIndexChanged);
+    auto* toggle = sizer->findChild<QPushButton*>("Command8");
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        SCOPED_TRACE(caption);
+        toggle->click();
+        ASSERT_EQ(toggle->text(), caption);
+        settle(sizer);
+        EXPECT_EQ(QApplication::focusWidget(), combo);
+        EXPECT_TRUE(combo->hasFocus());
+        EXPECT_EQ(combo->currentText(), "3");
+        EXPECT_EQ(combo->currentIndex(), index);
+        EXPECT_EQ(activated.count(), 0);
+        EXPECT_EQ(indexChanged.count(), 0);
+    }
+    sizer->close();
 }
 
 } // namespace

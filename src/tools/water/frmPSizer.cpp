@@ -36,6 +36,9 @@ QPixmap picture(const QString& path, QSize size) {
 
 constexpr int kAdderOpenWidth = 9800; // twips, border included
 constexpr int kAdderClosedWidth = 6180;
+// The client width the layout gives the window with the adder closed: the layout's border is
+// the difference.
+constexpr int kLaidOutClientWidth = 6075;
 
 } // namespace
 
@@ -144,10 +147,12 @@ void frmPSizer::Command8_Click() {
 }
 
 void frmPSizer::setOuterWidth(int twips) {
-    const int border = frameGeometry().width() - width();
-    // Through the screen fit: on a small screen the widened form scrolls, and the window stays
-    // whole on the screen.
-    resizeForm(this, QSize(pixelsFromTwips(twips) - border, formSize(this).height()));
+    // A change of the form's width, with the border as the layout knows it: the frame drawn now
+    // is the window system's (none at all while maximised), and the window's size now may be
+    // its user's. Through the screen fit: on a small screen the widened form scrolls, and the
+    // window stays whole on the screen.
+    const int border = kAdderClosedWidth - kLaidOutClientWidth;
+    resizeForm(this, QSize(pixelsFromTwips(twips - border), formSize(this).height()));
 }
 
 // ---------------------------------------------------------------- fixture-unit adder

@@ -32,7 +32,8 @@ class frmPSizer : public ToolWindow {
   private:
     // Adds the SFU of the adder's `fixture` to the new-units box.
     void addFixture(const water::AdderButton& fixture);
-    // Sets the window's outer width (border included), in twips.
+    // Sets the window's outer width (border included, the border as the layout reckons it), in
+    // twips.
     void setOuterWidth(int twips);
 
     std::unique_ptr<Ui::frmPSizer> ui;

@@ -2,6 +2,7 @@
 // data file.
 #include "tools/water/frmPSizer.h"
 
+#include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -321,19 +323,49 @@ TEST(PSizerAdder, TheWaterClickedLastDecides) {
     }
 }
 
+// The outer widths are reckoned with the border the layout gives (6180 twips outer, 6075 of
+// client): closed, the form is its laid-out size again, whatever size the window had before.
 TEST(PSizerAdder, OpenAndCloseResizeTheOuterWidth) {
     frmPSizer* w = sizer();
     w->show();
-    const int height = w->height();
-    const int border = w->frameGeometry().width() - w->width();
+    const QSize laidOut = w->size();
+    ASSERT_EQ(laidOut.width(), 6075 / 15);
     click(w, "Command8");
     EXPECT_EQ(text(w, "Command8"), "Close Adder");
-    EXPECT_EQ(w->width() + border, 9800 / 15);
+    EXPECT_EQ(w->width(), (9800 - (6180 - 6075)) / 15);
     EXPECT_GT(w->width(), ui::child(w, "Command22")->geometry().right());
     click(w, "Command8");
     EXPECT_EQ(text(w, "Command8"), "Open Adder");
-    EXPECT_EQ(w->width() + border, 6180 / 15);
-    EXPECT_EQ(w->height(), height);
+    EXPECT_EQ(w->size(), laidOut);
+}
+
+// The form is the layout's, not the window's: maximised, the sizer stays maximised as its
+// adder opens and closes, and restored it is back at its laid-out size, fixed, with every
+// control on the window itself.
+TEST(PSizerAdder, AMaximisedSizerStaysMaximisedAndComesBackAsLaidOut) {
+    // A window system maximises only what its window manager lets it: tests/screens maximise
+    // through a window manager as a user does.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "no window manager to maximise a window of fixed size";
+    WindowRegistry::destroyAll();
+    frmPSizer* w = WindowRegistry::show<frmPSizer>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QSize laidOut = w->size();
+    w->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized() && w->size() != laidOut; }));
+    const QSize maximised = w->size();
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        mouse::click(w, "Command8");
+        EXPECT_EQ(text(w, "Command8"), caption);
+        EXPECT_TRUE(w->isMaximized()) << caption;
+        EXPECT_EQ(w->size(), maximised) << caption;
+    }
+    EXPECT_EQ(formSize(w), laidOut);
+    w->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !formScrollArea(w) && w->size() == laidOut; }))
+        << "restored at " << w->width() << "x" << w->height();
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->findChild<QWidget*>("Command1")->parentWidget(), w);
 }
 
 TEST(PSizerClear, SetsTheRunBackAndBlanksTheLog) {

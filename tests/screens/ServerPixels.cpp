@@ -1,0 +1,102 @@
+#include "ServerPixels.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace server {
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+std::optional<QString> run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString hex(WId id) {
+    return QStringLiteral("0x") + QString::number(quint64(id), 16);
+}
+
+// The whole numbers of a property as xprop prints it ("NAME(CARDINAL) = 0, 0, 640, 480").
+std::optional<QList<int>> cardinals(const QStringList& args) {
+    const std::optional<QString> out = run(QStringLiteral("xprop"), args);
+    if (!out) return std::nullopt;
+    const qsizetype eq = out->indexOf(QLatin1Char('='));
+    if (eq < 0) return std::nullopt; // "not found": the property is not set
+    QList<int> values;
+    for (const QString& part : out->mid(eq + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int v = part.trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+        values << v;
+    }
+    return values;
+}
+
+// A figure of xwininfo's report, such as "Absolute upper-left X:  312".
+std::optional<int> field(const QString& report, const char* name) {
+    const QRegularExpression re(QStringLiteral("^\\s*%1:\\s*(-?\\d+)\\s*$")
+                                    .arg(QRegularExpression::escape(QLatin1String(name))),
+                                QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(report);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toInt();
+}
+
+} // namespace
+
+std::optional<QRect> workArea() {
+    const auto v = cardinals({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (!v || v->size() < 4) return std::nullopt;
+    return QRect(v->at(0), v->at(1), v->at(2), v->at(3));
+}
+
+std::optional<QRect> frame(WId id) {
+    const auto extents =
+        cardinals({QStringLiteral("-id"), hex(id), QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!extents || extents->size() != 4) return std::nullopt;
+    const std::optional<QString> info =
+        run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(id)});
+    if (!info) return std::nullopt;
+    const auto x = field(*info, "Absolute upper-left X");
+    const auto y = field(*info, "Absolute upper-left Y");
+    const auto w = field(*info, "Width");
+    const auto h = field(*info, "Height");
+    if (!x || !y || !w || !h) return std::nullopt;
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    const int left = extents->at(0), right = extents->at(1), top = extents->at(2),
+              bottom = extents->at(3);
+    return QRect(*x - left, *y - top, *w + left + right, *h + top + bottom);
+}
+
+QStringList states(WId id) {
+    const std::optional<QString> out = run(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), hex(id), QStringLiteral("_NET_WM_STATE")});
+    if (!out) return {};
+    const qsizetype eq = out->indexOf(QLatin1Char('='));
+    if (eq < 0) return {};
+    QStringList names;
+    for (const QString& part : out->mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names << part.trimmed();
+    return names;
+}
+
+bool isMaximised(WId id) {
+    const QStringList s = states(id);
+    return s.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           s.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+bool setMaximised(WId id, bool maximised) {
+    const QString change = maximised ? QStringLiteral("add") : QStringLiteral("remove");
+    return run(QStringLiteral("wmctrl"),
+               {QStringLiteral("-i"), QStringLiteral("-r"), hex(id), QStringLiteral("-b"),
+                change + QStringLiteral(",maximized_vert,maximized_horz")})
+        .has_value();
+}
+
+} // namespace server

@@ -1,0 +1,33 @@
+#pragma once
+// The X server's own account of the screen and its windows, in its own pixels, read from
+// outside the program with the standard X tools (xwininfo, xprop), and the window manager
+// asked for a state as a desktop's controls ask it (wmctrl). Nothing here goes through Qt:
+// Qt's logical figures are rounded at a fractional scale, the server's are what the screen
+// shows.
+
+#include <QRect>
+#include <QStringList>
+#include <QWindow>
+
+#include <optional>
+
+namespace server {
+
+// The area the window manager leaves for windows (_NET_WORKAREA of the root window).
+std::optional<QRect> workArea();
+
+// The frame of the top-level window `id` as the server places it: the window's own place and
+// size with the frame's extents (_NET_FRAME_EXTENTS) around it. Empty while the window is
+// not framed.
+std::optional<QRect> frame(WId id);
+
+// The window manager's states of `id` (_NET_WM_STATE), as atom names.
+QStringList states(WId id);
+
+bool isMaximised(WId id);
+
+// Asks the window manager to maximise (or restore) `id` both ways, with the _NET_WM_STATE
+// message a desktop's maximise button or keyboard shortcut sends.
+bool setMaximised(WId id, bool maximised);
+
+} // namespace server
