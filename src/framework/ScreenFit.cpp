@@ -87,15 +87,15 @@ QSize roomIn(const QRect& area, const FrameMargins& m) {
     return {area.width() - m.left - m.right, area.height() - m.top - m.bottom};
 }
 
-// Where a logical pixel is a fraction of the screen's pixels, Qt asks the window system to size
-// a resizable window in steps of a rounded logical pixel: the size it gives may be a pixel short
-// of the one asked for, and show a scroll bar for it. A pixel more keeps a side of the form that
-// was to show whole in view.
 bool fractionalScale(const QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
     return ratio != std::floor(ratio);
 }
 
+// Where a logical pixel is a fraction of the screen's pixels, Qt asks the window system to size
+// a resizable window in steps of a rounded logical pixel: the size it gives may be a pixel short
+// of the one asked for, and show a scroll bar for it. A pixel more keeps a side of the form that
+// was to show whole in view.
 QSize fractionSlack(const QWidget* window) {
     return fractionalScale(window) ? QSize(1, 1) : QSize(0, 0);
 }
