@@ -390,7 +390,8 @@ class FrameWatch : public QObject {
 
 // Gives `window` a client of `client` for a form of `form`: the form as laid out where the two
 // are the same, else the form scrolled in that client. A window of fixed size that scrolls can
-// be resized by its user, from a small size up to its whole form, and maximised.
+// be resized by its user, from a small size up to its whole form (and a scroll bar's breadth
+// more each way), and maximised.
 void sizeWindow(QWidget* window, QSize form, QSize client) {
     window->setProperty(kForm, form);
     QScrollArea* area = formScrollArea(window);

@@ -37,7 +37,8 @@ QSize formSize(const QWidget* window);
 // Shows the form of `window` in a scroll area that fills a client area of `client`, and gives
 // the window that size: every control keeps its objectName, its place in the form, its
 // stacking, its tab order and the window's focus. A window of fixed size can then be resized
-// by its user, from a small size up to its whole form, and maximised.
+// by its user, from a small size up to its whole form (and a scroll bar's breadth more each
+// way), and maximised.
 void scrollForm(QWidget* window, QSize client);
 
 // The scroll area over the form of a window that could not fit its screen; nullptr where the
