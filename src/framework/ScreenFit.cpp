@@ -100,6 +100,13 @@ QSize fractionSlack(const QWidget* window) {
     return fractionalScale(window) ? QSize(1, 1) : QSize(0, 0);
 }
 
+// Whether the window has `size`, within the pixel a fractional scale rounds away.
+bool hasSize(const QWidget* window, QSize size) {
+    const QSize slack = fractionSlack(window);
+    return qAbs(window->width() - size.width()) <= slack.width() &&
+           qAbs(window->height() - size.height()) <= slack.height();
+}
+
 // The area a window's frame must lie in, in logical pixels. At a fractional scale the window
 // system draws in pixels of its own: the frame's margins, and the window's place and size, each
 // round to one side or the other of a logical pixel, so a frame that meets the edge of the
@@ -361,11 +368,8 @@ class FrameWatch : public QObject {
         if (isMaximised(window_)) return;
         const FrameMargins m = marginsOf(window_);
         if (!isFramed(m)) return; // not framed yet
-        // A size the user chose (within the pixel a fractional scale rounds away) is theirs.
-        const QSize slack = fractionSlack(window_);
-        if (qAbs(window_->width() - client_.width()) > slack.width() ||
-            qAbs(window_->height() - client_.height()) > slack.height())
-            return;
+        // A size the user chose is theirs.
+        if (!hasSize(window_, client_)) return;
         const bool first = !framed_;
         const bool changed = m != assumed_;
         framed_ = true;
@@ -388,23 +392,12 @@ class FrameWatch : public QObject {
     bool framed_ = false;
 };
 
-// Gives `window` a client of `client` for a form of `form`: the form as laid out where the two
-// are the same, else the form scrolled in that client. A window of fixed size that scrolls can
-// be resized by its user, from a small size up to its whole form (and a scroll bar's breadth
-// more each way), and maximised.
-void sizeWindow(QWidget* window, QSize form, QSize client) {
-    window->setProperty(kForm, form);
-    QScrollArea* area = formScrollArea(window);
-    if (client == form) {
-        if (area) dropFormArea(window, area);
-        if (laidOutFixed(window)) {
-            setFlags(window, laidOutFlags(window));
-            window->setFixedSize(form);
-        }
-        window->resize(form);
-        return;
-    }
+// Shows the form, of `form`, scrolled in a client of `client`. A window of fixed size that
+// scrolls can be resized by its user, from a small size up to its whole form (and a scroll
+// bar's breadth more each way), and maximised; never below `client`'s size, nor above it.
+void scrollIn(QWidget* window, QSize form, QSize client) {
     rememberLaidOut(window);
+    QScrollArea* area = formScrollArea(window);
     if (area)
         area->widget()->setFixedSize(form);
     else
@@ -416,9 +409,25 @@ void sizeWindow(QWidget* window, QSize form, QSize client) {
         window->setMinimumSize(kSmallestClient.boundedTo(client));
         window->setMaximumSize(scrolledMost(window, form).expandedTo(client));
     }
-    window->resize(client);
     // A hidden window's resize reaches the filter only when it is shown.
     area->setGeometry(QRect(QPoint(0, 0), client));
+}
+
+// Gives `window` a client of `client` for a form of `form`: the form as laid out where the two
+// are the same, else the form scrolled in that client.
+void sizeWindow(QWidget* window, QSize form, QSize client) {
+    window->setProperty(kForm, form);
+    if (client == form) {
+        if (QScrollArea* area = formScrollArea(window)) dropFormArea(window, area);
+        if (laidOutFixed(window)) {
+            setFlags(window, laidOutFlags(window));
+            window->setFixedSize(form);
+        }
+        window->resize(form);
+        return;
+    }
+    scrollIn(window, form, client);
+    window->resize(client);
 }
 
 // The form of a maximised window changes inside it: the window keeps the place and size the
@@ -428,19 +437,7 @@ void sizeWindow(QWidget* window, QSize form, QSize client) {
 void sizeMaximised(QWidget* window, QSize form) {
     window->setProperty(kForm, form);
     window->setProperty(kRefitOnRestore, true);
-    rememberLaidOut(window);
-    if (QScrollArea* area = formScrollArea(window)) {
-        area->widget()->setFixedSize(form);
-    } else {
-        area = makeFormArea(window, form);
-        area->setGeometry(window->rect());
-    }
-    if (laidOutFixed(window)) {
-        const Qt::WindowFlags flags = laidOutFlags(window);
-        if (flags & Qt::CustomizeWindowHint) setFlags(window, flags | Qt::WindowMaximizeButtonHint);
-        window->setMinimumSize(kSmallestClient.boundedTo(window->size()));
-        window->setMaximumSize(scrolledMost(window, form).expandedTo(window->size()));
-    }
+    scrollIn(window, form, window->size());
 }
 
 // Fits a window already placed for a form of `form`: its frame stays where it is unless it
@@ -518,10 +515,7 @@ class FormKeeper : public QObject {
             !laidOutFixed(window_))
             return;
         const QSize form = formSize(window_);
-        const QSize slack = fractionSlack(window_);
-        if (qAbs(window_->width() - form.width()) <= slack.width() &&
-            qAbs(window_->height() - form.height()) <= slack.height())
-            return;
+        if (hasSize(window_, form)) return;
         if (!since_.isValid() || since_.elapsed() > kTriesWindowMs) {
             since_.start();
             tries_ = 0;

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -65,6 +64,26 @@ bool framed(const QWidget* window) {
 int roundingSlack(const QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
     return ratio == std::floor(ratio) ? 0 : 1;
+}
+
+// Whether the window has `size`, within that rounding.
+bool nearSize(const QWidget* window, QSize size) {
+    const int slack = roundingSlack(window);
+    return qAbs(window->width() - size.width()) <= slack &&
+           qAbs(window->height() - size.height()) <= slack;
+}
+
+std::string sizeText(QSize size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+// The room for a window's client on the screen, within the frame the window system draws;
+// with `inset` pixels of the area kept free each way.
+QSize roomFor(const QWidget* window, int inset = 0) {
+    const QRect area = availableArea(window);
+    const QMargins m = window->windowHandle()->frameMargins();
+    return {area.width() - inset - m.left() - m.right(),
+            area.height() - inset - m.top() - m.bottom()};
 }
 
 // Frames measured in the server's pixels in this run, and how many of them lay outside the
@@ -134,14 +153,12 @@ void expectWhollyOnScreen(QWidget* window) {
 
 // The scroll area is there exactly when the form as laid out could not fit.
 void expectScrollOnlyWhenNeeded(QWidget* window) {
-    const QRect area = availableArea(window);
-    const QMargins m = window->windowHandle()->frameMargins();
     const QScrollArea* scroll = formScrollArea(window);
     const QSize form = scroll ? scroll->widget()->size() : window->size();
     // At a fractional scale the fit keeps a logical pixel free of each edge of the area.
-    const int inset = 2 * roundingSlack(window);
-    const int roomWidth = area.width() - inset - m.left() - m.right();
-    const int roomHeight = area.height() - inset - m.top() - m.bottom();
+    const QSize room = roomFor(window, 2 * roundingSlack(window));
+    const int roomWidth = room.width();
+    const int roomHeight = room.height();
     const bool fits = form.width() <= roomWidth && form.height() <= roomHeight;
     EXPECT_EQ(scroll == nullptr, fits)
         << nameOf(window) << " form " << form.width() << "x" << form.height();
@@ -209,15 +226,6 @@ void scrollIntoViewAndClick(QWidget* window, QWidget* control) {
     mouse::clickAt(window, pos);
 }
 
-// The X server's own pointer and window manager, driven from outside the program as a user's
-// hand would: `xdotool` moves the pointer and clicks, or asks the window manager for a size.
-bool xdotool(const QStringList& args) {
-    QProcess xdo;
-    xdo.start(QStringLiteral("xdotool"), args);
-    return xdo.waitForFinished(kWaitMs) && xdo.exitStatus() == QProcess::NormalExit &&
-           xdo.exitCode() == 0;
-}
-
 // A point of the program (logical, global) in the server's pixels.
 QPoint devicePoint(const QWidget* window, QPointF global) {
     return (global * window->devicePixelRatio()).toPoint();
@@ -239,7 +247,7 @@ void realClick(QWidget* window, QWidget* control) {
              << "--sync" << QString::number(at.x()) << QString::number(at.y());
     args << "click"
          << "1";
-    ASSERT_TRUE(xdotool(args)) << "xdotool could not click";
+    ASSERT_TRUE(server::xdotool(args)) << "xdotool could not click";
     pointer = at;
 }
 
@@ -256,8 +264,8 @@ void realClick(QWidget* window, const char* name) {
 // Asks the window manager for a client area of `size`, as a user dragging its edge would.
 void resizeByWindowManager(QWidget* window, QSize size) {
     const QPoint device = devicePoint(window, QPointF(size.width(), size.height()));
-    ASSERT_TRUE(xdotool({"windowsize", QString::number(window->winId()),
-                         QString::number(device.x()), QString::number(device.y())}));
+    ASSERT_TRUE(server::xdotool({"windowsize", QString::number(window->winId()),
+                                 QString::number(device.x()), QString::number(device.y())}));
 }
 
 // Waits for a window's frame to settle after the window manager has had its say.
@@ -461,8 +469,7 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
         expectScrollOnlyWhenNeeded(sizer);
         EXPECT_EQ(formSize(sizer), QSize(adderFormWidth(twips), closed.height()));
         if (!formScrollArea(sizer)) {
-            EXPECT_NEAR(sizer->width(), formSize(sizer).width(), slack);
-            EXPECT_NEAR(sizer->height(), formSize(sizer).height(), slack);
+            EXPECT_TRUE(nearSize(sizer, formSize(sizer))) << sizeText(sizer->size());
             EXPECT_NEAR(frameOf(sizer).width(), adderFormWidth(twips) + border, slack);
         }
     };
@@ -532,19 +539,14 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
 
     const QSize small(300, 200);
     resizeByWindowManager(window, small);
-    const int slack = roundingSlack(window);
-    auto near = [&](QSize size) {
-        return qAbs(window->width() - size.width()) <= slack &&
-               qAbs(window->height() - size.height()) <= slack;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return near(small); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nearSize(window, small); }, kWaitMs))
         << "the window manager left it at " << window->width() << "x" << window->height();
     settle(window);
     EXPECT_EQ(scroll->size(), window->size());
     const QSize smallView = shown();
 
     window->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !near(small); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nearSize(window, small); }, kWaitMs));
     settle(window);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_GT(shown().width(), smallView.width());
@@ -619,8 +621,7 @@ TEST(Screen, AResizeAnsweredLateLeavesTheSizersFormAsLaidOut) {
         expectWhollyOnScreen(sizer);
         EXPECT_EQ(formSize(sizer), laidOut);
         if (!formScrollArea(sizer)) {
-            EXPECT_NEAR(sizer->width(), laidOut.width(), roundingSlack(sizer));
-            EXPECT_NEAR(sizer->height(), laidOut.height(), roundingSlack(sizer));
+            EXPECT_TRUE(nearSize(sizer, laidOut)) << sizeText(sizer->size());
         }
         expectEveryControlReachable(sizer);
         if (::testing::Test::HasFatalFailure()) return;
@@ -673,8 +674,7 @@ TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
     expectWhollyOnScreen(sizer);
     expectScrollOnlyWhenNeeded(sizer);
     if (!formScrollArea(sizer)) {
-        EXPECT_NEAR(sizer->width(), formSize(sizer).width(), roundingSlack(sizer));
-        EXPECT_NEAR(sizer->height(), formSize(sizer).height(), roundingSlack(sizer));
+        EXPECT_TRUE(nearSize(sizer, formSize(sizer))) << sizeText(sizer->size());
     }
     expectEveryControlReachable(sizer);
     sizer->close();
@@ -691,14 +691,7 @@ int expectOneBarAtEachLimit(QWidget* window) {
     const QSize form = formSize(window);
     const QSize most = window->maximumSize();
     const QSize least = window->minimumSize();
-    const QMargins m = window->windowHandle()->frameMargins();
-    const QRect area = availableArea(window);
-    const QSize room(area.width() - m.left() - m.right(), area.height() - m.top() - m.bottom());
-    const int slack = roundingSlack(window);
-    auto near = [&](QSize size) {
-        return qAbs(window->width() - size.width()) <= slack &&
-               qAbs(window->height() - size.height()) <= slack;
-    };
+    const QSize room = roomFor(window);
     int tried = 0;
     for (const bool widest : {true, false}) {
         SCOPED_TRACE(nameOf(window) + (widest ? " widest" : " tallest"));
@@ -709,7 +702,7 @@ int expectOneBarAtEachLimit(QWidget* window) {
         ++tried;
         resizeByWindowManager(window, asked);
         if (::testing::Test::HasFatalFailure()) return tried;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return near(asked); }, kWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return nearSize(window, asked); }, kWaitMs))
             << "the window manager left it at " << window->width() << "x" << window->height();
         settle(window);
         const QScrollBar* along =
@@ -753,8 +746,8 @@ TEST(Screen, TheAdderLeavesTheFocusAndTheTypedRateAlone) {
     realClick(sizer, combo);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }, kWaitMs));
-    ASSERT_TRUE(xdotool({"key", "--clearmodifiers", "ctrl+a"}));
-    ASSERT_TRUE(xdotool({"type", "--clearmodifiers", "3"}));
+    ASSERT_TRUE(server::xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+    ASSERT_TRUE(server::xdotool({"type", "--clearmodifiers", "3"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->currentText() == "3"; }, kWaitMs));
     const int index = combo->currentIndex();
     ASSERT_NE(combo->itemText(index), "3");

@@ -99,4 +99,8 @@ bool setMaximised(WId id, bool maximised) {
         .has_value();
 }
 
+bool xdotool(const QStringList& args) {
+    return run(QStringLiteral("xdotool"), args).has_value();
+}
+
 } // namespace server

@@ -1,7 +1,8 @@
 #pragma once
 // The X server's own account of the screen and its windows, in its own pixels, read from
-// outside the program with the standard X tools (xwininfo, xprop), and the window manager
-// asked for a state as a desktop's controls ask it (wmctrl). Nothing here goes through Qt:
+// outside the program with the standard X tools (xwininfo, xprop); the window manager asked
+// for a state as a desktop's controls ask it (wmctrl), and the server's pointer and keyboard
+// driven as a user's hand drives them (xdotool). Nothing here goes through Qt:
 // Qt's logical figures are rounded at a fractional scale, the server's are what the screen
 // shows.
 
@@ -29,5 +30,9 @@ bool isMaximised(WId id);
 // Asks the window manager to maximise (or restore) `id` both ways, with the _NET_WM_STATE
 // message a desktop's maximise button or keyboard shortcut sends.
 bool setMaximised(WId id, bool maximised);
+
+// Drives the server's own pointer and keyboard, or asks the window manager for a size, with
+// `xdotool` and its arguments; true where it did so.
+bool xdotool(const QStringList& args);
 
 } // namespace server
