@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,6 +36,9 @@ enum Centred { NotCentred = 0, FrameCentred = 1, ClientCentred = 2 };
 // moved is never moved back.
 constexpr int kFrameWaitMs = 5000;
 constexpr int kFramePollMs = 100;
+// How long a window that changed kind (fixed or resizable) may still show the frame of its
+// former kind before that is taken as the frame the window system draws around its new kind.
+constexpr int kReframeMs = 1000;
 
 // The smallest client a user can make a scrolled window: a few controls and both scroll bars.
 constexpr QSize kSmallestClient(160, 120);
@@ -56,6 +61,15 @@ struct FrameMargins {
 
 bool isFixedSize(const QWidget* window) {
     return window->minimumSize() == window->maximumSize();
+}
+
+// Set by the fit: whether the window is of fixed size, as the fit made it; its limits may for a
+// while hold another size too, until the window system has answered a request for a new size.
+constexpr const char* kFixedKind = "screenFitFixedKind";
+
+bool isFixedKind(const QWidget* window) {
+    const QVariant fixed = window->property(kFixedKind);
+    return fixed.isValid() ? fixed.toBool() : isFixedSize(window);
 }
 
 // The frame the window system draws around a window now. Asked of the window itself: a frame
@@ -146,11 +160,42 @@ QRect movedInside(QRect frame, const QRect& area) {
     return frame;
 }
 
-// The frame the window system is expected to draw around `window`: that of a framed window of
-// the program already on the screen (the same window system draws them all alike), else a
-// title bar's height as the style gives it.
-FrameMargins expectedFrame(const QWidget* window) {
+// The frames the window system has drawn around the program's windows, by kind: a window
+// manager may frame a window its user can resize otherwise than one of fixed size (openbox adds
+// a grip along its bottom). A window about to change kind is planned with the frame last seen on
+// a window of its new kind, so that its new size and place are right from the first request.
+struct SeenFrames {
+    std::optional<FrameMargins> fixed;
+    std::optional<FrameMargins> resizable;
+};
+
+SeenFrames& seenFrames() {
+    static SeenFrames seen;
+    return seen;
+}
+
+std::optional<FrameMargins>& seenFrame(bool fixed) {
+    return fixed ? seenFrames().fixed : seenFrames().resizable;
+}
+
+// Records the frame drawn around `window` as the frame of its kind. A maximised window's frame
+// is the window system's own business (openbox drops its borders).
+void noteFrame(const QWidget* window, const FrameMargins& m) {
+    if (hasFrame(window) && isFramed(m) && !(window->windowState() & Qt::WindowMaximized))
+        seenFrame(isFixedKind(window)) = m;
+}
+
+// The frame the window system is expected to draw around `window` once it is of fixed size, or
+// resizable (`fixed`): its own where it is of that kind and framed already, else the last seen
+// on a window of that kind, else its own, else that of any framed window of the program on
+// the screen (the same window system draws them all alike), else a title bar's height as the
+// style gives it.
+FrameMargins plannedFrame(const QWidget* window, bool fixed) {
     if (!hasFrame(window)) return {};
+    const FrameMargins own = window->isVisible() ? marginsOf(window) : FrameMargins{};
+    if (isFramed(own) && isFixedKind(window) == fixed) return own;
+    if (const std::optional<FrameMargins>& seen = seenFrame(fixed)) return *seen;
+    if (isFramed(own)) return own;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (w == window || !w->isVisible() || !hasFrame(w)) continue;
         const FrameMargins m = marginsOf(w);
@@ -164,10 +209,19 @@ FrameMargins expectedFrame(const QWidget* window) {
     return {border, title + border, border, border};
 }
 
-// The frame around the window: the one the window system drew, once it has.
+// Whether a frame the window system drew around a window of the program is known.
+bool frameSeen(const QWidget* window) {
+    if (!hasFrame(window)) return false;
+    if (seenFrames().fixed || seenFrames().resizable) return true;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && hasFrame(w) && marginsOf(w).top > 0) return true;
+    return false;
+}
+
+// The frame around the window now: the one the window system drew, once it has.
 FrameMargins frameOf(const QWidget* window) {
     const FrameMargins m = marginsOf(window);
-    return isFramed(m) ? m : expectedFrame(window);
+    return isFramed(m) ? m : plannedFrame(window, isFixedKind(window));
 }
 
 void rememberLaidOut(QWidget* window) {
@@ -278,6 +332,9 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
     // The form lies on the window first, so moving the controls onto it keeps them in the same
     // window, and so in the window's tab order.
     area->setWidget(sheet);
+    // In a window larger than the form, the form stands in the middle of it, the window's
+    // background around it, as a dialog stands on its screen.
+    area->setAlignment(Qt::AlignCenter);
     // The window's own background (its palette or style sheet) shows through, as before.
     sheet->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
@@ -303,13 +360,76 @@ bool isMaximised(const QWidget* window) {
     return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
-// The largest client a scrolled window may have: its whole form, and a scroll bar's breadth
-// more each way, so that where the form scrolls one way the window can show the whole of the
-// other side beside that bar, with no second bar to scroll the bar's own breadth.
-QSize scrolledMost(const QWidget* window, QSize form) {
-    const int bar = barBreadth(window);
-    return form + QSize(bar, bar);
+// Set while the fit shows the window's form as laid out: its form fits the screen, and the
+// window is held to the form's size.
+constexpr const char* kAsLaidOut = "screenFitAsLaidOut";
+
+bool fittedAsLaidOut(const QWidget* window) {
+    return window->property(kAsLaidOut).toBool();
 }
+
+// A window's least and largest client size.
+struct Limits {
+    QSize least;
+    QSize most;
+};
+
+// Gives a window its own limits once the window system has answered the request for its new
+// size: a window manager reads a window's limits when it learns they changed, which may be after
+// the program has sent its request, and limits its present size lies outside would have it
+// resize the window in place (xfwm4 and openbox do) before the request moves it. Until then the
+// window keeps limits that hold both its old size and its new. An answer that does not come is
+// waited for a while only.
+class LimitsOnAnswer : public QObject {
+  public:
+    static void set(QWidget* window, const Limits& limits, QSize client) {
+        auto* pending = dynamic_cast<LimitsOnAnswer*>(
+            window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        if (!pending) pending = new LimitsOnAnswer(window);
+        pending->limits_ = limits;
+        pending->client_ = client;
+        pending->timer_.start(kAnswerWaitMs);
+    }
+
+    static bool pending(const QWidget* window) {
+        return window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly) != nullptr;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window system's account of the window's place and size reaches its QWindow.
+        if (watched == window_->windowHandle() &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+            hasSize(window_, client_))
+            QTimer::singleShot(0, this, [this] { apply(); });
+        return false;
+    }
+
+  private:
+    static constexpr QLatin1StringView kName{"screenFitLimitsOnAnswer"};
+    static constexpr int kAnswerWaitMs = 2000;
+
+    explicit LimitsOnAnswer(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kName);
+        if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { apply(); });
+    }
+
+    void apply() {
+        if (applied_) return;
+        applied_ = true;
+        setObjectName(QString());
+        window_->setMinimumSize(limits_.least);
+        window_->setMaximumSize(limits_.most);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    Limits limits_;
+    QSize client_;
+    QTimer timer_;
+    bool applied_ = false;
+};
 
 void refit(QWidget* window, QSize form);
 
@@ -321,13 +441,17 @@ void refit(QWidget* window, QSize form);
 // its fit gave it.
 class FrameWatch : public QObject {
   public:
-    // `margins`: the frame the window's fit took for granted; `client`: the size it gave.
-    static void watch(QWidget* window, const FrameMargins& margins, QSize client) {
+    // `margins`: the frame the window's fit took for granted; `client`: the size it gave;
+    // `before`: the frame the window had until then, where it was framed.
+    static void watch(QWidget* window, const FrameMargins& margins, QSize client,
+                      const FrameMargins& before = {}) {
         auto* watch = dynamic_cast<FrameWatch*>(
             window->findChild<QObject*>(kWatchName, Qt::FindDirectChildrenOnly));
         if (!watch) watch = new FrameWatch(window);
         watch->assumed_ = margins;
+        watch->before_ = before;
         watch->client_ = client;
+        watch->since_.start();
         watch->timer_.start(kFrameWaitMs);
     }
 
@@ -370,6 +494,12 @@ class FrameWatch : public QObject {
         if (!isFramed(m)) return; // not framed yet
         // A size the user chose is theirs.
         if (!hasSize(window_, client_)) return;
+        // The window system has not yet answered the request for it; nor framed it anew.
+        if (LimitsOnAnswer::pending(window_)) return;
+        // The frame of the window's former kind, where it changed kind, is the one the window
+        // system has not yet drawn anew: neither the frame of its new kind, nor a change.
+        if (m != assumed_ && m == before_ && since_.elapsed() < kReframeMs) return;
+        noteFrame(window_, m);
         const bool first = !framed_;
         const bool changed = m != assumed_;
         framed_ = true;
@@ -388,61 +518,131 @@ class FrameWatch : public QObject {
     QTimer timer_;
     QTimer poll_;
     FrameMargins assumed_;
+    FrameMargins before_;
+    QElapsedTimer since_;
     QSize client_;
     bool framed_ = false;
 };
 
-// Shows the form, of `form`, scrolled in a client of `client`. A window of fixed size that
-// scrolls can be resized by its user, from a small size up to its whole form (and a scroll
-// bar's breadth more each way), and maximised; never below `client`'s size, nor above it.
-void scrollIn(QWidget* window, QSize form, QSize client) {
-    rememberLaidOut(window);
+// Shows the form, of `form`, in a scroll area over a client of `client`; the window's limits
+// and buttons are left to its caller.
+void showScrolled(QWidget* window, QSize form, QSize client) {
     QScrollArea* area = formScrollArea(window);
     if (area)
         area->widget()->setFixedSize(form);
     else
         area = makeFormArea(window, form);
-    if (laidOutFixed(window)) {
-        const Qt::WindowFlags flags = laidOutFlags(window);
-        // A window that names its buttons gets a maximise button; any other has one.
-        if (flags & Qt::CustomizeWindowHint) setFlags(window, flags | Qt::WindowMaximizeButtonHint);
-        window->setMinimumSize(kSmallestClient.boundedTo(client));
-        window->setMaximumSize(scrolledMost(window, form).expandedTo(client));
-    }
     // A hidden window's resize reaches the filter only when it is shown.
     area->setGeometry(QRect(QPoint(0, 0), client));
 }
 
-// Gives `window` a client of `client` for a form of `form`: the form as laid out where the two
-// are the same, else the form scrolled in that client.
-void sizeWindow(QWidget* window, QSize form, QSize client) {
+// The largest client a scrolled window may have: its whole form, and a scroll bar's breadth
+// more each way, so that where the form scrolls one way the window can show the whole of the
+// other side beside that bar; and never less than the whole desktop (every screen together)
+// with that breadth more, as a window manager may refuse to maximise a window whose maximum
+// lies below its work area (xfwm4 does), and one with no maximum at all is taken by some as
+// wishing to be as large as X allows (fluxbox, at a fractional scale, where Qt's "no maximum"
+// reaches it as a very large one).
+QSize scrolledMost(const QWidget* window, QSize form) {
+    const int bar = barBreadth(window);
+    const QScreen* screen = screenOf(window);
+    const QSize desktop = screen ? screen->virtualSize() : QSize(0, 0);
+    return (form + QSize(bar, bar)).expandedTo(desktop + QSize(bar, bar));
+}
+
+// The limits a window of fixed layout gets for a client of `client` over a form of `form`:
+// fixed at the form where it shows as laid out; else its user's to resize, from a small size
+// (never above `client`) up to its largest.
+Limits limitsFor(const QWidget* window, QSize form, QSize client) {
+    if (client == form) return {form, form};
+    return {kSmallestClient.boundedTo(client), scrolledMost(window, form).expandedTo(client)};
+}
+
+// Gives `window` its limits and a client of `client`, at `place` where it is given (the client's
+// top left, global): the size and place reach the window system as one request. Limits that
+// hold both the old size and the new are set first, as a limit the window's size lies outside
+// would have Qt resize it on the spot, in a request of its own; a window on the screen gets its
+// own limits once the window system has answered, any other at once.
+void applyGeometry(QWidget* window, const Limits& limits, QSize client,
+                   std::optional<QPoint> place) {
+    window->setProperty(kFixedKind, limits.least == limits.most);
+    window->setMinimumSize(limits.least.boundedTo(window->size()).boundedTo(client));
+    window->setMaximumSize(limits.most.expandedTo(window->size()).expandedTo(client));
+    if (place)
+        window->setGeometry(QRect(*place, client));
+    else
+        window->resize(client);
+    if (window->isVisible() && window->windowHandle()) {
+        LimitsOnAnswer::set(window, limits, client);
+    } else {
+        window->setMinimumSize(limits.least);
+        window->setMaximumSize(limits.most);
+    }
+}
+
+// Gives `window` a client of `client` for a form of `form`, at `place` where it is given (the
+// client's top left): the form as laid out where the two are the same, else the form scrolled
+// in that client. A window of fixed layout whose form scrolls is its user's to resize and
+// maximise: it gets a maximise button where it names its buttons (any other has one).
+void sizeWindow(QWidget* window, QSize form, QSize client, std::optional<QPoint> place = {}) {
+    rememberLaidOut(window);
     window->setProperty(kForm, form);
-    if (client == form) {
+    const bool asLaidOut = client == form;
+    window->setProperty(kAsLaidOut, asLaidOut);
+    if (asLaidOut) {
         if (QScrollArea* area = formScrollArea(window)) dropFormArea(window, area);
-        if (laidOutFixed(window)) {
-            setFlags(window, laidOutFlags(window));
-            window->setFixedSize(form);
-        }
-        window->resize(form);
+    } else {
+        showScrolled(window, form, client);
+    }
+    if (!laidOutFixed(window)) {
+        if (place)
+            window->setGeometry(QRect(*place, client));
+        else
+            window->resize(client);
         return;
     }
-    scrollIn(window, form, client);
-    window->resize(client);
+    const Qt::WindowFlags flags = laidOutFlags(window);
+    if (asLaidOut)
+        setFlags(window, flags);
+    else if (flags & Qt::CustomizeWindowHint)
+        setFlags(window, flags | Qt::WindowMaximizeButtonHint);
+    applyGeometry(window, limitsFor(window, form, client), client, place);
 }
 
 // The form of a maximised window changes inside it: the window keeps the place and size the
 // window system gave it (a resize would take it out of its maximised state, and restoring it
-// could not give back its place), and the form scrolls in it. Its limits follow the new form,
-// but never below the size it has now, which would shrink it. Restored, it is fitted again.
+// could not give back its place), and the form scrolls in it. Restored, it is fitted again.
 void sizeMaximised(QWidget* window, QSize form) {
     window->setProperty(kForm, form);
     window->setProperty(kRefitOnRestore, true);
-    scrollIn(window, form, window->size());
+    window->setProperty(kAsLaidOut, false);
+    showScrolled(window, form, window->size());
+    if (laidOutFixed(window)) {
+        if (laidOutFlags(window) & Qt::CustomizeWindowHint)
+            setFlags(window, laidOutFlags(window) | Qt::WindowMaximizeButtonHint);
+        // Limits its size lies within: setting them resizes nothing.
+        window->setMinimumSize(kSmallestClient.boundedTo(window->size()));
+        window->setMaximumSize(scrolledMost(window, form).expandedTo(window->size()));
+    }
+}
+
+// The client a window gets for a form of `form` in `area`, with the frame it will then have:
+// the frame of a window of fixed size where the form shows as laid out in a window of fixed
+// layout, else of a resizable one.
+std::pair<QSize, FrameMargins> plannedClient(const QWidget* window, QSize form, const QRect& area) {
+    const int bar = barBreadth(window);
+    if (laidOutFixed(window)) {
+        const FrameMargins fixed = plannedFrame(window, true);
+        const QSize client = fittedClient(form, roomIn(area, fixed), bar);
+        if (client == form) return {client, fixed};
+    }
+    const FrameMargins m = plannedFrame(window, false);
+    return {fittedClient(form, roomIn(area, m), bar), m};
 }
 
 // Fits a window already placed for a form of `form`: its frame stays where it is unless it
-// would run past the available area, when it is moved the least way inside. A maximised
-// window stays maximised.
+// would run past the available area, when it is moved the least way inside, in the same request
+// as its new size. A maximised window stays maximised.
 void refit(QWidget* window, QSize form) {
     if (window->isVisible() && isMaximised(window)) {
         sizeMaximised(window, form);
@@ -454,22 +654,32 @@ void refit(QWidget* window, QSize form) {
         return;
     }
     const QRect area = usableArea(window, screen);
-    const FrameMargins m = frameOf(window);
-    const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
-    const QPoint topLeft = frameRect(window, m).topLeft();
-    if (hasFrame(window) && window->isVisible()) FrameWatch::watch(window, m, client);
-    sizeWindow(window, form, client);
-    const QRect frame(topLeft, grown(client, m));
-    if (!area.contains(frame)) window->move(movedInside(frame, area).topLeft());
+    const auto [client, m] = plannedClient(window, form, area);
+    // Where its frame is now, with the frame it has now.
+    const QPoint topLeft = frameRect(window, frameOf(window)).topLeft();
+    QRect frame(topLeft, grown(client, m));
+    const bool outside = !area.contains(frame);
+    if (outside) frame = movedInside(frame, area);
+    if (hasFrame(window) && window->isVisible())
+        FrameWatch::watch(window, m, client, marginsOf(window));
+    // A window on the screen states its place with its size, so a window manager that takes
+    // them one by one never shows it at its new size in its old place.
+    std::optional<QPoint> place;
+    if (outside || window->isVisible()) place = frame.topLeft() + QPoint(m.left, m.top);
+    sizeWindow(window, form, client, place);
 }
 
 // Keeps a fitted window to its form for as long as it lives, against what reaches it from
 // outside the program:
-// - a window that shows its form as laid out is that size: a late answer of the window
-//   system to an earlier request (a size its user asked for while the form scrolled) is
-//   undone, so that no part of the form is cut off out of reach;
+// - a window whose form fits its screen shows it as laid out at the form's size. Given another
+//   size (a window manager or a tool that sizes a window of fixed size, a late answer to a size
+//   its user asked for while the form scrolled), it shows the form scrolled in that size at
+//   once, so that no control is ever out of reach, and once the sizes stop coming asks for the
+//   form's size back, a few times at most, so that a window system that will not have it is
+//   not asked without end. Back at the form's size, it shows the form as laid out again;
 // - a window whose form changed while it was maximised is fitted to that form when restored.
-// A scrolled window's size is its user's, and is left alone.
+// A window whose form scrolls because the screen is too small is its user's to size, and is
+// left alone.
 class FormKeeper : public QObject {
   public:
     static void keep(QWidget* window) {
@@ -479,7 +689,16 @@ class FormKeeper : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_) return false;
-        if (event->type() == QEvent::Resize && !pending_) {
+        if (event->type() == QEvent::WindowStateChange && !isMaximised(window_) &&
+            window_->property(kRefitOnRestore).toBool()) {
+            window_->setProperty(kRefitOnRestore, QVariant());
+            QTimer::singleShot(0, this, [this] {
+                if (window_->isVisible() && !isMaximised(window_))
+                    refit(window_, formSize(window_));
+            });
+        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                    event->type() == QEvent::WindowStateChange) &&
+                   !pending_) {
             // Once the events at hand are through: the window system's next answer may already
             // be among them.
             pending_ = true;
@@ -487,47 +706,55 @@ class FormKeeper : public QObject {
                 pending_ = false;
                 holdToForm();
             });
-        } else if (event->type() == QEvent::WindowStateChange && !isMaximised(window_) &&
-                   window_->property(kRefitOnRestore).toBool()) {
-            window_->setProperty(kRefitOnRestore, QVariant());
-            QTimer::singleShot(0, this, [this] {
-                if (window_->isVisible() && !isMaximised(window_))
-                    refit(window_, formSize(window_));
-            });
         }
         return false;
     }
 
   private:
-    // How often within a while the window is sized back to its form: a window system that will
-    // not have that size is not asked without end.
+    // How long the window system's sizes must have stopped before the form's size is asked
+    // back, and how often that is done before the size given is left as it is: each ask is
+    // answered with one size at most, so the exchange ends.
+    static constexpr int kQuietMs = 250;
     static constexpr int kMostTries = 3;
-    static constexpr int kTriesWindowMs = 2000;
     static constexpr QLatin1StringView kKeeperName{"screenFitFormKeeper"};
 
     explicit FormKeeper(QWidget* window) : QObject(window), window_(window) {
         setObjectName(kKeeperName);
         window->installEventFilter(this);
+        quiet_.setSingleShot(true);
+        connect(&quiet_, &QTimer::timeout, this, [this] {
+            if (!kept() || hasSize(window_, formSize(window_))) return;
+            ++tries_;
+            refit(window_, formSize(window_));
+        });
+    }
+
+    bool kept() const {
+        return window_->isVisible() && !isMaximised(window_) && laidOutFixed(window_) &&
+               fittedAsLaidOut(window_);
     }
 
     void holdToForm() {
-        if (!window_->isVisible() || isMaximised(window_) || formScrollArea(window_) ||
-            !laidOutFixed(window_))
+        if (!kept()) {
+            quiet_.stop();
             return;
-        const QSize form = formSize(window_);
-        if (hasSize(window_, form)) return;
-        if (!since_.isValid() || since_.elapsed() > kTriesWindowMs) {
-            since_.start();
-            tries_ = 0;
         }
-        if (++tries_ > kMostTries) return;
-        window_->resize(form);
+        const QSize form = formSize(window_);
+        if (hasSize(window_, form)) {
+            tries_ = 0;
+            quiet_.stop();
+            if (QScrollArea* area = formScrollArea(window_)) dropFormArea(window_, area);
+            return;
+        }
+        // Every control in reach in the size given, with the window's limits still its form's.
+        showScrolled(window_, form, window_->size());
+        if (tries_ < kMostTries) quiet_.start(kQuietMs);
     }
 
     QWidget* window_;
+    QTimer quiet_;
     bool pending_ = false;
     int tries_ = 0;
-    QElapsedTimer since_;
 };
 
 } // namespace
@@ -551,9 +778,8 @@ void fitOnScreen(QWidget* window) {
     const QScreen* screen = screenOf(window);
     if (!screen) return;
     const QRect area = usableArea(window, screen);
-    const FrameMargins m = expectedFrame(window);
     const QSize form = formSize(window);
-    const QSize client = fittedClient(form, roomIn(area, m), barBreadth(window));
+    const auto [client, m] = plannedClient(window, form, area);
     if (hasFrame(window)) FrameWatch::watch(window, m, client);
     sizeWindow(window, form, client);
 
@@ -562,9 +788,20 @@ void fitOnScreen(QWidget* window) {
     QPoint frameTopLeft = window->pos();
     if (centred == ClientCentred) frameTopLeft -= QPoint(m.left, m.top);
     QRect frame(frameTopLeft, grown(client, m));
-    if (area.contains(frame)) return;
-    if (centred != NotCentred && client != form) frame.moveCenter(area.center());
-    window->move(movedInside(frame, area).topLeft());
+    const bool inside = area.contains(frame);
+    if (!inside) {
+        if (centred != NotCentred && client != form) frame.moveCenter(area.center());
+        frame = movedInside(frame, area);
+    }
+    // Placed by its client area where the frame around it is known, as every later change of its
+    // place and size is: the window system takes the place of a frame (north-west gravity)
+    // otherwise than that of a client area (static gravity), and a window manager that sees a
+    // window change from one to the other moves its frame by the frame's own breadth (openbox
+    // does) until the next request. Where no frame has been seen yet, by its frame.
+    if (frameSeen(window))
+        window->setGeometry(QRect(frame.topLeft() + QPoint(m.left, m.top), client));
+    else if (!inside)
+        window->move(frame.topLeft());
 }
 
 void resizeForm(QWidget* window, QSize form) {

@@ -2,8 +2,10 @@
 // Where a window opens and how large it is: its whole frame, title bar included, inside its
 // screen's available area, as the screen counts it in its own pixels at any scale. A form
 // larger than that area at the current scale is shown in a window that fits it, with scroll
-// bars over the form, and its user may make that window larger, up to the whole form; a form
-// that fits is left exactly as it is laid out (same size, same controls, no scroll area).
+// bars over the form, and its user may resize and maximise that window, past the whole form
+// (which then stands whole in its middle); a form that fits is left exactly as it is laid out
+// (same size, same controls, no scroll area). Whatever size the window system gives a window,
+// every control stays in reach: the form shows as laid out, or scrolls in that size.
 
 #include <QSize>
 
@@ -25,9 +27,10 @@ void fitOnScreen(QWidget* window);
 // The one way a window changes its own size once it is up: its form becomes `form` (a client
 // size), and the window is fitted again. Where the new form fits, the window is exactly that
 // size, as laid out; where it does not, the form scrolls in the largest window that fits. The
-// frame is then moved left or up the least way that puts it inside the available area. A
-// maximised window stays maximised, its form in a scroll area inside it, and is fitted to its
-// form when restored. A window not yet shown is only resized: it is fitted when it is.
+// frame is moved left or up the least way that puts it inside the available area, in the same
+// request to the window system as its new size. A maximised window stays maximised, its form
+// in a scroll area inside it, and is fitted to its form when restored. A window not yet shown
+// is only resized: it is fitted when it is.
 void resizeForm(QWidget* window, QSize form);
 
 // The size of the window's form: its layout's, or the last one `resizeForm` gave it. Never the
@@ -37,8 +40,7 @@ QSize formSize(const QWidget* window);
 // Shows the form of `window` in a scroll area that fills a client area of `client`, and gives
 // the window that size: every control keeps its objectName, its place in the form, its
 // stacking, its tab order and the window's focus. A window of fixed size can then be resized
-// by its user, from a small size up to its whole form (and a scroll bar's breadth more each
-// way), and maximised.
+// by its user, from a small size up to past its whole form, and maximised.
 void scrollForm(QWidget* window, QSize client);
 
 // The scroll area over the form of a window that could not fit its screen; nullptr where the

@@ -7,6 +7,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
+#include "tools/medgas/frmMed.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/water/frmPSizer.h"
 #include "tools/water/logic/water_pipe_sizing.h"
@@ -30,6 +31,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -39,6 +43,16 @@ namespace {
 
 // A busy machine may take seconds to map and frame a window.
 constexpr int kWaitMs = 20000;
+
+// The window manager of the run (tests/screens/run-on-screen): "none" where the X server has
+// none, and sizes and places windows itself as it is asked.
+QByteArray windowManager() {
+    return qgetenv("TAMSU_TEST_WM");
+}
+
+bool noWindowManager() {
+    return windowManager() == "none";
+}
 
 std::string nameOf(const QWidget* w) {
     return w->objectName().toStdString();
@@ -162,19 +176,19 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
     const bool fits = form.width() <= roomWidth && form.height() <= roomHeight;
     EXPECT_EQ(scroll == nullptr, fits)
         << nameOf(window) << " form " << form.width() << "x" << form.height();
-    // A scrolled window can be made larger by its user, up to its whole form, and maximised;
-    // a window whose form fits keeps its fixed size.
+    // A scrolled window can be made larger by its user and maximised; a window whose form fits
+    // keeps its fixed size.
     if (scroll) {
         EXPECT_LT(window->minimumWidth(), window->maximumWidth()) << nameOf(window);
         EXPECT_LT(window->minimumHeight(), window->maximumHeight()) << nameOf(window);
-        // The whole form, with a scroll bar's breadth (and a pixel at a fractional scale) more.
         const QSize most = window->maximumSize();
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-        // A scroll bar's breadth more each way, so that where the form scrolls one way the
-        // other side can show whole beside that bar.
+        // At least its whole form with a scroll bar's breadth more each way, so that where the
+        // form scrolls one way the other side can show whole beside that bar; and never below
+        // the screen, which would keep a window manager from maximising it.
+        const QSize screen = window->screen()->virtualSize();
         EXPECT_TRUE(most.width() >= form.width() + bar && most.height() >= form.height() + bar &&
-                    most.width() <= form.width() + bar + 1 &&
-                    most.height() <= form.height() + bar + 1)
+                    most.width() > screen.width() && most.height() > screen.height())
             << nameOf(window) << " may grow to " << most.width() << "x" << most.height();
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << nameOf(window);
         // Where the screen has room for the whole of one side of the form and a scroll bar
@@ -207,15 +221,28 @@ QWidget* lastControl(QWidget* window) {
 
 // Brings `control` into view the way the window offers (its scroll bars) and gives the point
 // of the window where it shows; fails where the mouse cannot reach it there, on the screen.
-void scrollIntoView(QWidget* window, QWidget* control, QPoint& pos) {
+// Brings `control` into view the way the window offers (its scroll bars) and gives the point
+// of the window where it shows; false where the mouse cannot reach it there (`why` says so),
+// on the screen.
+bool bringIntoView(QWidget* window, QWidget* control, QPoint& pos, std::string& why) {
     if (QScrollArea* scroll = formScrollArea(window)) scroll->ensureWidgetVisible(control);
     QApplication::processEvents();
     pos = control->mapTo(window, control->rect().center());
     QWidget* under = mouse::controlAt(window, pos);
-    ASSERT_TRUE(under == control || control->isAncestorOf(under))
-        << nameOf(window) << ": " << nameOf(control) << " cannot be reached by the mouse";
-    ASSERT_TRUE(availableArea(window).contains(window->mapToGlobal(pos)))
-        << nameOf(window) << ": " << nameOf(control) << " is off the screen";
+    if (under != control && !control->isAncestorOf(under)) {
+        why = nameOf(control) + " cannot be reached by the mouse";
+        return false;
+    }
+    if (!availableArea(window).contains(window->mapToGlobal(pos))) {
+        why = nameOf(control) + " is off the screen";
+        return false;
+    }
+    return true;
+}
+
+void scrollIntoView(QWidget* window, QWidget* control, QPoint& pos) {
+    std::string why;
+    ASSERT_TRUE(bringIntoView(window, control, pos, why)) << nameOf(window) << ": " << why;
 }
 
 // Brings `control` into view and clicks it with the mouse, at the point where it shows.
@@ -263,6 +290,18 @@ void realClick(QWidget* window, const char* name) {
 
 // Asks the window manager for a client area of `size`, as a user dragging its edge would.
 void resizeByWindowManager(QWidget* window, QSize size) {
+    // A window manager may hold a window that fills its work area maximised, one way or both
+    // (xfwm4 does, as it maps it): a user restores it before dragging its edge.
+    const WId id = window->winId();
+    if (server::states(id).join(' ').contains(QLatin1String("_NET_WM_STATE_MAXIMIZED"))) {
+        ASSERT_TRUE(server::setMaximised(id, false));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !server::states(id).join(' ').contains(
+                    QLatin1String("_NET_WM_STATE_MAXIMIZED"));
+            },
+            kWaitMs));
+    }
     const QPoint device = devicePoint(window, QPointF(size.width(), size.height()));
     ASSERT_TRUE(server::xdotool({"windowsize", QString::number(window->winId()),
                                  QString::number(device.x()), QString::number(device.y())}));
@@ -282,6 +321,12 @@ void settle(QWidget* window) {
 // takes hold of it; nullptr (and a failure) where it did not come.
 template <class W> W* showAtRest() {
     W* window = WindowRegistry::show<W>();
+    if (noWindowManager()) {
+        // Nothing frames it: it is up once it shows.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs)) << nameOf(window);
+        settle(window);
+        return ::testing::Test::HasFatalFailure() ? nullptr : window;
+    }
     expectWhollyOnScreen(window);
     if (::testing::Test::HasFatalFailure()) return nullptr;
     settle(window);
@@ -522,9 +567,26 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
     sizer->close();
 }
 
-// A window whose form scrolls is its user's to resize: smaller, maximised, and up to its whole
-// form, where no scroll bar is left.
-TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
+// Where the window is at least as large as its form, the whole form shows, with no scroll bar,
+// in the middle of the window (within the pixel a fractional scale rounds away).
+void expectWholeFormCentred(QWidget* window) {
+    const QScrollArea* scroll = formScrollArea(window);
+    ASSERT_NE(scroll, nullptr) << nameOf(window);
+    const QSize form = formSize(window);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << nameOf(window);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << nameOf(window);
+    const QRect view = scroll->viewport()->rect();
+    const QRect sheet = scroll->widget()->geometry();
+    EXPECT_EQ(sheet.size(), form) << nameOf(window);
+    EXPECT_TRUE(view.contains(sheet))
+        << nameOf(window) << " shows its form at " << sheet.x() << "," << sheet.y();
+    EXPECT_LE(qAbs((view.width() - sheet.width()) / 2 - sheet.x()), 1) << nameOf(window);
+    EXPECT_LE(qAbs((view.height() - sheet.height()) / 2 - sheet.y()), 1) << nameOf(window);
+}
+
+// A window whose form scrolls is its user's to resize: smaller, maximised, and larger
+// than its whole form, where no scroll bar is left.
+TEST(Screen, AScrolledWindowGrowsWithItsUserPastItsWholeForm) {
     // The fire pump's is the largest form: it scrolls on the screens where any form does.
     auto* window = showAtRest<frmFPump>();
     if (!window) return;
@@ -532,10 +594,6 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
     if (!scroll) GTEST_SKIP() << "the form fits this screen";
     const QSize form = formSize(window);
     auto shown = [&] { return scroll->viewport()->size(); };
-    auto bars = [&] {
-        return scroll->horizontalScrollBar()->isVisible() ||
-               scroll->verticalScrollBar()->isVisible();
-    };
 
     const QSize small(300, 200);
     resizeByWindowManager(window, small);
@@ -559,29 +617,26 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserUpToItsWholeForm) {
     window->showNormal();
     settle(window);
 
-    // Asked for more than its whole form, the window manager gives it its whole form and no
-    // more.
-    resizeByWindowManager(window, form + QSize(100, 100));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown().height() >= form.height(); }, kWaitMs))
+    // Made larger than its whole form, it shows the whole form, with no scroll bar, in the
+    // middle of the window.
+    const QSize larger = (form + QSize(100, 80)).boundedTo(window->maximumSize());
+    resizeByWindowManager(window, larger);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nearSize(window, larger); }, kWaitMs))
         << "left at " << window->width() << "x" << window->height() << ", most "
         << window->maximumWidth() << "x" << window->maximumHeight();
     settle(window);
-    EXPECT_FALSE(bars());
-    EXPECT_EQ(shown(), window->size());
-    EXPECT_GE(shown().width(), form.width());
-    EXPECT_GE(shown().height(), form.height());
-    EXPECT_LE(window->width(), window->maximumWidth());
-    EXPECT_LE(window->height(), window->maximumHeight());
+    expectWholeFormCentred(window);
     window->close();
 }
 
-// Every control on the window's form a user works with (its buttons, boxes and lists) can be
-// brought into view, and there lies under the pointer, on the screen. A control the form's
-// size leaves out (the adder's, with the adder closed) is out of view by design.
-void expectEveryControlReachable(QWidget* window) {
+// The controls on the window's form a user works with (its buttons, boxes and lists) that
+// cannot be brought into view under the pointer, on the screen. A control the form's size
+// leaves out (the adder's, with the adder closed) is out of view by design.
+QStringList controlsOutOfReach(QWidget* window, QStringList* why = nullptr) {
     const QScrollArea* scroll = formScrollArea(window);
     const QWidget* sheet = scroll ? scroll->widget() : window;
     const QRect form(QPoint(0, 0), formSize(window));
+    QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w);
@@ -590,9 +645,24 @@ void expectEveryControlReachable(QWidget* window) {
             !w->isVisibleTo(window) || !form.contains(w->mapTo(sheet, w->rect().center())))
             continue;
         QPoint pos;
-        scrollIntoView(window, w, pos);
-        if (::testing::Test::HasFatalFailure()) return;
+        std::string reason;
+        if (bringIntoView(window, w, pos, reason)) continue;
+        out << w->objectName();
+        if (why) *why << QString::fromStdString(reason);
     }
+    return out;
+}
+
+// Every control but those of `wereOut` (none where it is not given) can be brought into view
+// and there lies under the pointer, on the screen.
+void expectEveryControlReachable(QWidget* window, const QStringList& wereOut = {}) {
+    QStringList why;
+    const QStringList out = controlsOutOfReach(window, &why);
+    QStringList lost;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (!wereOut.contains(out[i])) lost << why[i];
+    EXPECT_TRUE(lost.isEmpty()) << nameOf(window) << " at " << sizeText(window->size()) << ": "
+                                << lost.join(", ").toStdString();
 }
 
 // A user's resize that the window manager answers late never changes the form. With the adder
@@ -680,24 +750,27 @@ TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
     sizer->close();
 }
 
-// Made widest through the window manager while shorter than its form, a scrolled window shows
-// the whole width of its form beside its vertical bar, with no horizontal bar; made tallest
-// while narrower than its form, the whole height beside its horizontal bar. Tried where the
+// Made wide enough for the whole width of its form beside its vertical bar, through the window
+// manager, while shorter than its form, a scrolled window shows that width with no horizontal
+// bar; made tall enough for the whole height beside its horizontal bar while narrower than its
+// form, the whole height with no vertical bar. Tried where the
 // screen has room for the window at that size. Gives how many sides were tried.
 int expectOneBarAtEachLimit(QWidget* window) {
     settle(window);
     QScrollArea* scroll = formScrollArea(window);
     if (!scroll) return 0;
     const QSize form = formSize(window);
-    const QSize most = window->maximumSize();
+    // The whole of one side beside the other's bar (a pixel more at a fractional scale).
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const QSize whole = form + QSize(bar, bar) + QSize(1, 1) * roundingSlack(window);
     const QSize least = window->minimumSize();
     const QSize room = roomFor(window);
     int tried = 0;
     for (const bool widest : {true, false}) {
         SCOPED_TRACE(nameOf(window) + (widest ? " widest" : " tallest"));
         // The other side well short of the form, so that a bar runs along it.
-        const QSize asked = widest ? QSize(most.width(), qMax(least.height(), form.height() / 2))
-                                   : QSize(qMax(least.width(), form.width() / 2), most.height());
+        const QSize asked = widest ? QSize(whole.width(), qMax(least.height(), form.height() / 2))
+                                   : QSize(qMax(least.width(), form.width() / 2), whole.height());
         if (asked.width() > room.width() || asked.height() > room.height()) continue;
         ++tried;
         resizeByWindowManager(window, asked);
@@ -717,20 +790,26 @@ int expectOneBarAtEachLimit(QWidget* window) {
     return tried;
 }
 
-TEST(Screen, AScrolledWindowAtItsWidestOrTallestNeedsOneBar) {
+// Opens each launcher tool in turn with a click on its button and hands it to `check` before
+// closing it, then hands it the launcher.
+void forEveryWindow(const std::function<void(QWidget*)>& check) {
     QWidget* launcher = WindowRegistry::show<frmTAMSU>();
     expectWhollyOnScreen(launcher);
     if (::testing::Test::HasFatalFailure()) return;
-    int tried = 0;
     for (QPushButton* button : toolButtons(launcher)) {
         SCOPED_TRACE("launcher button " + nameOf(button));
         QWidget* tool = openTool(launcher, button);
         if (!tool) return;
-        tried += expectOneBarAtEachLimit(tool);
+        check(tool);
         if (::testing::Test::HasFatalFailure()) return;
         tool->close();
     }
-    tried += expectOneBarAtEachLimit(launcher);
+    check(launcher);
+}
+
+TEST(Screen, AScrolledWindowAtItsWidestOrTallestNeedsOneBar) {
+    int tried = 0;
+    forEveryWindow([&](QWidget* window) { tried += expectOneBarAtEachLimit(window); });
     std::printf("  %d sides of scrolled windows tried at their limit\n", tried);
 }
 
@@ -768,6 +847,282 @@ TEST(Screen, TheAdderLeavesTheFocusAndTheTypedRateAlone) {
         EXPECT_EQ(indexChanged.count(), 0);
     }
     sizer->close();
+}
+
+// Maximised through the window manager, as its maximise button or a double click on its title
+// bar asks, a scrolled window is maximised: the window manager holds it so, its frame lies
+// inside the work area, every control can be reached, and where the window is as large as its
+// form the whole form shows in its middle; restored, it is back inside the screen. Gives
+// whether the window manager maximised it.
+bool expectMaximises(QWidget* window) {
+    const WId id = window->winId();
+    const QSize form = formSize(window);
+    // A control the form itself covers is out of reach however large the window.
+    QStringList why;
+    const QStringList wereOut = controlsOutOfReach(window, &why);
+    if (!wereOut.isEmpty())
+        std::printf("  %-14s as opened: %s\n", nameOf(window).c_str(),
+                    why.join(", ").toStdString().c_str());
+    EXPECT_TRUE(server::setMaximised(id, true));
+    const bool maximised = QTest::qWaitFor(
+        [&] { return server::isMaximised(id) && window->isMaximized(); }, kWaitMs / 4);
+    EXPECT_TRUE(maximised) << nameOf(window) << " was not maximised: states "
+                           << server::states(id).join(' ').toStdString() << ", most "
+                           << sizeText(window->maximumSize());
+    if (!maximised) return false;
+    settle(window);
+    expectInsideInServerPixels(window);
+    expectEveryControlReachable(window, wereOut);
+    const QScrollArea* scroll = formScrollArea(window);
+    if (scroll && scroll->viewport()->width() >= form.width() &&
+        scroll->viewport()->height() >= form.height())
+        expectWholeFormCentred(window);
+    EXPECT_TRUE(server::setMaximised(id, false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id) && !window->isMaximized(); },
+                                kWaitMs))
+        << nameOf(window) << " was not restored";
+    settle(window);
+    expectWhollyOnScreen(window);
+    return true;
+}
+
+TEST(Screen, EveryScrolledWindowCanBeMaximised) {
+    int scrolled = 0;
+    int maximised = 0;
+    forEveryWindow([&](QWidget* window) {
+        settle(window);
+        if (!formScrollArea(window)) return;
+        ++scrolled;
+        if (expectMaximises(window)) ++maximised;
+    });
+    std::printf("  scrolled windows maximised: %d of %d\n", maximised, scrolled);
+}
+
+// The CPU time the program has used, in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Counts the sizes a window is given.
+class ResizeCount : public QObject {
+  public:
+    explicit ResizeCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+    int count = 0;
+
+  private:
+    QWidget* window_;
+};
+
+// Windows of fixed size left with a control out of reach in this run: reported at its end.
+int windowsCutOff = 0;
+
+// A window of fixed size whose form fits is sent several sizes in quick succession through
+// the window manager (or, with none, by the X server itself), as a window manager that sizes a
+// window of fixed size, a tiling tool or a script does, and then left: every control it showed
+// as opened can still be reached, its frame lies inside the work area, and the program is idle.
+// Sent in a burst (five sizes 120 ms apart) and for three seconds on end.
+template <class W> void expectKeptInReachWhenSized() {
+    W* window = showAtRest<W>();
+    if (!window) return;
+    if (formScrollArea(window)) {
+        std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
+        window->close();
+        return;
+    }
+    const QSize form = formSize(window);
+    const QStringList wereOut = controlsOutOfReach(window);
+    struct Burst {
+        int sizes;
+        int everyMs;
+    };
+    for (const Burst burst : {Burst{5, 120}, Burst{30, 100}}) {
+        SCOPED_TRACE(std::to_string(burst.sizes) + " sizes " + std::to_string(burst.everyMs) +
+                     " ms apart");
+        for (int i = 0; i < burst.sizes; ++i) {
+            // Smaller and smaller, and now and then larger than the form.
+            const QSize size = i % 7 == 6 ? form + QSize(60, 40)
+                                          : QSize(form.width() * 2 / 3 - 9 * (i % 5),
+                                                  form.height() * 2 / 3 - 7 * (i % 5));
+            resizeByWindowManager(window, size);
+            if (::testing::Test::HasFatalFailure()) return;
+            QTest::qWait(burst.everyMs);
+        }
+        // Left alone: the program answers what is still on its way, then rests.
+        ResizeCount resizes(window);
+        int quietFor = 0;
+        for (int waited = 0, last = 0; waited < kWaitMs && quietFor < 1500; waited += 100) {
+            QTest::qWait(100);
+            quietFor = resizes.count == last ? quietFor + 100 : 0;
+            last = resizes.count;
+        }
+        EXPECT_GE(quietFor, 1500) << nameOf(window) << " still changes size";
+        const double cpuBefore = cpuMs();
+        const int resizesBefore = resizes.count;
+        QTest::qWait(1500);
+        const double busy = cpuMs() - cpuBefore;
+        EXPECT_EQ(resizes.count, resizesBefore) << nameOf(window) << " still changes size";
+        EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy once left";
+        QStringList out = controlsOutOfReach(window);
+        out.removeIf([&](const QString& name) { return wereOut.contains(name); });
+        if (!out.isEmpty()) ++windowsCutOff;
+        expectEveryControlReachable(window, wereOut);
+        if (!noWindowManager()) expectInsideInServerPixels(window);
+        std::printf("  %-14s left at %s: %s, %.0f ms busy in 1.5 s\n", nameOf(window).c_str(),
+                    sizeText(window->size()).c_str(),
+                    formScrollArea(window) ? "its form scrolls" : "as laid out", busy);
+        // Back at its form's size, it shows its form as laid out, of fixed size.
+        if (nearSize(window, form)) {
+            EXPECT_EQ(formScrollArea(window), nullptr) << nameOf(window);
+            EXPECT_EQ(window->minimumSize(), window->maximumSize()) << nameOf(window);
+        }
+    }
+    window->close();
+}
+
+TEST(Screen, AFixedWindowSentSizesKeepsEveryControlInReach) {
+    expectKeptInReachWhenSized<frmMed>();
+    if (::testing::Test::HasFatalFailure()) return;
+    expectKeptInReachWhenSized<frmPSizer>();
+    std::printf("windows of fixed size left with a control out of reach: %d\n", windowsCutOff);
+}
+
+// Open Adder widens the sizer, and moves it left where the screen's edge asks, in one request
+// to the window manager; Close Adder narrows it. Its frame, read from the server every few
+// milliseconds meanwhile, never lies outside the work area. Only on the first press may a
+// window that becomes resizable still meet a frame of that kind (openbox's grip) that the
+// window manager has drawn on no window of the program yet, which the fit corrects once drawn.
+TEST(Screen, TheSizersFrameStaysInsideTheScreenAsItsAdderOpensAndCloses) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area);
+    int sampled = 0;
+    int outside = 0;
+    for (int press = 0; press < 4; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press + 1));
+        const bool scrolledBefore = formScrollArea(sizer) != nullptr;
+        server::FrameSampler sampler(sizer->winId());
+        QTest::qWait(100);
+        realClick(sizer, "Command8");
+        if (::testing::Test::HasFatalFailure()) return;
+        settle(sizer);
+        const std::vector<QRect> frames = sampler.stop();
+        const bool changedKind = (formScrollArea(sizer) != nullptr) != scrolledBefore;
+        int out = 0;
+        std::string first;
+        for (const QRect& f : frames)
+            if (!area->contains(f) && out++ == 0) first = describe(f);
+        std::printf("  %s: %zu frames read, %d outside the work area\n",
+                    sizer->findChild<QPushButton*>("Command8")->text() == "Close Adder"
+                        ? "Open Adder"
+                        : "Close Adder",
+                    frames.size(), out);
+        sampled += int(frames.size());
+        outside += out;
+        EXPECT_GE(frames.size(), 10u) << "the frame was read too seldom";
+        if (press > 0 || !changedKind) {
+            EXPECT_EQ(out, 0) << "first outside: " << first << ", work area " << describe(*area);
+        }
+    }
+    std::printf("frames sampled as the adder opened and closed: %d, outside the work area: %d\n",
+                sampled, outside);
+    sizer->close();
+}
+
+// Not part of `make test` (run with --gtest_also_run_disabled_tests): a user's hand at random
+// over the pipe sizer, the medical gases sizer and the fire pump, seeded by TAMSU_RANDOM_SEED,
+// for TAMSU_RANDOM_STEPS steps: sizes through the window manager, alone and in bursts, maximise
+// and restore, and the adder pressed in bursts, with a size landing among the presses. Once
+// each step has come to rest, every control that could be reached as opened can be reached,
+// and the frame lies inside the work area.
+TEST(Screen, DISABLED_AUsersHandAtRandom) {
+    const unsigned seed = qEnvironmentVariableIntValue("TAMSU_RANDOM_SEED");
+    const int steps = qMax(1, qEnvironmentVariableIntValue("TAMSU_RANDOM_STEPS"));
+    std::srand(seed);
+    auto pick = [](int n) { return std::rand() % n; };
+    std::vector<QPointer<QWidget>> windows = {showAtRest<frmPSizer>(), showAtRest<frmMed>(),
+                                              showAtRest<frmFPump>()};
+    std::vector<QStringList> wereOut;
+    for (QWidget* w : windows) {
+        ASSERT_TRUE(w);
+        wereOut.push_back(controlsOutOfReach(w));
+    }
+    auto* toggle = windows[0]->findChild<QPushButton*>("Command8");
+    for (int step = 0; step < steps; ++step) {
+        const int which = pick(int(windows.size()));
+        QWidget* window = windows[which];
+        const WId id = window->winId();
+        const QSize room = roomFor(window);
+        auto randomSize = [&] {
+            return QSize(160 + pick(qMax(1, room.width() - 160)),
+                         120 + pick(qMax(1, room.height() - 120)));
+        };
+        const int action = pick(6);
+        std::string what;
+        switch (action) {
+        case 0:
+            what = "a size";
+            resizeByWindowManager(window, randomSize());
+            break;
+        case 1: {
+            const int sizes = 3 + pick(4);
+            what = std::to_string(sizes) + " sizes";
+            for (int i = 0; i < sizes; ++i) {
+                resizeByWindowManager(window, randomSize());
+                QTest::qWait(20 + pick(130));
+            }
+            break;
+        }
+        case 2:
+            what = "maximise";
+            server::setMaximised(id, true);
+            break;
+        case 3:
+            what = "restore";
+            server::setMaximised(id, false);
+            break;
+        case 4: {
+            const int presses = 1 + pick(3);
+            what = std::to_string(presses) + " adder presses";
+            for (int i = 0; i < presses; ++i) {
+                QTest::mouseClick(toggle, Qt::LeftButton);
+                QTest::qWait(pick(60));
+            }
+            break;
+        }
+        default:
+            what = "a size among adder presses";
+            resizeByWindowManager(windows[0], randomSize());
+            QTest::qWait(pick(40));
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QTest::qWait(pick(40));
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            break;
+        }
+        if (::testing::Test::HasFatalFailure()) return;
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + what + " on " + nameOf(window));
+        for (size_t i = 0; i < windows.size(); ++i) {
+            QWidget* w = windows[i];
+            ASSERT_TRUE(w);
+            ResizeCount resizes(w);
+            for (int quiet = 0, waited = 0, last = -1; quiet < 700 && waited < kWaitMs;
+                 waited += 100) {
+                QTest::qWait(100);
+                quiet = resizes.count == last ? quiet + 100 : 0;
+                last = resizes.count;
+            }
+            expectEveryControlReachable(w, wereOut[i]);
+            expectInsideInServerPixels(w);
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    std::printf("  %d steps of a user's hand, seed %u\n", steps, seed);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+
 namespace server {
 
 namespace {
@@ -101,6 +106,49 @@ bool setMaximised(WId id, bool maximised) {
 
 bool xdotool(const QStringList& args) {
     return run(QStringLiteral("xdotool"), args).has_value();
+}
+
+FrameSampler::FrameSampler(WId id) : thread_([this, id] { run(id); }) {}
+
+FrameSampler::~FrameSampler() {
+    stop();
+}
+
+std::vector<QRect> FrameSampler::stop() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    return frames_;
+}
+
+void FrameSampler::run(WId id) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    // The window the screen shows: the frame the window manager put the program's window in
+    // (the child of the root window that holds it), or the window itself where nothing frames
+    // it. Its own place and size are one reading, never a mix of two states of the frame.
+    xcb_window_t shown = xcb_window_t(id);
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, shown), nullptr);
+        if (!tree) break;
+        const bool top = tree->parent == tree->root;
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (top) break;
+        shown = parent;
+    }
+    while (!stopping_) {
+        if (xcb_get_geometry_reply_t* g =
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, shown), nullptr)) {
+            const int border = g->border_width;
+            frames_.emplace_back(g->x, g->y, g->width + 2 * border, g->height + 2 * border);
+            free(g);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    xcb_disconnect(c);
 }
 
 } // namespace server

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace server {
 
@@ -34,5 +37,28 @@ bool setMaximised(WId id, bool maximised);
 // Drives the server's own pointer and keyboard, or asks the window manager for a size, with
 // `xdotool` and its arguments; true where it did so.
 bool xdotool(const QStringList& args);
+
+// Reads the frame of a window from the server over and over, every few milliseconds, from its
+// making until `stop`, on a connection and a thread of its own: the program's events go on
+// meanwhile, so a frame the window manager shows for a moment between two requests is seen.
+// The frame read is the window the screen shows: the window manager's frame around the
+// program's window (which clips it), title bar and grip included.
+class FrameSampler {
+  public:
+    explicit FrameSampler(WId id);
+    ~FrameSampler();
+    FrameSampler(const FrameSampler&) = delete;
+    FrameSampler& operator=(const FrameSampler&) = delete;
+
+    // The frames read, in order.
+    std::vector<QRect> stop();
+
+  private:
+    void run(WId id);
+
+    std::atomic<bool> stopping_{false};
+    std::vector<QRect> frames_;
+    std::thread thread_;
+};
 
 } // namespace server

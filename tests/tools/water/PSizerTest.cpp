@@ -364,7 +364,10 @@ TEST(PSizerAdder, AMaximisedSizerStaysMaximisedAndComesBackAsLaidOut) {
     w->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !formScrollArea(w) && w->size() == laidOut; }))
         << "restored at " << w->width() << "x" << w->height();
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // Fixed again once the window system has answered for the size.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->minimumSize() == w->maximumSize(); }))
+        << "limits " << w->minimumWidth() << "x" << w->minimumHeight() << " to "
+        << w->maximumWidth() << "x" << w->maximumHeight();
     EXPECT_EQ(w->findChild<QWidget*>("Command1")->parentWidget(), w);
 }
 
