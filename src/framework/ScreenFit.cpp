@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -114,11 +115,16 @@ QSize fractionSlack(const QWidget* window) {
     return fractionalScale(window) ? QSize(1, 1) : QSize(0, 0);
 }
 
-// Whether the window has `size`, within the pixel a fractional scale rounds away.
-bool hasSize(const QWidget* window, QSize size) {
+// Whether two sizes of `window` are the same, within the pixel a fractional scale rounds away.
+bool sameSize(const QWidget* window, QSize a, QSize b) {
     const QSize slack = fractionSlack(window);
-    return qAbs(window->width() - size.width()) <= slack.width() &&
-           qAbs(window->height() - size.height()) <= slack.height();
+    return qAbs(a.width() - b.width()) <= slack.width() &&
+           qAbs(a.height() - b.height()) <= slack.height();
+}
+
+// Whether the window has `size`, within that pixel.
+bool hasSize(const QWidget* window, QSize size) {
+    return sameSize(window, window->size(), size);
 }
 
 // The area a window's frame must lie in, in logical pixels. At a fractional scale the window
@@ -374,12 +380,19 @@ struct Limits {
     QSize most;
 };
 
-// Gives a window its own limits once the window system has answered the request for its new
-// size: a window manager reads a window's limits when it learns they changed, which may be after
-// the program has sent its request, and limits its present size lies outside would have it
-// resize the window in place (xfwm4 and openbox do) before the request moves it. Until then the
-// window keeps limits that hold both its old size and its new. An answer that does not come is
-// waited for a while only.
+// Follows a request of the program for a window's new size until the window system has
+// answered it, for a while at most:
+// - the window gets its own limits only then: a window manager reads a window's limits when it
+//   learns they changed, which may be after the program has sent its request, and limits its
+//   present size lies outside would have it resize the window in place (xfwm4 and openbox do)
+//   before the request moves it. Until then the window keeps limits that hold both its old size
+//   and its new;
+// - the widget has the size the window system gave. The widget takes the size asked for the
+//   moment it is asked, and Qt takes an answer that lands back on the size it last reported
+//   (the window resized from outside just after the request) as no change at all: the widget
+//   would go on showing its form at the size asked for, cut off. Where the window's own account
+//   of its size stays another, the widget is given that size, which the keeper of its form then
+//   answers as it answers any size from outside.
 class LimitsOnAnswer : public QObject {
   public:
     static void set(QWidget* window, const Limits& limits, QSize client) {
@@ -388,6 +401,7 @@ class LimitsOnAnswer : public QObject {
         if (!pending) pending = new LimitsOnAnswer(window);
         pending->limits_ = limits;
         pending->client_ = client;
+        pending->missed_ = 0;
         pending->timer_.start(kAnswerWaitMs);
     }
 
@@ -396,31 +410,54 @@ class LimitsOnAnswer : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The window system's account of the window's place and size reaches its QWindow.
-        if (watched == window_->windowHandle() &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
-            hasSize(window_, client_))
-            QTimer::singleShot(0, this, [this] { apply(); });
+        // The window system's account of the window's size reaches its QWindow.
+        if (watched == window_->windowHandle() && event->type() == QEvent::Resize &&
+            sameSize(window_, static_cast<QResizeEvent*>(event)->size(), client_))
+            QTimer::singleShot(0, this, [this] { finish(true); });
         return false;
     }
 
   private:
     static constexpr QLatin1StringView kName{"screenFitLimitsOnAnswer"};
     static constexpr int kAnswerWaitMs = 2000;
+    static constexpr int kLookMs = 50;
 
     explicit LimitsOnAnswer(QWidget* window) : QObject(window), window_(window) {
         setObjectName(kName);
         if (QWindow* handle = window->windowHandle()) handle->installEventFilter(this);
         timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, [this] { apply(); });
+        connect(&timer_, &QTimer::timeout, this, [this] { finish(true); });
+        look_.start(kLookMs);
+        connect(&look_, &QTimer::timeout, this, [this] { lookForAMissedSize(); });
     }
 
-    void apply() {
-        if (applied_) return;
-        applied_ = true;
+    void lookForAMissedSize() {
+        const QWindow* handle = window_->windowHandle();
+        if (!handle || sameSize(window_, handle->size(), window_->size())) {
+            missed_ = 0;
+            return;
+        }
+        // Twice on end: an answer on its way is through by then.
+        if (++missed_ < 2) return;
+        const QSize given = handle->size();
+        finish(false);
+        window_->setMinimumSize(window_->minimumSize().boundedTo(given));
+        window_->setMaximumSize(window_->maximumSize().expandedTo(given));
+        window_->resize(given);
+    }
+
+    // With `answered`, the window gets its own limits; else it keeps those that hold the size
+    // the window system gave, until the program next sizes it.
+    void finish(bool answered) {
+        if (done_) return;
+        done_ = true;
         setObjectName(QString());
-        window_->setMinimumSize(limits_.least);
-        window_->setMaximumSize(limits_.most);
+        look_.stop();
+        timer_.stop();
+        if (answered) {
+            window_->setMinimumSize(limits_.least);
+            window_->setMaximumSize(limits_.most);
+        }
         deleteLater();
     }
 
@@ -428,8 +465,11 @@ class LimitsOnAnswer : public QObject {
     Limits limits_;
     QSize client_;
     QTimer timer_;
-    bool applied_ = false;
+    QTimer look_;
+    int missed_ = 0;
+    bool done_ = false;
 };
+static constexpr int kAnswerWaitMs = 2000;
 
 void refit(QWidget* window, QSize form);
 
@@ -595,10 +635,7 @@ void sizeWindow(QWidget* window, QSize form, QSize client, std::optional<QPoint>
         showScrolled(window, form, client);
     }
     if (!laidOutFixed(window)) {
-        if (place)
-            window->setGeometry(QRect(*place, client));
-        else
-            window->resize(client);
+        applyGeometry(window, {window->minimumSize(), window->maximumSize()}, client, place);
         return;
     }
     const Qt::WindowFlags flags = laidOutFlags(window);
@@ -688,7 +725,18 @@ class FormKeeper : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == handle_ && event->type() == QEvent::Resize) {
+            // The window system's own account: the form's size has been given, and the next
+            // size from outside may be asked back again.
+            if (sameSize(window_, static_cast<QResizeEvent*>(event)->size(), formSize(window_)))
+                tries_ = 0;
+            return false;
+        }
         if (watched != window_) return false;
+        if (event->type() == QEvent::Show && !handle_ && window_->windowHandle()) {
+            handle_ = window_->windowHandle();
+            handle_->installEventFilter(this);
+        }
         if (event->type() == QEvent::WindowStateChange && !isMaximised(window_) &&
             window_->property(kRefitOnRestore).toBool()) {
             window_->setProperty(kRefitOnRestore, QVariant());
@@ -712,8 +760,9 @@ class FormKeeper : public QObject {
 
   private:
     // How long the window system's sizes must have stopped before the form's size is asked
-    // back, and how often that is done before the size given is left as it is: each ask is
-    // answered with one size at most, so the exchange ends.
+    // back, and how often that is done before the size given is left as it is, until the window
+    // system gives the form's size again: a window system that will not have it answers each
+    // ask with one size at most, so the exchange ends.
     static constexpr int kQuietMs = 250;
     static constexpr int kMostTries = 3;
     static constexpr QLatin1StringView kKeeperName{"screenFitFormKeeper"};
@@ -741,7 +790,6 @@ class FormKeeper : public QObject {
         }
         const QSize form = formSize(window_);
         if (hasSize(window_, form)) {
-            tries_ = 0;
             quiet_.stop();
             if (QScrollArea* area = formScrollArea(window_)) dropFormArea(window_, area);
             return;
@@ -752,6 +800,7 @@ class FormKeeper : public QObject {
     }
 
     QWidget* window_;
+    QPointer<QWindow> handle_;
     QTimer quiet_;
     bool pending_ = false;
     int tries_ = 0;

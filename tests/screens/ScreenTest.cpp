@@ -225,12 +225,21 @@ QWidget* lastControl(QWidget* window) {
 // of the window where it shows; false where the mouse cannot reach it there (`why` says so),
 // on the screen.
 bool bringIntoView(QWidget* window, QWidget* control, QPoint& pos, std::string& why) {
-    if (QScrollArea* scroll = formScrollArea(window)) scroll->ensureWidgetVisible(control);
+    if (QScrollArea* scroll = formScrollArea(window)) {
+        // The control's middle and as much of it around as the view holds, as a user scrolls
+        // to it (ensureWidgetVisible brings a text box's cursor into view, not the box).
+        const QPoint middle = control->mapTo(scroll->widget(), control->rect().center());
+        scroll->ensureVisible(middle.x(), middle.y(), qMin(control->width() / 2, 50),
+                              qMin(control->height() / 2, 50));
+    }
     QApplication::processEvents();
     pos = control->mapTo(window, control->rect().center());
     QWidget* under = mouse::controlAt(window, pos);
     if (under != control && !control->isAncestorOf(under)) {
         why = nameOf(control) + " cannot be reached by the mouse";
+        if (under)
+            why += std::string(" (") + under->metaObject()->className() + " " + nameOf(under) +
+                   " lies over it)";
         return false;
     }
     if (!availableArea(window).contains(window->mapToGlobal(pos))) {
@@ -926,7 +935,7 @@ int windowsCutOff = 0;
 // the window manager (or, with none, by the X server itself), as a window manager that sizes a
 // window of fixed size, a tiling tool or a script does, and then left: every control it showed
 // as opened can still be reached, its frame lies inside the work area, and the program is idle.
-// Sent in a burst (five sizes 120 ms apart) and for three seconds on end.
+// Sent in a burst (five sizes 120 ms apart) and for three seconds on end; then held at a size.
 template <class W> void expectKeptInReachWhenSized() {
     W* window = showAtRest<W>();
     if (!window) return;
@@ -981,6 +990,46 @@ template <class W> void expectKeptInReachWhenSized() {
             EXPECT_EQ(formScrollArea(window), nullptr) << nameOf(window);
             EXPECT_EQ(window->minimumSize(), window->maximumSize()) << nameOf(window);
         }
+    }
+
+    // Held at a size from outside, as a tiling window manager holds a window to its tile, the
+    // window asks for its form's size a few times at most, then shows its form scrolled in the
+    // size it is held at, every control in reach, and the exchange ends.
+    {
+        const QPoint device = devicePoint(window, QPointF(form.width() * 2 / 3, form.height() / 2));
+        server::SizeHolder holder(window->winId(), QSize(device.x(), device.y()));
+        ResizeCount resizes(window);
+        int quietFor = 0;
+        for (int waited = 0, last = 0; waited < kWaitMs && quietFor < 2000; waited += 100) {
+            QTest::qWait(100);
+            quietFor = resizes.count == last ? quietFor + 100 : 0;
+            last = resizes.count;
+        }
+        EXPECT_GE(quietFor, 2000) << nameOf(window) << " still changes size";
+        const int asked = holder.asked();
+        const int resized = resizes.count;
+        const double cpuBefore = cpuMs();
+        QTest::qWait(1500);
+        const double busy = cpuMs() - cpuBefore;
+        // Where the window manager refuses the holder a window of fixed size, the holder asks
+        // on alone.
+        const bool held = nearSize(window, QSize(form.width() * 2 / 3, form.height() / 2));
+        if (held) {
+            EXPECT_EQ(holder.asked(), asked) << nameOf(window) << " still asks for its size";
+        }
+        EXPECT_EQ(resizes.count, resized) << nameOf(window) << " still changes size";
+        EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy";
+        QStringList out = controlsOutOfReach(window);
+        out.removeIf([&](const QString& name) { return wereOut.contains(name); });
+        if (!out.isEmpty()) ++windowsCutOff;
+        expectEveryControlReachable(window, wereOut);
+        if (held)
+            std::printf("  %-14s held at %s: %s, its form's size asked back %d times\n",
+                        nameOf(window).c_str(), sizeText(window->size()).c_str(),
+                        formScrollArea(window) ? "its form scrolls" : "as laid out", asked - 1);
+        else
+            std::printf("  %-14s not held: the window manager keeps it at %s\n",
+                        nameOf(window).c_str(), sizeText(window->size()).c_str());
     }
     window->close();
 }
@@ -1058,8 +1107,12 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         const int which = pick(int(windows.size()));
         QWidget* window = windows[which];
         const WId id = window->winId();
-        const QSize room = roomFor(window);
-        auto randomSize = [&] {
+        // Sizes its frame can take where it stands, as a user drags its edge on the screen.
+        auto randomSize = [&](QWidget* w) {
+            const QRect area = availableArea(w);
+            const QRect frame = frameOf(w);
+            const QSize room(area.right() - frame.left() + 1 - (frame.width() - w->width()),
+                             area.bottom() - frame.top() + 1 - (frame.height() - w->height()));
             return QSize(160 + pick(qMax(1, room.width() - 160)),
                          120 + pick(qMax(1, room.height() - 120)));
         };
@@ -1068,13 +1121,13 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         switch (action) {
         case 0:
             what = "a size";
-            resizeByWindowManager(window, randomSize());
+            resizeByWindowManager(window, randomSize(window));
             break;
         case 1: {
             const int sizes = 3 + pick(4);
             what = std::to_string(sizes) + " sizes";
             for (int i = 0; i < sizes; ++i) {
-                resizeByWindowManager(window, randomSize());
+                resizeByWindowManager(window, randomSize(window));
                 QTest::qWait(20 + pick(130));
             }
             break;
@@ -1098,7 +1151,7 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         }
         default:
             what = "a size among adder presses";
-            resizeByWindowManager(windows[0], randomSize());
+            resizeByWindowManager(windows[0], randomSize(windows[0]));
             QTest::qWait(pick(40));
             QTest::mouseClick(toggle, Qt::LeftButton);
             QTest::qWait(pick(40));

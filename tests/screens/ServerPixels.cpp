@@ -151,4 +151,35 @@ void FrameSampler::run(WId id) {
     xcb_disconnect(c);
 }
 
+SizeHolder::SizeHolder(WId id, QSize size) : thread_([this, id, size] { run(id, size); }) {}
+
+SizeHolder::~SizeHolder() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+void SizeHolder::run(WId id, QSize size) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    const xcb_window_t window = xcb_window_t(id);
+    while (!stopping_) {
+        if (xcb_get_geometry_reply_t* g =
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
+            if (g->width != size.width() || g->height != size.height()) {
+                const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+                xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                     values);
+                xcb_flush(c);
+                ++asked_;
+            }
+            free(g);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    xcb_disconnect(c);
+}
+
 } // namespace server

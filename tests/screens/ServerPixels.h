@@ -7,6 +7,7 @@
 // shows.
 
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QWindow>
 
@@ -58,6 +59,27 @@ class FrameSampler {
 
     std::atomic<bool> stopping_{false};
     std::vector<QRect> frames_;
+    std::thread thread_;
+};
+
+// Holds a window at one size from outside the program, as a tiling window manager holds a
+// window to its tile: on a connection and a thread of its own, every few milliseconds, the
+// window's size is read and, where it is another, the size is asked for again (through the
+// window manager, where there is one). Counts how often it had to ask.
+class SizeHolder {
+  public:
+    SizeHolder(WId id, QSize size);
+    ~SizeHolder();
+    SizeHolder(const SizeHolder&) = delete;
+    SizeHolder& operator=(const SizeHolder&) = delete;
+
+    int asked() const { return asked_; }
+
+  private:
+    void run(WId id, QSize size);
+
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> asked_{0};
     std::thread thread_;
 };
 
