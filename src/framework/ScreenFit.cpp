@@ -729,7 +729,7 @@ class FormKeeper : public QObject {
             // The window system's own account: the form's size has been given, and the next
             // size from outside may be asked back again.
             if (sameSize(window_, static_cast<QResizeEvent*>(event)->size(), formSize(window_)))
-                tries_ = 0;
+                settled_.start(kSettledMs);
             return false;
         }
         if (watched != window_) return false;
@@ -761,15 +761,23 @@ class FormKeeper : public QObject {
   private:
     // How long the window system's sizes must have stopped before the form's size is asked
     // back, and how often that is done before the size given is left as it is, until the window
-    // system gives the form's size again: a window system that will not have it answers each
-    // ask with one size at most, so the exchange ends.
+    // system has given the form's size again and kept it: a window system that will not have
+    // it answers each ask with one size at most, so the exchange ends.
     static constexpr int kQuietMs = 250;
     static constexpr int kMostTries = 3;
+    // How long the window system must have kept the form's size before a size from outside is
+    // asked back again: one that gives it and takes it back after (a tool that holds a window
+    // to a size) is asked no more often than this.
+    static constexpr int kSettledMs = 2000;
     static constexpr QLatin1StringView kKeeperName{"screenFitFormKeeper"};
 
     explicit FormKeeper(QWidget* window) : QObject(window), window_(window) {
         setObjectName(kKeeperName);
         window->installEventFilter(this);
+        settled_.setSingleShot(true);
+        connect(&settled_, &QTimer::timeout, this, [this] {
+            if (hasSize(window_, formSize(window_))) tries_ = 0;
+        });
         quiet_.setSingleShot(true);
         connect(&quiet_, &QTimer::timeout, this, [this] {
             if (!kept() || hasSize(window_, formSize(window_))) return;
@@ -794,6 +802,7 @@ class FormKeeper : public QObject {
             if (QScrollArea* area = formScrollArea(window_)) dropFormArea(window_, area);
             return;
         }
+        settled_.stop();
         // Every control in reach in the size given, with the window's limits still its form's.
         showScrolled(window_, form, window_->size());
         if (tries_ < kMostTries) quiet_.start(kQuietMs);
@@ -802,6 +811,7 @@ class FormKeeper : public QObject {
     QWidget* window_;
     QPointer<QWindow> handle_;
     QTimer quiet_;
+    QTimer settled_;
     bool pending_ = false;
     int tries_ = 0;
 };

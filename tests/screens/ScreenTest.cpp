@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -914,15 +915,20 @@ double cpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Counts the sizes a window is given.
+// Counts the sizes a window is given, and how many of them were its form's: the program's own
+// requests for it, as the widget takes a size the moment it asks for it.
 class ResizeCount : public QObject {
   public:
     explicit ResizeCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Resize) ++count;
+        if (watched == window_ && event->type() == QEvent::Resize) {
+            ++count;
+            if (static_cast<QResizeEvent*>(event)->size() == formSize(window_)) ++toForm;
+        }
         return false;
     }
     int count = 0;
+    int toForm = 0;
 
   private:
     QWidget* window_;
@@ -1016,6 +1022,8 @@ template <class W> void expectKeptInReachWhenSized() {
         const bool held = nearSize(window, QSize(form.width() * 2 / 3, form.height() / 2));
         if (held) {
             EXPECT_EQ(holder.asked(), asked) << nameOf(window) << " still asks for its size";
+            EXPECT_LE(resizes.toForm, 3)
+                << nameOf(window) << " asked for its form's size too often";
         }
         EXPECT_EQ(resizes.count, resized) << nameOf(window) << " still changes size";
         EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy";
@@ -1026,7 +1034,8 @@ template <class W> void expectKeptInReachWhenSized() {
         if (held)
             std::printf("  %-14s held at %s: %s, its form's size asked back %d times\n",
                         nameOf(window).c_str(), sizeText(window->size()).c_str(),
-                        formScrollArea(window) ? "its form scrolls" : "as laid out", asked - 1);
+                        formScrollArea(window) ? "its form scrolls" : "as laid out",
+                        resizes.toForm);
         else
             std::printf("  %-14s not held: the window manager keeps it at %s\n",
                         nameOf(window).c_str(), sizeText(window->size()).c_str());
