@@ -1116,12 +1116,16 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         const int which = pick(int(windows.size()));
         QWidget* window = windows[which];
         const WId id = window->winId();
-        // Sizes its frame can take where it stands, as a user drags its edge on the screen.
+        // Sizes its frame can take where it stands, as a user drags its edge on the screen; a few
+        // pixels short of the edge, as a window manager may frame the window anew at its new
+        // size (xfwm4 does, for one it had held maximised one way).
         auto randomSize = [&](QWidget* w) {
             const QRect area = availableArea(w);
             const QRect frame = frameOf(w);
-            const QSize room(area.right() - frame.left() + 1 - (frame.width() - w->width()),
-                             area.bottom() - frame.top() + 1 - (frame.height() - w->height()));
+            const int edge = 8;
+            const QSize room(area.right() - frame.left() + 1 - (frame.width() - w->width()) - edge,
+                             area.bottom() - frame.top() + 1 - (frame.height() - w->height()) -
+                                 edge);
             return QSize(160 + pick(qMax(1, room.width() - 160)),
                          120 + pick(qMax(1, room.height() - 120)));
         };
