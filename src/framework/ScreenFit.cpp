@@ -191,6 +191,16 @@ void noteFrame(const QWidget* window, const FrameMargins& m) {
         seenFrame(isFixedKind(window)) = m;
 }
 
+// The frame of a framed window of the program on the screen other than `window`.
+std::optional<FrameMargins> otherWindowsFrame(const QWidget* window) {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || !hasFrame(w)) continue;
+        const FrameMargins m = marginsOf(w);
+        if (m.top > 0) return m;
+    }
+    return std::nullopt;
+}
+
 // The frame the window system is expected to draw around `window` once it is of fixed size, or
 // resizable (`fixed`): its own where it is of that kind and framed already, else the last seen
 // on a window of that kind, else its own, else that of any framed window of the program on
@@ -202,11 +212,7 @@ FrameMargins plannedFrame(const QWidget* window, bool fixed) {
     if (isFramed(own) && isFixedKind(window) == fixed) return own;
     if (const std::optional<FrameMargins>& seen = seenFrame(fixed)) return *seen;
     if (isFramed(own)) return own;
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == window || !w->isVisible() || !hasFrame(w)) continue;
-        const FrameMargins m = marginsOf(w);
-        if (m.top > 0) return m;
-    }
+    if (const std::optional<FrameMargins> other = otherWindowsFrame(window)) return *other;
     // Nothing framed on the screen yet: the style's title bar and frame, which the frame the
     // window system draws is checked against once the window is up.
     const QStyle* style = window->style();
@@ -218,10 +224,7 @@ FrameMargins plannedFrame(const QWidget* window, bool fixed) {
 // Whether a frame the window system drew around a window of the program is known.
 bool frameSeen(const QWidget* window) {
     if (!hasFrame(window)) return false;
-    if (seenFrames().fixed || seenFrames().resizable) return true;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != window && w->isVisible() && hasFrame(w) && marginsOf(w).top > 0) return true;
-    return false;
+    return seenFrames().fixed || seenFrames().resizable || otherWindowsFrame(window);
 }
 
 // The frame around the window now: the one the window system drew, once it has.
@@ -469,7 +472,6 @@ class LimitsOnAnswer : public QObject {
     int missed_ = 0;
     bool done_ = false;
 };
-static constexpr int kAnswerWaitMs = 2000;
 
 void refit(QWidget* window, QSize form);
 
@@ -591,11 +593,25 @@ QSize scrolledMost(const QWidget* window, QSize form) {
 }
 
 // The limits a window of fixed layout gets for a client of `client` over a form of `form`:
-// fixed at the form where it shows as laid out; else its user's to resize, from a small size
-// (never above `client`) up to its largest.
+// fixed at the form where it shows as laid out; else, scrolled, its user's to resize, from a
+// small size (never above `client`) up to its largest.
+Limits scrolledLimits(const QWidget* window, QSize form, QSize client) {
+    return {kSmallestClient.boundedTo(client), scrolledMost(window, form).expandedTo(client)};
+}
+
 Limits limitsFor(const QWidget* window, QSize form, QSize client) {
     if (client == form) return {form, form};
-    return {kSmallestClient.boundedTo(client), scrolledMost(window, form).expandedTo(client)};
+    return scrolledLimits(window, form, client);
+}
+
+// The buttons of a window of fixed layout: its layout's where its form shows as laid out; where
+// its form scrolls, a maximise button too, where it names its buttons (any other has one).
+void setButtons(QWidget* window, bool asLaidOut) {
+    const Qt::WindowFlags flags = laidOutFlags(window);
+    if (asLaidOut)
+        setFlags(window, flags);
+    else if (flags & Qt::CustomizeWindowHint)
+        setFlags(window, flags | Qt::WindowMaximizeButtonHint);
 }
 
 // Gives `window` its limits and a client of `client`, at `place` where it is given (the client's
@@ -638,11 +654,7 @@ void sizeWindow(QWidget* window, QSize form, QSize client, std::optional<QPoint>
         applyGeometry(window, {window->minimumSize(), window->maximumSize()}, client, place);
         return;
     }
-    const Qt::WindowFlags flags = laidOutFlags(window);
-    if (asLaidOut)
-        setFlags(window, flags);
-    else if (flags & Qt::CustomizeWindowHint)
-        setFlags(window, flags | Qt::WindowMaximizeButtonHint);
+    setButtons(window, asLaidOut);
     applyGeometry(window, limitsFor(window, form, client), client, place);
 }
 
@@ -655,11 +667,11 @@ void sizeMaximised(QWidget* window, QSize form) {
     window->setProperty(kAsLaidOut, false);
     showScrolled(window, form, window->size());
     if (laidOutFixed(window)) {
-        if (laidOutFlags(window) & Qt::CustomizeWindowHint)
-            setFlags(window, laidOutFlags(window) | Qt::WindowMaximizeButtonHint);
+        setButtons(window, false);
         // Limits its size lies within: setting them resizes nothing.
-        window->setMinimumSize(kSmallestClient.boundedTo(window->size()));
-        window->setMaximumSize(scrolledMost(window, form).expandedTo(window->size()));
+        const Limits limits = scrolledLimits(window, form, window->size());
+        window->setMinimumSize(limits.least);
+        window->setMaximumSize(limits.most);
     }
 }
 

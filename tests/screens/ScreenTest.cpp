@@ -937,6 +937,38 @@ class ResizeCount : public QObject {
 // Windows of fixed size left with a control out of reach in this run: reported at its end.
 int windowsCutOff = 0;
 
+// Waits for the window to keep its size for `quietMs`; false where it did not come to rest.
+bool cameToRest(const ResizeCount& resizes, int quietMs) {
+    int quietFor = 0;
+    for (int waited = 0, last = resizes.count; waited < kWaitMs && quietFor < quietMs;
+         waited += 100) {
+        QTest::qWait(100);
+        quietFor = resizes.count == last ? quietFor + 100 : 0;
+        last = resizes.count;
+    }
+    return quietFor >= quietMs;
+}
+
+// Left alone for a second and a half, the window keeps its size and the program uses little
+// of the processor; gives the processor time it used, in milliseconds.
+double expectIdle(QWidget* window, const ResizeCount& resizes) {
+    const int resized = resizes.count;
+    const double cpuBefore = cpuMs();
+    QTest::qWait(1500);
+    const double busy = cpuMs() - cpuBefore;
+    EXPECT_EQ(resizes.count, resized) << nameOf(window) << " still changes size";
+    EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy once left";
+    return busy;
+}
+
+// Every control the window showed as opened is in reach; a window that lost one is counted.
+void expectReachAsOpened(QWidget* window, const QStringList& wereOut) {
+    QStringList out = controlsOutOfReach(window);
+    out.removeIf([&](const QString& name) { return wereOut.contains(name); });
+    if (!out.isEmpty()) ++windowsCutOff;
+    expectEveryControlReachable(window, wereOut);
+}
+
 // A window of fixed size whose form fits is sent several sizes in quick succession through
 // the window manager (or, with none, by the X server itself), as a window manager that sizes a
 // window of fixed size, a tiling tool or a script does, and then left: every control it showed
@@ -970,23 +1002,9 @@ template <class W> void expectKeptInReachWhenSized() {
         }
         // Left alone: the program answers what is still on its way, then rests.
         ResizeCount resizes(window);
-        int quietFor = 0;
-        for (int waited = 0, last = 0; waited < kWaitMs && quietFor < 1500; waited += 100) {
-            QTest::qWait(100);
-            quietFor = resizes.count == last ? quietFor + 100 : 0;
-            last = resizes.count;
-        }
-        EXPECT_GE(quietFor, 1500) << nameOf(window) << " still changes size";
-        const double cpuBefore = cpuMs();
-        const int resizesBefore = resizes.count;
-        QTest::qWait(1500);
-        const double busy = cpuMs() - cpuBefore;
-        EXPECT_EQ(resizes.count, resizesBefore) << nameOf(window) << " still changes size";
-        EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy once left";
-        QStringList out = controlsOutOfReach(window);
-        out.removeIf([&](const QString& name) { return wereOut.contains(name); });
-        if (!out.isEmpty()) ++windowsCutOff;
-        expectEveryControlReachable(window, wereOut);
+        EXPECT_TRUE(cameToRest(resizes, 1500)) << nameOf(window) << " still changes size";
+        const double busy = expectIdle(window, resizes);
+        expectReachAsOpened(window, wereOut);
         if (!noWindowManager()) expectInsideInServerPixels(window);
         std::printf("  %-14s left at %s: %s, %.0f ms busy in 1.5 s\n", nameOf(window).c_str(),
                     sizeText(window->size()).c_str(),
@@ -1005,18 +1023,9 @@ template <class W> void expectKeptInReachWhenSized() {
         const QPoint device = devicePoint(window, QPointF(form.width() * 2 / 3, form.height() / 2));
         server::SizeHolder holder(window->winId(), QSize(device.x(), device.y()));
         ResizeCount resizes(window);
-        int quietFor = 0;
-        for (int waited = 0, last = 0; waited < kWaitMs && quietFor < 2000; waited += 100) {
-            QTest::qWait(100);
-            quietFor = resizes.count == last ? quietFor + 100 : 0;
-            last = resizes.count;
-        }
-        EXPECT_GE(quietFor, 2000) << nameOf(window) << " still changes size";
+        EXPECT_TRUE(cameToRest(resizes, 2000)) << nameOf(window) << " still changes size";
         const int asked = holder.asked();
-        const int resized = resizes.count;
-        const double cpuBefore = cpuMs();
-        QTest::qWait(1500);
-        const double busy = cpuMs() - cpuBefore;
+        expectIdle(window, resizes);
         // Where the window manager refuses the holder a window of fixed size, the holder asks
         // on alone.
         const bool held = nearSize(window, QSize(form.width() * 2 / 3, form.height() / 2));
@@ -1025,12 +1034,7 @@ template <class W> void expectKeptInReachWhenSized() {
             EXPECT_LE(resizes.toForm, 3)
                 << nameOf(window) << " asked for its form's size too often";
         }
-        EXPECT_EQ(resizes.count, resized) << nameOf(window) << " still changes size";
-        EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy";
-        QStringList out = controlsOutOfReach(window);
-        out.removeIf([&](const QString& name) { return wereOut.contains(name); });
-        if (!out.isEmpty()) ++windowsCutOff;
-        expectEveryControlReachable(window, wereOut);
+        expectReachAsOpened(window, wereOut);
         if (held)
             std::printf("  %-14s held at %s: %s, its form's size asked back %d times\n",
                         nameOf(window).c_str(), sizeText(window->size()).c_str(),
@@ -1177,12 +1181,7 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
             QWidget* w = windows[i];
             ASSERT_TRUE(w);
             ResizeCount resizes(w);
-            for (int quiet = 0, waited = 0, last = -1; quiet < 700 && waited < kWaitMs;
-                 waited += 100) {
-                QTest::qWait(100);
-                quiet = resizes.count == last ? quiet + 100 : 0;
-                last = resizes.count;
-            }
+            cameToRest(resizes, 700);
             expectEveryControlReachable(w, wereOut[i]);
             expectInsideInServerPixels(w);
         }
