@@ -184,12 +184,12 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
         EXPECT_LT(window->minimumHeight(), window->maximumHeight()) << nameOf(window);
         const QSize most = window->maximumSize();
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-        // At least its whole form with a scroll bar's breadth more each way, so that where the
-        // form scrolls one way the other side can show whole beside that bar; and never below
-        // the screen, which would keep a window manager from maximising it.
+        // The whole desktop with a scroll bar's breadth more each way: past its whole form,
+        // where the desktop holds it, so that where the form scrolls one way the other side
+        // can show whole beside that bar; never below the screen, which would keep a window
+        // manager from maximising it; and never more, which some take as a size to give.
         const QSize screen = window->screen()->virtualSize();
-        EXPECT_TRUE(most.width() >= form.width() + bar && most.height() >= form.height() + bar &&
-                    most.width() > screen.width() && most.height() > screen.height())
+        EXPECT_EQ(most, screen + QSize(bar, bar) + QSize(roundingSlack(window), roundingSlack(window)))
             << nameOf(window) << " may grow to " << most.width() << "x" << most.height();
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << nameOf(window);
         // Where the screen has room for the whole of one side of the form and a scroll bar
@@ -627,9 +627,15 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserPastItsWholeForm) {
     window->showNormal();
     settle(window);
 
-    // Made larger than its whole form, it shows the whole form, with no scroll bar, in the
-    // middle of the window.
-    const QSize larger = (form + QSize(100, 80)).boundedTo(window->maximumSize());
+    // Made larger than its whole form, where the desktop holds that size, it shows the whole
+    // form, with no scroll bar, in the middle of the window.
+    const QSize larger = form + QSize(100, 80);
+    if (larger.width() > window->maximumWidth() || larger.height() > window->maximumHeight()) {
+        std::printf("  %s: a window larger than its form %s would be larger than the desktop\n",
+                    nameOf(window).c_str(), sizeText(form).c_str());
+        window->close();
+        return;
+    }
     resizeByWindowManager(window, larger);
     ASSERT_TRUE(QTest::qWaitFor([&] { return nearSize(window, larger); }, kWaitMs))
         << "left at " << window->width() << "x" << window->height() << ", most "

@@ -1,0 +1,574 @@
+#include "framework/ScreenFitWindow.h"
+
+#include "framework/ScreenFit.h"
+#include "framework/ScreenFitFormArea.h"
+#include "framework/ScreenFitFrames.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+namespace fit {
+
+namespace {
+
+// How long the window system's sizes must have stopped before the form's size is asked back,
+// how often that is done in one run of sizes from outside, and how long no size must have come
+// for the next one to start a new run: a window manager that holds a window at a size, or gives
+// the form's size and takes it back at once, is asked a few times per change, while a user's
+// drags some way apart each get the form back.
+constexpr int kQuietMs = 250;
+constexpr int kMostAsks = 3;
+constexpr int kRunGapMs = 500;
+
+// The window system's geometry is looked at this often while anything is on its way, and left
+// once all has been calm this many looks. The looks are counted, not timed: a program kept busy
+// meanwhile loses none of them.
+constexpr int kLookMs = 50;
+constexpr int kCalmLooks = 40;
+// A request the window system has not answered in this many looks is taken as answered as it
+// stands; until then, a geometry that differs from the widget's is followed only once it has
+// for this many looks (a request of the program can take two answers, a move and a size).
+constexpr int kAnswerLooks = 40;
+constexpr int kDifferLooks = 2;
+constexpr int kDifferLooksAsked = 10;
+
+// How long after the program sizes or shows a window the frame the window system draws is
+// checked: long enough for a busy system, short enough that a window its user has since moved
+// is never moved back. A window that changed kind may show the frame of its former kind this
+// long before that is taken as the frame of its new kind.
+constexpr int kFrameWaitMs = 5000;
+constexpr int kReframeMs = 1000;
+// A window shown this long, on the screen, with no frame around it: nothing frames the program's
+// windows (no window manager).
+constexpr int kUnframedMs = 300;
+
+// How long a window the window manager restores from maximised is left to take the window
+// manager's own size before it is fitted.
+constexpr int kRestoreMs = 200;
+
+QHash<const QWidget*, WindowFit*>& fits() {
+    static QHash<const QWidget*, WindowFit*> all;
+    return all;
+}
+
+// The window's buttons (maximise among them) changed in place: QWidget::setWindowFlags would
+// hide a window already on the screen in order to make it anew.
+void setFlags(QWidget* window, Qt::WindowFlags flags) {
+    if (window->windowFlags() == flags) return;
+    QWindow* handle = window->windowHandle();
+    if (handle && window->isVisible()) {
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+}
+
+QScreen* screenOf(const QWidget* window) {
+    if (QScreen* s = window->screen()) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// Limits that hold `limits` and `size` too.
+Limits holding(const Limits& limits, QSize size) {
+    return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
+}
+
+} // namespace
+
+WindowFit& WindowFit::of(QWidget* window) {
+    if (WindowFit* fit = find(window)) return *fit;
+    return *new WindowFit(window);
+}
+
+WindowFit* WindowFit::find(const QWidget* window) {
+    return fits().value(window, nullptr);
+}
+
+WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
+    fits().insert(window, this);
+    window->installEventFilter(this);
+    quiet_.setSingleShot(true);
+    connect(&quiet_, &QTimer::timeout, this, [this] { ask(); });
+    look_.setInterval(kLookMs);
+    connect(&look_, &QTimer::timeout, this, [this] { look(); });
+}
+
+WindowFit::~WindowFit() {
+    fits().remove(window_);
+}
+
+bool WindowFit::placing() const {
+    // A client may not place its windows there: the compositor does.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool WindowFit::maximised() const {
+    return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+bool WindowFit::isFixedKind() const {
+    return window_->minimumSize() == window_->maximumSize();
+}
+
+QRect WindowFit::area() const {
+    const QScreen* screen = screenOf(window_);
+    return screen ? usableArea(screen->availableGeometry(), window_->devicePixelRatioF()) : QRect();
+}
+
+QSize WindowFit::desktop() const {
+    const QScreen* screen = screenOf(window_);
+    return screen ? screen->virtualSize() : QSize(0, 0);
+}
+
+int WindowFit::bar() const {
+    return barBreadth(window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_),
+                      window_->devicePixelRatioF());
+}
+
+bool WindowFit::oversize(QSize size) const {
+    const QSize most = largestClient(desktop(), bar());
+    return size.width() > most.width() || size.height() > most.height();
+}
+
+void WindowFit::remember() {
+    if (remembered_) return;
+    remembered_ = true;
+    laidOutFixed_ = isFixedKind();
+    laidOutLimits_ = {window_->minimumSize(), window_->maximumSize()};
+    laidOutFlags_ = window_->windowFlags();
+}
+
+QSize WindowFit::form() const {
+    return form_ ? *form_ : window_->size();
+}
+
+void WindowFit::centre(Centred how) {
+    centred_ = how;
+}
+
+Plan WindowFit::plan() const {
+    const bool fixedNow = isFixedKind();
+    return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
+                      plannedFrame(window_, false, fixedNow));
+}
+
+Limits WindowFit::limitsFor(Shown shown, QSize client) const {
+    if (!laidOutFixed_) {
+        const Limits own = boundedLimits(laidOutLimits_, client, desktop(), bar());
+        return {own.least.boundedTo(client), own.most.expandedTo(client)};
+    }
+    if (shown == Shown::AsLaidOut) return {client, client};
+    return scrolledLimits(client, desktop(), bar());
+}
+
+void WindowFit::setButtons(Shown shown) {
+    if (!laidOutFixed_) return;
+    Qt::WindowFlags flags = laidOutFlags_;
+    // Where it names its buttons; any other has a maximise button.
+    if ((shown == Shown::Scrolled || shown == Shown::Maximised) &&
+        (flags & Qt::CustomizeWindowHint))
+        flags |= Qt::WindowMaximizeButtonHint;
+    setFlags(window_, flags);
+}
+
+// The least size is the base of the sizes the window manager may give: Qt's own base is none
+// (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
+// of a scaled pixel, and a fixed window's size could then fall between two steps.
+void WindowFit::setLimits(const Limits& limits) {
+    if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
+        window_->baseSize() == limits.least)
+        return;
+    window_->setBaseSize(limits.least);
+    // Never a least above the largest between the two.
+    window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
+    window_->setMinimumSize(limits.least);
+    window_->setMaximumSize(limits.most);
+}
+
+void WindowFit::showIn(Shown shown, QSize client) {
+    if (shown == Shown::AsLaidOut || (shown != Shown::Maximised && client == form() && !laidOutFixed_))
+        showFormAsLaidOut(window_);
+    else
+        showFormScrolled(window_, form(), client);
+}
+
+void WindowFit::request(Shown shown, const QRect& target) {
+    const Limits limits = limitsFor(shown, target.size());
+    shown_ = shown;
+    showIn(shown, target.size());
+    setButtons(shown);
+    watchedClient_ = target.size();
+    const QRect now = window_->geometry();
+    if (!window_->isVisible() || !window_->windowHandle()) {
+        setLimits(holding(limits, now.size()));
+        window_->resize(target.size());
+        setLimits(limits);
+        return;
+    }
+    if (target == now && limits == Limits{window_->minimumSize(), window_->maximumSize()}) return;
+    if (target != now) {
+        asked_ = target;
+        askedTicks_ = 0;
+    }
+    if (limits.fixed() && isFixedKind()) {
+        // Of fixed size to another fixed size, never resizable in between (a window manager
+        // draws a resizable window's grip): moved first where it grows, so that it grows in
+        // place inside the area, and where it shrinks, shrunk in place first.
+        const QPoint step = stepPlace(now, target);
+        if (step != now.topLeft()) window_->setGeometry(QRect(step, now.size()));
+        if (target.size() != now.size()) {
+            window_->setBaseSize(target.size());
+            window_->setFixedSize(target.size());
+        }
+        if (step != target.topLeft()) window_->setGeometry(target);
+    } else {
+        // Limits that hold both sizes first, as a limit the window's size lay outside would
+        // have Qt resize it in place, in a request of its own; then its size and place as one
+        // request; then its own limits, which hold the size it now has.
+        setLimits(holding(limits, now.size()));
+        window_->setGeometry(target);
+        setLimits(limits);
+    }
+    wake();
+}
+
+void WindowFit::watchFrame(const Frame& assumed, const Frame& before) {
+    if (!hasFrame(window_) || !placing()) return;
+    if (!watching_) framed_ = false;
+    watching_ = true;
+    assumed_ = assumed;
+    before_ = before;
+    watchSince_.start();
+    wake();
+}
+
+void WindowFit::refit(bool watch) {
+    if (maximised()) {
+        if (window_->isVisible()) formChangedMaximised_ = true;
+        const QSize size = window_->size();
+        shown_ = Shown::Maximised;
+        showIn(Shown::Maximised, size);
+        setButtons(Shown::Maximised);
+        setLimits(holding(limitsFor(Shown::Maximised, size), size));
+        return;
+    }
+    const Plan p = plan();
+    const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
+    const QRect now = window_->geometry();
+    if (!placing()) {
+        request(shown, QRect(now.topLeft(), p.client));
+        return;
+    }
+    const Frame drawn = frameNow(window_);
+    const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
+    const QRect target = placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client,
+                                      p.frame, area());
+    if (watch && window_->isVisible()) watchFrame(p.frame, drawn);
+    if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
+        // Not yet shown: placed only where it would run past the area.
+        request(shown, QRect(now.topLeft(), p.client));
+        window_->setGeometry(target);
+        return;
+    }
+    request(shown, target);
+}
+
+void WindowFit::fitToScreen() {
+    if (fitted_) return;
+    fitted_ = true;
+    remember();
+    if (!form_) form_ = window_->size();
+    const QScreen* screen = screenOf(window_);
+    if (!screen) return;
+    const Plan p = plan();
+    const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
+    watchFrame(p.frame, {});
+    request(shown, QRect(window_->pos(), p.client));
+    if (!placing() || !window_->testAttribute(Qt::WA_Moved)) return; // the window system's place
+    const QRect area = this->area();
+    const Frame& m = p.frame;
+    QPoint frameTopLeft = window_->pos();
+    if (centred_ == Centred::Client) frameTopLeft -= QPoint(m.left, m.top);
+    QRect frame(frameTopLeft, m.around(p.client));
+    const bool inside = area.contains(frame);
+    if (!inside) {
+        if (centred_ != Centred::No && p.client != form()) frame.moveCenter(area.center());
+        frame = movedInside(frame, area);
+    }
+    // Placed by its client area where the frame around it is known, as every later change of
+    // its place and size is: the window system takes the place of a frame (north-west gravity)
+    // otherwise than that of a client area (static gravity), and a window manager that sees a
+    // window change from one to the other moves its frame by the frame's own breadth (openbox
+    // does) until the next request. Where no frame is known yet, by its frame.
+    if (frameKnown(window_))
+        window_->setGeometry(QRect(frame.topLeft() + QPoint(m.left, m.top), p.client));
+    else if (!inside)
+        window_->move(frame.topLeft());
+}
+
+void WindowFit::setForm(QSize form) {
+    remember();
+    form_ = form;
+    asks_ = 0;
+    if (!fitted_) {
+        // Fitted when it is shown.
+        request(Shown::AsLaidOut, QRect(window_->pos(), form));
+        return;
+    }
+    refit(true);
+}
+
+void WindowFit::scrollIn(QSize client) {
+    remember();
+    if (!form_) form_ = window_->size();
+    request(client == form() ? Shown::AsLaidOut : Shown::Scrolled,
+            QRect(window_->geometry().topLeft(), client));
+}
+
+void WindowFit::wake() {
+    calmTicks_ = 0;
+    if (!look_.isActive() && window_->isVisible()) look_.start();
+    if (decidePending_) return;
+    decidePending_ = true;
+    // Once the events at hand are through: the window system's next report may be among them.
+    QTimer::singleShot(0, this, [this] {
+        decidePending_ = false;
+        decide();
+    });
+}
+
+bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == handle_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) reported();
+        return false;
+    }
+    if (watched != window_) return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!handle_ && window_->windowHandle()) {
+            handle_ = window_->windowHandle();
+            handle_->installEventFilter(this);
+        }
+        reported_ = window_->geometry();
+        wake();
+        break;
+    case QEvent::Hide:
+        look_.stop();
+        quiet_.stop();
+        break;
+    case QEvent::WindowStateChange:
+        wake();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// The window system's report of the window's place or size: the widget has taken it once the
+// report's events are through.
+void WindowFit::reported() {
+    calmTicks_ = 0;
+    if (reportPending_) return;
+    reportPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        reportPending_ = false;
+        const QRect g = window_->geometry();
+        const bool resized = g.size() != reported_.size();
+        reported_ = g;
+        if (asked_) {
+            // Answered where it has the size asked for; its place may be the window manager's.
+            if (g.size() == asked_->size()) asked_.reset();
+        } else if (resized && !maximised() && shown_ != Shown::Maximised) {
+            if (!lastForeign_.isValid() || lastForeign_.elapsed() >= kRunGapMs) asks_ = 0;
+            lastForeign_.start();
+            if (shown_ == Shown::Given || shown_ == Shown::AsLaidOut) quiet_.start(kQuietMs);
+        }
+        wake();
+    });
+}
+
+void WindowFit::look() {
+    if (!window_->isVisible()) {
+        look_.stop();
+        return;
+    }
+    bool calm = true;
+    if (handle_ && placing()) {
+        // The window system's account of the window, which the widget may have missed: Qt takes
+        // a report that lands back on the geometry it last reported (the window resized from
+        // outside just after a request, or a request a window manager refused) as no change,
+        // and the widget would keep the geometry asked for.
+        const QRect server = handle_->geometry();
+        if (server != window_->geometry()) {
+            calm = false;
+            if (++differing_ >= (asked_ ? kDifferLooksAsked : kDifferLooks)) {
+                differing_ = 0;
+                asked_.reset();
+                if (oversize(server.size())) {
+                    refit(false);
+                } else {
+                    const Limits own{window_->minimumSize(), window_->maximumSize()};
+                    if (!own.holds(server.size()))
+                        setLimits(holding(limitsFor(Shown::Given, server.size()), server.size()));
+                    window_->setGeometry(server);
+                    reported();
+                }
+            }
+        } else {
+            differing_ = 0;
+        }
+    }
+    if (asked_) {
+        calm = false;
+        if (++askedTicks_ >= kAnswerLooks) {
+            asked_.reset();
+            wake();
+        }
+    }
+    if (watching_) {
+        calm = false;
+        checkFrame();
+        if (watchSince_.elapsed() > kFrameWaitMs) watching_ = false;
+    }
+    if (quiet_.isActive() || decidePending_ || reportPending_ || restoreTries_ > 0) calm = false;
+    calmTicks_ = calm ? calmTicks_ + 1 : 0;
+    if (calmTicks_ >= kCalmLooks) look_.stop();
+}
+
+// Once the window system has framed the window, or framed it anew: a title bar taller than
+// expected, or a grip added to a window its user may resize, must not push the frame past the
+// area. The user's own moves and sizes are left alone: after its first frame the window is
+// fitted again only where the frame's margins have changed, and only while it has the size the
+// program gave it.
+void WindowFit::checkFrame() {
+    if (maximised()) return;
+    const Frame m = frameNow(window_);
+    if (!m.drawn()) {
+        if (!framed_ && handle_ && handle_->isExposed() && watchSince_.elapsed() > kUnframedMs)
+            noteFrame(window_, isFixedKind(), m);
+        return;
+    }
+    if (window_->size() != watchedClient_ || asked_) return;
+    // The frame of the window's former kind, where it changed kind, is the one the window
+    // system has not yet drawn anew: neither the frame of its new kind, nor a change.
+    if (m != assumed_ && m == before_ && watchSince_.elapsed() < kReframeMs) return;
+    noteFrame(window_, isFixedKind(), m);
+    const bool first = !framed_;
+    const bool changed = m != assumed_;
+    framed_ = true;
+    if (!first && !changed) return;
+    assumed_ = m;
+    // A scrolled window fitted for a larger frame than the one drawn gets the room back.
+    if (area().contains(m.around(window_->geometry())) && !(changed && formScrollArea(window_)))
+        return;
+    refit(false);
+}
+
+void WindowFit::ask() {
+    if (!window_->isVisible() || maximised() || asked_ || shown_ != Shown::Given) return;
+    if (asks_ >= kMostAsks) return;
+    ++asks_;
+    refit(false);
+}
+
+// Leaving the maximised state, the window lies wholly inside the area: at the size its user
+// gave it before, where that fits and its form is the same; else at the size the fit gives.
+bool WindowFit::fitRestored() {
+    --restoreTries_;
+    const Plan p = plan();
+    QSize client = p.client;
+    const bool sized = !p.asLaidOut || !laidOutFixed_;
+    if (sized && normalSize_ && !formChangedMaximised_) {
+        const QSize room = p.frame.roomIn(area());
+        if (normalSize_->width() <= room.width() && normalSize_->height() <= room.height())
+            client = *normalSize_;
+    }
+    const QRect now = window_->geometry();
+    const Frame drawn = frameNow(window_);
+    const Frame frame = drawn.drawn() ? drawn : p.frame;
+    const QRect target =
+        placedClient(now.topLeft() - QPoint(frame.left, frame.top), client, p.frame, area());
+    if (target == now) {
+        restoreTries_ = 0;
+        return false;
+    }
+    request(p.asLaidOut && client == form() ? Shown::AsLaidOut : Shown::Scrolled, target);
+    return true;
+}
+
+void WindowFit::decide() {
+    if (!fitted_ || !window_->isVisible()) return;
+    const QSize size = window_->size();
+    if (maximised()) {
+        if (!wasMaximised_) {
+            wasMaximised_ = true;
+            formChangedMaximised_ = false;
+        }
+        restoreTries_ = 0;
+        if (shown_ != Shown::Maximised || !formScrollArea(window_) ||
+            formScrollArea(window_)->size() != size)
+            refit(false);
+        return;
+    }
+    if (wasMaximised_) {
+        wasMaximised_ = false;
+        restoreTries_ = kMostAsks;
+        quiet_.stop();
+        // The window manager's own size and place first.
+        QTimer::singleShot(kRestoreMs, this, [this] { wake(); });
+        lastForeign_.start();
+        return;
+    }
+    if (asked_ || !placing()) return;
+    if (oversize(size)) {
+        refit(false);
+        return;
+    }
+    if (restoreTries_ > 0) {
+        if (lastForeign_.isValid() && lastForeign_.elapsed() < kRestoreMs) return;
+        if (fitRestored()) return;
+    }
+    if (!laidOutFixed_) {
+        normalSize_ = size;
+        return;
+    }
+    const Plan p = plan();
+    if (!p.asLaidOut) {
+        // The screen is too small for the form: the window is its user's to size.
+        normalSize_ = size;
+        if (shown_ != Shown::Scrolled || !formScrollArea(window_) || isFixedKind()) {
+            shown_ = Shown::Scrolled;
+            showIn(Shown::Scrolled, size);
+            setButtons(Shown::Scrolled);
+            setLimits(holding(limitsFor(Shown::Scrolled, size), size));
+        }
+        return;
+    }
+    if (size == form()) {
+        quiet_.stop();
+        if (shown_ != Shown::AsLaidOut || formScrollArea(window_) || !isFixedKind()) {
+            shown_ = Shown::AsLaidOut;
+            showIn(Shown::AsLaidOut, size);
+            setButtons(Shown::AsLaidOut);
+            setLimits({size, size});
+        }
+        return;
+    }
+    // A size from outside while the form fits: every control in reach in that size at once, the
+    // window its user's to size meanwhile, and its form's size asked back once the sizes stop.
+    shown_ = Shown::Given;
+    showIn(Shown::Given, size);
+    setButtons(Shown::Given);
+    setLimits(holding(limitsFor(Shown::Given, size), size));
+    if (asks_ < kMostAsks && !quiet_.isActive()) quiet_.start(kQuietMs);
+}
+
+} // namespace fit

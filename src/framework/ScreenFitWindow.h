@@ -1,0 +1,125 @@
+#pragma once
+// The fit of one window, for as long as it lives: what it was laid out as, its form, the state
+// it is in, the size and place the program last asked for, and the window system's last report
+// of them. Every decision about the window is taken here, from these alone.
+
+#include "framework/ScreenFitPlan.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+
+#include <optional>
+
+class QWidget;
+class QWindow;
+
+namespace fit {
+
+enum class Centred { No, Frame, Client };
+
+class WindowFit : public QObject {
+  public:
+    // The fit of `window`, made on first use; `find` gives none where there is none yet.
+    static WindowFit& of(QWidget* window);
+    static WindowFit* find(const QWidget* window);
+    ~WindowFit() override;
+
+    void centre(Centred how);
+    // Once, just before the window is first shown.
+    void fitToScreen();
+    // The form becomes `form`, and the window is fitted to it again.
+    void setForm(QSize form);
+    // The form scrolled in a client of `client`.
+    void scrollIn(QSize client);
+    QSize form() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // How the window shows its form now.
+    enum class Shown {
+        AsLaidOut, // the form fits its screen and the window is the form's size
+        Given,     // the form fits, but the window system gave the window another size
+        Scrolled,  // the form does not fit: the window is its user's to size
+        Maximised, // the window system's size, the form scrolled or centred in it
+    };
+
+    explicit WindowFit(QWidget* window);
+
+    void remember();
+    Plan plan() const;
+    Limits limitsFor(Shown shown, QSize client) const;
+    void setButtons(Shown shown);
+    void setLimits(const Limits& limits);
+    void showIn(Shown shown, QSize client);
+    void request(Shown shown, const QRect& client);
+    void refit(bool watchFrame);
+    // Whether it asked for another size and place.
+    bool fitRestored();
+    void reported();
+    void decide();
+    void wake();
+    void look();
+    void checkFrame();
+    void watchFrame(const Frame& assumed, const Frame& before);
+    void ask();
+
+    bool placing() const;
+    bool maximised() const;
+    bool isFixedKind() const;
+    QRect area() const;
+    QSize desktop() const;
+    int bar() const;
+    bool oversize(QSize size) const;
+
+    QWidget* window_;
+    QPointer<QWindow> handle_;
+
+    // As laid out, and its form.
+    bool remembered_ = false;
+    bool laidOutFixed_ = false;
+    Limits laidOutLimits_;
+    Qt::WindowFlags laidOutFlags_;
+    std::optional<QSize> form_;
+    Centred centred_ = Centred::No;
+    bool fitted_ = false;
+
+    Shown shown_ = Shown::AsLaidOut;
+    // Maximised: whether the form changed meanwhile, and the size it had before, where it was
+    // shown at one.
+    bool wasMaximised_ = false;
+    bool formChangedMaximised_ = false;
+    std::optional<QSize> normalSize_;
+    int restoreTries_ = 0;
+
+    // The program's last request, until the window system answers it (or leaves it unanswered
+    // for a while), and the window system's last report.
+    std::optional<QRect> asked_;
+    int askedTicks_ = 0;
+    QRect reported_;
+    bool reportPending_ = false;
+    int differing_ = 0;
+
+    // The asks for the form's size back, counted per run of sizes from outside.
+    int asks_ = 0;
+    QElapsedTimer lastForeign_;
+    QTimer quiet_;
+
+    // The frame the window system is about to draw, watched for a few seconds after the window
+    // shows or the program sizes it.
+    bool watching_ = false;
+    bool framed_ = false;
+    Frame assumed_;
+    Frame before_;
+    QSize watchedClient_;
+    QElapsedTimer watchSince_;
+
+    QTimer look_;
+    int calmTicks_ = 0;
+    bool decidePending_ = false;
+};
+
+} // namespace fit

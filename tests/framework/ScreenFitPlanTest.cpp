@@ -1,0 +1,158 @@
+// The fit's arithmetic, from tables of screens, frames, scales and forms: what a window is given
+// and where it goes, apart from any window system.
+#include "framework/ScreenFitPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using fit::Frame;
+using fit::Limits;
+using fit::Plan;
+
+std::string text(QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + text(r.size());
+}
+
+// openbox's frame at 100 %: a title bar and thin borders; with a grip along the bottom of a
+// window its user can resize.
+constexpr Frame kFixedFrame{1, 24, 1, 1};
+constexpr Frame kResizableFrame{1, 24, 1, 7};
+constexpr int kBar = 15;
+
+TEST(FitPlan, ClientsForFormsOnScreens) {
+    struct Case {
+        const char* what;
+        QRect area;
+        bool fixedLayout;
+        QSize form;
+        QSize client;
+        bool asLaidOut;
+    };
+    const Case cases[] = {
+        {"fits as laid out", {0, 0, 1366, 768}, true, {600, 490}, {600, 490}, true},
+        {"fits to the pixel", {0, 0, 602, 515}, true, {600, 490}, {600, 490}, true},
+        // A pixel short of room: scrolled, in a resizable frame, one bar, the other side whole.
+        {"a pixel too tall", {0, 0, 640, 514}, true, {600, 490}, {615, 483}, false},
+        {"too wide", {0, 0, 500, 768}, true, {600, 490}, {498, 505}, false},
+        {"too large both ways", {0, 0, 640, 400}, true, {900, 750}, {638, 369}, false},
+        // The room for a resizable frame is smaller: what fits only in a fixed one stays fixed.
+        {"fits only as fixed", {0, 0, 640, 516}, true, {600, 490}, {600, 490}, true},
+        {"resizable layout that fits", {0, 0, 1366, 768}, false, {600, 490}, {600, 490}, true},
+        {"resizable layout too tall", {0, 0, 1366, 400}, false, {600, 490}, {615, 369}, false},
+        {"offset work area", {0, 30, 1366, 738}, true, {940, 640}, {940, 640}, true},
+    };
+    for (const Case& c : cases) {
+        const Plan p = fit::planClient(c.form, c.area, kBar, c.fixedLayout, kFixedFrame,
+                                       kResizableFrame);
+        EXPECT_EQ(p.client, c.client) << c.what << ": " << text(p.client);
+        EXPECT_EQ(p.asLaidOut, c.asLaidOut) << c.what;
+        EXPECT_EQ(p.frame, c.asLaidOut && c.fixedLayout ? kFixedFrame : kResizableFrame) << c.what;
+        // Whatever it is given, the frame fits the area.
+        const QSize outer = p.frame.around(p.client);
+        EXPECT_TRUE(outer.width() <= c.area.width() && outer.height() <= c.area.height())
+            << c.what << ": frame " << text(outer);
+    }
+}
+
+TEST(FitPlan, PlacesKeepTheFrameInside) {
+    const QRect area(0, 0, 1280, 800);
+    struct Case {
+        const char* what;
+        QPoint frameTopLeft;
+        QSize client;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"inside stays", {100, 50}, {600, 490}, {101, 74, 600, 490}},
+        {"past the right edge", {900, 50}, {600, 490}, {679, 74, 600, 490}},
+        {"past the bottom", {100, 500}, {600, 490}, {101, 309, 600, 490}},
+        {"above the top", {100, -30}, {600, 490}, {101, 24, 600, 490}},
+        {"left of the screen", {-50, 10}, {600, 490}, {1, 34, 600, 490}},
+        // Larger than the area: title bar and left edge stay on it.
+        {"larger than the area", {300, 300}, {1400, 900}, {1, 24, 1400, 900}},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = fit::placedClient(c.frameTopLeft, c.client, kFixedFrame, area);
+        EXPECT_EQ(placed, c.placed) << c.what << ": " << text(placed);
+    }
+}
+
+TEST(FitPlan, AFixedWindowChangingSizeStepsThroughPlacesInsideTheArea) {
+    // The window moves first where it grows, and shrinks in place where it shrinks: each step,
+    // the old size at the step's place and the new size there, lies inside.
+    const QRect area(0, 0, 1280, 800);
+    struct Case {
+        const char* what;
+        QRect from;
+        QRect to;
+    };
+    const Case cases[] = {
+        {"widens left", {800, 100, 405, 443}, {633, 100, 646, 443}},
+        {"narrows in place", {633, 100, 646, 443}, {633, 100, 405, 443}},
+        {"wider and shorter", {800, 300, 405, 443}, {633, 300, 646, 300}},
+        {"same size, new place", {800, 300, 405, 443}, {600, 200, 405, 443}},
+    };
+    for (const Case& c : cases) {
+        const QPoint step = fit::stepPlace(c.from, c.to);
+        const QRect oldThere(step, c.from.size());
+        const QRect newThere(step, c.to.size());
+        EXPECT_TRUE(area.contains(oldThere)) << c.what << ": " << text(oldThere);
+        EXPECT_TRUE(area.contains(newThere)) << c.what << ": " << text(newThere);
+    }
+}
+
+TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
+    struct Case {
+        const char* what;
+        qreal ratio;
+        QSize desktop; // logical
+        Limits own;
+        QSize current;
+        Limits bounded;
+    };
+    constexpr QSize kNone(16777215, 16777215); // Qt's "no maximum"
+    const Case cases[] = {
+        {"no limits at 100 %", 1.0, {1280, 800}, {{0, 0}, kNone}, {500, 400},
+         {{160, 120}, {1295, 815}}},
+        {"no limits at 150 %", 1.5, {853, 533}, {{0, 0}, kNone}, {500, 400},
+         {{160, 120}, {869, 549}}},
+        {"no limits at 250 %, a small window", 2.5, {768, 432}, {{0, 0}, kNone}, {100, 60},
+         {{100, 60}, {784, 448}}},
+        {"its own least kept", 1.0, {1280, 800}, {{300, 200}, kNone}, {500, 400},
+         {{300, 200}, {1295, 815}}},
+        {"its own largest kept", 1.0, {1280, 800}, {{0, 0}, {700, 500}}, {500, 400},
+         {{160, 120}, {700, 500}}},
+        {"a least above the desktop", 2.5, {768, 432}, {{900, 700}, kNone}, {900, 700},
+         {{784, 448}, {784, 448}}},
+    };
+    for (const Case& c : cases) {
+        const int bar = fit::barBreadth(15, c.ratio);
+        const Limits l = fit::boundedLimits(c.own, c.current, c.desktop, bar);
+        EXPECT_EQ(l, c.bounded) << c.what << ": " << text(l.least) << " to " << text(l.most);
+        EXPECT_GT(l.least.width(), 0) << c.what;
+        EXPECT_LE(l.most.width(), c.desktop.width() + bar) << c.what;
+        EXPECT_LE(l.most.height(), c.desktop.height() + bar) << c.what;
+    }
+    // A scrolled window: from a small size (never above its client) to the desktop and a bar.
+    const Limits scrolled = fit::scrolledLimits({300, 100}, {853, 533}, fit::barBreadth(15, 1.5));
+    EXPECT_EQ(scrolled, (Limits{{160, 100}, {869, 549}}));
+}
+
+TEST(FitPlan, AFractionalScaleKeepsAPixelFreeAndWidensTheBar) {
+    const QRect available(0, 0, 853, 533);
+    EXPECT_EQ(fit::usableArea(available, 1.0), available);
+    EXPECT_EQ(fit::usableArea(available, 2.0), available);
+    EXPECT_EQ(fit::usableArea(available, 1.5), QRect(1, 1, 851, 531));
+    EXPECT_EQ(fit::usableArea(available, 1.25), QRect(1, 1, 851, 531));
+    EXPECT_EQ(fit::barBreadth(15, 1.0), 15);
+    EXPECT_EQ(fit::barBreadth(15, 2.5), 16);
+}
+
+} // namespace
