@@ -33,7 +33,8 @@ class BoundWindows : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->isWindow() && !fit::WindowFit::find(w)) bound(w);
+            const fit::WindowFit* fitted = w ? fit::WindowFit::find(w) : nullptr;
+            if (w && w->isWindow() && !(fitted && fitted->fitted())) bound(w);
         } else if (event->type() == QEvent::Resize) {
             auto* handle = qobject_cast<QWindow*>(watched);
             if (handle && handle->isTopLevel()) return tooLarge(handle, event);
@@ -68,7 +69,10 @@ class BoundWindows : public QObject {
         const QSize most = boundsOf(window).most;
         if (size.width() <= most.width() && size.height() <= most.height()) return false;
         // A fitted window follows the window system's account and fits itself again.
-        if (fit::WindowFit::find(window)) return true;
+        if (fit::WindowFit* fitted = fit::WindowFit::find(window); fitted && fitted->fitted()) {
+            fitted->wake();
+            return true;
+        }
         QPointer<QWidget> guard(window);
         QTimer::singleShot(0, window, [guard, most] {
             if (guard) guard->resize(guard->size().boundedTo(most));

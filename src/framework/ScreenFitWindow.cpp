@@ -18,13 +18,14 @@ namespace fit {
 namespace {
 
 // How long the window system's sizes must have stopped before the form's size is asked back,
-// how often that is done in one run of sizes from outside, and how long no size must have come
-// for the next one to start a new run: a window manager that holds a window at a size, or gives
-// the form's size and takes it back at once, is asked a few times per change, while a user's
-// drags some way apart each get the form back.
+// how often that is done in one run of sizes from outside, and how long neither a size from
+// outside nor the answer to an ask must have come for the next size to start a new run: a
+// window manager that holds a window at a size, or gives the form's size and takes it back at
+// once, is asked a few times per change, while a user's drags some way apart each get the form
+// back.
 constexpr int kQuietMs = 250;
 constexpr int kMostAsks = 3;
-constexpr int kRunGapMs = 500;
+constexpr int kRunGapMs = 400;
 
 // The window system's geometry is looked at this often while anything is on its way, and left
 // once all has been calm this many looks. The looks are counted, not timed: a program kept busy
@@ -212,6 +213,17 @@ void WindowFit::request(Shown shown, const QRect& target) {
         setLimits(limits);
         return;
     }
+    QWindow* handle = window_->windowHandle();
+    if (target == now && handle->geometry() != target) {
+        // The widget already has it, but not the window system (a size the widget was kept
+        // from, past the largest): asked of the window itself, which the widget then follows.
+        setLimits(limits);
+        asked_ = target;
+        askedTicks_ = 0;
+        handle->setGeometry(target);
+        wake();
+        return;
+    }
     if (target == now && limits == Limits{window_->minimumSize(), window_->maximumSize()}) return;
     if (target != now) {
         asked_ = target;
@@ -385,7 +397,10 @@ void WindowFit::reported() {
         reported_ = g;
         if (asked_) {
             // Answered where it has the size asked for; its place may be the window manager's.
-            if (g.size() == asked_->size()) asked_.reset();
+            if (g.size() == asked_->size()) {
+                asked_.reset();
+                lastForeign_.start();
+            }
         } else if (resized && !maximised() && shown_ != Shown::Maximised) {
             if (!lastForeign_.isValid() || lastForeign_.elapsed() >= kRunGapMs) asks_ = 0;
             lastForeign_.start();
@@ -524,7 +539,7 @@ void WindowFit::decide() {
         quiet_.stop();
         // The window manager's own size and place first.
         QTimer::singleShot(kRestoreMs, this, [this] { wake(); });
-        lastForeign_.start();
+        restoreSince_.start();
         return;
     }
     if (asked_ || !placing()) return;
@@ -533,7 +548,7 @@ void WindowFit::decide() {
         return;
     }
     if (restoreTries_ > 0) {
-        if (lastForeign_.isValid() && lastForeign_.elapsed() < kRestoreMs) return;
+        if (restoreSince_.isValid() && restoreSince_.elapsed() < kRestoreMs) return;
         if (fitRestored()) return;
     }
     if (!laidOutFixed_) {

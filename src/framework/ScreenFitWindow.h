@@ -35,6 +35,9 @@ class WindowFit : public QObject {
     // The form scrolled in a client of `client`.
     void scrollIn(QSize client);
     QSize form() const;
+    bool fitted() const { return fitted_; }
+    // Something of the window system's changed that the window's own events may not tell.
+    void wake();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,7 +64,6 @@ class WindowFit : public QObject {
     bool fitRestored();
     void reported();
     void decide();
-    void wake();
     void look();
     void checkFrame();
     void watchFrame(const Frame& assumed, const Frame& before);
@@ -94,6 +96,7 @@ class WindowFit : public QObject {
     bool formChangedMaximised_ = false;
     std::optional<QSize> normalSize_;
     int restoreTries_ = 0;
+    QElapsedTimer restoreSince_;
 
     // The program's last request, until the window system answers it (or leaves it unanswered
     // for a while), and the window system's last report.
@@ -103,7 +106,8 @@ class WindowFit : public QObject {
     bool reportPending_ = false;
     int differing_ = 0;
 
-    // The asks for the form's size back, counted per run of sizes from outside.
+    // The asks for the form's size back, counted per run of sizes from outside; the last size
+    // from outside, or answer to an ask, of the run.
     int asks_ = 0;
     QElapsedTimer lastForeign_;
     QTimer quiet_;
