@@ -7,6 +7,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
+#include "tools/checklists/frmElec.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/water/frmPSizer.h"
@@ -15,10 +16,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,6 +34,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +44,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -317,6 +326,137 @@ void resizeByWindowManager(QWidget* window, QSize size) {
                                  QString::number(device.x()), QString::number(device.y())}));
 }
 
+// What an X tool prints, or nothing where it failed.
+std::optional<QString> toolOutput(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QString hexId(WId id) {
+    return QStringLiteral("0x") + QString::number(quint64(id), 16);
+}
+
+// The program's window itself (not the window manager's frame around it) as the X server has
+// it: its place on the screen and its size, in the server's pixels (xwininfo).
+std::optional<QRect> clientOnServer(WId id) {
+    const std::optional<QString> info = toolOutput(QStringLiteral("xwininfo"), {"-id", hexId(id)});
+    if (!info) return std::nullopt;
+    auto field = [&](const char* name) -> std::optional<int> {
+        const QRegularExpression re(QStringLiteral("^\\s*%1:\\s*(-?\\d+)\\s*$")
+                                        .arg(QRegularExpression::escape(QLatin1String(name))),
+                                    QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = re.match(*info);
+        if (!m.hasMatch()) return std::nullopt;
+        return m.captured(1).toInt();
+    };
+    const auto x = field("Absolute upper-left X");
+    const auto y = field("Absolute upper-left Y");
+    const auto w = field("Width");
+    const auto h = field("Height");
+    if (!x || !y || !w || !h) return std::nullopt;
+    return QRect(*x, *y, *w, *h);
+}
+
+// The least and largest size the program tells the window manager its window may have
+// (WM_NORMAL_HINTS, as xprop prints them), in the server's pixels.
+struct SizeHints {
+    std::optional<QSize> least;
+    std::optional<QSize> most;
+};
+
+SizeHints hintsOnServer(WId id) {
+    SizeHints hints;
+    const std::optional<QString> out =
+        toolOutput(QStringLiteral("xprop"), {"-id", hexId(id), "WM_NORMAL_HINTS"});
+    if (!out) return hints;
+    auto size = [&](const char* name) -> std::optional<QSize> {
+        const QRegularExpression re(
+            QStringLiteral("%1:\\s*(\\d+) by (\\d+)").arg(QLatin1String(name)));
+        const QRegularExpressionMatch m = re.match(*out);
+        if (!m.hasMatch()) return std::nullopt;
+        return QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    };
+    hints.least = size("minimum size");
+    hints.most = size("maximum size");
+    return hints;
+}
+
+std::string hintsText(const SizeHints& hints) {
+    auto text = [](const std::optional<QSize>& s) {
+        return s ? sizeText(*s) : std::string("none");
+    };
+    return "min " + text(hints.least) + ", max " + text(hints.most);
+}
+
+// A rectangle of the program (logical, global) in the server's pixels, as Qt rounds it.
+QRect deviceRect(const QWidget* window, const QRect& r) {
+    const qreal ratio = window->devicePixelRatio();
+    return {qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
+            qRound(r.height() * ratio)};
+}
+
+// The size of a window's form in the server's pixels: Qt's rounding of the form at the scale.
+QSize formOnServer(const QWidget* window) {
+    return formSize(window) * window->devicePixelRatio();
+}
+
+bool within(const QRect& a, const QRect& b, int slack) {
+    return qAbs(a.x() - b.x()) <= slack && qAbs(a.y() - b.y()) <= slack &&
+           qAbs(a.width() - b.width()) <= slack && qAbs(a.height() - b.height()) <= slack;
+}
+
+// The program's idea of its window follows the server: once the window comes to rest, the
+// widget's place and size, in the server's pixels, are the client window's as the server has
+// it (within a pixel at a fractional scale, where a logical pixel is a pixel and a half).
+// A widget that kept a place or size it asked for and the window system did not give is
+// drawn, and clicked, where the window is not.
+void expectFollowsServer(QWidget* window, const std::string& when) {
+    const WId id = window->winId();
+    std::optional<QRect> onServer;
+    QRect mine;
+    const bool follows = QTest::qWaitFor(
+        [&] {
+            onServer = clientOnServer(id);
+            mine = deviceRect(window, window->geometry());
+            return onServer && within(mine, *onServer, roundingSlack(window));
+        },
+        kWaitMs / 4);
+    ASSERT_TRUE(onServer) << nameOf(window) << " is not on the server";
+    EXPECT_TRUE(follows) << nameOf(window) << " " << when << ": the widget is at " << describe(mine)
+                         << " in the server's pixels, the server has it at " << describe(*onServer);
+}
+
+// A window of fixed size is exactly its form's size on the server, and tells the window
+// manager so: its client is the form's size in the server's pixels, as Qt rounds it at the
+// scale, and its size hints hold it there (least and largest the same, to the pixel). A
+// window a pixel off shows a sliver of its background or cuts a control's edge; limits a pixel
+// apart make a window manager draw it as one its user may resize.
+void expectExactFixedSize(QWidget* window, const std::string& when) {
+    if (formScrollArea(window)) return; // a scrolled window is its user's to size
+    const WId id = window->winId();
+    const QSize form = formOnServer(window);
+    std::optional<QRect> onServer;
+    SizeHints hints;
+    (void)QTest::qWaitFor(
+        [&] {
+            onServer = clientOnServer(id);
+            hints = hintsOnServer(id);
+            return onServer && onServer->size() == form && hints.least == form &&
+                   hints.most == form;
+        },
+        kWaitMs / 4);
+    ASSERT_TRUE(onServer) << nameOf(window) << " is not on the server";
+    EXPECT_EQ(sizeText(onServer->size()), sizeText(form))
+        << nameOf(window) << " " << when << ": its client on the server, for a form of "
+        << sizeText(formSize(window)) << " at " << window->devicePixelRatio();
+    EXPECT_TRUE(hints.least == form && hints.most == form)
+        << nameOf(window) << " " << when << ": size hints " << hintsText(hints) << " for a form of "
+        << sizeText(form) << " in the server's pixels";
+}
+
 // Waits for a window's frame to settle after the window manager has had its say.
 void settle(QWidget* window) {
     QRect last;
@@ -521,6 +661,7 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
         ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), caption);
         settle(sizer);
         expectWhollyOnScreen(sizer);
+        expectFollowsServer(sizer, std::string("showing ") + caption);
         expectScrollOnlyWhenNeeded(sizer);
         EXPECT_EQ(formSize(sizer), QSize(adderFormWidth(twips), closed.height()));
         if (!formScrollArea(sizer)) {
@@ -705,6 +846,7 @@ TEST(Screen, AResizeAnsweredLateLeavesTheSizersFormAsLaidOut) {
         }
         settle(sizer);
         expectWhollyOnScreen(sizer);
+        expectFollowsServer(sizer, "after a size among the presses");
         EXPECT_EQ(formSize(sizer), laidOut);
         if (!formScrollArea(sizer)) {
             EXPECT_TRUE(nearSize(sizer, laidOut)) << sizeText(sizer->size());
@@ -750,6 +892,7 @@ TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
         EXPECT_TRUE(sizer->isMaximized());
         EXPECT_EQ(formSize(sizer).width(), adderFormWidth(caption == "Close Adder" ? 9800 : 6180));
         expectInsideInServerPixels(sizer);
+        expectFollowsServer(sizer, "maximised");
         expectEveryControlReachable(sizer);
         if (::testing::Test::HasFatalFailure()) return;
     }
@@ -758,6 +901,7 @@ TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
                                 kWaitMs));
     settle(sizer);
     expectWhollyOnScreen(sizer);
+    expectFollowsServer(sizer, "restored");
     expectScrollOnlyWhenNeeded(sizer);
     if (!formScrollArea(sizer)) {
         EXPECT_TRUE(nearSize(sizer, formSize(sizer))) << sizeText(sizer->size());
@@ -888,6 +1032,7 @@ bool expectMaximises(QWidget* window) {
     if (!maximised) return false;
     settle(window);
     expectInsideInServerPixels(window);
+    expectFollowsServer(window, "maximised");
     expectEveryControlReachable(window, wereOut);
     const QScrollArea* scroll = formScrollArea(window);
     if (scroll && scroll->viewport()->width() >= form.width() &&
@@ -899,6 +1044,7 @@ bool expectMaximises(QWidget* window) {
         << nameOf(window) << " was not restored";
     settle(window);
     expectWhollyOnScreen(window);
+    expectFollowsServer(window, "restored");
     return true;
 }
 
@@ -1011,6 +1157,7 @@ template <class W> void expectKeptInReachWhenSized() {
         EXPECT_TRUE(cameToRest(resizes, 1500)) << nameOf(window) << " still changes size";
         const double busy = expectIdle(window, resizes);
         expectReachAsOpened(window, wereOut);
+        expectFollowsServer(window, "left after the sizes");
         if (!noWindowManager()) expectInsideInServerPixels(window);
         std::printf("  %-14s left at %s: %s, %.0f ms busy in 1.5 s\n", nameOf(window).c_str(),
                     sizeText(window->size()).c_str(),
@@ -1039,6 +1186,7 @@ template <class W> void expectKeptInReachWhenSized() {
             EXPECT_EQ(holder.asked(), asked) << nameOf(window) << " still asks for its size";
             EXPECT_LE(resizes.toForm, 3)
                 << nameOf(window) << " asked for its form's size too often";
+            expectFollowsServer(window, "held");
         }
         expectReachAsOpened(window, wereOut);
         if (held)
@@ -1194,6 +1342,596 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         if (::testing::Test::HasFailure()) return;
     }
     std::printf("  %d steps of a user's hand, seed %u\n", steps, seed);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One state per window: what a window is after a window manager, a tiling tool or a late answer
+// of the server has had its say. Each check runs where its cause can arise, as the run's window
+// manager (TAMSU_TEST_WM) tells.
+
+// Closes a window by its close box, as its user does, and waits until it is gone: the next
+// show of its class makes it afresh.
+void closeWindow(QWidget* window) {
+    QPointer<QWidget> gone = window;
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs))
+        << "a closed window stayed";
+}
+
+// Whether the run's window manager is one of `names` ("none" where there is none).
+bool underWindowManager(std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [](const char* name) { return windowManager() == name; });
+}
+
+// The client the fit gives a window whose form scrolls, within the frame drawn around it now:
+// its form, bounded by the room the work area leaves (a logical pixel kept free of each edge
+// at a fractional scale); where the form scrolls one way, the other side has its whole breadth
+// and a scroll bar's more, as far as the room allows.
+QSize fittedScrolledClient(QWidget* window) {
+    const int slack = roundingSlack(window);
+    const QSize room = roomFor(window, 2 * slack);
+    const int bar =
+        window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) + slack;
+    const QSize form = formSize(window);
+    QSize client = form.boundedTo(room);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (client.height() < form.height())
+            client.setWidth(qMin(form.width() + bar, room.width()));
+        if (client.width() < form.width())
+            client.setHeight(qMin(form.height() + bar, room.height()));
+    }
+    return client;
+}
+
+// Sizes to give a window of fixed size: smaller than its form, each another, as a window
+// manager or a tool that sizes windows of fixed size gives them.
+QSize foreignSize(QSize form, int i) {
+    return {form.width() * 2 / 3 - 13 * i, form.height() * 2 / 3 - 11 * i};
+}
+
+// Whether the window is back at its form: its client on the server is the form's size, and
+// the widget shows it as laid out at that size, of fixed size.
+bool backAtForm(QWidget* window, std::optional<QRect>& onServer) {
+    onServer = clientOnServer(window->winId());
+    const QSize form = formSize(window);
+    return onServer && onServer->size() == formOnServer(window) && window->size() == form &&
+           !formScrollArea(window) && window->minimumSize() == form &&
+           window->maximumSize() == form;
+}
+
+std::string stateText(QWidget* window, const std::optional<QRect>& onServer) {
+    return sizeText(onServer ? onServer->size() : QSize()) + " on the server, " +
+           sizeText(window->size()) + " for the widget, its form " +
+           (formScrollArea(window) ? "scrolled" : "as laid out") + ", limits " +
+           sizeText(window->minimumSize()) + " to " + sizeText(window->maximumSize());
+}
+
+// Maximises `window` through the window manager and restores it, as its maximise button does
+// twice; false where the window manager would not maximise it.
+bool maximiseAndRestore(QWidget* window) {
+    const WId id = window->winId();
+    if (!server::setMaximised(id, true)) return false;
+    if (!QTest::qWaitFor([&] { return server::isMaximised(id) && window->isMaximized(); },
+                         kWaitMs / 4))
+        return false;
+    settle(window);
+    EXPECT_TRUE(server::setMaximised(id, false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id) && !window->isMaximized(); },
+                                kWaitMs))
+        << nameOf(window) << " was not restored";
+    return true;
+}
+
+template <class W> QWidget* openAtRest() {
+    return showAtRest<W>();
+}
+
+// Restored means fitted. A scrolled window leaves the maximised state (through the window
+// manager, as its maximise button asks) wholly inside the work area, wherever and at whatever
+// size the window manager puts it back: at a size its user gave it that fits, it keeps that
+// size; at a size that does not fit, or one the window manager made up (mutter maximises a
+// window with no place of its own whose frame is as large as the work area as it opens it, the
+// electrical checklist at 1280 x 800 and 150 %, and restores it to a size of its own), it gets
+// the size the fit gives a scrolled window. The fire pump, the largest form, is sized and
+// moved through the window manager.
+TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
+    if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
+        GTEST_SKIP() << "no window manager here maximises a window";
+    enum class Before { OpenedMaximised, UsersSize, PastTheEdge, LargerThanTheArea };
+    struct Case {
+        const char* name;
+        Before before;
+        QWidget* (*open)();
+    };
+    for (const Case c :
+         {Case{"opened maximised", Before::OpenedMaximised, &openAtRest<frmElec>},
+          Case{"at its user's size", Before::UsersSize, &openAtRest<frmFPump>},
+          Case{"moved past the work area's edge", Before::PastTheEdge, &openAtRest<frmFPump>},
+          Case{"larger than the work area", Before::LargerThanTheArea, &openAtRest<frmFPump>}}) {
+        SCOPED_TRACE(c.name);
+        QWidget* window = c.open();
+        if (!window) return;
+        if (!formScrollArea(window)) {
+            std::printf("  restored %s: %s fits this screen\n", c.name, nameOf(window).c_str());
+            closeWindow(window);
+            continue;
+        }
+        const WId id = window->winId();
+        const QStringList wereOut = controlsOutOfReach(window);
+        const std::optional<QRect> area = server::workArea();
+        ASSERT_TRUE(area);
+        const bool openedMaximised = server::isMaximised(id);
+        if (!openedMaximised) {
+            EXPECT_TRUE(nearSize(window, fittedScrolledClient(window)))
+                << "opened at " << sizeText(window->size()) << ", fitted at "
+                << sizeText(fittedScrolledClient(window));
+        }
+        // Whether the size it is restored from is its user's and fits, and so is kept.
+        bool kept = false;
+        QSize given;
+        switch (c.before) {
+        case Before::OpenedMaximised:
+            if (!openedMaximised) {
+                std::printf("  restored %s: the window manager opened it as it was asked\n",
+                            c.name);
+                closeWindow(window);
+                continue;
+            }
+            break;
+        case Before::UsersSize:
+        case Before::PastTheEdge: {
+            const QSize size = roomFor(window) * 3 / 5;
+            resizeByWindowManager(window, size);
+            if (::testing::Test::HasFatalFailure()) return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs))
+                << "the window manager left it at " << sizeText(window->size());
+            settle(window);
+            if (c.before == Before::PastTheEdge) {
+                // Its top left where a third of the frame runs past the right and bottom edges.
+                const std::optional<QRect> frame = server::frame(id);
+                const std::optional<QRect> client = clientOnServer(id);
+                ASSERT_TRUE(frame && client);
+                const QPoint to(area->right() - frame->width() * 2 / 3 + (client->x() - frame->x()),
+                                area->bottom() - frame->height() * 2 / 3 +
+                                    (client->y() - frame->y()));
+                ASSERT_TRUE(server::xdotool(
+                    {"windowmove", hexId(id), QString::number(to.x()), QString::number(to.y())}));
+                (void)QTest::qWaitFor(
+                    [&] {
+                        const std::optional<QRect> moved = server::frame(id);
+                        return moved && !area->contains(*moved);
+                    },
+                    kWaitMs / 4);
+                settle(window);
+                const std::optional<QRect> moved = server::frame(id);
+                ASSERT_TRUE(moved);
+                if (area->contains(*moved)) {
+                    std::printf("  restored %s: the window manager kept it inside\n", c.name);
+                    closeWindow(window);
+                    continue;
+                }
+            }
+            given = window->size();
+            kept = true;
+            break;
+        }
+        case Before::LargerThanTheArea: {
+            const QSize size = availableArea(window).size() + QSize(80, 60);
+            resizeByWindowManager(window, size);
+            if (::testing::Test::HasFatalFailure()) return;
+            (void)QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs / 4);
+            settle(window);
+            const std::optional<QRect> frame = server::frame(id);
+            ASSERT_TRUE(frame);
+            if (frame->width() <= area->width() && frame->height() <= area->height()) {
+                std::printf("  restored %s: the window manager gave it no such size\n", c.name);
+                closeWindow(window);
+                continue;
+            }
+            break;
+        }
+        }
+        const std::optional<QRect> before = server::frame(id);
+        if (c.before == Before::OpenedMaximised) {
+            ASSERT_TRUE(server::setMaximised(id, false));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !server::isMaximised(id) && !window->isMaximized(); }, kWaitMs))
+                << "the window manager did not restore it";
+        } else if (!maximiseAndRestore(window)) {
+            ADD_FAILURE() << "the window manager did not maximise " << nameOf(window) << ": states "
+                          << server::states(id).join(' ').toStdString();
+            closeWindow(window);
+            continue;
+        }
+        // The size it should come to rest at: the one given, or the fit's.
+        auto expected = [&] { return kept ? given : fittedScrolledClient(window); };
+        const bool fitted = QTest::qWaitFor(
+            [&] {
+                const std::optional<QRect> frame = server::frame(id);
+                return frame && area->contains(*frame) && nearSize(window, expected());
+            },
+            kWaitMs / 2);
+        settle(window);
+        const std::optional<QRect> after = server::frame(id);
+        ASSERT_TRUE(after);
+        EXPECT_TRUE(fitted) << "restored from a frame of " << (before ? describe(*before) : "?")
+                            << ": frame " << describe(*after) << " in a work area of "
+                            << describe(*area) << ", client " << sizeText(window->size())
+                            << " where " << sizeText(expected()) << " was due ("
+                            << (kept ? "its user's" : "the fit's") << ")";
+        expectInsideInServerPixels(window);
+        expectFollowsServer(window, "restored");
+        expectEveryControlReachable(window, wereOut);
+        std::printf("  restored %s: %s frame %s, client %s (%s %s)\n", c.name,
+                    nameOf(window).c_str(), describe(*after).c_str(),
+                    sizeText(window->size()).c_str(), kept ? "its user's" : "the fit's",
+                    sizeText(expected()).c_str());
+        closeWindow(window);
+    }
+}
+
+// A window of fixed size that a window manager gives another size and then maximises, as one
+// that sizes and maximises a window of fixed size may, is restored at that foreign size: it
+// gets its form back, as laid out, of fixed size.
+TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
+    if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
+        GTEST_SKIP() << "no window manager here maximises a window";
+    auto* window = showAtRest<frmMed>();
+    if (!window) return;
+    if (formScrollArea(window)) {
+        closeWindow(window);
+        GTEST_SKIP() << "the medical gases sizer scrolls on this screen";
+    }
+    const QSize form = formSize(window);
+    // Sized and at once maximised: the size is the one the window manager restores to.
+    resizeByWindowManager(window, form * 2 / 3);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (!maximiseAndRestore(window)) {
+        closeWindow(window);
+        GTEST_SKIP() << "the window manager does not maximise a window of fixed size";
+    }
+    const std::optional<QRect> restoredAt = clientOnServer(window->winId());
+    std::optional<QRect> onServer;
+    const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+    EXPECT_TRUE(back) << nameOf(window) << " restored at " << stateText(window, onServer)
+                      << ", for a form of " << sizeText(form);
+    std::printf("  %-14s restored by the window manager at %s, then %s\n", nameOf(window).c_str(),
+                sizeText(restoredAt.value_or(QRect()).size()).c_str(),
+                stateText(window, onServer).c_str());
+    expectExactFixedSize(window, "restored");
+    expectInsideInServerPixels(window);
+    expectFollowsServer(window, "restored");
+    closeWindow(window);
+}
+
+// Four sizes 0.7 s apart, then left: the window comes back to its form, as laid out, of fixed
+// size. Then held at a size from outside, twice, as a tiling window manager holds a window to
+// a tile: it asks for its form a few times at most for each, shows its form scrolled meanwhile,
+// and resting at the size it is held at, its user may change it (its limits apart).
+template <class W> void expectFormBackOnceSizesStop() {
+    W* window = showAtRest<W>();
+    if (!window) return;
+    if (formScrollArea(window)) {
+        std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
+        closeWindow(window);
+        return;
+    }
+    const WId id = window->winId();
+    const QSize form = formSize(window);
+    const QStringList wereOut = controlsOutOfReach(window);
+    int given = 0;
+    for (int i = 0; i < 4; ++i) {
+        resizeByWindowManager(window, foreignSize(form, i));
+        if (::testing::Test::HasFatalFailure()) return;
+        QTest::qWait(700);
+        if (const std::optional<QRect> s = clientOnServer(id);
+            s && s->size() != formOnServer(window))
+            ++given;
+    }
+    EXPECT_GT(given, 0) << nameOf(window) << ": the window manager gave it none of the sizes";
+    std::optional<QRect> onServer;
+    const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+    EXPECT_TRUE(back) << nameOf(window) << " left at " << stateText(window, onServer)
+                      << ", for a form of " << sizeText(form);
+    expectExactFixedSize(window, "once the sizes stopped");
+    expectFollowsServer(window, "once the sizes stopped");
+    expectReachAsOpened(window, wereOut);
+    std::printf("  %-14s 4 sizes 0.7 s apart, %d given: left at %s\n", nameOf(window).c_str(),
+                given, stateText(window, onServer).c_str());
+
+    for (const QSize held : {QSize(form.width() * 2 / 3, form.height() / 2),
+                             QSize(form.width() / 2, form.height() * 3 / 4)}) {
+        SCOPED_TRACE("held at " + sizeText(held));
+        const QPoint device = devicePoint(window, QPointF(held.width(), held.height()));
+        server::SizeHolder holder(id, QSize(device.x(), device.y()));
+        ResizeCount resizes(window);
+        EXPECT_TRUE(cameToRest(resizes, 2000)) << nameOf(window) << " still changes size";
+        const bool isHeld = nearSize(window, held);
+        EXPECT_TRUE(isHeld) << nameOf(window) << " is not held: it rests at "
+                            << sizeText(window->size());
+        EXPECT_LE(resizes.toForm, 3) << nameOf(window) << " asked for its form's size too often";
+        const SizeHints hints = hintsOnServer(id);
+        if (isHeld) {
+            const QScrollArea* scroll = formScrollArea(window);
+            EXPECT_TRUE(scroll && scroll->size() == window->size())
+                << nameOf(window) << " shows its form "
+                << (scroll ? "in a scroll area of " + sizeText(scroll->size()) : "as laid out");
+            EXPECT_NE(window->minimumSize(), window->maximumSize())
+                << nameOf(window) << " rests at a foreign size with limits its user cannot change";
+            EXPECT_TRUE(hints.least != hints.most)
+                << nameOf(window) << " tells the window manager " << hintsText(hints);
+            expectFollowsServer(window, "held");
+        }
+        expectReachAsOpened(window, wereOut);
+        std::printf("  %-14s held at %s: asked for its form %d times, %s, hints %s\n",
+                    nameOf(window).c_str(), sizeText(window->size()).c_str(), resizes.toForm,
+                    formScrollArea(window) ? "its form scrolls" : "as laid out",
+                    hintsText(hints).c_str());
+    }
+    closeWindow(window);
+}
+
+// Where a window manager or the bare X server gives a window of fixed size other sizes: fluxbox
+// does, a tiling window manager does, and so does the X server with no window manager.
+TEST(Screen, AFixedWindowGetsItsFormBackOnceSizesStop) {
+    if (!underWindowManager({"fluxbox", "i3", "none"}))
+        GTEST_SKIP() << "this window manager gives a window of fixed size no other size";
+    expectFormBackOnceSizesStop<frmMed>();
+    if (::testing::Test::HasFatalFailure()) return;
+    expectFormBackOnceSizesStop<frmPSizer>();
+}
+
+// The program's idea of its window follows the server: as the pipe sizer's adder opens and
+// closes, the widget's place and size are the ones the server gives, not the ones asked for
+// (a tiling window manager keeps the sizer in its tile however it is asked to move it).
+TEST(Screen, TheSizersPlaceAndSizeFollowTheServerAsItsAdderOpensAndCloses) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    expectFollowsServer(sizer, "as opened");
+    for (const char* caption : {"Close Adder", "Open Adder", "Close Adder"}) {
+        realClick(sizer, "Command8");
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), caption);
+        settle(sizer);
+        expectFollowsServer(sizer, std::string("with its adder ") +
+                                       (caption == std::string("Close Adder") ? "open" : "closed"));
+        std::printf("  %s: the server has the sizer at %s, the widget at %s\n",
+                    caption == std::string("Close Adder") ? "Open Adder" : "Close Adder",
+                    describe(clientOnServer(sizer->winId()).value_or(QRect())).c_str(),
+                    describe(deviceRect(sizer, sizer->geometry())).c_str());
+    }
+    realClick(sizer, "Command8");
+    settle(sizer);
+    closeWindow(sizer);
+}
+
+// A window of fixed size is exactly its form's size on the server, with its size hints at that
+// size to the pixel: as opened, and as the pipe sizer's adder opens and closes.
+TEST(Screen, AFixedWindowIsItsFormsExactSizeOnTheServer) {
+    auto* med = showAtRest<frmMed>();
+    if (!med) return;
+    expectExactFixedSize(med, "as opened");
+    closeWindow(med);
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    expectExactFixedSize(sizer, "as opened");
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        realClick(sizer, "Command8");
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), caption);
+        settle(sizer);
+        expectExactFixedSize(sizer,
+                             std::string("with its adder ") +
+                                 (caption == std::string("Close Adder") ? "open" : "closed"));
+    }
+    std::printf("  form %s at %.2f: %s on the server, hints %s\n",
+                sizeText(formSize(sizer)).c_str(), sizer->devicePixelRatio(),
+                sizeText(clientOnServer(sizer->winId()).value_or(QRect()).size()).c_str(),
+                hintsText(hintsOnServer(sizer->winId())).c_str());
+    closeWindow(sizer);
+}
+
+// Moves a window through the window manager, as a user drags it, until its frame's bottom edge
+// lies on the work area's (or within the pixels a fit at a fractional scale keeps free of it);
+// gives how far above it the frame ends.
+int dragToTheBottom(QWidget* window, const QRect& area) {
+    const WId id = window->winId();
+    int above = 0;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::optional<QRect> frame = server::frame(id);
+        const std::optional<QRect> client = clientOnServer(id);
+        if (!frame || !client) return -1;
+        above = area.bottom() - frame->bottom();
+        if (above >= 0 && above <= 2 * roundingSlack(window)) break;
+        if (!server::xdotool({"windowmove", hexId(id), QString::number(client->x()),
+                              QString::number(client->y() + above)}))
+            return -1;
+        (void)QTest::qWaitFor([&] { return server::frame(id) != frame; }, kWaitMs / 4);
+        settle(window);
+    }
+    return above;
+}
+
+// The frame, read from the server every few milliseconds while a window of fixed size whose
+// frame meets the bottom of the work area is sent sizes and asks for its form back, never lies
+// outside the work area, not for one reading: a window manager that frames a window its user
+// may resize otherwise than one of fixed size (fluxbox adds a handle along its bottom) shows
+// the handle the moment the window's limits are widened.
+template <class W> void expectFrameInsideAsSizedAndAskedBack() {
+    W* window = showAtRest<W>();
+    if (!window) return;
+    if (formScrollArea(window)) {
+        std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
+        closeWindow(window);
+        return;
+    }
+    const WId id = window->winId();
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area);
+    const int above = dragToTheBottom(window, *area);
+    ASSERT_GE(above, 0) << nameOf(window) << " could not be moved to the work area's bottom";
+    EXPECT_LE(above, 2 * roundingSlack(window))
+        << nameOf(window) << ": its frame ends " << above << " px above the work area's bottom";
+    const QSize form = formSize(window);
+    server::FrameSampler sampler(id);
+    for (int i = 0; i < 4; ++i) {
+        resizeByWindowManager(window, foreignSize(form, i));
+        if (::testing::Test::HasFatalFailure()) return;
+        QTest::qWait(700);
+    }
+    std::optional<QRect> onServer;
+    (void)QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+    ResizeCount resizes(window);
+    cameToRest(resizes, 1500);
+    const std::vector<QRect> frames = sampler.stop();
+    int out = 0;
+    std::string first;
+    for (const QRect& f : frames)
+        if (!area->contains(f) && out++ == 0) first = describe(f);
+    EXPECT_GE(frames.size(), 10u) << "the frame was read too seldom";
+    EXPECT_EQ(out, 0) << nameOf(window) << ": " << out << " of " << frames.size()
+                      << " frames outside the work area " << describe(*area) << ", the first at "
+                      << first;
+    std::printf("  %-14s %zu frames read, %d outside the work area, left at %s\n",
+                nameOf(window).c_str(), frames.size(), out, stateText(window, onServer).c_str());
+    closeWindow(window);
+}
+
+// Where a window manager that frames windows gives a window of fixed size other sizes.
+TEST(Screen, AFixedWindowsFrameStaysInsideAsItIsSizedAndAsksItsFormBack) {
+    if (!underWindowManager({"fluxbox", "i3"}))
+        GTEST_SKIP() << "this window manager gives a window of fixed size no other size";
+    expectFrameInsideAsSizedAndAskedBack<frmMed>();
+    if (::testing::Test::HasFatalFailure()) return;
+    expectFrameInsideAsSizedAndAskedBack<frmPSizer>();
+}
+
+// A late answer, with no window manager: the pipe sizer's adder opens, and the program is busy
+// for two seconds from then on, as a program is with a long task (the test's own event loop
+// blocked). Meanwhile the server gives the widened size asked for, and a size from outside
+// lands back on the old one. Free again, the program has the server's size, its form laid out
+// or scrolled for it, and every control in reach.
+TEST(Screen, AFixedWindowBusyAsTheServerAnswersTakesTheServersSize) {
+    if (!underWindowManager({"none"}))
+        GTEST_SKIP() << "a window manager answers a request itself, at once";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    if (formScrollArea(sizer)) {
+        closeWindow(sizer);
+        GTEST_SKIP() << "the sizer's form scrolls on this screen";
+    }
+    const WId id = sizer->winId();
+    const std::optional<QRect> old = clientOnServer(id);
+    ASSERT_TRUE(old);
+    auto* toggle = sizer->findChild<QPushButton*>("Command8");
+    std::atomic<bool> answered{false};
+    std::atomic<bool> sizedBack{false};
+    // After the adder's own handler, which asks for the widened size: busy.
+    const QMetaObject::Connection busy =
+        QObject::connect(toggle, &QAbstractButton::clicked, sizer, [&] {
+            // The request for the widened size leaves for the server before the task, as it
+            // does wherever the program waits on the server for anything.
+            if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+                xcb_flush(x11->connection());
+            std::thread outside([&] {
+                xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+                const auto deadline =
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+                while (!xcb_connection_has_error(c) &&
+                       std::chrono::steady_clock::now() < deadline && !answered) {
+                    if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(
+                            c, xcb_get_geometry(c, xcb_window_t(id)), nullptr)) {
+                        answered = g->width != old->width();
+                        free(g);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                xcb_disconnect(c);
+                if (!answered) return;
+                const std::string command = "xdotool windowsize " + hexId(id).toStdString() + " " +
+                                            std::to_string(old->width()) + " " +
+                                            std::to_string(old->height());
+                sizedBack = std::system(command.c_str()) == 0;
+            });
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            // On a slow machine, busy until the size from outside has landed.
+            outside.join();
+        });
+    realClick(sizer, "Command8");
+    QObject::disconnect(busy);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(answered) << "the server never gave the widened size";
+    ASSERT_TRUE(sizedBack) << "xdotool could not size the sizer";
+    ResizeCount resizes(sizer);
+    EXPECT_TRUE(cameToRest(resizes, 1500)) << "the sizer still changes size";
+    expectFollowsServer(sizer, "after a late answer");
+    const QScrollArea* scroll = formScrollArea(sizer);
+    if (nearSize(sizer, formSize(sizer))) {
+        EXPECT_EQ(scroll, nullptr) << "at its form's size, its form scrolls";
+    } else {
+        EXPECT_TRUE(scroll && scroll->size() == sizer->size())
+            << "at " << sizeText(sizer->size()) << " for a form of " << sizeText(formSize(sizer))
+            << ", its form shows "
+            << (scroll ? "in a scroll area of " + sizeText(scroll->size()) : "as laid out");
+    }
+    expectEveryControlReachable(sizer);
+    std::printf("  answered late: the server has the sizer at %s, the widget at %s, %s\n",
+                describe(clientOnServer(id).value_or(QRect())).c_str(),
+                describe(deviceRect(sizer, sizer->geometry())).c_str(),
+                scroll ? "its form scrolls" : "as laid out");
+    realClick(sizer, "Command8");
+    settle(sizer);
+    closeWindow(sizer);
+}
+
+// A window no one frames is planned with no frame: with no window manager, a window of fixed
+// size at a corner of the screen, given a size from outside, asks for its form back where it
+// is, neither stepped down for a title bar nobody draws nor in from the edge for a border.
+TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "a window manager frames every window";
+    auto* window = showAtRest<frmMed>();
+    if (!window) return;
+    if (formScrollArea(window)) {
+        closeWindow(window);
+        GTEST_SKIP() << "the medical gases sizer scrolls on this screen";
+    }
+    const WId id = window->winId();
+    const QSize form = formSize(window);
+    const QSize screen = deviceRect(window, window->screen()->geometry()).size();
+    const QSize size = formOnServer(window);
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(screen.width() - size.width(), screen.height() - size.height())}) {
+        SCOPED_TRACE("at " + std::to_string(corner.x()) + "," + std::to_string(corner.y()));
+        ASSERT_TRUE(server::xdotool(
+            {"windowmove", hexId(id), QString::number(corner.x()), QString::number(corner.y())}));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::optional<QRect> s = clientOnServer(id);
+                return s && s->topLeft() == corner;
+            },
+            kWaitMs));
+        settle(window);
+        resizeByWindowManager(window, foreignSize(form, 0));
+        if (::testing::Test::HasFatalFailure()) return;
+        std::optional<QRect> onServer;
+        const bool back =
+            QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+        EXPECT_TRUE(back) << nameOf(window) << " left at " << stateText(window, onServer);
+        ResizeCount resizes(window);
+        cameToRest(resizes, 1500);
+        onServer = clientOnServer(id);
+        ASSERT_TRUE(onServer);
+        const int slack = roundingSlack(window);
+        EXPECT_TRUE(qAbs(onServer->x() - corner.x()) <= slack &&
+                    qAbs(onServer->y() - corner.y()) <= slack)
+            << nameOf(window) << " moved from " << corner.x() << "," << corner.y() << " to "
+            << describe(*onServer) << " as it asked for its form back";
+        expectFollowsServer(window, "after asking for its form back");
+        std::printf("  %-14s from %d,%d: back at %s\n", nameOf(window).c_str(), corner.x(),
+                    corner.y(), describe(*onServer).c_str());
+    }
+    closeWindow(window);
 }
 
 } // namespace
