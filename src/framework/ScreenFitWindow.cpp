@@ -52,6 +52,9 @@ constexpr int kUnframedMs = 300;
 // How long a window the window manager restores from maximised is left to take the window
 // manager's own size before it is fitted.
 constexpr int kRestoreMs = 200;
+// A size the window system gave this shortly before it said the window is maximised is taken
+// as the maximised size, not its user's.
+constexpr int kMaximisedSizeMs = 300;
 
 QHash<const QWidget*, WindowFit*>& fits() {
     static QHash<const QWidget*, WindowFit*> all;
@@ -263,7 +266,6 @@ void WindowFit::watchFrame(const Frame& assumed, const Frame& before) {
 
 void WindowFit::refit(bool watch) {
     if (maximised()) {
-        if (window_->isVisible()) formChangedMaximised_ = true;
         const QSize size = window_->size();
         shown_ = Shown::Maximised;
         showIn(Shown::Maximised, size);
@@ -334,6 +336,7 @@ void WindowFit::setForm(QSize form) {
         request(Shown::AsLaidOut, QRect(window_->pos(), form));
         return;
     }
+    if (maximised() && window_->isVisible()) formChangedMaximised_ = true;
     refit(true);
 }
 
@@ -395,6 +398,11 @@ void WindowFit::reported() {
         const QRect g = window_->geometry();
         const bool resized = g.size() != reported_.size();
         reported_ = g;
+        if (!maximised() && g.size() != lastNormal_) {
+            olderNormal_ = lastNormal_;
+            lastNormal_ = g.size();
+            lastNormalSince_.start();
+        }
         if (asked_) {
             // Answered where it has the size asked for; its place may be the window manager's.
             if (g.size() == asked_->size()) {
@@ -526,6 +534,12 @@ void WindowFit::decide() {
         if (!wasMaximised_) {
             wasMaximised_ = true;
             formChangedMaximised_ = false;
+            // A size that came just before is the maximised one, told before the state.
+            const bool justSized = lastNormalSince_.isValid() &&
+                                   lastNormalSince_.elapsed() < kMaximisedSizeMs &&
+                                   olderNormal_.isValid();
+            const QSize normal = justSized ? olderNormal_ : lastNormal_;
+            normalSize_ = normal.isValid() ? std::optional<QSize>(normal) : std::nullopt;
         }
         restoreTries_ = 0;
         if (shown_ != Shown::Maximised || !formScrollArea(window_) ||
@@ -551,14 +565,10 @@ void WindowFit::decide() {
         if (restoreSince_.isValid() && restoreSince_.elapsed() < kRestoreMs) return;
         if (fitRestored()) return;
     }
-    if (!laidOutFixed_) {
-        normalSize_ = size;
-        return;
-    }
+    if (!laidOutFixed_) return;
     const Plan p = plan();
     if (!p.asLaidOut) {
         // The screen is too small for the form: the window is its user's to size.
-        normalSize_ = size;
         if (shown_ != Shown::Scrolled || !formScrollArea(window_) || isFixedKind()) {
             shown_ = Shown::Scrolled;
             showIn(Shown::Scrolled, size);

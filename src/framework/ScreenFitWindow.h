@@ -95,6 +95,11 @@ class WindowFit : public QObject {
     bool wasMaximised_ = false;
     bool formChangedMaximised_ = false;
     std::optional<QSize> normalSize_;
+    // The window system's last two sizes of the window while not maximised, and when the last
+    // came: a window manager may size a window it maximises before it says so.
+    QSize lastNormal_;
+    QSize olderNormal_;
+    QElapsedTimer lastNormalSince_;
     int restoreTries_ = 0;
     QElapsedTimer restoreSince_;
 

@@ -1620,14 +1620,17 @@ template <class W> void expectFormBackOnceSizesStop() {
     const WId id = window->winId();
     const QSize form = formSize(window);
     const QStringList wereOut = controlsOutOfReach(window);
+    // The sizes the window system gave: the fit asks its form back a quarter of a second after
+    // each, so they are counted as the widget takes them, not read 0.7 s later.
     int given = 0;
-    for (int i = 0; i < 4; ++i) {
-        resizeByWindowManager(window, foreignSize(form, i));
-        if (::testing::Test::HasFatalFailure()) return;
-        QTest::qWait(700);
-        if (const std::optional<QRect> s = clientOnServer(id);
-            s && s->size() != formOnServer(window))
-            ++given;
+    {
+        ResizeCount resizes(window);
+        for (int i = 0; i < 4; ++i) {
+            resizeByWindowManager(window, foreignSize(form, i));
+            if (::testing::Test::HasFatalFailure()) return;
+            QTest::qWait(700);
+        }
+        given = resizes.count - resizes.toForm;
     }
     EXPECT_GT(given, 0) << nameOf(window) << ": the window manager gave it none of the sizes";
     std::optional<QRect> onServer;
@@ -1922,7 +1925,10 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
         cameToRest(resizes, 1500);
         onServer = clientOnServer(id);
         ASSERT_TRUE(onServer);
-        const int slack = roundingSlack(window);
+        // At a fractional scale the fit keeps a logical pixel free of the screen's edges, which
+        // a window at the very edge is moved in by.
+        const int slack =
+            roundingSlack(window) ? int(std::ceil(window->devicePixelRatioF())) : 0;
         EXPECT_TRUE(qAbs(onServer->x() - corner.x()) <= slack &&
                     qAbs(onServer->y() - corner.y()) <= slack)
             << nameOf(window) << " moved from " << corner.x() << "," << corner.y() << " to "
