@@ -1,0 +1,672 @@
+// Every kind of top-level window the program opens, on a real X server under a window manager:
+// the splash, the launcher, each tool (opened by a click on its launcher button) and the tools
+// opened from tools, the print previews, the help windows, the tabulation windows, and the real
+// data file dialog and message box. Each must tell the window manager bounded limits
+// (WM_NORMAL_HINTS, read from the server as a window manager reads them): a window manager that
+// takes a window's own word for its largest size would otherwise give it one far past the
+// screen, and the program hung painting such a window. Under fluxbox, which gives a window any
+// size it is asked (its limits notwithstanding) and sizes it by its base size and resize steps
+// when it maximises or restores it, the requests of a user's hand and of a window manager must
+// leave every window no larger than the desktop, with the program answering throughout.
+// Run by tests/screens/run-on-screen.
+#include "ServerHints.h"
+#include "ServerPixels.h"
+#include "framework/HelpWindow.h"
+#include "framework/Platform.h"
+#include "framework/ScreenFit.h"
+#include "framework/WindowRegistry.h"
+#include "support/FakePlatform.h"
+#include "support/MouseClicks.h"
+#include "tools/common/HelpPages.h"
+#include "tools/fuelgas/frmGasGrid.h"
+#include "tools/heaters/HeatResult.h"
+#include "tools/heaters/KitResult.h"
+#include "tools/heaters/frmHunters.h"
+#include "tools/hotwater/frmcircuit.h"
+#include "tools/medgas/GasFlowChart.h"
+#include "tools/medgas/frmMedGrid.h"
+#include "tools/pumps_fire/BoostResut.h"
+#include "tools/pumps_fire/BoostResutB.h"
+#include "tools/pumps_fire/FireResult.h"
+#include "tools/pumps_fire/frmInRack.h"
+#include "tools/pumps_fire/frmStandpipe.h"
+#include "tools/sanitary/LiftResult.h"
+#include "tools/sanitary/SumpResult.h"
+#include "tools/sanitary/frmGreasetrap.h"
+#include "tools/sanitary/frmSanGrid.h"
+#include "tools/storm/FrmScupper.h"
+#include "tools/storm/frmSITGrid.h"
+#include "tools/storm/frmStmGrid.h"
+#include "tools/water/frmPSizer.h"
+#include "tools/water/frmWtrGrid.h"
+#include "wayin/frmSplash.h"
+#include "wayin/frmTAMSU.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A busy machine may take seconds to map and frame a window.
+constexpr int kWaitMs = 20000;
+// A window has come to rest once the server has had it at one place and size this long: longer
+// than the quarter second a window of fixed size waits before asking its form's size back.
+constexpr int kRestMs = 700;
+// The program answers a user within about a second, whatever it is given.
+constexpr qint64 kAnswerMs = 1000;
+
+bool underFluxbox() {
+    return qgetenv("TAMSU_TEST_WM") == "fluxbox";
+}
+
+std::string nameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+}
+
+std::string sizeText(QSize s) {
+    return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+// The steady clock in milliseconds, for the watchdog's thread as for the test's.
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A hung program would hang the test with it: its own thread is the one that stopped. A thread
+// of its own watches the event loop's heartbeat and the program's memory, and ends the run with
+// a failure, naming the step, where the loop has run nothing for two minutes (longer than any
+// one wait of the test, an X tool's included) or the program took more memory than any
+// window of it may need (a window the size of 60000 server pixels square takes 14 GB to paint).
+class Watchdog {
+  public:
+    Watchdog() {
+        beat_ = nowMs();
+        heartbeat_.setInterval(100);
+        QObject::connect(&heartbeat_, &QTimer::timeout, [] { beat_ = nowMs(); });
+        heartbeat_.start();
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~Watchdog() {
+        stopping_ = true;
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // What the test does now, for the watchdog's report.
+    static void at(const std::string& step) {
+        const std::lock_guard lock(stepMutex_);
+        step_ = step;
+    }
+
+  private:
+    static constexpr qint64 kStallMs = 120000;
+    static constexpr long long kMostBytes = 4LL << 30;
+
+    static long long residentBytes() {
+        long long pages = 0, resident = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        return resident * sysconf(_SC_PAGESIZE);
+    }
+
+    [[noreturn]] static void fail(const std::string& what) {
+        std::string step;
+        {
+            const std::lock_guard lock(stepMutex_);
+            step = step_;
+        }
+        std::fprintf(stderr, "\n[  FAILED  ] EveryWindow: %s, at: %s\n", what.c_str(),
+                     step.c_str());
+        std::fflush(stderr);
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    void watch() {
+        while (!stopping_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const qint64 silent = nowMs() - beat_;
+            if (silent > kStallMs)
+                fail("the program has answered nothing for " + std::to_string(silent / 1000) +
+                     " s");
+            if (const long long bytes = residentBytes(); bytes > kMostBytes)
+                fail("the program holds " + std::to_string(bytes >> 20) + " MB of memory");
+        }
+    }
+
+    static inline std::atomic<qint64> beat_{0};
+    static inline std::mutex stepMutex_;
+    static inline std::string step_;
+    std::atomic<bool> stopping_{false};
+    QTimer heartbeat_;
+    std::thread thread_;
+};
+
+// How long the program leaves a user waiting: every wait of the test is timed, and overruns by
+// as long as the event loop was held (painting, laying out); at each rest a timer of no delay
+// is timed from its start to its run.
+class Answering {
+  public:
+    void wait(int ms) {
+        QElapsedTimer t;
+        t.start();
+        QTest::qWait(ms);
+        note(t.elapsed() - ms, "a wait of " + std::to_string(ms) + " ms");
+    }
+    void zeroTimer() {
+        QElapsedTimer t;
+        t.start();
+        qint64 ran = -1;
+        QTimer::singleShot(0, [&ran, &t] { ran = t.elapsed(); });
+        if (!QTest::qWaitFor([&] { return ran >= 0; }, kWaitMs)) ran = t.elapsed();
+        note(ran, "a timer of no delay");
+    }
+    qint64 worstMs() const { return worst_; }
+    const std::string& worstWhat() const { return worstWhat_; }
+
+  private:
+    void note(qint64 late, const std::string& what) {
+        if (late > worst_) {
+            worst_ = late;
+            worstWhat_ = what;
+        }
+    }
+    qint64 worst_ = 0;
+    std::string worstWhat_;
+};
+
+// The largest a window may be, in the server's pixels: the whole desktop and a scroll bar's
+// breadth each way. The program counts in logical pixels: the desktop (QScreen::virtualSize) is
+// the root window's size over the scale, whole logical pixels, so at most ceil(root / scale);
+// a bar is PM_ScrollBarExtent logical pixels. Qt hands the window manager a logical limit times
+// the scale, rounded: never more than ceil((ceil(root / scale) + bar) * scale). At a whole
+// scale that is exactly the root's size and the bar's breadth times the scale.
+int scrollBarBreadth() {
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+qreal scale() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+QSize largestInServerPixels() {
+    const QSize root = server::rootSize();
+    const qreal s = scale();
+    const int bar = scrollBarBreadth();
+    // A hair below the next whole number still counts as that number: 1920 / 2.5 is 768.
+    auto up = [](qreal v) { return int(std::ceil(v - 1e-6)); };
+    auto side = [&](int r) { return up((up(r / s) + bar) * s); };
+    return {side(root.width()), side(root.height())};
+}
+
+// The same in the program's own terms: QScreen::virtualSize and a bar's breadth.
+QSize largestInLogicalPixels() {
+    const int bar = scrollBarBreadth();
+    return QGuiApplication::primaryScreen()->virtualSize() + QSize(bar, bar);
+}
+
+// Windows whose limits were read in this run, and how many fell short: reported at its end.
+struct LimitCount {
+    int windows = 0;
+    int failing = 0;
+} limitCount;
+
+class ReportLimits : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        if (limitCount.windows == 0) return;
+        std::printf("windows whose limits were read: %d, with limits not bounded: %d\n",
+                    limitCount.windows, limitCount.failing);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kReportLimits =
+    ::testing::AddGlobalTestEnvironment(new ReportLimits);
+
+// What is wrong with the limits the window gives the window manager, in the server's pixels as
+// the server holds them, and with Qt's own account of them; empty where nothing is.
+QStringList limitProblems(QWidget* window) {
+    QStringList out;
+    const std::optional<server::SizeHints> hints = server::normalHints(window->winId());
+    const QSize most = largestInServerPixels();
+    auto text = [](QSize s) { return QString::fromStdString(sizeText(s)); };
+    if (!hints) {
+        out << QStringLiteral("no WM_NORMAL_HINTS on the server");
+    } else {
+        if (!hints->minimum)
+            out << QStringLiteral("no minimum");
+        else if (hints->minimum->width() <= 0 || hints->minimum->height() <= 0)
+            out << QStringLiteral("minimum %1").arg(text(*hints->minimum));
+        if (!hints->maximum)
+            out << QStringLiteral("no maximum");
+        else if (hints->maximum->width() > most.width() || hints->maximum->height() > most.height())
+            out << QStringLiteral("maximum %1 past %2 (the desktop and a scroll bar)")
+                       .arg(text(*hints->maximum), text(most));
+        if (hints->minimum && hints->maximum &&
+            (hints->minimum->width() > hints->maximum->width() ||
+             hints->minimum->height() > hints->maximum->height()))
+            out << QStringLiteral("minimum above maximum");
+        if (hints->base && (hints->base->width() < 0 || hints->base->height() < 0))
+            out << QStringLiteral("base size %1").arg(text(*hints->base));
+        if (hints->increment && (hints->increment->width() < 0 || hints->increment->height() < 0))
+            out << QStringLiteral("resize step %1").arg(text(*hints->increment));
+        for (const auto& [name, value] : hints->fields)
+            if (value >= 32768)
+                out << QStringLiteral("%1 %2").arg(QString::fromStdString(name)).arg(value);
+    }
+    const QSize least = window->minimumSize();
+    if (least.width() <= 0 || least.height() <= 0)
+        out << QStringLiteral("Qt's minimumSize %1").arg(text(least));
+    const QSize largest = window->maximumSize();
+    if (largest.width() >= QWIDGETSIZE_MAX || largest.height() >= QWIDGETSIZE_MAX)
+        out << QStringLiteral("Qt's maximumSize %1 (none)").arg(text(largest));
+    else if (largest.width() > largestInLogicalPixels().width() ||
+             largest.height() > largestInLogicalPixels().height())
+        out << QStringLiteral("Qt's maximumSize %1 past %2")
+                   .arg(text(largest), text(largestInLogicalPixels()));
+    return out;
+}
+
+// Every window's limits are bounded; each window's are printed, in the server's pixels.
+void expectBoundedLimits(const std::vector<QPointer<QWidget>>& windows) {
+    for (QWidget* window : windows) {
+        if (!window) continue;
+        const QStringList problems = limitProblems(window);
+        const std::optional<server::SizeHints> hints = server::normalHints(window->winId());
+        std::printf("  %-16s %s%s\n", nameOf(window).c_str(),
+                    hints ? server::describe(*hints).c_str() : "no hints",
+                    problems.isEmpty() ? "" : "  << not bounded");
+        ++limitCount.windows;
+        if (!problems.isEmpty()) ++limitCount.failing;
+        EXPECT_TRUE(problems.isEmpty())
+            << nameOf(window) << ": " << problems.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// Waits until the server has had every window at one place and size for kRestMs; false where
+// one of them did not come to rest.
+bool waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answering) {
+    auto read = [&] {
+        std::vector<std::optional<server::Placement>> out;
+        for (QWidget* w : windows)
+            out.push_back(w ? server::placement(w->winId()) : std::nullopt);
+        return out;
+    };
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    auto last = read();
+    while (waited.elapsed() < kWaitMs) {
+        answering.wait(100);
+        const auto now = read();
+        if (now != last) still.restart();
+        last = now;
+        if (still.elapsed() >= kRestMs) return true;
+    }
+    return false;
+}
+
+// Waits for the window to show, mapped by the window manager (and framed, where it frames it).
+void waitShown(QWidget* window) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs)) << nameOf(window) << " did not show";
+    if (qgetenv("TAMSU_TEST_WM") != "none" && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->windowHandle()->frameMargins().top() > 0; }, kWaitMs))
+            << nameOf(window) << " was not framed";
+    }
+}
+
+// The requests a window manager or a user's hand sends a window: sizes through the window
+// manager as a tiling tool or a script sends them (xdotool windowsize), the tiniest and ones
+// past any screen (70000 is 4464 once the protocol's 16 bits have it), and maximise and
+// restore as a desktop's controls ask them (wmctrl), after a size and before one.
+struct Request {
+    const char* what;
+    std::function<bool(WId)> send;
+    // A size so large that painting it would take more memory than a machine has (60000
+    // pixels square: 14 GB): fluxbox gives it to any window, whatever its limits, and a window
+    // whose limits already fail would only end the run. Sent to the windows whose limits hold,
+    // and last but for maximising, so a run that fails there has tried the others first.
+    bool past16Bits = false;
+};
+
+bool sizeTo(WId id, int w, int h) {
+    return server::xdotool({QStringLiteral("windowsize"), QString::number(id), QString::number(w),
+                            QString::number(h)});
+}
+
+const Request kRequests[] = {
+    {"windowsize 1 1", [](WId id) { return sizeTo(id, 1, 1); }},
+    {"windowsize 70000 70000", [](WId id) { return sizeTo(id, 70000, 70000); }},
+    {"maximise", [](WId id) { return server::setMaximised(id, true); }},
+    {"restore", [](WId id) { return server::setMaximised(id, false); }},
+    {"windowsize 60000 60000", [](WId id) { return sizeTo(id, 60000, 60000); }, true},
+    {"maximise again", [](WId id) { return server::setMaximised(id, true); }},
+    {"windowsize 60000 60000 while maximised", [](WId id) { return sizeTo(id, 60000, 60000); },
+     true},
+    {"restore again", [](WId id) { return server::setMaximised(id, false); }},
+};
+
+// Under fluxbox, every window is sent each request in turn, all of them at once, and left to
+// come to rest: then each is no larger than the desktop and a scroll bar's breadth (its frame
+// no larger than that and its own decorations), and the program answered within about a second
+// throughout; after them all, its limits are still bounded.
+void expectBoundedUnderRequests(const std::vector<QPointer<QWidget>>& windows,
+                                const std::string& kind) {
+    if (!underFluxbox()) return;
+    std::vector<WId> ids;
+    for (QWidget* w : windows)
+        if (w) ids.push_back(w->winId());
+    QSet<QWidget*> boundedAtFirst;
+    for (QWidget* w : windows)
+        if (w && limitProblems(w).isEmpty()) boundedAtFirst.insert(w);
+    server::LargestSeen seen(ids);
+    const QSize most = largestInServerPixels();
+    for (const Request& request : kRequests) {
+        SCOPED_TRACE(request.what);
+        Watchdog::at(std::string(request.what) + " to the " + kind);
+        QElapsedTimer took;
+        took.start();
+        Answering answering;
+        int sent = 0;
+        for (QWidget* w : windows) {
+            if (!w || (request.past16Bits && !limitProblems(w).isEmpty())) continue;
+            if (request.past16Bits) {
+                const std::optional<server::SizeHints> hints = server::normalHints(w->winId());
+                std::printf("  %s to %s, whose limits hold now: %s\n", request.what,
+                            nameOf(w).c_str(), hints ? server::describe(*hints).c_str() : "");
+                std::fflush(stdout);
+            }
+            EXPECT_TRUE(request.send(w->winId())) << request.what << " could not be sent";
+            ++sent;
+            // The program answers each window's request before the next is sent, as it would
+            // one user's: the longest it then holds its events is that of one window.
+            answering.wait(20);
+        }
+        const bool rested = waitForRest(windows, answering);
+        answering.zeroTimer();
+        std::printf("  %-40s to %2d: at rest in %5lld ms, longest without an answer %lld ms\n",
+                    request.what, sent, static_cast<long long>(took.elapsed()),
+                    static_cast<long long>(answering.worstMs()));
+        std::fflush(stdout);
+        EXPECT_TRUE(rested) << "the " << kind << " did not come to rest after " << request.what;
+        EXPECT_LE(answering.worstMs(), kAnswerMs)
+            << "the program answered nothing for " << answering.worstMs() << " ms ("
+            << answering.worstWhat() << ") after " << request.what << " to the " << kind;
+        QStringList tooLarge;
+        for (QWidget* w : windows) {
+            if (!w) continue;
+            const std::optional<server::Placement> at = server::placement(w->winId());
+            EXPECT_TRUE(at) << nameOf(w) << " is gone from the server";
+            if (!at) continue;
+            const QSize client = at->client.size();
+            if (client.width() > most.width() || client.height() > most.height())
+                tooLarge << QString::fromStdString(nameOf(w) + " " + sizeText(client) + " (frame " +
+                                                   sizeText(at->frame.size()) + ")");
+        }
+        EXPECT_TRUE(tooLarge.isEmpty())
+            << "left past the desktop and a scroll bar, " << sizeText(most) << ", after "
+            << request.what << ": " << tooLarge.join(QStringLiteral(", ")).toStdString();
+    }
+    seen.stop();
+    // The largest frame each window had for any moment: fluxbox gives the size asked before
+    // the program can answer, so this is the window manager's doing, shown for the record.
+    QSize largestFrame;
+    std::string largestOf;
+    for (QWidget* w : windows)
+        if (w) {
+            const QSize f = seen.largest()[w->winId()].frame;
+            if (f.width() * qint64(f.height()) >
+                largestFrame.width() * qint64(largestFrame.height())) {
+                largestFrame = f;
+                largestOf = nameOf(w);
+            }
+        }
+    std::printf("  largest frame for a moment: %s (%s)\n", sizeText(largestFrame).c_str(),
+                largestOf.c_str());
+    // The limits after it all: a window the requests made resizable tells them too.
+    for (QWidget* w : windows)
+        if (w && boundedAtFirst.contains(w)) {
+            const QStringList problems = limitProblems(w);
+            EXPECT_TRUE(problems.isEmpty())
+                << nameOf(w)
+                << " after the requests: " << problems.join(QStringLiteral(", ")).toStdString();
+        }
+}
+
+// Both checks, of windows all shown together, once they have come to rest.
+void expectBounded(const std::vector<QPointer<QWidget>>& windows, const std::string& kind) {
+    Watchdog::at("the " + kind + " coming to rest");
+    Answering answering;
+    EXPECT_TRUE(waitForRest(windows, answering)) << "the " << kind << " did not come to rest";
+    Watchdog::at("the limits of the " + kind);
+    std::printf("%s (screen %s at %s, the largest allowed %s)\n", kind.c_str(),
+                sizeText(server::rootSize()).c_str(), qgetenv("QT_SCALE_FACTOR").constData(),
+                sizeText(largestInServerPixels()).c_str());
+    expectBoundedLimits(windows);
+    expectBoundedUnderRequests(windows, kind);
+}
+
+// Clicks `control` of `window` with the mouse, brought into view first where the form scrolls.
+void clickControl(QWidget* window, QWidget* control) {
+    if (QScrollArea* scroll = formScrollArea(window)) {
+        const QPoint middle = control->mapTo(scroll->widget(), control->rect().center());
+        scroll->ensureVisible(middle.x(), middle.y(), qMin(control->width() / 2, 50),
+                              qMin(control->height() / 2, 50));
+        QApplication::processEvents();
+    }
+    const QPoint pos = control->mapTo(window, control->rect().center());
+    QWidget* under = mouse::controlAt(window, pos);
+    ASSERT_TRUE(under == control || control->isAncestorOf(under))
+        << nameOf(control) << " of " << nameOf(window) << " cannot be reached by the mouse";
+    mouse::clickAt(window, pos);
+}
+
+QSet<QWidget*> visibleWindows() {
+    QSet<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) out.insert(w);
+    return out;
+}
+
+// Shows a window as the program does (through the registry, where it is fitted to the screen)
+// and waits for it to show.
+QPointer<QWidget> shown(QWidget* window) {
+    WindowRegistry::show(window);
+    waitShown(window);
+    return window;
+}
+
+// The launcher's tool buttons in its tab order.
+std::vector<QPushButton*> toolButtons(QWidget* launcher) {
+    std::vector<QPushButton*> out;
+    for (QWidget* w = launcher->nextInFocusChain(); w && w != launcher; w = w->nextInFocusChain())
+        if (auto* b = qobject_cast<QPushButton*>(w); b && b->isEnabled()) out.push_back(b);
+    return out;
+}
+
+// Each test is watched for a hang of the program; its windows go with it (every window is
+// destroyed between tests), so the next starts from nothing.
+class EveryWindow : public ::testing::Test {
+  protected:
+    Watchdog watchdog_;
+};
+
+// The splash the program opens on, and the launcher it opens in its turn when clicked.
+TEST_F(EveryWindow, TheSplashAndTheLauncher) {
+    auto* splash = WindowRegistry::get<frmSplash>();
+    // Held up until clicked: its own timer would open the launcher in the middle of the checks.
+    if (auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"))) timer->stop();
+    expectBounded({shown(splash)}, "splash");
+    if (::testing::Test::HasFatalFailure()) return;
+    // Only the splash's own surface answers a click, not its picture or its labels.
+    auto* surface = splash->findChild<QWidget*>(QStringLiteral("Frame1"));
+    ASSERT_NE(surface, nullptr);
+    std::optional<QPoint> bare;
+    for (int y = splash->height() - 3; y > 0 && !bare; y -= 5)
+        for (int x = 3; x < splash->width() && !bare; x += 5)
+            if (splash->childAt(QPoint(x, y)) == surface) bare = QPoint(x, y);
+    ASSERT_TRUE(bare) << "no bare point on the splash";
+    mouse::clickAt(splash, *bare);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return WindowRegistry::find<frmTAMSU>() != nullptr; }, kWaitMs))
+        << "a click on the splash opened no launcher";
+    QWidget* launcher = WindowRegistry::find<frmTAMSU>();
+    waitShown(launcher);
+    expectBounded({launcher}, "launcher");
+}
+
+// Every tool, each opened by a click on its launcher button over the ones before it; then the
+// tools that other tools open.
+TEST_F(EveryWindow, EveryTool) {
+    QWidget* launcher = shown(WindowRegistry::get<frmTAMSU>());
+    if (::testing::Test::HasFatalFailure()) return;
+    std::vector<QPointer<QWidget>> windows;
+    const std::vector<QPushButton*> buttons = toolButtons(launcher);
+    ASSERT_GE(buttons.size(), 25u);
+    for (QPushButton* button : buttons) {
+        SCOPED_TRACE("launcher button " + nameOf(button));
+        Watchdog::at("opening a tool with launcher button " + nameOf(button));
+        const QSet<QWidget*> before = visibleWindows();
+        clickControl(launcher, button);
+        if (::testing::Test::HasFatalFailure()) return;
+        std::vector<QWidget*> opened;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                opened.clear();
+                for (QWidget* w : visibleWindows())
+                    if (!before.contains(w)) opened.push_back(w);
+                return !opened.empty();
+            },
+            kWaitMs))
+            << "no window opened";
+        for (QWidget* w : opened) {
+            waitShown(w);
+            windows.push_back(w);
+        }
+    }
+    Watchdog::at("opening the tools other tools open");
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             WindowRegistry::get<frmcircuit>(), WindowRegistry::get<frmGreasetrap>(),
+             WindowRegistry::get<FrmScupper>(), WindowRegistry::get<frmHunters>(),
+             WindowRegistry::get<frmInRack>(), WindowRegistry::get<frmStandpipe>(),
+             WindowRegistry::get<OXYGASFLOW>(), WindowRegistry::get<AirGasFlow>(),
+             WindowRegistry::get<VacGasFlow>(), WindowRegistry::get<NitroxGasFlow>(),
+             WindowRegistry::get<NitrogenGasFlow>(), WindowRegistry::get<CarbonGasFlow>(),
+             WindowRegistry::get<WAGDGasFlow>()})
+        windows.push_back(shown(w));
+    expectBounded(windows, "tools");
+}
+
+// Every print preview, as its tool's "Print Preview" shows it once filled.
+TEST_F(EveryWindow, EveryPrintPreview) {
+    Watchdog::at("opening the print previews");
+    const std::vector<QPointer<QWidget>> windows = {
+        shown(WindowRegistry::get<FireResult>()),  shown(WindowRegistry::get<BoostResut>()),
+        shown(WindowRegistry::get<BoostResutB>()), shown(WindowRegistry::get<SumpResult>()),
+        shown(WindowRegistry::get<LiftResult>()),  shown(WindowRegistry::get<HeatResult>()),
+        shown(WindowRegistry::get<KitResult>())};
+    expectBounded(windows, "print previews");
+}
+
+// Every help page, as its tool's "Help" (or a page's "Continue") shows it.
+TEST_F(EveryWindow, EveryHelpWindow) {
+    std::vector<QPointer<QWidget>> windows;
+    for (const HelpPage* page : help::allPages()) {
+        Watchdog::at(std::string("opening help page ") + page->name);
+        showHelp(*page);
+        QWidget* window = WindowRegistry::find(QString::fromLatin1(page->name));
+        ASSERT_NE(window, nullptr) << page->name;
+        waitShown(window);
+        windows.push_back(window);
+    }
+    expectBounded(windows, "help windows");
+}
+
+// Every tabulation window, as its sizer shows it.
+TEST_F(EveryWindow, EveryTabulationWindow) {
+    Watchdog::at("opening the tabulation windows");
+    const std::vector<QPointer<QWidget>> windows = {
+        shown(WindowRegistry::get<frmWtrGrid>()), shown(WindowRegistry::get<frmMedGrid>()),
+        shown(WindowRegistry::get<frmGasGrid>()), shown(WindowRegistry::get<frmSanGrid>()),
+        shown(WindowRegistry::get<frmStmGrid>()), shown(WindowRegistry::get<frmSITGrid>())};
+    expectBounded(windows, "tabulation windows");
+}
+
+// The program's real desktop services for one test: their dialogs are the program's own.
+class RealPlatform {
+  public:
+    RealPlatform() { Platform::set(&real_); }
+    ~RealPlatform() { Platform::set(&fakePlatform()); }
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+  private:
+    QtPlatform real_;
+};
+
+// The data file dialog and the message box a user meets opening a file: the pipe sizer's
+// "Open" (clicked with the mouse) shows the dialog; cancelled, it says so in a message box.
+// Each is checked while it is up, in its own modal loop, then closed as a user closes it.
+TEST_F(EveryWindow, TheDataFileDialogAndAMessageBox) {
+    const RealPlatform platform;
+    QWidget* sizer = shown(WindowRegistry::get<frmPSizer>());
+    if (::testing::Test::HasFatalFailure()) return;
+    QStringList met;
+    // Guarded: a dialog gone may leave its address to the next.
+    std::vector<QPointer<QDialog>> checked;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        // Closed as a user closes it: cancelled. One that is still up is closed again,
+        // never checked twice.
+        if (std::find(checked.begin(), checked.end(), dialog) == checked.end()) {
+            watch.stop();
+            checked.emplace_back(dialog);
+            met << QString::fromLatin1(dialog->metaObject()->className());
+            const std::string kind = dialog->metaObject()->className();
+            Watchdog::at("checking the " + kind);
+            waitShown(dialog);
+            expectBounded({dialog}, kind);
+            watch.start();
+        }
+        dialog->done(QDialog::Rejected);
+    });
+    watch.start();
+    Watchdog::at("clicking the pipe sizer's Open");
+    clickControl(sizer, sizer->findChild<QWidget*>(QStringLiteral("Open")));
+    watch.stop();
+    EXPECT_EQ(met, QStringList({QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
+}
+
+} // namespace

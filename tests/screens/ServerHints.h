@@ -1,0 +1,88 @@
+#pragma once
+// What a window manager learns of a window's limits: its WM_NORMAL_HINTS as the X server holds
+// them, in the server's pixels, read over a connection of the test's own as a window manager
+// reads them; and the window's place and size as the server has them, without starting a
+// process per reading, so a window's rest can be watched every few milliseconds.
+
+#include <QRect>
+#include <QSize>
+#include <QWindow>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+// WM_NORMAL_HINTS (ICCCM 4.1.2.3): each field only where its flag says the client set it.
+// Every figure is as the client sent it, a signed 32-bit number: a negative one stays
+// negative, a 16-bit one that wrapped shows as 32768 or more.
+struct SizeHints {
+    std::uint32_t flags = 0;
+    std::optional<QPoint> position;                // USPosition or PPosition
+    std::optional<QSize> size;                     // USSize or PSize
+    std::optional<QSize> minimum;                  // PMinSize
+    std::optional<QSize> maximum;                  // PMaxSize
+    std::optional<QSize> increment;                // PResizeInc
+    std::optional<QSize> base;                     // PBaseSize
+    std::optional<std::pair<QSize, QSize>> aspect; // PAspect: least and most, as x:y
+    std::optional<int> gravity;                    // PWinGravity
+    // Every field that is set, by its name, in the order of the property.
+    std::vector<std::pair<std::string, std::int32_t>> fields;
+};
+
+// The window's normal hints; empty where the property is not set (or the window is gone).
+std::optional<SizeHints> normalHints(WId id);
+
+// "min 160x120 max 1304x825 base -2x-2 step 2x2": every limit that is set.
+std::string describe(const SizeHints& hints);
+
+// The root window's size: the whole desktop, every screen together.
+QSize rootSize();
+
+// A top-level window as the server has it: the program's own window, and the window the screen
+// shows around it (the window manager's frame, title bar and grip included; the window itself
+// where nothing frames it), both in root coordinates.
+struct Placement {
+    QRect client;
+    QRect frame;
+    bool operator==(const Placement&) const = default;
+};
+
+std::optional<Placement> placement(WId id);
+
+// Reads the placement of several windows from the server over and over, every few
+// milliseconds, on a connection and a thread of its own, from its making until `stop`, and
+// keeps the largest client and frame each window had meanwhile: a size the window manager gave
+// for a moment, between two requests, is seen too.
+class LargestSeen {
+  public:
+    explicit LargestSeen(std::vector<WId> ids);
+    ~LargestSeen();
+    LargestSeen(const LargestSeen&) = delete;
+    LargestSeen& operator=(const LargestSeen&) = delete;
+
+    struct Largest {
+        QSize client;
+        QSize frame;
+    };
+    // The largest seen of each window so far, by id; widths and heights each the largest.
+    std::map<WId, Largest> largest() const;
+    void stop();
+
+  private:
+    void run(std::vector<WId> ids);
+
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::map<WId, Largest> largest_;
+    std::thread thread_;
+};
+
+} // namespace server
