@@ -46,14 +46,15 @@ class BoundWindows : public QObject {
     static fit::Limits boundsOf(const QWidget* w) {
         const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
         const QSize desktop = screen ? screen->virtualSize() : QSize(0, 0);
-        const int bar = fit::barBreadth(
-            w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w), w->devicePixelRatioF());
+        const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
         return fit::boundedLimits({w->minimumSize(), w->maximumSize()}, w->size(), desktop, bar);
     }
 
     static void bound(QWidget* w) {
         const fit::Limits limits = boundsOf(w);
         if (w->baseSize() != limits.least) w->setBaseSize(limits.least);
+        // The widget hands its base size on to its window only now and then.
+        if (QWindow* handle = w->windowHandle()) handle->setBaseSize(limits.least);
         if (w->maximumSize() != limits.most) w->setMaximumSize(limits.most);
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
@@ -73,9 +74,13 @@ class BoundWindows : public QObject {
             fitted->wake();
             return true;
         }
+        // The widget keeps the size it had: the window itself is asked for it again.
         QPointer<QWidget> guard(window);
         QTimer::singleShot(0, window, [guard, most] {
-            if (guard) guard->resize(guard->size().boundedTo(most));
+            if (!guard || !guard->windowHandle()) return;
+            const QSize size = guard->size().boundedTo(most);
+            guard->resize(size);
+            guard->windowHandle()->resize(size);
         });
         return true;
     }

@@ -63,7 +63,7 @@ QSize fittedClient(QSize form, QSize room, int bar);
 QRect movedInside(QRect frame, const QRect& area);
 
 // The largest client any window may have: the whole desktop (every screen together) and a scroll
-// bar's breadth. A window manager may refuse to maximise a window whose maximum lies below its
+// bar's breadth (`bar`, as the style gives it: no more, at any scale). A window manager may refuse to maximise a window whose maximum lies below its
 // work area (xfwm4 does), and Qt's "no maximum" reaches it at a fractional scale as a very large
 // size, which some take as one to give (fluxbox made a window 65534 pixels wide).
 QSize largestClient(QSize desktop, int bar);

@@ -131,13 +131,16 @@ QSize WindowFit::desktop() const {
     return screen ? screen->virtualSize() : QSize(0, 0);
 }
 
+int WindowFit::extent() const {
+    return window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+}
+
 int WindowFit::bar() const {
-    return barBreadth(window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_),
-                      window_->devicePixelRatioF());
+    return barBreadth(extent(), window_->devicePixelRatioF());
 }
 
 bool WindowFit::oversize(QSize size) const {
-    const QSize most = largestClient(desktop(), bar());
+    const QSize most = largestClient(desktop(), extent());
     return size.width() > most.width() || size.height() > most.height();
 }
 
@@ -165,11 +168,11 @@ Plan WindowFit::plan() const {
 
 Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     if (!laidOutFixed_) {
-        const Limits own = boundedLimits(laidOutLimits_, client, desktop(), bar());
+        const Limits own = boundedLimits(laidOutLimits_, client, desktop(), extent());
         return {own.least.boundedTo(client), own.most.expandedTo(client)};
     }
     if (shown == Shown::AsLaidOut) return {client, client};
-    return scrolledLimits(client, desktop(), bar());
+    return scrolledLimits(client, desktop(), extent());
 }
 
 void WindowFit::setButtons(Shown shown) {
@@ -186,10 +189,13 @@ void WindowFit::setButtons(Shown shown) {
 // (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
 // of a scaled pixel, and a fixed window's size could then fall between two steps.
 void WindowFit::setLimits(const Limits& limits) {
+    QWindow* handle = window_->windowHandle();
     if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
-        window_->baseSize() == limits.least)
+        window_->baseSize() == limits.least && (!handle || handle->baseSize() == limits.least))
         return;
     window_->setBaseSize(limits.least);
+    // The widget hands its base size on to its window only now and then.
+    if (handle) handle->setBaseSize(limits.least);
     // Never a least above the largest between the two.
     window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
     window_->setMinimumSize(limits.least);
@@ -370,6 +376,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         if (!handle_ && window_->windowHandle()) {
             handle_ = window_->windowHandle();
             handle_->installEventFilter(this);
+            handle_->setBaseSize(window_->minimumSize());
         }
         reported_ = window_->geometry();
         wake();

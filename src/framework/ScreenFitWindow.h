@@ -74,6 +74,9 @@ class WindowFit : public QObject {
     bool isFixedKind() const;
     QRect area() const;
     QSize desktop() const;
+    // A scroll bar's breadth; and the room one takes beside a form, a pixel more at a
+    // fractional scale.
+    int extent() const;
     int bar() const;
     bool oversize(QSize size) const;
 

@@ -111,29 +111,28 @@ TEST(FitPlan, AFixedWindowChangingSizeStepsThroughPlacesInsideTheArea) {
 TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
     struct Case {
         const char* what;
-        qreal ratio;
-        QSize desktop; // logical
+        QSize desktop; // logical, at any scale
         Limits own;
         QSize current;
         Limits bounded;
     };
     constexpr QSize kNone(16777215, 16777215); // Qt's "no maximum"
     const Case cases[] = {
-        {"no limits at 100 %", 1.0, {1280, 800}, {{0, 0}, kNone}, {500, 400},
+        {"no limits at 100 %", {1280, 800}, {{0, 0}, kNone}, {500, 400},
          {{160, 120}, {1295, 815}}},
-        {"no limits at 150 %", 1.5, {853, 533}, {{0, 0}, kNone}, {500, 400},
-         {{160, 120}, {869, 549}}},
-        {"no limits at 250 %, a small window", 2.5, {768, 432}, {{0, 0}, kNone}, {100, 60},
-         {{100, 60}, {784, 448}}},
-        {"its own least kept", 1.0, {1280, 800}, {{300, 200}, kNone}, {500, 400},
+        {"no limits at 150 %", {853, 533}, {{0, 0}, kNone}, {500, 400},
+         {{160, 120}, {868, 548}}},
+        {"no limits at 250 %, a small window", {768, 432}, {{0, 0}, kNone}, {100, 60},
+         {{100, 60}, {783, 447}}},
+        {"its own least kept", {1280, 800}, {{300, 200}, kNone}, {500, 400},
          {{300, 200}, {1295, 815}}},
-        {"its own largest kept", 1.0, {1280, 800}, {{0, 0}, {700, 500}}, {500, 400},
+        {"its own largest kept", {1280, 800}, {{0, 0}, {700, 500}}, {500, 400},
          {{160, 120}, {700, 500}}},
-        {"a least above the desktop", 2.5, {768, 432}, {{900, 700}, kNone}, {900, 700},
-         {{784, 448}, {784, 448}}},
+        {"a least above the desktop", {768, 432}, {{900, 700}, kNone}, {900, 700},
+         {{783, 447}, {783, 447}}},
     };
     for (const Case& c : cases) {
-        const int bar = fit::barBreadth(15, c.ratio);
+        const int bar = 15;
         const Limits l = fit::boundedLimits(c.own, c.current, c.desktop, bar);
         EXPECT_EQ(l, c.bounded) << c.what << ": " << text(l.least) << " to " << text(l.most);
         EXPECT_GT(l.least.width(), 0) << c.what;
@@ -141,8 +140,8 @@ TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
         EXPECT_LE(l.most.height(), c.desktop.height() + bar) << c.what;
     }
     // A scrolled window: from a small size (never above its client) to the desktop and a bar.
-    const Limits scrolled = fit::scrolledLimits({300, 100}, {853, 533}, fit::barBreadth(15, 1.5));
-    EXPECT_EQ(scrolled, (Limits{{160, 100}, {869, 549}}));
+    const Limits scrolled = fit::scrolledLimits({300, 100}, {853, 533}, 15);
+    EXPECT_EQ(scrolled, (Limits{{160, 100}, {868, 548}}));
 }
 
 TEST(FitPlan, AFractionalScaleKeepsAPixelFreeAndWidensTheBar) {

@@ -198,7 +198,7 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
         // can show whole beside that bar; never below the screen, which would keep a window
         // manager from maximising it; and never more, which some take as a size to give.
         const QSize screen = window->screen()->virtualSize();
-        EXPECT_EQ(most, screen + QSize(bar, bar) + QSize(roundingSlack(window), roundingSlack(window)))
+        EXPECT_EQ(most, screen + QSize(bar, bar))
             << nameOf(window) << " may grow to " << most.width() << "x" << most.height();
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << nameOf(window);
         // Where the screen has room for the whole of one side of the form and a scroll bar
