@@ -410,10 +410,12 @@ bool within(const QRect& a, const QRect& b, int slack) {
 
 // The program's idea of its window follows the server: once the window comes to rest, the
 // widget's place and size, in the server's pixels, are the client window's as the server has
-// it (within a pixel at a fractional scale, where a logical pixel is a pixel and a half).
-// A widget that kept a place or size it asked for and the window system did not give is
-// drawn, and clicked, where the window is not.
+// it. Within a pixel wherever a logical pixel is more than one of the server's: a window
+// manager may give a window a place or size no logical one maps to (openbox maximises to an
+// odd height at 200 %). A widget that kept a place or size it asked for and the window system
+// did not give is drawn, and clicked, where the window is not.
 void expectFollowsServer(QWidget* window, const std::string& when) {
+    const int slack = window->devicePixelRatio() == 1 ? 0 : 1;
     const WId id = window->winId();
     std::optional<QRect> onServer;
     QRect mine;
@@ -421,7 +423,7 @@ void expectFollowsServer(QWidget* window, const std::string& when) {
         [&] {
             onServer = clientOnServer(id);
             mine = deviceRect(window, window->geometry());
-            return onServer && within(mine, *onServer, roundingSlack(window));
+            return onServer && within(mine, *onServer, slack);
         },
         kWaitMs / 4);
     ASSERT_TRUE(onServer) << nameOf(window) << " is not on the server";
@@ -1451,6 +1453,15 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
           Case{"larger than the work area", Before::LargerThanTheArea, &openAtRest<frmFPump>}}) {
         SCOPED_TRACE(c.name);
         QWidget* window = c.open();
+        // mutter maximises a window as it opens it or not, by how the program's and its own
+        // requests meet: opened again, as a user opens it again, until it does.
+        for (int again = underWindowManager({"mutter"}) ? 3 : 0;
+             window && c.before == Before::OpenedMaximised && again > 0 &&
+             !server::isMaximised(window->winId());
+             --again) {
+            closeWindow(window);
+            window = c.open();
+        }
         if (!window) return;
         if (!formScrollArea(window)) {
             std::printf("  restored %s: %s fits this screen\n", c.name, nameOf(window).c_str());
@@ -1609,13 +1620,14 @@ TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
 // size. Then held at a size from outside, twice, as a tiling window manager holds a window to
 // a tile: it asks for its form a few times at most for each, shows its form scrolled meanwhile,
 // and resting at the size it is held at, its user may change it (its limits apart).
-template <class W> void expectFormBackOnceSizesStop() {
+// Gives whether the window was of fixed size here.
+template <class W> bool expectFormBackOnceSizesStop() {
     W* window = showAtRest<W>();
-    if (!window) return;
+    if (!window) return false;
     if (formScrollArea(window)) {
         std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
         closeWindow(window);
-        return;
+        return false;
     }
     const WId id = window->winId();
     const QSize form = formSize(window);
@@ -1627,7 +1639,7 @@ template <class W> void expectFormBackOnceSizesStop() {
         ResizeCount resizes(window);
         for (int i = 0; i < 4; ++i) {
             resizeByWindowManager(window, foreignSize(form, i));
-            if (::testing::Test::HasFatalFailure()) return;
+            if (::testing::Test::HasFatalFailure()) return true;
             QTest::qWait(700);
         }
         given = resizes.count - resizes.toForm;
@@ -1673,6 +1685,7 @@ template <class W> void expectFormBackOnceSizesStop() {
                     hintsText(hints).c_str());
     }
     closeWindow(window);
+    return true;
 }
 
 // Where a window manager or the bare X server gives a window of fixed size other sizes: fluxbox
@@ -1680,9 +1693,10 @@ template <class W> void expectFormBackOnceSizesStop() {
 TEST(Screen, AFixedWindowGetsItsFormBackOnceSizesStop) {
     if (!underWindowManager({"fluxbox", "i3", "none"}))
         GTEST_SKIP() << "this window manager gives a window of fixed size no other size";
-    expectFormBackOnceSizesStop<frmMed>();
+    const bool med = expectFormBackOnceSizesStop<frmMed>();
     if (::testing::Test::HasFatalFailure()) return;
-    expectFormBackOnceSizesStop<frmPSizer>();
+    if (!expectFormBackOnceSizesStop<frmPSizer>() && !med)
+        GTEST_SKIP() << "no window is of fixed size on this screen";
 }
 
 // The program's idea of its window follows the server: as the pipe sizer's adder opens and
@@ -1761,26 +1775,30 @@ int dragToTheBottom(QWidget* window, const QRect& area) {
 // outside the work area, not for one reading: a window manager that frames a window its user
 // may resize otherwise than one of fixed size (fluxbox adds a handle along its bottom) shows
 // the handle the moment the window's limits are widened.
-template <class W> void expectFrameInsideAsSizedAndAskedBack() {
+// Gives whether the window was of fixed size here.
+template <class W> bool expectFrameInsideAsSizedAndAskedBack() {
     W* window = showAtRest<W>();
-    if (!window) return;
+    if (!window) return false;
     if (formScrollArea(window)) {
         std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
         closeWindow(window);
-        return;
+        return false;
     }
     const WId id = window->winId();
     const std::optional<QRect> area = server::workArea();
-    ASSERT_TRUE(area);
-    const int above = dragToTheBottom(window, *area);
-    ASSERT_GE(above, 0) << nameOf(window) << " could not be moved to the work area's bottom";
+    const int above = area ? dragToTheBottom(window, *area) : -1;
+    if (above < 0) {
+        ADD_FAILURE() << nameOf(window) << " could not be moved to the work area's bottom";
+        closeWindow(window);
+        return true;
+    }
     EXPECT_LE(above, 2 * roundingSlack(window))
         << nameOf(window) << ": its frame ends " << above << " px above the work area's bottom";
     const QSize form = formSize(window);
     server::FrameSampler sampler(id);
     for (int i = 0; i < 4; ++i) {
         resizeByWindowManager(window, foreignSize(form, i));
-        if (::testing::Test::HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) return true;
         QTest::qWait(700);
     }
     std::optional<QRect> onServer;
@@ -1799,15 +1817,17 @@ template <class W> void expectFrameInsideAsSizedAndAskedBack() {
     std::printf("  %-14s %zu frames read, %d outside the work area, left at %s\n",
                 nameOf(window).c_str(), frames.size(), out, stateText(window, onServer).c_str());
     closeWindow(window);
+    return true;
 }
 
 // Where a window manager that frames windows gives a window of fixed size other sizes.
 TEST(Screen, AFixedWindowsFrameStaysInsideAsItIsSizedAndAsksItsFormBack) {
     if (!underWindowManager({"fluxbox", "i3"}))
         GTEST_SKIP() << "this window manager gives a window of fixed size no other size";
-    expectFrameInsideAsSizedAndAskedBack<frmMed>();
+    const bool med = expectFrameInsideAsSizedAndAskedBack<frmMed>();
     if (::testing::Test::HasFatalFailure()) return;
-    expectFrameInsideAsSizedAndAskedBack<frmPSizer>();
+    if (!expectFrameInsideAsSizedAndAskedBack<frmPSizer>() && !med)
+        GTEST_SKIP() << "no window is of fixed size on this screen";
 }
 
 // A late answer, with no window manager: the pipe sizer's adder opens, and the program is busy
