@@ -76,8 +76,10 @@ constexpr int kWaitMs = 20000;
 // A window has come to rest once the server has had it at one place and size this long: longer
 // than the quarter second a window of fixed size waits before asking its form's size back.
 constexpr int kRestMs = 700;
-// The program answers a user within about a second, whatever it is given.
-constexpr qint64 kAnswerMs = 1000;
+// The program answers a user within seconds, whatever it is given: some thirty windows sized at
+// once, each drawing its pictures anew, take over a second on a loaded two-core machine in the
+// sanitizer build; a window drawn at a size past the desktop took minutes.
+constexpr qint64 kAnswerMs = 3000;
 
 bool underFluxbox() {
     return qgetenv("TAMSU_TEST_WM") == "fluxbox";

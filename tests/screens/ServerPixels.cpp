@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 namespace server {
 
@@ -26,12 +27,13 @@ QString hex(WId id) {
     return QStringLiteral("0x") + QString::number(quint64(id), 16);
 }
 
-// The whole numbers of a property as xprop prints it ("NAME(CARDINAL) = 0, 0, 640, 480").
+// The whole numbers of a property as xprop prints it ("NAME(CARDINAL) = 0, 0, 640, 480"): none
+// where the property is not set, nothing at all where it could not be read.
 std::optional<QList<int>> cardinals(const QStringList& args) {
     const std::optional<QString> out = run(QStringLiteral("xprop"), args);
     if (!out) return std::nullopt;
     const qsizetype eq = out->indexOf(QLatin1Char('='));
-    if (eq < 0) return std::nullopt; // "not found": the property is not set
+    if (eq < 0) return QList<int>(); // "not found"
     QList<int> values;
     for (const QString& part : out->mid(eq + 1).split(QLatin1Char(','))) {
         bool ok = false;
@@ -52,15 +54,126 @@ std::optional<int> field(const QString& report, const char* name) {
     return m.captured(1).toInt();
 }
 
+// The window the screen shows for the top-level window `id`: the frame the window manager put
+// it in (the child of the root window that holds it), or the window itself where nothing frames
+// it.
+xcb_window_t shownWindow(xcb_connection_t* c, xcb_window_t id) {
+    xcb_window_t shown = id;
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, shown), nullptr);
+        if (!tree) break;
+        const bool top = tree->parent == tree->root;
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (top) break;
+        shown = parent;
+    }
+    return shown;
+}
+
+// The place and size of a child of the root window, its border included.
+std::optional<QRect> placeOf(xcb_connection_t* c, xcb_window_t window) {
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!g) return std::nullopt;
+    const int border = g->border_width;
+    const QRect place(g->x, g->y, g->width + 2 * border, g->height + 2 * border);
+    free(g);
+    return place;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// The frame the screen shows around `client`, in one reading of the server (held still for the
+// moment it takes, so the window manager's frame, the window and its extents are of one state):
+// the frame window `shown`, which clips the window, as far as the frame's extents
+// (_NET_FRAME_EXTENTS) reach around the window. mutter's frame window reaches further, with
+// borders that show nothing and only take the pointer (10 pixels on each side the window may be
+// resized from).
+std::optional<QRect> visibleFrame(xcb_connection_t* c, xcb_window_t client, xcb_window_t shown,
+                                  xcb_atom_t extents) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_grab_server(c);
+    const xcb_get_geometry_cookie_t frameCookie = xcb_get_geometry(c, shown);
+    const xcb_get_geometry_cookie_t clientCookie = xcb_get_geometry(c, client);
+    const xcb_translate_coordinates_cookie_t atCookie =
+        xcb_translate_coordinates(c, client, root, 0, 0);
+    const xcb_get_property_cookie_t extentsCookie =
+        xcb_get_property(c, 0, client, extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    xcb_get_geometry_reply_t* frame = xcb_get_geometry_reply(c, frameCookie, nullptr);
+    xcb_get_geometry_reply_t* window = xcb_get_geometry_reply(c, clientCookie, nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, atCookie, nullptr);
+    xcb_get_property_reply_t* margins = xcb_get_property_reply(c, extentsCookie, nullptr);
+    std::optional<QRect> place;
+    if (frame) {
+        const int border = frame->border_width;
+        place = QRect(frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border);
+        if (shown != client && window && at && margins &&
+            xcb_get_property_value_length(margins) == 4 * sizeof(uint32_t)) {
+            // Left, right, top, bottom.
+            const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(margins));
+            const QRect declared(at->dst_x - int(e[0]), at->dst_y - int(e[2]),
+                                 window->width + int(e[0] + e[1]), window->height + int(e[2] + e[3]));
+            place = place->intersected(declared);
+        }
+    }
+    free(frame);
+    free(window);
+    free(at);
+    free(margins);
+    return place;
+}
+
+// Whether the window manager keeps _NET_FRAME_EXTENTS on the windows it frames (i3 does not).
+bool frameExtentsKept() {
+    static const bool kept = [] {
+        const std::optional<QString> out = run(
+            QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")});
+        return out && out->contains(QLatin1String("_NET_FRAME_EXTENTS"));
+    }();
+    return kept;
+}
+
+// The frame the window manager put `id` in, read from the window tree as Qt reads it where the
+// window manager keeps no frame extents; empty while nothing frames it.
+std::optional<QRect> frameWindow(WId id) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::optional<QRect> place;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t shown = shownWindow(c, xcb_window_t(id));
+        if (shown != xcb_window_t(id)) place = placeOf(c, shown);
+    }
+    xcb_disconnect(c);
+    return place;
+}
+
 } // namespace
 
 std::optional<QRect> workArea() {
     const auto v = cardinals({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
-    if (!v || v->size() < 4) return std::nullopt;
+    if (!v) return std::nullopt;
+    if (v->isEmpty()) {
+        const std::optional<QString> root =
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+        if (!root) return std::nullopt;
+        const auto w = field(*root, "Width");
+        const auto h = field(*root, "Height");
+        if (!w || !h) return std::nullopt;
+        return QRect(0, 0, *w, *h);
+    }
+    if (v->size() < 4) return std::nullopt;
     return QRect(v->at(0), v->at(1), v->at(2), v->at(3));
 }
 
 std::optional<QRect> frame(WId id) {
+    if (!frameExtentsKept()) return frameWindow(id);
     const auto extents =
         cardinals({QStringLiteral("-id"), hex(id), QStringLiteral("_NET_FRAME_EXTENTS")});
     if (!extents || extents->size() != 4) return std::nullopt;
@@ -126,26 +239,11 @@ void FrameSampler::run(WId id) {
         xcb_disconnect(c);
         return;
     }
-    // The window the screen shows: the frame the window manager put the program's window in
-    // (the child of the root window that holds it), or the window itself where nothing frames
-    // it. Its own place and size are one reading, never a mix of two states of the frame.
-    xcb_window_t shown = xcb_window_t(id);
-    for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, shown), nullptr);
-        if (!tree) break;
-        const bool top = tree->parent == tree->root;
-        const xcb_window_t parent = tree->parent;
-        free(tree);
-        if (top) break;
-        shown = parent;
-    }
+    const xcb_window_t shown = shownWindow(c, xcb_window_t(id));
+    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
     while (!stopping_) {
-        if (xcb_get_geometry_reply_t* g =
-                xcb_get_geometry_reply(c, xcb_get_geometry(c, shown), nullptr)) {
-            const int border = g->border_width;
-            frames_.emplace_back(g->x, g->y, g->width + 2 * border, g->height + 2 * border);
-            free(g);
-        }
+        if (const std::optional<QRect> place = visibleFrame(c, xcb_window_t(id), shown, extents))
+            frames_.push_back(*place);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     xcb_disconnect(c);

@@ -18,12 +18,14 @@
 
 namespace server {
 
-// The area the window manager leaves for windows (_NET_WORKAREA of the root window).
+// The area the window manager leaves for windows (_NET_WORKAREA of the root window); the whole
+// root window where the window manager keeps no work area (i3 sets none), as Qt then takes it.
 std::optional<QRect> workArea();
 
 // The frame of the top-level window `id` as the server places it: the window's own place and
-// size with the frame's extents (_NET_FRAME_EXTENTS) around it. Empty while the window is
-// not framed.
+// size with the frame's extents (_NET_FRAME_EXTENTS) around it; where the window manager keeps
+// no frame extents (i3 keeps none), the window it put `id` in, as Qt then reads the frame.
+// Empty while the window is not framed.
 std::optional<QRect> frame(WId id);
 
 // The window manager's states of `id` (_NET_WM_STATE), as atom names.
@@ -43,7 +45,9 @@ bool xdotool(const QStringList& args);
 // making until `stop`, on a connection and a thread of its own: the program's events go on
 // meanwhile, so a frame the window manager shows for a moment between two requests is seen.
 // The frame read is the window the screen shows: the window manager's frame around the
-// program's window (which clips it), title bar and grip included.
+// program's window (which clips it), title bar and grip included, as far as the frame's extents
+// reach (mutter's frame window also holds borders that show nothing, for the pointer to resize
+// by); each reading is of one state of the server.
 class FrameSampler {
   public:
     explicit FrameSampler(WId id);
