@@ -238,14 +238,17 @@ void WindowFit::request(Shown shown, const QRect& target) {
         asked_ = target;
         askedTicks_ = 0;
     }
-    if (limits.fixed() && isFixedKind()) {
-        // Of fixed size to another fixed size, never resizable in between (a window manager
-        // draws a resizable window's grip): moved first where it grows, so that it grows in
-        // place inside the area, and where it shrinks, shrunk in place first.
+    if (limits.fixed()) {
+        // To a fixed size, never resizable at that size (a window manager draws a resizable
+        // window's grip, fluxbox's 3 px past the work area at the bottom of a window that fits
+        // to its edge): moved first where it grows, at the size it has, so that it then grows in
+        // place inside the area, and where it shrinks, shrunk in place first; fixed before it
+        // takes its new size, in one change of its limits and one request.
         const QPoint step = stepPlace(now, target);
         if (step != now.topLeft()) window_->setGeometry(QRect(step, now.size()));
-        if (target.size() != now.size()) {
+        if (target.size() != now.size() || !isFixedKind()) {
             window_->setBaseSize(target.size());
+            if (handle) handle->setBaseSize(target.size());
             window_->setFixedSize(target.size());
         }
         if (step != target.topLeft()) window_->setGeometry(target);
