@@ -2,20 +2,28 @@
 // opened by a click on its launcher button over the tools already open, each wholly on the
 // screen with its title bar, and its Calculate button (or its last control) brought into view
 // and clicked. Run by tests/screens/run-on-screen at several screen sizes and scales.
+#include "ServerHints.h"
 #include "ServerPixels.h"
+#include "framework/HelpWindow.h"
 #include "framework/ScreenFit.h"
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
 #include "tools/checklists/frmElec.h"
+#include "tools/common/HelpPages.h"
+#include "tools/heaters/HeatResult.h"
 #include "tools/medgas/frmMed.h"
+#include "tools/medgas/frmMedGrid.h"
+#include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/water/frmPSizer.h"
+#include "tools/water/frmWtrGrid.h"
 #include "tools/water/logic/water_pipe_sizing.h"
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -31,6 +39,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -43,8 +52,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -1257,28 +1268,353 @@ TEST(Screen, TheSizersFrameStaysInsideTheScreenAsItsAdderOpensAndCloses) {
     sizer->close();
 }
 
+// ---------------------------------------------------------------------------------------------
+// A user's hand at random over every kind of window the program opens.
+
+// A hung program would hang the run with it: its own thread is the one that stopped. A thread
+// of the test's own watches the event loop's heartbeat and the program's memory, and ends the
+// run with a failure, naming the step, where the loop has run nothing for two minutes (longer
+// than any one wait of the test, an X tool's included) or the program holds more memory than
+// any window of it may need (a window 60000 server pixels square takes 14 GB to paint).
+class HandWatchdog {
+  public:
+    HandWatchdog() {
+        beat_ = nowMs();
+        heartbeat_.setInterval(100);
+        QObject::connect(&heartbeat_, &QTimer::timeout, [] { beat_ = nowMs(); });
+        heartbeat_.start();
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~HandWatchdog() {
+        stopping_ = true;
+        thread_.join();
+    }
+    HandWatchdog(const HandWatchdog&) = delete;
+    HandWatchdog& operator=(const HandWatchdog&) = delete;
+
+    // What the hand does now, for the report.
+    static void at(const std::string& step) {
+        const std::lock_guard lock(stepMutex_);
+        step_ = step;
+    }
+
+  private:
+    static constexpr qint64 kStallMs = 120000;
+    static constexpr long long kMostBytes = 4LL << 30;
+
+    static qint64 nowMs() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    static long long residentBytes() {
+        long long pages = 0, resident = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+            std::fclose(f);
+        }
+        return resident * sysconf(_SC_PAGESIZE);
+    }
+
+    [[noreturn]] static void fail(const std::string& what) {
+        std::string step;
+        {
+            const std::lock_guard lock(stepMutex_);
+            step = step_;
+        }
+        std::fprintf(stderr, "\n[  FAILED  ] a user's hand: %s, at %s\n", what.c_str(),
+                     step.c_str());
+        std::fflush(stderr);
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    void watch() {
+        while (!stopping_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const qint64 silent = nowMs() - beat_;
+            if (silent > kStallMs)
+                fail("the program has answered nothing for " + std::to_string(silent / 1000) +
+                     " s");
+            if (const long long bytes = residentBytes(); bytes > kMostBytes)
+                fail("the program holds " + std::to_string(bytes >> 20) + " MB of memory");
+        }
+    }
+
+    static inline std::atomic<qint64> beat_{0};
+    static inline std::mutex stepMutex_;
+    static inline std::string step_;
+    std::atomic<bool> stopping_{false};
+    QTimer heartbeat_;
+    std::thread thread_;
+};
+
+// The largest client any window may have, in the server's pixels: the whole desktop and a
+// scroll bar's breadth each way, as the program counts them in logical pixels (the root's size
+// over the scale, whole pixels) and Qt hands them to the server, times the scale, rounded up.
+QSize largestClientOnServer() {
+    const QSize root = server::rootSize();
+    const qreal s = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A hair below the next whole number still counts as that number: 1920 / 2.5 is 768.
+    auto up = [](qreal v) { return int(std::ceil(v - 1e-6)); };
+    auto side = [&](int r) { return up((up(r / s) + bar) * s); };
+    return {side(root.width()), side(root.height())};
+}
+
+// How long the program left the hand waiting: each wait of the rest is timed and overruns by
+// as long as the event loop was held; at the end a timer of no delay is timed to its run.
+struct HandAnswering {
+    qint64 worstMs = 0;
+    void wait(int ms) {
+        QElapsedTimer t;
+        t.start();
+        QTest::qWait(ms);
+        worstMs = qMax(worstMs, t.elapsed() - ms);
+    }
+    void zeroTimer() {
+        QElapsedTimer t;
+        t.start();
+        qint64 ran = -1;
+        QTimer::singleShot(0, [&ran, &t] { ran = t.elapsed(); });
+        if (!QTest::qWaitFor([&] { return ran >= 0; }, kWaitMs)) ran = t.elapsed();
+        worstMs = qMax(worstMs, ran);
+    }
+};
+
+// Waits until the server has had every window at one place and size for 700 ms (longer than
+// the quarter second a window of fixed size waits before asking its form's size back); false
+// where one did not come to rest.
+bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswering& answering) {
+    auto read = [&] {
+        std::vector<std::optional<server::Placement>> out;
+        for (QWidget* w : windows)
+            out.push_back(w ? server::placement(w->winId()) : std::nullopt);
+        return out;
+    };
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    auto last = read();
+    while (waited.elapsed() < kWaitMs) {
+        answering.wait(100);
+        const auto now = read();
+        if (now != last) still.restart();
+        last = now;
+        if (still.elapsed() >= 700) return true;
+    }
+    return false;
+}
+
+// Waits for `window` to be framed and come to rest as it opens; then, unless the window manager
+// holds it maximised (mutter maximises a window that opens nearly as large as its work area),
+// its frame lies inside the work area in the server's pixels. nullptr (and a failure) where it
+// did not come.
+QWidget* atRestAsOpened(QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framed(window); }, kWaitMs))
+        << nameOf(window) << " was not framed by the window manager";
+    if (::testing::Test::HasFailure()) return nullptr;
+    settle(window);
+    if (!server::isMaximised(window->winId())) expectInsideInServerPixels(window);
+    return ::testing::Test::HasFatalFailure() ? nullptr : window;
+}
+
+// Shows `window` as the program does (through the registry, which fits it to the screen).
+QWidget* showForHand(QWidget* window) {
+    WindowRegistry::show(window);
+    return atRestAsOpened(window);
+}
+
+// Opens the tool of launcher button `name` with a click on it, as its user does.
+QWidget* openFromLauncher(QWidget* launcher, const char* name) {
+    auto* button = launcher->findChild<QPushButton*>(QLatin1String(name));
+    EXPECT_NE(button, nullptr) << "no launcher button " << name;
+    if (!button) return nullptr;
+    const QSet<QWidget*> before = visibleWindows();
+    scrollIntoViewAndClick(launcher, button);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    QWidget* tool = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : visibleWindows())
+                if (!before.contains(w)) tool = w;
+            return tool != nullptr;
+        },
+        kWaitMs))
+        << "launcher button " << name << " opened no window";
+    return tool ? atRestAsOpened(tool) : nullptr;
+}
+
+// The controls of the window's form a user works with (its buttons, boxes and lists) that
+// cannot be scrolled into view and there lie under the pointer, on the screen; `why` says why,
+// each. A user scrolls a control's middle into view, with as much around it as the view holds:
+// a view narrower than the control (a tile i3 gives among many) still shows its middle. A
+// control the form's size leaves out (the adder's, with the adder closed) is out of view by
+// design.
+QStringList outOfReachByHand(QWidget* window, QStringList* why = nullptr) {
+    QScrollArea* scroll = formScrollArea(window);
+    const QWidget* sheet = scroll ? scroll->widget() : window;
+    const QRect form(QPoint(0, 0), formSize(window));
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w);
+        // The box of an editable list is reached through its list.
+        if (!control || w->objectName().isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()) ||
+            !w->isVisibleTo(window) || !form.contains(w->mapTo(sheet, w->rect().center())))
+            continue;
+        if (scroll) {
+            const QPoint middle = w->mapTo(scroll->widget(), w->rect().center());
+            const QSize view = scroll->viewport()->size();
+            scroll->ensureVisible(middle.x(), middle.y(),
+                                  qMax(0, std::min({w->width() / 2, 50, view.width() / 2 - 1})),
+                                  qMax(0, std::min({w->height() / 2, 50, view.height() / 2 - 1})));
+            QApplication::processEvents();
+        }
+        const QPoint pos = w->mapTo(window, w->rect().center());
+        QWidget* under = mouse::controlAt(window, pos);
+        std::string reason;
+        if (under != w && !w->isAncestorOf(under)) {
+            reason = nameOf(w) + " cannot be reached by the mouse at " + std::to_string(pos.x()) +
+                     "," + std::to_string(pos.y());
+            if (under)
+                reason += std::string(" (") + under->metaObject()->className() + " " +
+                          nameOf(under) + " lies over it)";
+        } else if (!availableArea(window).contains(window->mapToGlobal(pos))) {
+            reason = nameOf(w) + " is off the screen";
+        } else {
+            continue;
+        }
+        out << w->objectName();
+        if (why) *why << QString::fromStdString(reason);
+    }
+    return out;
+}
+
+// Every control but those of `wereOut` is in reach of the hand.
+void expectInReachOfHand(QWidget* window, const QStringList& wereOut) {
+    QStringList why;
+    const QStringList out = outOfReachByHand(window, &why);
+    QStringList lost;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (!wereOut.contains(out[i])) lost << why[i];
+    EXPECT_TRUE(lost.isEmpty()) << nameOf(window) << " at " << sizeText(window->size()) << ": "
+                                << lost.join(", ").toStdString();
+}
+
+// What the window shows of its form, for a control found out of reach: the form, the sheet it
+// scrolls on and the part of it in view.
+std::string formText(QWidget* window) {
+    std::string out =
+        nameOf(window) + " " + sizeText(window->size()) + ", form " + sizeText(formSize(window));
+    if (const QScrollArea* scroll = formScrollArea(window))
+        out += ", scrolled on a sheet of " + sizeText(scroll->widget()->size()) + " at " +
+               describe(scroll->widget()->geometry()) + " in a view of " +
+               sizeText(scroll->viewport()->size());
+    else
+        out += ", as laid out";
+    const std::optional<QRect> onServer = clientOnServer(window->winId());
+    return out + ", limits " + sizeText(window->minimumSize()) + " to " +
+           sizeText(window->maximumSize()) + "; on the server " +
+           (onServer ? describe(*onServer) : std::string("nothing")) + ", " +
+           hintsText(hintsOnServer(window->winId())) +
+           (server::isMaximised(window->winId()) ? ", maximised" : "");
+}
+
+const HelpPage* helpPage(const char* name) {
+    for (const HelpPage* page : help::allPages())
+        if (std::string(page->name) == name) return page;
+    return nullptr;
+}
+
+// Shows the help page `name` as its tool's "Help" does.
+QWidget* showHelpForHand(const char* name) {
+    const HelpPage* page = helpPage(name);
+    EXPECT_NE(page, nullptr) << "no help page " << name;
+    if (!page) return nullptr;
+    showHelp(*page);
+    QWidget* window = WindowRegistry::find(QString::fromLatin1(name));
+    EXPECT_NE(window, nullptr) << name << " did not open";
+    return window ? showForHand(window) : nullptr;
+}
+
+// A size the window manager is asked for now and then past any sensible one, in the server's
+// pixels: the tiniest, one past the protocol's 16 bits (70000 arrives as 4464), one short of
+// them that a window manager may give whatever the window's limits (fluxbox does), and a few
+// screens' worth.
+QSize extremeSize(bool huge, const std::function<int(int)>& pick) {
+    if (!huge) return {1 + pick(2) * pick(40), 1 + pick(2) * pick(30)};
+    const QSize root = server::rootSize();
+    const int sides[] = {70000, 60000, 3 * root.width(), 3 * root.height()};
+    return {sides[pick(4)], sides[pick(4)]};
+}
+
 // Not part of `make test` (run with --gtest_also_run_disabled_tests): a user's hand at random
-// over the pipe sizer, the medical gases sizer and the fire pump, seeded by TAMSU_RANDOM_SEED,
-// for TAMSU_RANDOM_STEPS steps: sizes through the window manager, alone and in bursts, maximise
-// and restore, and the adder pressed in bursts, with a size landing among the presses. Once
-// each step has come to rest, every control that could be reached as opened can be reached,
-// and the frame lies inside the work area.
+// over every kind of window the program opens, seeded by TAMSU_RANDOM_SEED, for
+// TAMSU_RANDOM_STEPS steps. Open together: the launcher; four tools, each opened with its
+// launcher button (the pipe sizer with its adder, the medical gases sizer of fixed size, the
+// fire pump, the largest form, and the electrical checklist); two print previews; a help page of
+// fixed size and a sizable one; two tabulation windows. Each step is a user's hand or a window
+// manager's: a size through the window manager, alone or in a burst; maximise or restore; now
+// and then the tiniest size or one past the screen; the adder pressed in a burst, or with a size
+// landing among the presses. Once all has come to rest, of every window: each control that
+// could be reached as opened can be reached, the frame lies inside the work area in the
+// server's pixels (unless the window manager holds the window maximised), the client is no
+// larger than the desktop and a scroll bar, and the widget's place and size follow the server's;
+// and the program answers within a second throughout. A program that hangs ends the run.
 TEST(Screen, DISABLED_AUsersHandAtRandom) {
     const unsigned seed = qEnvironmentVariableIntValue("TAMSU_RANDOM_SEED");
     const int steps = qMax(1, qEnvironmentVariableIntValue("TAMSU_RANDOM_STEPS"));
     std::srand(seed);
     auto pick = [](int n) { return std::rand() % n; };
-    std::vector<QPointer<QWidget>> windows = {showAtRest<frmPSizer>(), showAtRest<frmMed>(),
-                                              showAtRest<frmFPump>()};
-    std::vector<QStringList> wereOut;
-    for (QWidget* w : windows) {
+    const HandWatchdog watchdog;
+
+    HandWatchdog::at("opening the windows");
+    QWidget* launcher = showForHand(WindowRegistry::get<frmTAMSU>());
+    ASSERT_TRUE(launcher);
+    std::vector<QPointer<QWidget>> windows = {launcher};
+    auto open = [&](QWidget* w) {
         ASSERT_TRUE(w);
-        wereOut.push_back(controlsOutOfReach(w));
+        windows.emplace_back(w);
+    };
+    // Command20, 2, 7 and 28: the pipe sizer, the medical gases sizer, the fire pump and the
+    // electrical checklist.
+    for (const char* button : {"Command20", "Command2", "Command7", "Command28"}) {
+        open(openFromLauncher(launcher, button));
+        if (::testing::Test::HasFatalFailure()) return;
     }
-    auto* toggle = windows[0]->findChild<QPushButton*>("Command8");
+    QWidget* sizer = WindowRegistry::find<frmPSizer>();
+    ASSERT_TRUE(sizer);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             WindowRegistry::get<FireResult>(), WindowRegistry::get<HeatResult>(),
+             WindowRegistry::get<frmWtrGrid>(), WindowRegistry::get<frmMedGrid>()}) {
+        open(showForHand(w));
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    for (const char* page : {"Firetext", "velocitytext"}) {
+        open(showHelpForHand(page));
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    HandAnswering opening;
+    EXPECT_TRUE(handWaitForRest(windows, opening)) << "the windows did not come to rest";
+    // A control the window's form leaves out of reach as opened (the adder's, closed) is out of
+    // reach by design.
+    std::vector<QStringList> wereOut;
+    for (QWidget* w : windows)
+        wereOut.push_back(outOfReachByHand(w));
+
+    auto* toggle = sizer->findChild<QPushButton*>("Command8");
+    ASSERT_TRUE(toggle);
+    const QSize largest = largestClientOnServer();
+    const qreal ratio = sizer->devicePixelRatio();
+    qint64 worstAnswer = 0;
+    std::string worstAnswerAt;
     for (int step = 0; step < steps; ++step) {
-        const int which = pick(int(windows.size()));
-        QWidget* window = windows[which];
+        const int action = pick(10);
+        // The adder's steps are the sizer's; any other, any window's.
+        QWidget* window = action >= 8 ? sizer : windows[pick(int(windows.size()))].data();
+        ASSERT_TRUE(window);
         const WId id = window->winId();
         // Sizes its frame can take where it stands, as a user drags its edge on the screen; a few
         // pixels short of the edge, as a window manager may frame the window anew at its new
@@ -1293,15 +1629,19 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
             return QSize(160 + pick(qMax(1, room.width() - 160)),
                          120 + pick(qMax(1, room.height() - 120)));
         };
-        const int action = pick(6);
         std::string what;
         switch (action) {
         case 0:
-            what = "a size";
-            resizeByWindowManager(window, randomSize(window));
+        case 1:
+        case 2: {
+            const QSize size = randomSize(window);
+            what = "a size of " + sizeText(size);
+            resizeByWindowManager(window, size);
             break;
-        case 1: {
-            const int sizes = 3 + pick(4);
+        }
+        case 3:
+        case 4: {
+            const int sizes = 3 + pick(8);
             what = std::to_string(sizes) + " sizes";
             for (int i = 0; i < sizes; ++i) {
                 resizeByWindowManager(window, randomSize(window));
@@ -1309,15 +1649,25 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
             }
             break;
         }
-        case 2:
+        case 5:
             what = "maximise";
-            server::setMaximised(id, true);
+            EXPECT_TRUE(server::setMaximised(id, true));
             break;
-        case 3:
+        case 6:
             what = "restore";
-            server::setMaximised(id, false);
+            EXPECT_TRUE(server::setMaximised(id, false));
             break;
-        case 4: {
+        case 7: {
+            // In the server's pixels, as the window manager is asked, maximised or not.
+            const QSize size = extremeSize(pick(2) == 1, pick);
+            what =
+                "windowsize " + std::to_string(size.width()) + " " + std::to_string(size.height());
+            EXPECT_TRUE(
+                server::xdotool({"windowsize", QString::number(id), QString::number(size.width()),
+                                 QString::number(size.height())}));
+            break;
+        }
+        case 8: {
             const int presses = 1 + pick(3);
             what = std::to_string(presses) + " adder presses";
             for (int i = 0; i < presses; ++i) {
@@ -1326,28 +1676,61 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
             }
             break;
         }
-        default:
-            what = "a size among adder presses";
-            resizeByWindowManager(windows[0], randomSize(windows[0]));
+        default: {
+            const QSize size = randomSize(sizer);
+            what = "a size of " + sizeText(size) + " among adder presses";
+            resizeByWindowManager(sizer, size);
             QTest::qWait(pick(40));
             QTest::mouseClick(toggle, Qt::LeftButton);
             QTest::qWait(pick(40));
             QTest::mouseClick(toggle, Qt::LeftButton);
             break;
         }
+        }
+        const std::string stepText =
+            "step " + std::to_string(step) + ": " + what + " to " + nameOf(window);
+        SCOPED_TRACE(stepText);
+        HandWatchdog::at(stepText + ", seed " + std::to_string(seed));
+        std::printf("  %s\n", stepText.c_str());
+        std::fflush(stdout);
         if (::testing::Test::HasFatalFailure()) return;
-        SCOPED_TRACE("step " + std::to_string(step) + ": " + what + " on " + nameOf(window));
+
+        HandAnswering answering;
+        EXPECT_TRUE(handWaitForRest(windows, answering)) << "the windows did not come to rest";
         for (size_t i = 0; i < windows.size(); ++i) {
             QWidget* w = windows[i];
-            ASSERT_TRUE(w);
-            ResizeCount resizes(w);
-            cameToRest(resizes, 700);
-            expectEveryControlReachable(w, wereOut[i]);
-            expectInsideInServerPixels(w);
+            ASSERT_TRUE(w) << "a window closed";
+            const WId wid = w->winId();
+            expectFollowsServer(w, "at rest");
+            const std::optional<server::Placement> at = server::placement(wid);
+            ASSERT_TRUE(at) << nameOf(w) << " is gone from the server";
+            EXPECT_TRUE(at->client.width() <= largest.width() &&
+                        at->client.height() <= largest.height())
+                << nameOf(w) << ": " << sizeText(at->client.size())
+                << " on the server, past the desktop and a scroll bar, " << sizeText(largest);
+            if (!server::isMaximised(wid)) expectInsideInServerPixels(w);
+            const bool failedBefore = ::testing::Test::HasFailure();
+            expectInReachOfHand(w, wereOut[i]);
+            if (!failedBefore && ::testing::Test::HasFailure())
+                std::printf("  %s\n", formText(w).c_str());
         }
-        if (::testing::Test::HasFailure()) return;
+        answering.zeroTimer();
+        if (answering.worstMs > worstAnswer) {
+            worstAnswer = answering.worstMs;
+            worstAnswerAt = stepText;
+        }
+        EXPECT_LE(answering.worstMs, 1000)
+            << "the program answered nothing for " << answering.worstMs << " ms";
+        if (::testing::Test::HasFailure()) {
+            std::printf("  failed at step %d of seed %u (scale %.2f, window manager %s)\n", step,
+                        seed, ratio, windowManager().constData());
+            return;
+        }
     }
-    std::printf("  %d steps of a user's hand, seed %u\n", steps, seed);
+    std::printf("  %d steps of a user's hand over %zu windows, seed %u; the longest the program "
+                "left it waiting: %lld ms (%s)\n",
+                steps, windows.size(), seed, static_cast<long long>(worstAnswer),
+                worstAnswerAt.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------
