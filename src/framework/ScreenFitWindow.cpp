@@ -228,6 +228,7 @@ void WindowFit::request(Shown shown, const QRect& target) {
         // from, past the largest): asked of the window itself, which the widget then follows.
         setLimits(limits);
         asked_ = target;
+        askedFrom_ = handle->geometry().size();
         askedTicks_ = 0;
         handle->setGeometry(target);
         wake();
@@ -236,6 +237,7 @@ void WindowFit::request(Shown shown, const QRect& target) {
     if (target == now && limits == Limits{window_->minimumSize(), window_->maximumSize()}) return;
     if (target != now) {
         asked_ = target;
+        askedFrom_ = now.size();
         askedTicks_ = 0;
     }
     if (limits.fixed()) {
@@ -244,14 +246,17 @@ void WindowFit::request(Shown shown, const QRect& target) {
         // to its edge): moved first where it grows, at the size it has, so that it then grows in
         // place inside the area, and where it shrinks, shrunk in place first; fixed before it
         // takes its new size, in one change of its limits and one request.
+        // A window at a size from outside its limits goes straight to its new size and place.
         const QPoint step = stepPlace(now, target);
-        if (step != now.topLeft()) window_->setGeometry(QRect(step, now.size()));
-        if (target.size() != now.size() || !isFixedKind()) {
+        const bool held = Limits{window_->minimumSize(), window_->maximumSize()}.holds(now.size());
+        if (held && step != now.topLeft()) window_->setGeometry(QRect(step, now.size()));
+        if (!isFixedKind() || window_->minimumSize() != target.size()) {
             window_->setBaseSize(target.size());
             if (handle) handle->setBaseSize(target.size());
             window_->setFixedSize(target.size());
         }
-        if (step != target.topLeft()) window_->setGeometry(target);
+        // Limits it already had resize nothing.
+        if (window_->geometry() != target) window_->setGeometry(target);
     } else {
         // Limits that hold both sizes first, as a limit the window's size lay outside would
         // have Qt resize it in place, in a request of its own; then its size and place as one
@@ -413,13 +418,15 @@ void WindowFit::reported() {
             lastNormal_ = g.size();
             lastNormalSince_.start();
         }
-        if (asked_) {
+        if (asked_ && g.size() == asked_->size()) {
             // Answered where it has the size asked for; its place may be the window manager's.
-            if (g.size() == asked_->size()) {
-                asked_.reset();
-                lastForeign_.start();
-            }
+            asked_.reset();
+            lastForeign_.start();
+        } else if (asked_ && g.size() == askedFrom_) {
+            // On its way: a window manager may move a window before it sizes it.
         } else if (resized && !maximised() && shown_ != Shown::Maximised) {
+            // A size neither asked for nor had before: from outside, whatever was asked.
+            asked_.reset();
             if (!lastForeign_.isValid() || lastForeign_.elapsed() >= kRunGapMs) asks_ = 0;
             lastForeign_.start();
             if (shown_ == Shown::Given || shown_ == Shown::AsLaidOut) quiet_.start(kQuietMs);
@@ -473,7 +480,13 @@ void WindowFit::look() {
     }
     if (quiet_.isActive() || decidePending_ || reportPending_ || restoreTries_ > 0) calm = false;
     calmTicks_ = calm ? calmTicks_ + 1 : 0;
-    if (calmTicks_ >= kCalmLooks) look_.stop();
+    if (calmTicks_ >= kCalmLooks) {
+        look_.stop();
+        // Once all is calm, the window as it is, decided on once more: a report whose decision
+        // was put off while a request was out is not left unanswered.
+        wake();
+        look_.stop();
+    }
 }
 
 // Once the window system has framed the window, or framed it anew: a title bar taller than
@@ -570,6 +583,17 @@ void WindowFit::decide() {
     if (oversize(size)) {
         refit(false);
         return;
+    }
+    // Smaller than a usable least size (fluxbox gives a window any size it is asked, below its
+    // least): the fit's size asked back, a few times in a run, as a window manager that holds
+    // the window so (a narrow tile) is not asked without end.
+    const QSize least = kSmallestClient.boundedTo(form());
+    if ((size.width() < least.width() || size.height() < least.height()) && !maximised()) {
+        if (asks_ < kMostAsks) {
+            ++asks_;
+            refit(false);
+            return;
+        }
     }
     if (restoreTries_ > 0) {
         if (restoreSince_.isValid() && restoreSince_.elapsed() < kRestoreMs) return;

@@ -109,6 +109,7 @@ class WindowFit : public QObject {
     // The program's last request, until the window system answers it (or leaves it unanswered
     // for a while), and the window system's last report.
     std::optional<QRect> asked_;
+    QSize askedFrom_;
     int askedTicks_ = 0;
     QRect reported_;
     bool reportPending_ = false;
