@@ -10,6 +10,7 @@
 // leave every window no larger than the desktop, with the program answering throughout.
 // Run by tests/screens/run-on-screen.
 #include "ServerHints.h"
+#include "Watchdog.h"
 #include "ServerPixels.h"
 #include "framework/HelpWindow.h"
 #include "framework/Platform.h"
@@ -93,85 +94,6 @@ std::string sizeText(QSize s) {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
 
-// The steady clock in milliseconds, for the watchdog's thread as for the test's.
-qint64 nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// A hung program would hang the test with it: its own thread is the one that stopped. A thread
-// of its own watches the event loop's heartbeat and the program's memory, and ends the run with
-// a failure, naming the step, where the loop has run nothing for two minutes (longer than any
-// one wait of the test, an X tool's included) or the program took more memory than any
-// window of it may need (a window the size of 60000 server pixels square takes 14 GB to paint).
-class Watchdog {
-  public:
-    Watchdog() {
-        beat_ = nowMs();
-        heartbeat_.setInterval(100);
-        QObject::connect(&heartbeat_, &QTimer::timeout, [] { beat_ = nowMs(); });
-        heartbeat_.start();
-        thread_ = std::thread([this] { watch(); });
-    }
-    ~Watchdog() {
-        stopping_ = true;
-        thread_.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-    // What the test does now, for the watchdog's report.
-    static void at(const std::string& step) {
-        const std::lock_guard lock(stepMutex_);
-        step_ = step;
-    }
-
-  private:
-    static constexpr qint64 kStallMs = 120000;
-    static constexpr long long kMostBytes = 4LL << 30;
-
-    static long long residentBytes() {
-        long long pages = 0, resident = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
-            std::fclose(f);
-        }
-        return resident * sysconf(_SC_PAGESIZE);
-    }
-
-    [[noreturn]] static void fail(const std::string& what) {
-        std::string step;
-        {
-            const std::lock_guard lock(stepMutex_);
-            step = step_;
-        }
-        std::fprintf(stderr, "\n[  FAILED  ] EveryWindow: %s, at: %s\n", what.c_str(),
-                     step.c_str());
-        std::fflush(stderr);
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
-    }
-
-    void watch() {
-        while (!stopping_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const qint64 silent = nowMs() - beat_;
-            if (silent > kStallMs)
-                fail("the program has answered nothing for " + std::to_string(silent / 1000) +
-                     " s");
-            if (const long long bytes = residentBytes(); bytes > kMostBytes)
-                fail("the program holds " + std::to_string(bytes >> 20) + " MB of memory");
-        }
-    }
-
-    static inline std::atomic<qint64> beat_{0};
-    static inline std::mutex stepMutex_;
-    static inline std::string step_;
-    std::atomic<bool> stopping_{false};
-    QTimer heartbeat_;
-    std::thread thread_;
-};
 
 // How long the program leaves a user waiting: every wait of the test is timed, and overruns by
 // as long as the event loop was held (painting, laying out); at each rest a timer of no delay
@@ -519,7 +441,7 @@ std::vector<QPushButton*> toolButtons(QWidget* launcher) {
 // destroyed between tests), so the next starts from nothing.
 class EveryWindow : public ::testing::Test {
   protected:
-    Watchdog watchdog_;
+    Watchdog watchdog_{"EveryWindow"};
 };
 
 // The splash the program opens on, and the launcher it opens in its turn when clicked.

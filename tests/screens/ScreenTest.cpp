@@ -4,8 +4,10 @@
 // and clicked. Run by tests/screens/run-on-screen at several screen sizes and scales.
 #include "ServerHints.h"
 #include "ServerPixels.h"
+#include "Watchdog.h"
 #include "framework/HelpWindow.h"
 #include "framework/ScreenFit.h"
+#include "framework/ScreenFitPlan.h"
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
@@ -1271,85 +1273,6 @@ TEST(Screen, TheSizersFrameStaysInsideTheScreenAsItsAdderOpensAndCloses) {
 // ---------------------------------------------------------------------------------------------
 // A user's hand at random over every kind of window the program opens.
 
-// A hung program would hang the run with it: its own thread is the one that stopped. A thread
-// of the test's own watches the event loop's heartbeat and the program's memory, and ends the
-// run with a failure, naming the step, where the loop has run nothing for two minutes (longer
-// than any one wait of the test, an X tool's included) or the program holds more memory than
-// any window of it may need (a window 60000 server pixels square takes 14 GB to paint).
-class HandWatchdog {
-  public:
-    HandWatchdog() {
-        beat_ = nowMs();
-        heartbeat_.setInterval(100);
-        QObject::connect(&heartbeat_, &QTimer::timeout, [] { beat_ = nowMs(); });
-        heartbeat_.start();
-        thread_ = std::thread([this] { watch(); });
-    }
-    ~HandWatchdog() {
-        stopping_ = true;
-        thread_.join();
-    }
-    HandWatchdog(const HandWatchdog&) = delete;
-    HandWatchdog& operator=(const HandWatchdog&) = delete;
-
-    // What the hand does now, for the report.
-    static void at(const std::string& step) {
-        const std::lock_guard lock(stepMutex_);
-        step_ = step;
-    }
-
-  private:
-    static constexpr qint64 kStallMs = 120000;
-    static constexpr long long kMostBytes = 4LL << 30;
-
-    static qint64 nowMs() {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
-    static long long residentBytes() {
-        long long pages = 0, resident = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
-            std::fclose(f);
-        }
-        return resident * sysconf(_SC_PAGESIZE);
-    }
-
-    [[noreturn]] static void fail(const std::string& what) {
-        std::string step;
-        {
-            const std::lock_guard lock(stepMutex_);
-            step = step_;
-        }
-        std::fprintf(stderr, "\n[  FAILED  ] a user's hand: %s, at %s\n", what.c_str(),
-                     step.c_str());
-        std::fflush(stderr);
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
-    }
-
-    void watch() {
-        while (!stopping_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const qint64 silent = nowMs() - beat_;
-            if (silent > kStallMs)
-                fail("the program has answered nothing for " + std::to_string(silent / 1000) +
-                     " s");
-            if (const long long bytes = residentBytes(); bytes > kMostBytes)
-                fail("the program holds " + std::to_string(bytes >> 20) + " MB of memory");
-        }
-    }
-
-    static inline std::atomic<qint64> beat_{0};
-    static inline std::mutex stepMutex_;
-    static inline std::string step_;
-    std::atomic<bool> stopping_{false};
-    QTimer heartbeat_;
-    std::thread thread_;
-};
-
 // The largest client any window may have, in the server's pixels: the whole desktop and a
 // scroll bar's breadth each way, as the program counts them in logical pixels (the root's size
 // over the scale, whole pixels) and Qt hands them to the server, times the scale, rounded up.
@@ -1568,9 +1491,9 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
     const int steps = qMax(1, qEnvironmentVariableIntValue("TAMSU_RANDOM_STEPS"));
     std::srand(seed);
     auto pick = [](int n) { return std::rand() % n; };
-    const HandWatchdog watchdog;
+    const Watchdog watchdog("a user's hand");
 
-    HandWatchdog::at("opening the windows");
+    Watchdog::at("opening the windows");
     QWidget* launcher = showForHand(WindowRegistry::get<frmTAMSU>());
     ASSERT_TRUE(launcher);
     std::vector<QPointer<QWidget>> windows = {launcher};
@@ -1690,7 +1613,7 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         const std::string stepText =
             "step " + std::to_string(step) + ": " + what + " to " + nameOf(window);
         SCOPED_TRACE(stepText);
-        HandWatchdog::at(stepText + ", seed " + std::to_string(seed));
+        Watchdog::at(stepText + ", seed " + std::to_string(seed));
         std::printf("  %s\n", stepText.c_str());
         std::fflush(stdout);
         if (::testing::Test::HasFatalFailure()) return;
@@ -1762,15 +1685,7 @@ QSize fittedScrolledClient(QWidget* window) {
     const QSize room = roomFor(window, 2 * slack);
     const int bar =
         window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) + slack;
-    const QSize form = formSize(window);
-    QSize client = form.boundedTo(room);
-    for (int pass = 0; pass < 2; ++pass) {
-        if (client.height() < form.height())
-            client.setWidth(qMin(form.width() + bar, room.width()));
-        if (client.width() < form.width())
-            client.setHeight(qMin(form.height() + bar, room.height()));
-    }
-    return client;
+    return fit::fittedClient(formSize(window), room, bar);
 }
 
 // Sizes to give a window of fixed size: smaller than its form, each another, as a window
