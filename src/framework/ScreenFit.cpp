@@ -32,7 +32,12 @@ class BoundWindows : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
+            // The widget's show, and then its window's: a widget may size itself as it shows (a
+            // message box takes its fixed size then), and its window is shown to the window
+            // system just after, with the limits and base size it has by then.
             auto* w = qobject_cast<QWidget*>(watched);
+            if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isTopLevel())
+                w = widgetOf(handle);
             const fit::WindowFit* fitted = w ? fit::WindowFit::find(w) : nullptr;
             if (w && w->isWindow() && !(fitted && fitted->fitted())) bound(w);
         } else if (event->type() == QEvent::Resize) {
@@ -43,6 +48,12 @@ class BoundWindows : public QObject {
     }
 
   private:
+    static QWidget* widgetOf(const QWindow* handle) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == handle) return w;
+        return nullptr;
+    }
+
     static fit::Limits boundsOf(const QWidget* w) {
         const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
         const QSize desktop = screen ? screen->virtualSize() : QSize(0, 0);
@@ -62,9 +73,7 @@ class BoundWindows : public QObject {
     // A size past the largest reaches neither the widget nor its painting; the window is asked
     // for the largest instead.
     bool tooLarge(QWindow* handle, QEvent* event) {
-        QWidget* window = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == handle) window = w;
+        QWidget* window = widgetOf(handle);
         if (!window) return false;
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         const QSize most = boundsOf(window).most;
@@ -114,6 +123,10 @@ QSize formSize(const QWidget* window) {
     if (const fit::WindowFit* fit = fit::WindowFit::find(window)) return fit->form();
     // Not sized by the fit yet: the form is the window as laid out.
     return window->size();
+}
+
+long long fitWakeUps() {
+    return fit::WindowFit::wakeUps();
 }
 
 void scrollForm(QWidget* window, QSize client) {

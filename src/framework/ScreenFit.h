@@ -48,3 +48,8 @@ void scrollForm(QWidget* window, QSize client);
 // The scroll area over the form of a window that could not fit its screen; nullptr where the
 // window shows its form as laid out.
 QScrollArea* formScrollArea(const QWidget* window);
+
+// How often the fits of all the program's windows have woken since it started: a look at the
+// window system, a decision, a wait come to its end. Once every window is calm nothing of the
+// fit wakes, so a program left alone keeps this still.
+long long fitWakeUps();

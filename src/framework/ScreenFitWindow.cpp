@@ -18,14 +18,11 @@ namespace fit {
 namespace {
 
 // How long the window system's sizes must have stopped before the form's size is asked back,
-// how often that is done in one run of sizes from outside, and how long neither a size from
-// outside nor the answer to an ask must have come for the next size to start a new run: a
-// window manager that holds a window at a size, or gives the form's size and takes it back at
-// once, is asked a few times per change, while a user's drags some way apart each get the form
-// back.
+// and how often that is done for one size from outside: a window manager that holds a window at
+// a size, or gives the form's size and takes it back, at once or late, is asked a few times per
+// size, while a user's drags each get the form back once they stop.
 constexpr int kQuietMs = 250;
 constexpr int kMostAsks = 3;
-constexpr int kRunGapMs = 400;
 
 // The window system's geometry is looked at this often while anything is on its way, and left
 // once all has been calm this many looks. The looks are counted, not timed: a program kept busy
@@ -55,6 +52,8 @@ constexpr int kRestoreMs = 200;
 // A size the window system gave this shortly before it said the window is maximised is taken
 // as the maximised size, not its user's.
 constexpr int kMaximisedSizeMs = 300;
+
+long long wakes = 0;
 
 QHash<const QWidget*, WindowFit*>& fits() {
     static QHash<const QWidget*, WindowFit*> all;
@@ -99,9 +98,19 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
     quiet_.setSingleShot(true);
-    connect(&quiet_, &QTimer::timeout, this, [this] { ask(); });
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+        ++wakes;
+        ask();
+    });
     look_.setInterval(kLookMs);
-    connect(&look_, &QTimer::timeout, this, [this] { look(); });
+    connect(&look_, &QTimer::timeout, this, [this] {
+        ++wakes;
+        look();
+    });
+}
+
+long long WindowFit::wakeUps() {
+    return wakes;
 }
 
 WindowFit::~WindowFit() {
@@ -345,6 +354,7 @@ void WindowFit::setForm(QSize form) {
     remember();
     form_ = form;
     asks_ = 0;
+    foreign_ = QSize();
     if (!fitted_) {
         // Fitted when it is shown.
         request(Shown::AsLaidOut, QRect(window_->pos(), form));
@@ -368,6 +378,7 @@ void WindowFit::wake() {
     decidePending_ = true;
     // Once the events at hand are through: the window system's next report may be among them.
     QTimer::singleShot(0, this, [this] {
+        ++wakes;
         decidePending_ = false;
         decide();
     });
@@ -376,6 +387,12 @@ void WindowFit::wake() {
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move) reported();
+        // The first the window would draw after the compositor's answer came with the state.
+        if (heldFromState_ && (event->type() == QEvent::Expose || event->type() == QEvent::Paint ||
+                               event->type() == QEvent::UpdateRequest)) {
+            showAnew();
+            return true;
+        }
         return false;
     }
     if (watched != window_) return false;
@@ -385,6 +402,8 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             handle_ = window_->windowHandle();
             handle_->installEventFilter(this);
             handle_->setBaseSize(window_->minimumSize());
+            connect(handle_, &QWindow::windowStateChanged, this,
+                    [this](Qt::WindowState state) { stateAsked(state); });
         }
         reported_ = window_->geometry();
         wake();
@@ -409,6 +428,7 @@ void WindowFit::reported() {
     if (reportPending_) return;
     reportPending_ = true;
     QTimer::singleShot(0, this, [this] {
+        ++wakes;
         reportPending_ = false;
         const QRect g = window_->geometry();
         const bool resized = g.size() != reported_.size();
@@ -418,17 +438,26 @@ void WindowFit::reported() {
             lastNormal_ = g.size();
             lastNormalSince_.start();
         }
+        if (!maximised() && (!placeKnown_ || g.topLeft() != lastPlace_)) {
+            olderPlace_ = placeKnown_ ? lastPlace_ : g.topLeft();
+            lastPlace_ = g.topLeft();
+            placeKnown_ = true;
+            lastPlaceSince_.start();
+        }
         if (asked_ && g.size() == asked_->size()) {
             // Answered where it has the size asked for; its place may be the window manager's.
             asked_.reset();
-            lastForeign_.start();
         } else if (asked_ && g.size() == askedFrom_) {
             // On its way: a window manager may move a window before it sizes it.
         } else if (resized && !maximised() && shown_ != Shown::Maximised) {
-            // A size neither asked for nor had before: from outside, whatever was asked.
+            // A size neither asked for nor had before: from outside, whatever was asked. Only
+            // another size starts the asks afresh: not the form's own, which may be a late
+            // answer to an ask.
             asked_.reset();
-            if (!lastForeign_.isValid() || lastForeign_.elapsed() >= kRunGapMs) asks_ = 0;
-            lastForeign_.start();
+            if (g.size() != foreign_ && g.size() != form()) {
+                foreign_ = g.size();
+                asks_ = 0;
+            }
             if (shown_ == Shown::Given || shown_ == Shown::AsLaidOut) quiet_.start(kQuietMs);
         }
         wake();
@@ -478,7 +507,14 @@ void WindowFit::look() {
         checkFrame();
         if (watchSince_.elapsed() > kFrameWaitMs) watching_ = false;
     }
-    if (quiet_.isActive() || decidePending_ || reportPending_ || restoreTries_ > 0) calm = false;
+    if (restoreTries_ > 0) {
+        calm = false;
+        // Whatever the window system did meanwhile, the restored window is fitted once it has
+        // had its moment.
+        if (restoreSince_.isValid() && restoreSince_.elapsed() >= kRestoreMs && !decidePending_)
+            wake();
+    }
+    if (quiet_.isActive() || decidePending_ || reportPending_) calm = false;
     calmTicks_ = calm ? calmTicks_ + 1 : 0;
     if (calmTicks_ >= kCalmLooks) {
         look_.stop();
@@ -518,6 +554,42 @@ void WindowFit::checkFrame() {
     refit(false);
 }
 
+// Under Wayland the compositor's size for a maximised window reaches the window only within its
+// limits, and a window that keeps a size of its own while maximised is a fault in the protocol
+// that ends the program (weston's). Asked for by the window itself (the maximise button of the
+// title bar Qt draws, a double click on it, the program), the state comes with limits that hold
+// any size the compositor may give, before it answers; the window is decided on once it has.
+void WindowFit::stateAsked(Qt::WindowState state) {
+    if (!fitted_ || placing() || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen))
+        return;
+    const QSize size = window_->size();
+    // Where this is the compositor's own answer, its size came with it and the fixed limits
+    // kept it from the window, which draws at once (the next events in hand); where the window
+    // asked for the state, the answer is a round trip away, past these events.
+    if (isFixedKind() && !heldFromState_) {
+        heldFromState_ = true;
+        QTimer::singleShot(0, this, [this] { heldFromState_ = false; });
+    }
+    setLimits(holding(limitsFor(Shown::Maximised, size), size));
+}
+
+// The compositor maximised the window on its own (weston's Super+Shift+M), and Qt took its size
+// within the fixed limits the window had then, keeping no record of the size it was given: the
+// window would draw itself at its own size while maximised, which ends the program. Shown anew
+// before it draws, the window asks for the state it now has, with limits that hold any size,
+// and takes the compositor's answer like any other.
+void WindowFit::showAnew() {
+    heldFromState_ = false;
+    window_->hide();
+    window_->show();
+}
+
+// Maximised or full screen as the window asked it of the compositor, which has not answered yet.
+bool WindowFit::stateOnItsWay() const {
+    return !placing() && handle_ && !maximised() &&
+           (handle_->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void WindowFit::ask() {
     if (!window_->isVisible() || maximised() || asked_ || shown_ != Shown::Given) return;
     if (asks_ >= kMostAsks) return;
@@ -538,10 +610,15 @@ bool WindowFit::fitRestored() {
             client = *normalSize_;
     }
     const QRect now = window_->geometry();
-    const Frame drawn = frameNow(window_);
-    const Frame frame = drawn.drawn() ? drawn : p.frame;
-    const QRect target =
-        placedClient(now.topLeft() - QPoint(frame.left, frame.top), client, p.frame, area());
+    QRect target(now.topLeft(), client);
+    if (placing()) {
+        // Back where it was before it was maximised, whatever place the window manager gave
+        // it (fluxbox puts a window it restores in the corner), inside the area.
+        const QPoint place = normalPlace_ ? *normalPlace_ : now.topLeft();
+        const Frame drawn = frameNow(window_);
+        const Frame frame = drawn.drawn() ? drawn : p.frame;
+        target = placedClient(place - QPoint(frame.left, frame.top), client, p.frame, area());
+    }
     if (target == now) {
         restoreTries_ = 0;
         return false;
@@ -551,7 +628,7 @@ bool WindowFit::fitRestored() {
 }
 
 void WindowFit::decide() {
-    if (!fitted_ || !window_->isVisible()) return;
+    if (!fitted_ || !window_->isVisible() || stateOnItsWay()) return;
     const QSize size = window_->size();
     if (maximised()) {
         if (!wasMaximised_) {
@@ -563,6 +640,11 @@ void WindowFit::decide() {
                                    olderNormal_.isValid();
             const QSize normal = justSized ? olderNormal_ : lastNormal_;
             normalSize_ = normal.isValid() ? std::optional<QSize>(normal) : std::nullopt;
+            // Its place likewise: a window manager may move a window it maximises first.
+            const bool justMoved =
+                lastPlaceSince_.isValid() && lastPlaceSince_.elapsed() < kMaximisedSizeMs;
+            normalPlace_ = placeKnown_ ? std::optional<QPoint>(justMoved ? olderPlace_ : lastPlace_)
+                                       : std::nullopt;
         }
         restoreTries_ = 0;
         if (shown_ != Shown::Maximised || !formScrollArea(window_) ||
@@ -575,11 +657,14 @@ void WindowFit::decide() {
         restoreTries_ = kMostAsks;
         quiet_.stop();
         // The window manager's own size and place first.
-        QTimer::singleShot(kRestoreMs, this, [this] { wake(); });
+        QTimer::singleShot(kRestoreMs, this, [this] {
+            ++wakes;
+            wake();
+        });
         restoreSince_.start();
         return;
     }
-    if (asked_ || !placing()) return;
+    if (asked_) return;
     if (oversize(size)) {
         refit(false);
         return;

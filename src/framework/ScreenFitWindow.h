@@ -38,6 +38,8 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // Something of the window system's changed that the window's own events may not tell.
     void wake();
+    // How often the fits of all windows have woken: looks, decisions, waits come to an end.
+    static long long wakeUps();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,6 +70,10 @@ class WindowFit : public QObject {
     void checkFrame();
     void watchFrame(const Frame& assumed, const Frame& before);
     void ask();
+    // The window's state is about to become `state`, as the window itself asked it.
+    void stateAsked(Qt::WindowState state);
+    bool stateOnItsWay() const;
+    void showAnew();
 
     bool placing() const;
     bool maximised() const;
@@ -96,6 +102,8 @@ class WindowFit : public QObject {
     // Maximised: whether the form changed meanwhile, and the size it had before, where it was
     // shown at one.
     bool wasMaximised_ = false;
+    // Maximised with fixed limits, the compositor's answer not yet through.
+    bool heldFromState_ = false;
     bool formChangedMaximised_ = false;
     std::optional<QSize> normalSize_;
     // The window system's last two sizes of the window while not maximised, and when the last
@@ -103,6 +111,12 @@ class WindowFit : public QObject {
     QSize lastNormal_;
     QSize olderNormal_;
     QElapsedTimer lastNormalSince_;
+    // The same for its place, and the place it had before it was maximised.
+    QPoint lastPlace_;
+    QPoint olderPlace_;
+    bool placeKnown_ = false;
+    QElapsedTimer lastPlaceSince_;
+    std::optional<QPoint> normalPlace_;
     int restoreTries_ = 0;
     QElapsedTimer restoreSince_;
 
@@ -115,10 +129,10 @@ class WindowFit : public QObject {
     bool reportPending_ = false;
     int differing_ = 0;
 
-    // The asks for the form's size back, counted per run of sizes from outside; the last size
-    // from outside, or answer to an ask, of the run.
+    // The asks for the form's size back, counted per size from outside: a window manager that
+    // gives the same size again, however late, is not asked about it once more for each time.
     int asks_ = 0;
-    QElapsedTimer lastForeign_;
+    QSize foreign_;
     QTimer quiet_;
 
     // The frame the window system is about to draw, watched for a few seconds after the window

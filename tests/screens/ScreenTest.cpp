@@ -6,6 +6,7 @@
 #include "ServerPixels.h"
 #include "Watchdog.h"
 #include "framework/HelpWindow.h"
+#include "framework/Platform.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitPlan.h"
 #include "framework/ToolWindow.h"
@@ -14,6 +15,7 @@
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
 #include "tools/heaters/HeatResult.h"
+#include "tools/hotwater/logic/expansion_loop.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/medgas/frmMedGrid.h"
 #include "tools/pumps_fire/FireResult.h"
@@ -28,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -50,7 +53,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -78,7 +80,7 @@ bool noWindowManager() {
 }
 
 std::string nameOf(const QWidget* w) {
-    return w->objectName().toStdString();
+    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
 }
 
 QRect availableArea(const QWidget* window) {
@@ -294,6 +296,12 @@ QPoint devicePoint(const QWidget* window, QPointF global) {
     return (global * window->devicePixelRatio()).toPoint();
 }
 
+// A size of the program (logical) in the server's pixels, as a window manager is asked for it.
+QSize deviceSize(const QWidget* window, QSize size) {
+    const QPoint device = devicePoint(window, QPointF(size.width(), size.height()));
+    return {device.x(), device.y()};
+}
+
 // Brings `control` into view and clicks it with the server's own pointer: the click reaches it
 // only where it shows on the screen, uncovered.
 void realClick(QWidget* window, QWidget* control) {
@@ -377,11 +385,12 @@ std::optional<QRect> clientOnServer(WId id) {
     return QRect(*x, *y, *w, *h);
 }
 
-// The least and largest size the program tells the window manager its window may have
-// (WM_NORMAL_HINTS, as xprop prints them), in the server's pixels.
+// The least and largest size the program tells the window manager its window may have, and
+// the base its steps count from (WM_NORMAL_HINTS, as xprop prints them), in the server's pixels.
 struct SizeHints {
     std::optional<QSize> least;
     std::optional<QSize> most;
+    std::optional<QSize> base;
 };
 
 SizeHints hintsOnServer(WId id) {
@@ -398,6 +407,7 @@ SizeHints hintsOnServer(WId id) {
     };
     hints.least = size("minimum size");
     hints.most = size("maximum size");
+    hints.base = size("base size");
     return hints;
 }
 
@@ -405,7 +415,7 @@ std::string hintsText(const SizeHints& hints) {
     auto text = [](const std::optional<QSize>& s) {
         return s ? sizeText(*s) : std::string("none");
     };
-    return "min " + text(hints.least) + ", max " + text(hints.most);
+    return "min " + text(hints.least) + ", max " + text(hints.most) + ", base " + text(hints.base);
 }
 
 // A rectangle of the program (logical, global) in the server's pixels, as Qt rounds it.
@@ -448,32 +458,42 @@ void expectFollowsServer(QWidget* window, const std::string& when) {
                          << " in the server's pixels, the server has it at " << describe(*onServer);
 }
 
-// A window of fixed size is exactly its form's size on the server, and tells the window
-// manager so: its client is the form's size in the server's pixels, as Qt rounds it at the
-// scale, and its size hints hold it there (least and largest the same, to the pixel). A
-// window a pixel off shows a sliver of its background or cuts a control's edge; limits a pixel
-// apart make a window manager draw it as one its user may resize.
-void expectExactFixedSize(QWidget* window, const std::string& when) {
-    if (formScrollArea(window)) return; // a scrolled window is its user's to size
+// A window of fixed `size` is exactly that size on the server, and tells the window manager so:
+// its client is the size in the server's pixels, as Qt rounds it at the scale, and its size
+// hints hold it there (least and largest the same, to the pixel, and the base its steps count
+// from the same again: at a fractional scale Qt gives a step of a rounded logical pixel, and a
+// window manager that sizes by steps from another base lands a pixel beside the size; with no
+// steps Qt gives no base, and the least is the base). A window a pixel off shows a sliver of its
+// background or cuts a control's edge; limits a pixel apart make a window manager draw it as one
+// its user may resize.
+void expectExactSize(QWidget* window, QSize size, const std::string& when) {
     const WId id = window->winId();
-    const QSize form = formOnServer(window);
+    // As Qt rounds it at the scale.
+    const QSize device = size * window->devicePixelRatio();
     std::optional<QRect> onServer;
     SizeHints hints;
     (void)QTest::qWaitFor(
         [&] {
             onServer = clientOnServer(id);
             hints = hintsOnServer(id);
-            return onServer && onServer->size() == form && hints.least == form &&
-                   hints.most == form;
+            return onServer && onServer->size() == device && hints.least == device &&
+                   hints.most == device && (!hints.base || hints.base == device);
         },
         kWaitMs / 4);
     ASSERT_TRUE(onServer) << nameOf(window) << " is not on the server";
-    EXPECT_EQ(sizeText(onServer->size()), sizeText(form))
-        << nameOf(window) << " " << when << ": its client on the server, for a form of "
-        << sizeText(formSize(window)) << " at " << window->devicePixelRatio();
-    EXPECT_TRUE(hints.least == form && hints.most == form)
-        << nameOf(window) << " " << when << ": size hints " << hintsText(hints) << " for a form of "
-        << sizeText(form) << " in the server's pixels";
+    EXPECT_EQ(sizeText(onServer->size()), sizeText(device))
+        << nameOf(window) << " " << when << ": its client on the server, for a size of "
+        << sizeText(size) << " at " << window->devicePixelRatio();
+    EXPECT_TRUE(hints.least == device && hints.most == device &&
+                (!hints.base || hints.base == device))
+        << nameOf(window) << " " << when << ": size hints " << hintsText(hints) << " for a size of "
+        << sizeText(device) << " in the server's pixels";
+}
+
+// A fitted window whose form fits is exactly its form's size.
+void expectExactFixedSize(QWidget* window, const std::string& when) {
+    if (formScrollArea(window)) return; // a scrolled window is its user's to size
+    expectExactSize(window, formSize(window), when);
 }
 
 // Waits for a window's frame to settle after the window manager has had its say.
@@ -484,6 +504,92 @@ void settle(QWidget* window) {
         still = frameOf(window) == last ? still + 1 : 0;
         last = frameOf(window);
     }
+}
+
+// Counts the sizes a window is given, and how many of them were its form's: the program's own
+// requests for it, as the widget takes a size the moment it asks for it.
+class ResizeCount : public QObject {
+  public:
+    explicit ResizeCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Resize) {
+            ++count;
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            if (size == formSize(window_)) ++toForm;
+            sizes << size;
+        }
+        return false;
+    }
+    int count = 0;
+    int toForm = 0;
+    QList<QSize> sizes;
+
+  private:
+    QWidget* window_;
+};
+
+// How long the fit (of any window) has not woken, as seen every 50 ms from the start of the
+// run: a stretch with no wake-up may have begun while the test waited for something else.
+class FitWakeWatch : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        last_ = fitWakeUps();
+        since_.start();
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(50);
+        QObject::connect(timer, &QTimer::timeout, [] { stillMs(); });
+        timer->start();
+    }
+    static qint64 stillMs() {
+        if (const long long now = fitWakeUps(); now != last_) {
+            last_ = now;
+            since_.restart();
+        }
+        return since_.elapsed();
+    }
+
+  private:
+    static inline long long last_ = 0;
+    static inline QElapsedTimer since_;
+};
+[[maybe_unused]] ::testing::Environment* const kFitWakeWatch =
+    ::testing::AddGlobalTestEnvironment(new FitWakeWatch);
+
+// Left alone once at rest, the window keeps its size (the widget may still follow the server's
+// size within the pixel a fractional scale rounds to) and nothing of the fit wakes any more:
+// the fit stops looking once all has been calm for a while (40 looks, two seconds on an idle
+// machine), and a fit that goes on looking, waiting or deciding keeps the program from ever
+// idling. Waits up to 15 s for a stretch of two with no wake-up of the fit (of any window),
+// watching the window for half a second at least; gives how often the fit woke meanwhile.
+long long expectIdle(QWidget* window) {
+    constexpr qint64 kStillMs = 2000;
+    constexpr qint64 kWatchMs = 500;
+    // After a window's last change the fit may watch its frame for five seconds, and a loaded
+    // machine makes its calm looks take longer than their 50 ms each.
+    constexpr qint64 kWithinMs = 15000;
+    const QSize at = window->size();
+    ResizeCount resizes(window);
+    const long long first = fitWakeUps();
+    QElapsedTimer waited;
+    waited.start();
+    qint64 still = FitWakeWatch::stillMs();
+    while ((still < kStillMs || waited.elapsed() < kWatchMs) && waited.elapsed() < kWithinMs) {
+        QTest::qWait(50);
+        still = FitWakeWatch::stillMs();
+    }
+    const long long woke = fitWakeUps() - first;
+    EXPECT_GE(still, kStillMs) << nameOf(window) << " left alone at " << sizeText(window->size())
+                               << ": the fit woke " << woke << " times in " << waited.elapsed()
+                               << " ms, never still for 2 s (woken " << fitWakeUps()
+                               << " times since the start)";
+    QStringList given;
+    for (const QSize size : resizes.sizes)
+        if (qAbs(size.width() - at.width()) > roundingSlack(window) ||
+            qAbs(size.height() - at.height()) > roundingSlack(window))
+            given << QString::fromStdString(sizeText(size));
+    EXPECT_TRUE(given.isEmpty()) << nameOf(window) << " left alone at " << sizeText(at)
+                                 << " was given " << given.join(", ").toStdString();
+    return woke;
 }
 
 // Shows the window of class `W`, wholly on the screen, once it has come to rest, as a user
@@ -926,6 +1032,7 @@ TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
         EXPECT_TRUE(nearSize(sizer, formSize(sizer))) << sizeText(sizer->size());
     }
     expectEveryControlReachable(sizer);
+    expectIdle(sizer);
     sizer->close();
 }
 
@@ -1079,32 +1186,6 @@ TEST(Screen, EveryScrolledWindowCanBeMaximised) {
     std::printf("  scrolled windows maximised: %d of %d\n", maximised, scrolled);
 }
 
-// The CPU time the program has used, in milliseconds.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Counts the sizes a window is given, and how many of them were its form's: the program's own
-// requests for it, as the widget takes a size the moment it asks for it.
-class ResizeCount : public QObject {
-  public:
-    explicit ResizeCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Resize) {
-            ++count;
-            if (static_cast<QResizeEvent*>(event)->size() == formSize(window_)) ++toForm;
-        }
-        return false;
-    }
-    int count = 0;
-    int toForm = 0;
-
-  private:
-    QWidget* window_;
-};
-
 // Windows of fixed size left with a control out of reach in this run: reported at its end.
 int windowsCutOff = 0;
 
@@ -1118,18 +1199,6 @@ bool cameToRest(const ResizeCount& resizes, int quietMs) {
         last = resizes.count;
     }
     return quietFor >= quietMs;
-}
-
-// Left alone for a second and a half, the window keeps its size and the program uses little
-// of the processor; gives the processor time it used, in milliseconds.
-double expectIdle(QWidget* window, const ResizeCount& resizes) {
-    const int resized = resizes.count;
-    const double cpuBefore = cpuMs();
-    QTest::qWait(1500);
-    const double busy = cpuMs() - cpuBefore;
-    EXPECT_EQ(resizes.count, resized) << nameOf(window) << " still changes size";
-    EXPECT_LT(busy, 300.0) << nameOf(window) << " kept the program busy once left";
-    return busy;
 }
 
 // Every control the window showed as opened is in reach; a window that lost one is counted.
@@ -1174,13 +1243,13 @@ template <class W> void expectKeptInReachWhenSized() {
         // Left alone: the program answers what is still on its way, then rests.
         ResizeCount resizes(window);
         EXPECT_TRUE(cameToRest(resizes, 1500)) << nameOf(window) << " still changes size";
-        const double busy = expectIdle(window, resizes);
+        const long long woke = expectIdle(window);
         expectReachAsOpened(window, wereOut);
         expectFollowsServer(window, "left after the sizes");
         if (!noWindowManager()) expectInsideInServerPixels(window);
-        std::printf("  %-14s left at %s: %s, %.0f ms busy in 1.5 s\n", nameOf(window).c_str(),
-                    sizeText(window->size()).c_str(),
-                    formScrollArea(window) ? "its form scrolls" : "as laid out", busy);
+        std::printf("  %-14s left at %s: %s, the fit woke %lld times before it was still\n",
+                    nameOf(window).c_str(), sizeText(window->size()).c_str(),
+                    formScrollArea(window) ? "its form scrolls" : "as laid out", woke);
         // Back at its form's size, it shows its form as laid out, of fixed size.
         if (nearSize(window, form)) {
             EXPECT_EQ(formScrollArea(window), nullptr) << nameOf(window);
@@ -1192,12 +1261,12 @@ template <class W> void expectKeptInReachWhenSized() {
     // window asks for its form's size a few times at most, then shows its form scrolled in the
     // size it is held at, every control in reach, and the exchange ends.
     {
-        const QPoint device = devicePoint(window, QPointF(form.width() * 2 / 3, form.height() / 2));
-        server::SizeHolder holder(window->winId(), QSize(device.x(), device.y()));
+        server::SizeHolder holder(
+            window->winId(), deviceSize(window, QSize(form.width() * 2 / 3, form.height() / 2)));
         ResizeCount resizes(window);
         EXPECT_TRUE(cameToRest(resizes, 2000)) << nameOf(window) << " still changes size";
         const int asked = holder.asked();
-        expectIdle(window, resizes);
+        expectIdle(window);
         // Where the window manager refuses the holder a window of fixed size, the holder asks
         // on alone.
         const bool held = nearSize(window, QSize(form.width() * 2 / 3, form.height() / 2));
@@ -1731,6 +1800,72 @@ template <class W> QWidget* openAtRest() {
     return showAtRest<W>();
 }
 
+// Moves a window through the window manager, as its user drags it by its title bar, so that its
+// frame's top left lands at `to`, in the server's pixels; gives the frame where it came to rest
+// (the window manager may keep it elsewhere), or nothing where it could not be moved.
+std::optional<QRect> moveFrameTo(QWidget* window, QPoint to) {
+    const WId id = window->winId();
+    std::optional<QRect> frame = server::frame(id);
+    const std::optional<QRect> client = clientOnServer(id);
+    if (!frame || !client) return std::nullopt;
+    // The program's windows are placed by their client area; a window manager may place the
+    // frame where the client was asked to go all the same (fluxbox does): moved again by what
+    // it missed.
+    QPoint at = to + (client->topLeft() - frame->topLeft());
+    for (int attempt = 0; attempt < 3 && frame->topLeft() != to; ++attempt) {
+        if (!server::xdotool(
+                {"windowmove", hexId(id), QString::number(at.x()), QString::number(at.y())}))
+            return std::nullopt;
+        const QRect from = *frame;
+        (void)QTest::qWaitFor(
+            [&] {
+                frame = server::frame(id);
+                return frame && frame->topLeft() != from.topLeft();
+            },
+            kWaitMs / 4);
+        settle(window);
+        frame = server::frame(id);
+        if (!frame) return std::nullopt;
+        // Kept where it was: the window manager will not have it there.
+        if (frame->topLeft() == from.topLeft()) break;
+        at += to - frame->topLeft();
+    }
+    return frame;
+}
+
+// Waits until the server has had the window at one place and size for a while; false where it
+// did not come to rest.
+bool restsOnServer(QWidget* window) {
+    HandAnswering answering;
+    return handWaitForRest({window}, answering);
+}
+
+// A place well inside the work area for a frame of `size`, in the server's pixels: 300,200 into
+// it, or half the room the frame leaves each way where that is less.
+QPoint wellInside(const QRect& area, QSize size) {
+    const QSize room = area.size() - size;
+    return area.topLeft() +
+           QPoint(qBound(0, room.width() / 2, 300), qBound(0, room.height() / 2, 200));
+}
+
+// A window restored from maximised is back where it was before, or at the nearest place inside
+// the work area where it ran past the edges: its frame, in the server's pixels, within two
+// logical pixels at any scale but 1 (the fit places a window by logical pixels, while the
+// window manager's frame may be an odd number of server pixels wide, and at a fractional scale
+// its place rounds to one, and the fit keeps one free of the area's edges).
+void expectBackInPlace(QWidget* window, const QRect& before, const QRect& area) {
+    const std::optional<QRect> after = server::frame(window->winId());
+    ASSERT_TRUE(after) << nameOf(window) << " has no frame on the server";
+    const QPoint due(qBound(area.left(), before.x(), area.right() + 1 - after->width()),
+                     qBound(area.top(), before.y(), area.bottom() + 1 - after->height()));
+    const qreal scale = window->devicePixelRatioF();
+    const int slack = scale != 1 ? int(std::ceil(2 * scale)) : 0;
+    EXPECT_TRUE(qAbs(after->x() - due.x()) <= slack && qAbs(after->y() - due.y()) <= slack)
+        << nameOf(window) << " restored with its frame at " << describe(*after) << " from "
+        << describe(before) << ", where " << due.x() << "," << due.y()
+        << " was due, in a work area of " << describe(area);
+}
+
 // Restored means fitted. A scrolled window leaves the maximised state (through the window
 // manager, as its maximise button asks) wholly inside the work area, wherever and at whatever
 // size the window manager puts it back: at a size its user gave it that fits, it keeps that
@@ -1750,7 +1885,7 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
     };
     for (const Case c :
          {Case{"opened maximised", Before::OpenedMaximised, &openAtRest<frmElec>},
-          Case{"at its user's size", Before::UsersSize, &openAtRest<frmFPump>},
+          Case{"at its user's size, moved well inside", Before::UsersSize, &openAtRest<frmFPump>},
           Case{"moved past the work area's edge", Before::PastTheEdge, &openAtRest<frmFPump>},
           Case{"larger than the work area", Before::LargerThanTheArea, &openAtRest<frmFPump>}}) {
         SCOPED_TRACE(c.name);
@@ -1800,24 +1935,17 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs))
                 << "the window manager left it at " << sizeText(window->size());
             settle(window);
-            if (c.before == Before::PastTheEdge) {
+            const std::optional<QRect> frame = server::frame(id);
+            ASSERT_TRUE(frame);
+            if (c.before == Before::UsersSize) {
+                // Away from the area's corner, where a window put back in the corner would pass
+                // for one back in its place.
+                ASSERT_TRUE(moveFrameTo(window, wellInside(*area, frame->size())));
+            } else {
                 // Its top left where a third of the frame runs past the right and bottom edges.
-                const std::optional<QRect> frame = server::frame(id);
-                const std::optional<QRect> client = clientOnServer(id);
-                ASSERT_TRUE(frame && client);
-                const QPoint to(area->right() - frame->width() * 2 / 3 + (client->x() - frame->x()),
-                                area->bottom() - frame->height() * 2 / 3 +
-                                    (client->y() - frame->y()));
-                ASSERT_TRUE(server::xdotool(
-                    {"windowmove", hexId(id), QString::number(to.x()), QString::number(to.y())}));
-                (void)QTest::qWaitFor(
-                    [&] {
-                        const std::optional<QRect> moved = server::frame(id);
-                        return moved && !area->contains(*moved);
-                    },
-                    kWaitMs / 4);
-                settle(window);
-                const std::optional<QRect> moved = server::frame(id);
+                const std::optional<QRect> moved =
+                    moveFrameTo(window, QPoint(area->right() - frame->width() * 2 / 3,
+                                               area->bottom() - frame->height() * 2 / 3));
                 ASSERT_TRUE(moved);
                 if (area->contains(*moved)) {
                     std::printf("  restored %s: the window manager kept it inside\n", c.name);
@@ -1865,7 +1993,8 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                 return frame && area->contains(*frame) && nearSize(window, expected());
             },
             kWaitMs / 2);
-        settle(window);
+        // Checked at rest: the window manager may answer the fit's last request late.
+        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
         const std::optional<QRect> after = server::frame(id);
         ASSERT_TRUE(after);
         EXPECT_TRUE(fitted) << "restored from a frame of " << (before ? describe(*before) : "?")
@@ -1874,14 +2003,60 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                             << " where " << sizeText(expected()) << " was due ("
                             << (kept ? "its user's" : "the fit's") << ")";
         expectInsideInServerPixels(window);
+        // At its user's size, it is also at its user's place.
+        if (kept && before) expectBackInPlace(window, *before, *area);
         expectFollowsServer(window, "restored");
         expectEveryControlReachable(window, wereOut);
+        expectIdle(window);
         std::printf("  restored %s: %s frame %s, client %s (%s %s)\n", c.name,
                     nameOf(window).c_str(), describe(*after).c_str(),
                     sizeText(window->size()).c_str(), kept ? "its user's" : "the fit's",
                     sizeText(expected()).c_str());
         closeWindow(window);
     }
+}
+
+// Restored where it was: the pipe sizer, moved by its user well inside the work area, maximised
+// and restored through the window manager, comes back with its frame where it was (within the
+// pixels a logical one rounds to at a fractional scale), not at a corner of the area. The sizer
+// is of fixed size wherever its form fits, where only fluxbox maximises it (a window restored
+// from past the area's edge is the restored-window test's).
+TEST(Screen, ARestoredWindowComesBackToItsPlace) {
+    if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
+        GTEST_SKIP() << "no window manager here maximises a window";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const WId id = sizer->winId();
+    const bool scrolled = formScrollArea(sizer) != nullptr;
+    const std::optional<QRect> area = server::workArea();
+    const std::optional<QRect> frame = server::frame(id);
+    ASSERT_TRUE(area && frame);
+    const QPoint to = wellInside(*area, frame->size());
+    const std::optional<QRect> before = moveFrameTo(sizer, to);
+    ASSERT_TRUE(before);
+    if (before->topLeft() != to) {
+        closeWindow(sizer);
+        GTEST_SKIP() << "the window manager put the sizer at " << describe(*before) << ", not at "
+                     << to.x() << "," << to.y();
+    }
+    if (!maximiseAndRestore(sizer)) {
+        closeWindow(sizer);
+        GTEST_SKIP() << "the window manager does not maximise the sizer, "
+                     << (scrolled ? "scrolled" : "of fixed size") << " here";
+    }
+    EXPECT_TRUE(restsOnServer(sizer)) << "the sizer did not come to rest";
+    expectIdle(sizer);
+    expectInsideInServerPixels(sizer);
+    expectBackInPlace(sizer, *before, *area);
+    if (!scrolled) {
+        std::optional<QRect> onServer;
+        EXPECT_TRUE(backAtForm(sizer, onServer))
+            << "the sizer restored at " << stateText(sizer, onServer);
+    }
+    expectFollowsServer(sizer, "restored");
+    std::printf("  frame %s, restored at %s\n", describe(*before).c_str(),
+                describe(server::frame(id).value_or(QRect())).c_str());
+    closeWindow(sizer);
 }
 
 // A window of fixed size that a window manager gives another size and then maximises, as one
@@ -1915,7 +2090,37 @@ TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
     expectExactFixedSize(window, "restored");
     expectInsideInServerPixels(window);
     expectFollowsServer(window, "restored");
+    expectIdle(window);
     closeWindow(window);
+}
+
+// A window whose form fits, held at `held` from outside and asking for its form `asks` times
+// meanwhile: it asked a few times at most and rests at that size, its form scrolled in the whole
+// window and its limits apart (its user can size it: a window left at a foreign size with fixed
+// limits cannot be), every control it showed as opened in reach, and nothing of the fit awake.
+void expectRestsAsHeld(QWidget* window, QSize held, int asks, const QStringList& wereOut) {
+    const bool isHeld = nearSize(window, held);
+    EXPECT_TRUE(isHeld) << nameOf(window) << " is not held: it rests at "
+                        << sizeText(window->size());
+    EXPECT_LE(asks, 3) << nameOf(window) << " asked for its form's size " << asks << " times";
+    const SizeHints hints = hintsOnServer(window->winId());
+    if (isHeld) {
+        const QScrollArea* scroll = formScrollArea(window);
+        EXPECT_TRUE(scroll && scroll->size() == window->size())
+            << nameOf(window) << " shows its form "
+            << (scroll ? "in a scroll area of " + sizeText(scroll->size()) : "as laid out");
+        EXPECT_NE(window->minimumSize(), window->maximumSize())
+            << nameOf(window) << " rests at a foreign size with limits its user cannot change";
+        EXPECT_TRUE(hints.least != hints.most)
+            << nameOf(window) << " tells the window manager " << hintsText(hints);
+        expectFollowsServer(window, "held");
+    }
+    expectReachAsOpened(window, wereOut);
+    expectIdle(window);
+    std::printf("  %-14s held at %s: asked for its form %d times, %s, hints %s\n",
+                nameOf(window).c_str(), sizeText(window->size()).c_str(), asks,
+                formScrollArea(window) ? "its form scrolls" : "as laid out",
+                hintsText(hints).c_str());
 }
 
 // Four sizes 0.7 s apart, then left: the window comes back to its form, as laid out, of fixed
@@ -1954,37 +2159,17 @@ template <class W> bool expectFormBackOnceSizesStop() {
     expectExactFixedSize(window, "once the sizes stopped");
     expectFollowsServer(window, "once the sizes stopped");
     expectReachAsOpened(window, wereOut);
+    expectIdle(window);
     std::printf("  %-14s 4 sizes 0.7 s apart, %d given: left at %s\n", nameOf(window).c_str(),
                 given, stateText(window, onServer).c_str());
 
     for (const QSize held : {QSize(form.width() * 2 / 3, form.height() / 2),
                              QSize(form.width() / 2, form.height() * 3 / 4)}) {
         SCOPED_TRACE("held at " + sizeText(held));
-        const QPoint device = devicePoint(window, QPointF(held.width(), held.height()));
-        server::SizeHolder holder(id, QSize(device.x(), device.y()));
+        server::SizeHolder holder(id, deviceSize(window, held));
         ResizeCount resizes(window);
         EXPECT_TRUE(cameToRest(resizes, 2000)) << nameOf(window) << " still changes size";
-        const bool isHeld = nearSize(window, held);
-        EXPECT_TRUE(isHeld) << nameOf(window) << " is not held: it rests at "
-                            << sizeText(window->size());
-        EXPECT_LE(resizes.toForm, 3) << nameOf(window) << " asked for its form's size too often";
-        const SizeHints hints = hintsOnServer(id);
-        if (isHeld) {
-            const QScrollArea* scroll = formScrollArea(window);
-            EXPECT_TRUE(scroll && scroll->size() == window->size())
-                << nameOf(window) << " shows its form "
-                << (scroll ? "in a scroll area of " + sizeText(scroll->size()) : "as laid out");
-            EXPECT_NE(window->minimumSize(), window->maximumSize())
-                << nameOf(window) << " rests at a foreign size with limits its user cannot change";
-            EXPECT_TRUE(hints.least != hints.most)
-                << nameOf(window) << " tells the window manager " << hintsText(hints);
-            expectFollowsServer(window, "held");
-        }
-        expectReachAsOpened(window, wereOut);
-        std::printf("  %-14s held at %s: asked for its form %d times, %s, hints %s\n",
-                    nameOf(window).c_str(), sizeText(window->size()).c_str(), resizes.toForm,
-                    formScrollArea(window) ? "its form scrolls" : "as laid out",
-                    hintsText(hints).c_str());
+        expectRestsAsHeld(window, held, resizes.toForm, wereOut);
     }
     closeWindow(window);
     return true;
@@ -1999,6 +2184,45 @@ TEST(Screen, AFixedWindowGetsItsFormBackOnceSizesStop) {
     if (::testing::Test::HasFatalFailure()) return;
     if (!expectFormBackOnceSizesStop<frmPSizer>() && !med)
         GTEST_SKIP() << "no window is of fixed size on this screen";
+}
+
+// A window manager that gives a window of fixed size its own size again half a second after
+// each of the program's answers, for eight seconds, as one that lays its windows out again a
+// while after each change does: the window asks for its form a few times for that one size, not
+// once per answer for as long as the window manager keeps at it, and rests at that size with
+// its form scrolled; once the window manager stops, nothing of the fit is awake.
+TEST(Screen, AFixedWindowSizedAgainLateAsksForItsFormAFewTimes) {
+    if (!underWindowManager({"fluxbox", "none"}))
+        GTEST_SKIP() << "only fluxbox and the bare X server give a window of fixed size a size "
+                        "of their own";
+    auto* window = showAtRest<frmMed>();
+    if (!window) return;
+    if (formScrollArea(window)) {
+        closeWindow(window);
+        GTEST_SKIP() << "the medical gases sizer scrolls on this screen";
+    }
+    const QSize form = formSize(window);
+    const QStringList wereOut = controlsOutOfReach(window);
+    const QSize imposed(form.width() * 2 / 3, form.height() / 2);
+    int asks = 0;
+    int imposedAgain = 0;
+    {
+        ResizeCount resizes(window);
+        resizeByWindowManager(window, imposed);
+        if (::testing::Test::HasFatalFailure()) return;
+        server::SizeHolder late(window->winId(), deviceSize(window, imposed),
+                                std::chrono::milliseconds(500));
+        // The window manager's own time: the asks are counted over all of it.
+        QTest::qWait(8000);
+        asks = resizes.toForm;
+        imposedAgain = late.asked();
+    }
+    ResizeCount resizes(window);
+    EXPECT_TRUE(cameToRest(resizes, 1000)) << nameOf(window) << " still changes size";
+    std::printf("  %-14s sized again %d times, 0.5 s after each answer\n", nameOf(window).c_str(),
+                imposedAgain);
+    expectRestsAsHeld(window, imposed, asks + resizes.toForm, wereOut);
+    closeWindow(window);
 }
 
 // The program's idea of its window follows the server: as the pipe sizer's adder opens and
@@ -2049,6 +2273,61 @@ TEST(Screen, AFixedWindowIsItsFormsExactSizeOnTheServer) {
                 sizeText(clientOnServer(sizer->winId()).value_or(QRect()).size()).c_str(),
                 hintsText(hintsOnServer(sizer->winId())).c_str());
     closeWindow(sizer);
+}
+
+// A message box as it shows, in its own modal loop: once mapped (and framed) and at rest, it
+// is of fixed size and exactly that size on the server, its hints holding it there.
+void expectMessageBoxExact(QMessageBox* box) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, kWaitMs)) << "the box did not show";
+    if (!noWindowManager()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return framed(box); }, kWaitMs))
+            << "the window manager did not frame the box";
+    }
+    EXPECT_TRUE(restsOnServer(box)) << "the box did not come to rest";
+    ASSERT_EQ(box->minimumSize(), box->maximumSize()) << "the box is not of fixed size";
+    expectExactSize(box, box->minimumSize(), "as it shows");
+    std::printf("  box %s at %.2f: %s on the server, hints %s\n", sizeText(box->size()).c_str(),
+                box->devicePixelRatio(),
+                sizeText(clientOnServer(box->winId()).value_or(QRect()).size()).c_str(),
+                hintsText(hintsOnServer(box->winId())).c_str());
+}
+
+// The program's message boxes, Qt's own, are laid out and fixed at their size only as they
+// show: each is exactly that size on the server, with a base size at its least, so a window
+// manager that sizes a window in steps from its base (at a fractional scale Qt gives a step of
+// a rounded logical pixel) lands on it, not a pixel beside it. The data file dialog is its
+// user's to size, with no size of its own to land on.
+TEST(Screen, AMessageBoxIsExactlyItsSizeOnTheServer) {
+    QtPlatform platform;
+    struct Box {
+        const char* what;
+        std::function<void()> show;
+    };
+    const Box boxes[] = {
+        {"a message", [&] { platform.message(QStringLiteral("You canceled your selection!")); }},
+        {"a warning", [&] {
+             platform.warning(QString::fromStdString(loop::warningText(150)),
+                              QString::fromLatin1(loop::kWarningTitle));
+         }}};
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.what);
+        bool checked = false;
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown || !shown->isVisible()) return;
+            watch.stop();
+            expectMessageBoxExact(shown);
+            checked = true;
+            // Closed as its user closes it, whatever the checks found.
+            shown->done(QDialog::Rejected);
+        });
+        watch.start();
+        box.show();
+        watch.stop();
+        EXPECT_TRUE(checked) << "no message box showed";
+    }
 }
 
 // Moves a window through the window manager, as a user drags it, until its frame's bottom edge
@@ -2108,6 +2387,7 @@ template <class W> bool expectFrameInsideAsSizedAndAskedBack() {
     ResizeCount resizes(window);
     cameToRest(resizes, 1500);
     const std::vector<QRect> frames = sampler.stop();
+    expectIdle(window);
     int out = 0;
     std::string first;
     for (const QRect& f : frames)
@@ -2190,6 +2470,7 @@ TEST(Screen, AFixedWindowBusyAsTheServerAnswersTakesTheServersSize) {
     ASSERT_TRUE(sizedBack) << "xdotool could not size the sizer";
     ResizeCount resizes(sizer);
     EXPECT_TRUE(cameToRest(resizes, 1500)) << "the sizer still changes size";
+    expectIdle(sizer);
     expectFollowsServer(sizer, "after a late answer");
     const QScrollArea* scroll = formScrollArea(sizer);
     if (nearSize(sizer, formSize(sizer))) {
@@ -2245,12 +2526,12 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
         EXPECT_TRUE(back) << nameOf(window) << " left at " << stateText(window, onServer);
         ResizeCount resizes(window);
         cameToRest(resizes, 1500);
+        expectIdle(window);
         onServer = clientOnServer(id);
         ASSERT_TRUE(onServer);
         // At a fractional scale the fit keeps a logical pixel free of the screen's edges, which
         // a window at the very edge is moved in by.
-        const int slack =
-            roundingSlack(window) ? int(std::ceil(window->devicePixelRatioF())) : 0;
+        const int slack = roundingSlack(window) ? int(std::ceil(window->devicePixelRatioF())) : 0;
         EXPECT_TRUE(qAbs(onServer->x() - corner.x()) <= slack &&
                     qAbs(onServer->y() - corner.y()) <= slack)
             << nameOf(window) << " moved from " << corner.x() << "," << corner.y() << " to "

@@ -120,7 +120,8 @@ std::optional<QRect> visibleFrame(xcb_connection_t* c, xcb_window_t client, xcb_
             // Left, right, top, bottom.
             const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(margins));
             const QRect declared(at->dst_x - int(e[0]), at->dst_y - int(e[2]),
-                                 window->width + int(e[0] + e[1]), window->height + int(e[2] + e[3]));
+                                 window->width + int(e[0] + e[1]),
+                                 window->height + int(e[2] + e[3]));
             place = place->intersected(declared);
         }
     }
@@ -249,14 +250,15 @@ void FrameSampler::run(WId id) {
     xcb_disconnect(c);
 }
 
-SizeHolder::SizeHolder(WId id, QSize size) : thread_([this, id, size] { run(id, size); }) {}
+SizeHolder::SizeHolder(WId id, QSize size, std::chrono::milliseconds late)
+    : thread_([this, id, size, late] { run(id, size, late); }) {}
 
 SizeHolder::~SizeHolder() {
     stopping_ = true;
     if (thread_.joinable()) thread_.join();
 }
 
-void SizeHolder::run(WId id, QSize size) {
+void SizeHolder::run(WId id, QSize size, std::chrono::milliseconds late) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
@@ -267,6 +269,13 @@ void SizeHolder::run(WId id, QSize size) {
         if (xcb_get_geometry_reply_t* g =
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
             if (g->width != size.width() || g->height != size.height()) {
+                const auto due = std::chrono::steady_clock::now() + late;
+                while (!stopping_ && std::chrono::steady_clock::now() < due)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (stopping_) {
+                    free(g);
+                    break;
+                }
                 const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
                 xcb_configure_window(c, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                                      values);

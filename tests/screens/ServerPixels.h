@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -69,10 +70,12 @@ class FrameSampler {
 // Holds a window at one size from outside the program, as a tiling window manager holds a
 // window to its tile: on a connection and a thread of its own, every few milliseconds, the
 // window's size is read and, where it is another, the size is asked for again (through the
-// window manager, where there is one). Counts how often it had to ask.
+// window manager, where there is one), at once or `late` after it found the other size, as a
+// window manager that lays its windows out again a while after each change does. Counts how
+// often it had to ask.
 class SizeHolder {
   public:
-    SizeHolder(WId id, QSize size);
+    SizeHolder(WId id, QSize size, std::chrono::milliseconds late = {});
     ~SizeHolder();
     SizeHolder(const SizeHolder&) = delete;
     SizeHolder& operator=(const SizeHolder&) = delete;
@@ -80,7 +83,7 @@ class SizeHolder {
     int asked() const { return asked_; }
 
   private:
-    void run(WId id, QSize size);
+    void run(WId id, QSize size, std::chrono::milliseconds late);
 
     std::atomic<bool> stopping_{false};
     std::atomic<int> asked_{0};
