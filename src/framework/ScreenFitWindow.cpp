@@ -433,16 +433,9 @@ void WindowFit::reported() {
         const QRect g = window_->geometry();
         const bool resized = g.size() != reported_.size();
         reported_ = g;
-        if (!maximised() && g.size() != lastNormal_) {
-            olderNormal_ = lastNormal_;
-            lastNormal_ = g.size();
-            lastNormalSince_.start();
-        }
-        if (!maximised() && (!placeKnown_ || g.topLeft() != lastPlace_)) {
-            olderPlace_ = placeKnown_ ? lastPlace_ : g.topLeft();
-            lastPlace_ = g.topLeft();
-            placeKnown_ = true;
-            lastPlaceSince_.start();
+        if (!maximised()) {
+            normalSizes_.note(g.size());
+            normalPlaces_.note(g.topLeft());
         }
         if (asked_ && g.size() == asked_->size()) {
             // Answered where it has the size asked for; its place may be the window manager's.
@@ -634,17 +627,9 @@ void WindowFit::decide() {
         if (!wasMaximised_) {
             wasMaximised_ = true;
             formChangedMaximised_ = false;
-            // A size that came just before is the maximised one, told before the state.
-            const bool justSized = lastNormalSince_.isValid() &&
-                                   lastNormalSince_.elapsed() < kMaximisedSizeMs &&
-                                   olderNormal_.isValid();
-            const QSize normal = justSized ? olderNormal_ : lastNormal_;
-            normalSize_ = normal.isValid() ? std::optional<QSize>(normal) : std::nullopt;
-            // Its place likewise: a window manager may move a window it maximises first.
-            const bool justMoved =
-                lastPlaceSince_.isValid() && lastPlaceSince_.elapsed() < kMaximisedSizeMs;
-            normalPlace_ = placeKnown_ ? std::optional<QPoint>(justMoved ? olderPlace_ : lastPlace_)
-                                       : std::nullopt;
+            // A size or place that came just before is the maximised one, told before the state.
+            normalSize_ = normalSizes_.before(kMaximisedSizeMs);
+            normalPlace_ = normalPlaces_.before(kMaximisedSizeMs);
         }
         restoreTries_ = 0;
         if (shown_ != Shown::Maximised || !formScrollArea(window_) ||

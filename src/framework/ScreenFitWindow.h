@@ -18,6 +18,27 @@ class QWindow;
 
 namespace fit {
 
+// The window system's last two values of something of a window's (its size, its place) while
+// it is not maximised, and when the last came: a window manager may size and move a window it
+// maximises before it says so.
+template <class T> struct LastTwo {
+    std::optional<T> last;
+    std::optional<T> older;
+    QElapsedTimer since;
+
+    void note(const T& value) {
+        if (last == value) return;
+        older = last;
+        last = value;
+        since.start();
+    }
+    // The value it had before a state that came now: the older where the last came within `ms`.
+    std::optional<T> before(int ms) const {
+        if (older && since.isValid() && since.elapsed() < ms) return older;
+        return last;
+    }
+};
+
 enum class Centred { No, Frame, Client };
 
 class WindowFit : public QObject {
@@ -70,7 +91,7 @@ class WindowFit : public QObject {
     void checkFrame();
     void watchFrame(const Frame& assumed, const Frame& before);
     void ask();
-    // The window's state is about to become `state`, as the window itself asked it.
+    // The window's state becomes `state`: asked for by the window, or the compositor's answer.
     void stateAsked(Qt::WindowState state);
     bool stateOnItsWay() const;
     void showAnew();
@@ -106,17 +127,10 @@ class WindowFit : public QObject {
     bool heldFromState_ = false;
     bool formChangedMaximised_ = false;
     std::optional<QSize> normalSize_;
-    // The window system's last two sizes of the window while not maximised, and when the last
-    // came: a window manager may size a window it maximises before it says so.
-    QSize lastNormal_;
-    QSize olderNormal_;
-    QElapsedTimer lastNormalSince_;
-    // The same for its place, and the place it had before it was maximised.
-    QPoint lastPlace_;
-    QPoint olderPlace_;
-    bool placeKnown_ = false;
-    QElapsedTimer lastPlaceSince_;
+    // And the place it had before.
     std::optional<QPoint> normalPlace_;
+    LastTwo<QSize> normalSizes_;
+    LastTwo<QPoint> normalPlaces_;
     int restoreTries_ = 0;
     QElapsedTimer restoreSince_;
 

@@ -18,6 +18,7 @@
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/MouseClicks.h"
+#include "support/WindowText.h"
 #include "tools/common/HelpPages.h"
 #include "tools/fuelgas/frmGasGrid.h"
 #include "tools/heaters/HeatResult.h"
@@ -85,15 +86,6 @@ constexpr qint64 kAnswerMs = 3000;
 bool underFluxbox() {
     return qgetenv("TAMSU_TEST_WM") == "fluxbox";
 }
-
-std::string nameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
-}
-
-std::string sizeText(QSize s) {
-    return std::to_string(s.width()) + "x" + std::to_string(s.height());
-}
-
 
 // How long the program leaves a user waiting: every wait of the test is timed, and overruns by
 // as long as the event loop was held (painting, laying out); at each rest a timer of no delay

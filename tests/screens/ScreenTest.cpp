@@ -12,6 +12,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
+#include "support/WindowText.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
 #include "tools/heaters/HeatResult.h"
@@ -79,10 +80,6 @@ bool noWindowManager() {
     return windowManager() == "none";
 }
 
-std::string nameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
-}
-
 QRect availableArea(const QWidget* window) {
     return window->screen()->availableGeometry();
 }
@@ -110,10 +107,6 @@ bool nearSize(const QWidget* window, QSize size) {
     const int slack = roundingSlack(window);
     return qAbs(window->width() - size.width()) <= slack &&
            qAbs(window->height() - size.height()) <= slack;
-}
-
-std::string sizeText(QSize size) {
-    return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
 // The room for a window's client on the screen, within the frame the window system draws;
@@ -592,6 +585,13 @@ long long expectIdle(QWidget* window) {
     return woke;
 }
 
+void closeWindow(QWidget* window) {
+    QPointer<QWidget> gone = window;
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs))
+        << "a closed window stayed";
+}
+
 // Shows the window of class `W`, wholly on the screen, once it has come to rest, as a user
 // takes hold of it; nullptr (and a failure) where it did not come.
 template <class W> W* showAtRest() {
@@ -606,6 +606,16 @@ template <class W> W* showAtRest() {
     if (::testing::Test::HasFatalFailure()) return nullptr;
     settle(window);
     return window;
+}
+
+// The same for a window of fixed size, where its form fits this screen; where it scrolls, it
+// is closed again, and nullptr (with no failure) tells so.
+template <class W> W* showFixedAtRest() {
+    W* window = showAtRest<W>();
+    if (!window || !formScrollArea(window)) return window;
+    std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
+    closeWindow(window);
+    return nullptr;
 }
 
 // The names of the controls Tab visits, in its order; with `all`, of every named control of
@@ -1215,13 +1225,8 @@ void expectReachAsOpened(QWidget* window, const QStringList& wereOut) {
 // as opened can still be reached, its frame lies inside the work area, and the program is idle.
 // Sent in a burst (five sizes 120 ms apart) and for three seconds on end; then held at a size.
 template <class W> void expectKeptInReachWhenSized() {
-    W* window = showAtRest<W>();
+    W* window = showFixedAtRest<W>();
     if (!window) return;
-    if (formScrollArea(window)) {
-        std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
-        window->close();
-        return;
-    }
     const QSize form = formSize(window);
     const QStringList wereOut = controlsOutOfReach(window);
     struct Burst {
@@ -1732,13 +1737,6 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
 
 // Closes a window by its close box, as its user does, and waits until it is gone: the next
 // show of its class makes it afresh.
-void closeWindow(QWidget* window) {
-    QPointer<QWidget> gone = window;
-    window->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs))
-        << "a closed window stayed";
-}
-
 // Whether the run's window manager is one of `names` ("none" where there is none).
 bool underWindowManager(std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(),
@@ -2065,12 +2063,8 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
 TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
-    auto* window = showAtRest<frmMed>();
-    if (!window) return;
-    if (formScrollArea(window)) {
-        closeWindow(window);
-        GTEST_SKIP() << "the medical gases sizer scrolls on this screen";
-    }
+    auto* window = showFixedAtRest<frmMed>();
+    if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
     const QSize form = formSize(window);
     // Sized and at once maximised: the size is the one the window manager restores to.
     resizeByWindowManager(window, form * 2 / 3);
@@ -2129,13 +2123,8 @@ void expectRestsAsHeld(QWidget* window, QSize held, int asks, const QStringList&
 // and resting at the size it is held at, its user may change it (its limits apart).
 // Gives whether the window was of fixed size here.
 template <class W> bool expectFormBackOnceSizesStop() {
-    W* window = showAtRest<W>();
+    W* window = showFixedAtRest<W>();
     if (!window) return false;
-    if (formScrollArea(window)) {
-        std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
-        closeWindow(window);
-        return false;
-    }
     const WId id = window->winId();
     const QSize form = formSize(window);
     const QStringList wereOut = controlsOutOfReach(window);
@@ -2195,12 +2184,8 @@ TEST(Screen, AFixedWindowSizedAgainLateAsksForItsFormAFewTimes) {
     if (!underWindowManager({"fluxbox", "none"}))
         GTEST_SKIP() << "only fluxbox and the bare X server give a window of fixed size a size "
                         "of their own";
-    auto* window = showAtRest<frmMed>();
-    if (!window) return;
-    if (formScrollArea(window)) {
-        closeWindow(window);
-        GTEST_SKIP() << "the medical gases sizer scrolls on this screen";
-    }
+    auto* window = showFixedAtRest<frmMed>();
+    if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
     const QSize form = formSize(window);
     const QStringList wereOut = controlsOutOfReach(window);
     const QSize imposed(form.width() * 2 / 3, form.height() / 2);
@@ -2358,13 +2343,8 @@ int dragToTheBottom(QWidget* window, const QRect& area) {
 // the handle the moment the window's limits are widened.
 // Gives whether the window was of fixed size here.
 template <class W> bool expectFrameInsideAsSizedAndAskedBack() {
-    W* window = showAtRest<W>();
+    W* window = showFixedAtRest<W>();
     if (!window) return false;
-    if (formScrollArea(window)) {
-        std::printf("  %-14s scrolls on this screen: not of fixed size\n", nameOf(window).c_str());
-        closeWindow(window);
-        return false;
-    }
     const WId id = window->winId();
     const std::optional<QRect> area = server::workArea();
     const int above = area ? dragToTheBottom(window, *area) : -1;
@@ -2420,12 +2400,8 @@ TEST(Screen, AFixedWindowsFrameStaysInsideAsItIsSizedAndAsksItsFormBack) {
 TEST(Screen, AFixedWindowBusyAsTheServerAnswersTakesTheServersSize) {
     if (!underWindowManager({"none"}))
         GTEST_SKIP() << "a window manager answers a request itself, at once";
-    frmPSizer* sizer = showAtRest<frmPSizer>();
-    if (!sizer) return;
-    if (formScrollArea(sizer)) {
-        closeWindow(sizer);
-        GTEST_SKIP() << "the sizer's form scrolls on this screen";
-    }
+    frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+    if (!sizer) GTEST_SKIP() << "the sizer is not of fixed size on this screen";
     const WId id = sizer->winId();
     const std::optional<QRect> old = clientOnServer(id);
     ASSERT_TRUE(old);
@@ -2496,12 +2472,8 @@ TEST(Screen, AFixedWindowBusyAsTheServerAnswersTakesTheServersSize) {
 // is, neither stepped down for a title bar nobody draws nor in from the edge for a border.
 TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
     if (!underWindowManager({"none"})) GTEST_SKIP() << "a window manager frames every window";
-    auto* window = showAtRest<frmMed>();
-    if (!window) return;
-    if (formScrollArea(window)) {
-        closeWindow(window);
-        GTEST_SKIP() << "the medical gases sizer scrolls on this screen";
-    }
+    auto* window = showFixedAtRest<frmMed>();
+    if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
     const WId id = window->winId();
     const QSize form = formSize(window);
     const QSize screen = deviceRect(window, window->screen()->geometry()).size();

@@ -9,6 +9,7 @@
 #include "framework/ScreenFitPlan.h"
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
+#include "support/WindowText.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
 #include "tools/medgas/frmMed.h"
@@ -46,14 +47,6 @@ constexpr int kWaitMs = 20000;
 // coming to rest: it looks every 50 ms for 40 calm looks before it stops.
 constexpr int kFitRestMs = 2000;
 constexpr int kFitRestWithinMs = 12000;
-
-std::string nameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
-}
-
-std::string sizeText(QSize s) {
-    return std::to_string(s.width()) + "x" + std::to_string(s.height());
-}
 
 // What the test does now: in the log as it goes, so that a run the compositor ended names the
 // step it ended in, and in the watchdog's report.
@@ -414,10 +407,11 @@ void pressMaximiseKeys(QWidget* window) {
         << nameOf(window) << " does not have the keyboard";
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("TAMSU_TEST_COMPOSITOR_KEYS"));
+    environment.insert(QStringLiteral("DISPLAY"),
+                       qEnvironmentVariable("TAMSU_TEST_COMPOSITOR_KEYS"));
     xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), {"keydown", "Super_L", "keydown", "Shift_L", "key", "m",
-                                              "keyup", "Shift_L", "keyup", "Super_L"});
+    xdotool.start(QStringLiteral("xdotool"), {"keydown", "Super_L", "keydown", "Shift_L", "key",
+                                              "m", "keyup", "Shift_L", "keyup", "Super_L"});
     EXPECT_TRUE(xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0)
         << "xdotool: " << xdotool.readAllStandardError().toStdString();
 }
