@@ -4,6 +4,8 @@
 #include "framework/ScreenFitWindow.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -43,6 +45,8 @@ class BoundWindows : public QObject {
         } else if (event->type() == QEvent::Resize) {
             auto* handle = qobject_cast<QWindow*>(watched);
             if (handle && handle->isTopLevel()) return tooLarge(handle, event);
+        } else if (event->type() == QEvent::LayoutRequest && fit::compositorSizes()) {
+            return laidOutAgain(watched, event);
         }
         return false;
     }
@@ -54,15 +58,36 @@ class BoundWindows : public QObject {
         return nullptr;
     }
 
-    static fit::Limits boundsOf(const QWidget* w) {
+    static QSize desktopOf(const QWidget* w) {
         const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-        const QSize desktop = screen ? screen->virtualSize() : QSize(0, 0);
-        const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
-        return fit::boundedLimits({w->minimumSize(), w->maximumSize()}, w->size(), desktop, bar);
+        return screen ? screen->virtualSize() : QSize(0, 0);
+    }
+    static int barOf(const QWidget* w) {
+        return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    }
+    static fit::Limits boundsOf(const QWidget* w) {
+        return fit::boundedLimits({w->minimumSize(), w->maximumSize()}, w->size(), desktopOf(w),
+                                  barOf(w));
+    }
+
+    // A message box fixes its own size again on every layout request of its own, below the
+    // compositor's size, which a maximised window must keep. At its own size it does so, and its
+    // largest is opened again before the compositor hears of it; at a size given from outside
+    // (maximised, or by its user) it is laid out in that size and keeps it.
+    bool laidOutAgain(QObject* watched, QEvent* event) {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || !box->isWindow() || !box->isVisible()) return false;
+        // The layout takes the request first, as it would without this filter.
+        if (box->layout()) box->layout()->activate();
+        if (box->size() != box->minimumSize()) return true;
+        static_cast<QObject*>(box)->event(event);
+        bound(box);
+        return true;
     }
 
     static void bound(QWidget* w) {
-        const fit::Limits limits = boundsOf(w);
+        fit::Limits limits = boundsOf(w);
+        if (fit::compositorSizes()) limits = fit::compositorLimits(limits, desktopOf(w), barOf(w));
         if (w->baseSize() != limits.least) w->setBaseSize(limits.least);
         // The widget hands its base size on to its window only now and then.
         if (QWindow* handle = w->windowHandle()) handle->setBaseSize(limits.least);
@@ -85,7 +110,7 @@ class BoundWindows : public QObject {
         }
         // The widget keeps the size it had: the window itself is asked for it again.
         QPointer<QWidget> guard(window);
-        QTimer::singleShot(0, window, [guard, most] {
+        fit::later(window, 0, [guard, most] {
             if (!guard || !guard->windowHandle()) return;
             const QSize size = guard->size().boundedTo(most);
             guard->resize(size);
@@ -127,6 +152,11 @@ QSize formSize(const QWidget* window) {
 
 long long fitWakeUps() {
     return fit::WindowFit::wakeUps();
+}
+
+QScrollArea* formScrollArea(const QWidget* window) {
+    const fit::WindowFit* fit = fit::WindowFit::find(window);
+    return fit ? fit->formArea() : nullptr;
 }
 
 void scrollForm(QWidget* window, QSize client) {

@@ -11,9 +11,6 @@ namespace fit {
 
 namespace {
 
-// Marks the scroll area over a form.
-constexpr const char* kFormArea = "screenFitFormArea";
-
 // Keeps a scroll area filling its window.
 class FollowSize : public QObject {
   public:
@@ -65,13 +62,13 @@ class HoldFocus : public QObject {
 
 // Moves the controls of `from` onto `to`, in the order of `from`'s children, which is their
 // stacking order: each keeps its place, its visibility and, as both lie in `window`, its turn
-// in the window's tab order; the focus stays where it is.
-void moveControls(QWidget* window, QWidget* from, QWidget* to) {
+// in the window's tab order; the focus stays where it is. `area`, the form's scroll area, is not
+// a control.
+void moveControls(QWidget* window, QWidget* from, QWidget* to, const QWidget* area) {
     QList<QWidget*> controls;
     for (QObject* child : from->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        // Not a form's scroll area, in use or on its way out.
-        if (w && !w->isWindow() && !w->property(kFormArea).isValid()) controls << w;
+        if (w && w != area && !w->isWindow()) controls << w;
     }
     const HoldFocus hold(window);
     for (QWidget* w : controls) {
@@ -99,10 +96,9 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
     // The window's own background (its palette or style sheet) shows through, as before.
     sheet->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
-    area->setProperty(kFormArea, true);
     // On a window already on the screen, it shows at once; on any other, with the window.
     area->show();
-    moveControls(window, window, sheet);
+    moveControls(window, window, sheet, area);
     // The area follows a window the user may resize.
     window->installEventFilter(new FollowSize(area));
     return area;
@@ -110,36 +106,28 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
 
 // The form back on the window itself, as laid out.
 void dropFormArea(QWidget* window, QScrollArea* area) {
-    area->setProperty(kFormArea, false);
-    moveControls(window, area->widget(), window);
+    moveControls(window, area->widget(), window, area);
     area->hide();
-    // Later: the press that changed the form may still be on its way out of the area's stack.
+    // No longer among the window's children, so no later move takes it for a control; deleted
+    // later, as the press that changed the form may still be on its way out of the area's stack.
+    area->setParent(nullptr);
     area->deleteLater();
 }
 
 } // namespace
 
-void showFormScrolled(QWidget* window, QSize form, QSize client) {
-    QScrollArea* area = formScrollArea(window);
+QScrollArea* showFormScrolled(QWidget* window, QScrollArea* area, QSize form, QSize client) {
     if (area)
         area->widget()->setFixedSize(form);
     else
         area = makeFormArea(window, form);
     // A hidden window's resize reaches the filter only when it is shown.
     area->setGeometry(QRect(QPoint(0, 0), client));
+    return area;
 }
 
-void showFormAsLaidOut(QWidget* window) {
-    if (QScrollArea* area = formScrollArea(window)) dropFormArea(window, area);
+void showFormAsLaidOut(QWidget* window, QScrollArea* area) {
+    if (area) dropFormArea(window, area);
 }
 
 } // namespace fit
-
-QScrollArea* formScrollArea(const QWidget* window) {
-    if (!window) return nullptr;
-    for (QObject* child : window->children()) {
-        auto* area = qobject_cast<QScrollArea*>(child);
-        if (area && area->property(fit::kFormArea).toBool()) return area;
-    }
-    return nullptr;
-}

@@ -10,11 +10,12 @@ class QWidget;
 
 namespace fit {
 
-// Shows the form, of `form`, in a scroll area over a client of `client`; the window's own size
-// and limits are left to its caller.
-void showFormScrolled(QWidget* window, QSize form, QSize client);
+// Shows the form, of `form`, in a scroll area over a client of `client`: `area`, where the form
+// is in one already, else a new one; gives the area. The window's own size and limits are left
+// to its caller.
+QScrollArea* showFormScrolled(QWidget* window, QScrollArea* area, QSize form, QSize client);
 
-// The form back on the window itself, as laid out, where it was scrolled.
-void showFormAsLaidOut(QWidget* window);
+// The form back on the window itself, as laid out, out of `area`, where it was scrolled.
+void showFormAsLaidOut(QWidget* window, QScrollArea* area);
 
 } // namespace fit

@@ -62,6 +62,10 @@ void noteFrame(const QWidget* window, bool fixed, const Frame& frame) {
     seenFrame(fixed) = frame;
 }
 
+void noteFrameOfEveryKind(const Frame& frame) {
+    seenFrames() = {frame, frame};
+}
+
 Frame plannedFrame(const QWidget* window, bool fixed, bool isFixed) {
     if (!hasFrame(window)) return {};
     const Frame own = window->isVisible() ? frameNow(window) : Frame{};

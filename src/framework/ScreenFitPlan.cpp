@@ -52,6 +52,10 @@ Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar) {
     return {least.boundedTo(most), most};
 }
 
+Limits compositorLimits(const Limits& limits, QSize desktop, int bar) {
+    return {limits.least, limits.most.expandedTo(largestClient(desktop, bar))};
+}
+
 Plan planClient(QSize form, const QRect& area, int bar, bool fixedLayout, const Frame& fixedFrame,
                 const Frame& resizableFrame) {
     if (fixedLayout) {

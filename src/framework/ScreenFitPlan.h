@@ -76,6 +76,11 @@ Limits scrolledLimits(QSize client, QSize desktop, int bar);
 // between a usable least size and the largest client; never Qt's "none".
 Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar);
 
+// The limits a window gets where the compositor sizes a maximised, full-screen or tiled window
+// itself and holds the program to that size (Wayland): never a largest client below the largest
+// any window may have, whatever its own; its least as it is.
+Limits compositorLimits(const Limits& limits, QSize desktop, int bar);
+
 // What the fit gives a window of fixed layout for a form of `form`.
 struct Plan {
     QSize client;

@@ -5,6 +5,7 @@
 #include "framework/ScreenFitFrames.h"
 
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QResizeEvent>
 #include <QScreen>
@@ -29,6 +30,9 @@ constexpr int kMostAsks = 3;
 // meanwhile loses none of them.
 constexpr int kLookMs = 50;
 constexpr int kCalmLooks = 40;
+// A window calm for this many looks is at rest where it is: a window manager that moves or sizes
+// a window it maximises does so in the moment before it says so, never this many looks before.
+constexpr int kRestLooks = 10;
 // A request the window system has not answered in this many looks is taken as answered as it
 // stands; until then, a geometry that differs from the widget's is followed only once it has
 // for this many looks (a request of the program can take two answers, a move and a size).
@@ -49,9 +53,9 @@ constexpr int kUnframedMs = 300;
 // How long a window the window manager restores from maximised is left to take the window
 // manager's own size before it is fitted.
 constexpr int kRestoreMs = 200;
-// A size the window system gave this shortly before it said the window is maximised is taken
-// as the maximised size, not its user's.
-constexpr int kMaximisedSizeMs = 300;
+// Looks after the last event from outside before every wait still open is given up: far past
+// any answer a window system gives a request, however loaded the machine.
+constexpr int kMostLooks = 400;
 
 long long wakes = 0;
 
@@ -83,7 +87,54 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
+// The area a window may take under a compositor that does not tell it (Qt reports the whole
+// output there, panels included), per screen: the frame of a maximised window.
+QHash<QString, QSize>& compositorRooms() {
+    static QHash<QString, QSize> rooms;
+    return rooms;
+}
+
+// Asks the compositor once for the size of a maximised window on `screen`, with a window that is
+// never drawn, so never shown: the compositor answers a surface's first commit with its size
+// before anything is on the screen. Waits a bounded while; no answer leaves the area as Qt has it.
+void learnCompositorRoom(QScreen* screen) {
+    static bool asked = false;
+    if (asked || !screen) return;
+    asked = true;
+    QWindow probe(screen);
+    probe.setFlags(Qt::Window);
+    probe.resize(kSmallestClient);
+    QEventLoop loop;
+    QTimer enough;
+    enough.setSingleShot(true);
+    onEvery(enough, &loop, [&loop] { loop.quit(); });
+    auto answered = [&] {
+        if (probe.size() != kSmallestClient) loop.quit();
+    };
+    QObject::connect(&probe, &QWindow::widthChanged, &loop, answered);
+    QObject::connect(&probe, &QWindow::heightChanged, &loop, answered);
+    probe.show();
+    probe.setWindowStates(Qt::WindowMaximized);
+    enough.start(2000);
+    if (probe.size() == kSmallestClient) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (probe.size() != kSmallestClient) {
+        compositorRooms().insert(screen->name(), probe.frameGeometry().size());
+        // Qt draws the title bar there, the same around every window.
+        const QMargins m = probe.frameMargins();
+        noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
+    }
+    probe.destroy();
+}
+
 } // namespace
+
+bool compositorSizes() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void countWakeUp() {
+    ++wakes;
+}
 
 WindowFit& WindowFit::of(QWidget* window) {
     if (WindowFit* fit = find(window)) return *fit;
@@ -98,15 +149,9 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
     quiet_.setSingleShot(true);
-    connect(&quiet_, &QTimer::timeout, this, [this] {
-        ++wakes;
-        ask();
-    });
+    onEvery(quiet_, this, [this] { ask(); });
     look_.setInterval(kLookMs);
-    connect(&look_, &QTimer::timeout, this, [this] {
-        ++wakes;
-        look();
-    });
+    onEvery(look_, this, [this] { look(); });
 }
 
 long long WindowFit::wakeUps() {
@@ -115,11 +160,6 @@ long long WindowFit::wakeUps() {
 
 WindowFit::~WindowFit() {
     fits().remove(window_);
-}
-
-bool WindowFit::placing() const {
-    // A client may not place its windows there: the compositor does.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool WindowFit::maximised() const {
@@ -131,8 +171,15 @@ bool WindowFit::isFixedKind() const {
 }
 
 QRect WindowFit::area() const {
-    const QScreen* screen = screenOf(window_);
-    return screen ? usableArea(screen->availableGeometry(), window_->devicePixelRatioF()) : QRect();
+    QScreen* screen = screenOf(window_);
+    if (!screen) return {};
+    QRect available = screen->availableGeometry();
+    if (compositorSizes()) {
+        learnCompositorRoom(screen);
+        if (const QSize room = compositorRooms().value(screen->name()); room.isValid())
+            available.setSize(available.size().boundedTo(room));
+    }
+    return usableArea(available, window_->devicePixelRatioF());
 }
 
 QSize WindowFit::desktop() const {
@@ -171,7 +218,9 @@ void WindowFit::centre(Centred how) {
 
 Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
-    return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
+    // The area first: learning it may teach the frames too.
+    const QRect area = this->area();
+    return planClient(form(), area, bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -197,7 +246,8 @@ void WindowFit::setButtons(Shown shown) {
 // The least size is the base of the sizes the window manager may give: Qt's own base is none
 // (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
 // of a scaled pixel, and a fixed window's size could then fall between two steps.
-void WindowFit::setLimits(const Limits& limits) {
+void WindowFit::setLimits(Limits limits) {
+    if (compositorSizes()) limits = compositorLimits(limits, desktop(), extent());
     QWindow* handle = window_->windowHandle();
     if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
         window_->baseSize() == limits.least && (!handle || handle->baseSize() == limits.least))
@@ -212,10 +262,20 @@ void WindowFit::setLimits(const Limits& limits) {
 }
 
 void WindowFit::showIn(Shown shown, QSize client) {
-    if (shown == Shown::AsLaidOut || (shown != Shown::Maximised && client == form() && !laidOutFixed_))
-        showFormAsLaidOut(window_);
-    else
-        showFormScrolled(window_, form(), client);
+    if (shown == Shown::AsLaidOut || (shown != Shown::Maximised && client == form() && !laidOutFixed_)) {
+        showFormAsLaidOut(window_, formArea_);
+        formArea_ = nullptr;
+    } else {
+        formArea_ = showFormScrolled(window_, formArea_, form(), client);
+    }
+}
+
+void WindowFit::enter(Shown shown, QSize size) {
+    shown_ = shown;
+    showIn(shown, size);
+    setButtons(shown);
+    const Limits limits = limitsFor(shown, size);
+    setLimits(shown == Shown::AsLaidOut ? limits : holding(limits, size));
 }
 
 void WindowFit::request(Shown shown, const QRect& target) {
@@ -249,7 +309,7 @@ void WindowFit::request(Shown shown, const QRect& target) {
         askedFrom_ = now.size();
         askedTicks_ = 0;
     }
-    if (limits.fixed()) {
+    if (limits.fixed() && !compositorSizes()) {
         // To a fixed size, never resizable at that size (a window manager draws a resizable
         // window's grip, fluxbox's 3 px past the work area at the bottom of a window that fits
         // to its edge): moved first where it grows, at the size it has, so that it then grows in
@@ -289,11 +349,7 @@ void WindowFit::watchFrame(const Frame& assumed, const Frame& before) {
 
 void WindowFit::refit(bool watch) {
     if (maximised()) {
-        const QSize size = window_->size();
-        shown_ = Shown::Maximised;
-        showIn(Shown::Maximised, size);
-        setButtons(Shown::Maximised);
-        setLimits(holding(limitsFor(Shown::Maximised, size), size));
+        enter(Shown::Maximised, window_->size());
         return;
     }
     const Plan p = plan();
@@ -355,12 +411,12 @@ void WindowFit::setForm(QSize form) {
     form_ = form;
     asks_ = 0;
     foreign_ = QSize();
+    fromOutside();
     if (!fitted_) {
         // Fitted when it is shown.
         request(Shown::AsLaidOut, QRect(window_->pos(), form));
         return;
     }
-    if (maximised() && window_->isVisible()) formChangedMaximised_ = true;
     refit(true);
 }
 
@@ -373,26 +429,35 @@ void WindowFit::scrollIn(QSize client) {
 
 void WindowFit::wake() {
     calmTicks_ = 0;
-    if (!look_.isActive() && window_->isVisible()) look_.start();
+    if (!look_.isActive() && window_->isVisible()) {
+        if (looksLeft_ <= 0) looksLeft_ = kMostLooks;
+        look_.start();
+    }
     if (decidePending_) return;
     decidePending_ = true;
     // Once the events at hand are through: the window system's next report may be among them.
-    QTimer::singleShot(0, this, [this] {
-        ++wakes;
+    later(this, 0, [this] {
         decidePending_ = false;
         decide();
     });
 }
 
+void WindowFit::fromOutside() {
+    looksLeft_ = kMostLooks;
+}
+
+// Whatever the window system left unanswered stays so: the window is taken as it is.
+void WindowFit::giveUp() {
+    asked_.reset();
+    restoreTries_ = 0;
+    watching_ = false;
+    quiet_.stop();
+    look_.stop();
+}
+
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move) reported();
-        // The first the window would draw after the compositor's answer came with the state.
-        if (heldFromState_ && (event->type() == QEvent::Expose || event->type() == QEvent::Paint ||
-                               event->type() == QEvent::UpdateRequest)) {
-            showAnew();
-            return true;
-        }
         return false;
     }
     if (watched != window_) return false;
@@ -402,10 +467,11 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             handle_ = window_->windowHandle();
             handle_->installEventFilter(this);
             handle_->setBaseSize(window_->minimumSize());
-            connect(handle_, &QWindow::windowStateChanged, this,
-                    [this](Qt::WindowState state) { stateAsked(state); });
         }
+        if (compositorSizes() && hasFrame(window_) && frameNow(window_).drawn())
+            noteFrameOfEveryKind(frameNow(window_));
         reported_ = window_->geometry();
+        fromOutside();
         wake();
         break;
     case QEvent::Hide:
@@ -413,6 +479,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         quiet_.stop();
         break;
     case QEvent::WindowStateChange:
+        fromOutside();
         wake();
         break;
     default:
@@ -425,18 +492,14 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
 // report's events are through.
 void WindowFit::reported() {
     calmTicks_ = 0;
+    fromOutside();
     if (reportPending_) return;
     reportPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        ++wakes;
+    later(this, 0, [this] {
         reportPending_ = false;
         const QRect g = window_->geometry();
         const bool resized = g.size() != reported_.size();
         reported_ = g;
-        if (!maximised()) {
-            normalSizes_.note(g.size());
-            normalPlaces_.note(g.topLeft());
-        }
         if (asked_ && g.size() == asked_->size()) {
             // Answered where it has the size asked for; its place may be the window manager's.
             asked_.reset();
@@ -509,13 +572,17 @@ void WindowFit::look() {
     }
     if (quiet_.isActive() || decidePending_ || reportPending_) calm = false;
     calmTicks_ = calm ? calmTicks_ + 1 : 0;
+    if (calmTicks_ >= kRestLooks && !maximised() && shown_ != Shown::Maximised)
+        atRest_ = AtRest{window_->geometry(), form()};
     if (calmTicks_ >= kCalmLooks) {
         look_.stop();
         // Once all is calm, the window as it is, decided on once more: a report whose decision
         // was put off while a request was out is not left unanswered.
         wake();
         look_.stop();
+        return;
     }
+    if (--looksLeft_ <= 0) giveUp();
 }
 
 // Once the window system has framed the window, or framed it anew: a title bar taller than
@@ -542,45 +609,9 @@ void WindowFit::checkFrame() {
     if (!first && !changed) return;
     assumed_ = m;
     // A scrolled window fitted for a larger frame than the one drawn gets the room back.
-    if (area().contains(m.around(window_->geometry())) && !(changed && formScrollArea(window_)))
+    if (area().contains(m.around(window_->geometry())) && !(changed && formArea_))
         return;
     refit(false);
-}
-
-// Under Wayland the compositor's size for a maximised window reaches the window only within its
-// limits, and a window that keeps a size of its own while maximised is a fault in the protocol
-// that ends the program (weston's). Asked for by the window itself (the maximise button of the
-// title bar Qt draws, a double click on it, the program), the state comes with limits that hold
-// any size the compositor may give, before it answers; the window is decided on once it has.
-void WindowFit::stateAsked(Qt::WindowState state) {
-    if (!fitted_ || placing() || (state != Qt::WindowMaximized && state != Qt::WindowFullScreen))
-        return;
-    const QSize size = window_->size();
-    // Where this is the compositor's own answer, its size came with it and the fixed limits
-    // kept it from the window, which draws at once (the next events in hand); where the window
-    // asked for the state, the answer is a round trip away, past these events.
-    if (isFixedKind() && !heldFromState_) {
-        heldFromState_ = true;
-        QTimer::singleShot(0, this, [this] { heldFromState_ = false; });
-    }
-    setLimits(holding(limitsFor(Shown::Maximised, size), size));
-}
-
-// The compositor maximised the window on its own (weston's Super+Shift+M), and Qt took its size
-// within the fixed limits the window had then, keeping no record of the size it was given: the
-// window would draw itself at its own size while maximised, which ends the program. Shown anew
-// before it draws, the window asks for the state it now has, with limits that hold any size,
-// and takes the compositor's answer like any other.
-void WindowFit::showAnew() {
-    heldFromState_ = false;
-    window_->hide();
-    window_->show();
-}
-
-// Maximised or full screen as the window asked it of the compositor, which has not answered yet.
-bool WindowFit::stateOnItsWay() const {
-    return !placing() && handle_ && !maximised() &&
-           (handle_->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void WindowFit::ask() {
@@ -597,20 +628,19 @@ bool WindowFit::fitRestored() {
     const Plan p = plan();
     QSize client = p.client;
     const bool sized = !p.asLaidOut || !laidOutFixed_;
-    if (sized && normalSize_ && !formChangedMaximised_) {
+    if (sized && beforeMaximised_ && beforeMaximised_->form == form()) {
+        const QSize size = beforeMaximised_->client.size();
         const QSize room = p.frame.roomIn(area());
-        if (normalSize_->width() <= room.width() && normalSize_->height() <= room.height())
-            client = *normalSize_;
+        if (size.width() <= room.width() && size.height() <= room.height()) client = size;
     }
     const QRect now = window_->geometry();
     QRect target(now.topLeft(), client);
     if (placing()) {
         // Back where it was before it was maximised, whatever place the window manager gave
-        // it (fluxbox puts a window it restores in the corner), inside the area.
-        const QPoint place = normalPlace_ ? *normalPlace_ : now.topLeft();
-        const Frame drawn = frameNow(window_);
-        const Frame frame = drawn.drawn() ? drawn : p.frame;
-        target = placedClient(place - QPoint(frame.left, frame.top), client, p.frame, area());
+        // it (fluxbox puts a window it restores in the corner), inside the area: the client
+        // exactly there, its frame around it as planned.
+        const QPoint place = beforeMaximised_ ? beforeMaximised_->client.topLeft() : now.topLeft();
+        target = placedClient(place - QPoint(p.frame.left, p.frame.top), client, p.frame, area());
     }
     if (target == now) {
         restoreTries_ = 0;
@@ -621,20 +651,18 @@ bool WindowFit::fitRestored() {
 }
 
 void WindowFit::decide() {
-    if (!fitted_ || !window_->isVisible() || stateOnItsWay()) return;
+    if (!fitted_ || !window_->isVisible()) return;
     const QSize size = window_->size();
     if (maximised()) {
         if (!wasMaximised_) {
             wasMaximised_ = true;
-            formChangedMaximised_ = false;
-            // A size or place that came just before is the maximised one, told before the state.
-            normalSize_ = normalSizes_.before(kMaximisedSizeMs);
-            normalPlace_ = normalPlaces_.before(kMaximisedSizeMs);
+            beforeMaximised_ = atRest_;
         }
         restoreTries_ = 0;
-        if (shown_ != Shown::Maximised || !formScrollArea(window_) ||
-            formScrollArea(window_)->size() != size)
-            refit(false);
+        // The compositor's maximised size tells the area a window may take there.
+        if (compositorSizes() && !(window_->windowState() & Qt::WindowFullScreen))
+            compositorRooms().insert(screenOf(window_)->name(), window_->frameGeometry().size());
+        if (shown_ != Shown::Maximised || !formArea_ || formArea_->size() != size) refit(false);
         return;
     }
     if (wasMaximised_) {
@@ -642,10 +670,7 @@ void WindowFit::decide() {
         restoreTries_ = kMostAsks;
         quiet_.stop();
         // The window manager's own size and place first.
-        QTimer::singleShot(kRestoreMs, this, [this] {
-            ++wakes;
-            wake();
-        });
+        later(this, kRestoreMs, [this] { wake(); });
         restoreSince_.start();
         return;
     }
@@ -673,30 +698,17 @@ void WindowFit::decide() {
     const Plan p = plan();
     if (!p.asLaidOut) {
         // The screen is too small for the form: the window is its user's to size.
-        if (shown_ != Shown::Scrolled || !formScrollArea(window_) || isFixedKind()) {
-            shown_ = Shown::Scrolled;
-            showIn(Shown::Scrolled, size);
-            setButtons(Shown::Scrolled);
-            setLimits(holding(limitsFor(Shown::Scrolled, size), size));
-        }
+        enter(Shown::Scrolled, size);
         return;
     }
     if (size == form()) {
         quiet_.stop();
-        if (shown_ != Shown::AsLaidOut || formScrollArea(window_) || !isFixedKind()) {
-            shown_ = Shown::AsLaidOut;
-            showIn(Shown::AsLaidOut, size);
-            setButtons(Shown::AsLaidOut);
-            setLimits({size, size});
-        }
+        enter(Shown::AsLaidOut, size);
         return;
     }
     // A size from outside while the form fits: every control in reach in that size at once, the
     // window its user's to size meanwhile, and its form's size asked back once the sizes stop.
-    shown_ = Shown::Given;
-    showIn(Shown::Given, size);
-    setButtons(Shown::Given);
-    setLimits(holding(limitsFor(Shown::Given, size), size));
+    enter(Shown::Given, size);
     if (asks_ < kMostAsks && !quiet_.isActive()) quiet_.start(kQuietMs);
 }
 

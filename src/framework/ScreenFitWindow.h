@@ -6,6 +6,7 @@
 #include "framework/ScreenFitPlan.h"
 
 #include <QElapsedTimer>
+#include <QScrollArea>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -18,25 +19,31 @@ class QWindow;
 
 namespace fit {
 
-// The window system's last two values of something of a window's (its size, its place) while
-// it is not maximised, and when the last came: a window manager may size and move a window it
-// maximises before it says so.
-template <class T> struct LastTwo {
-    std::optional<T> last;
-    std::optional<T> older;
-    QElapsedTimer since;
+// Whether the compositor sizes a maximised, full-screen or tiled window itself and holds the
+// program to that size (Wayland), and places every window: then no window's largest size may lie
+// below the desktop, and the program places none.
+bool compositorSizes();
 
-    void note(const T& value) {
-        if (last == value) return;
-        older = last;
-        last = value;
-        since.start();
-    }
-    // The value it had before a state that came now: the older where the last came within `ms`.
-    std::optional<T> before(int ms) const {
-        if (older && since.isValid() && since.elapsed() < ms) return older;
-        return last;
-    }
+// Every timer of the fit starts through these two, so that each time it fires counts among the
+// fit's wake-ups (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
+void countWakeUp();
+template <class F> void later(QObject* context, int ms, F run) {
+    QTimer::singleShot(ms, context, [run = std::move(run)]() mutable {
+        countWakeUp();
+        run();
+    });
+}
+template <class F> void onEvery(QTimer& timer, QObject* context, F run) {
+    QObject::connect(&timer, &QTimer::timeout, context, [run = std::move(run)]() mutable {
+        countWakeUp();
+        run();
+    });
+}
+
+// A window's client at rest: where it was and how large, and the form it showed then.
+struct AtRest {
+    QRect client;
+    QSize form;
 };
 
 enum class Centred { No, Frame, Client };
@@ -57,6 +64,8 @@ class WindowFit : public QObject {
     void scrollIn(QSize client);
     QSize form() const;
     bool fitted() const { return fitted_; }
+    // The scroll area over the form, where it is shown scrolled.
+    QScrollArea* formArea() const { return formArea_; }
     // Something of the window system's changed that the window's own events may not tell.
     void wake();
     // How often the fits of all windows have woken: looks, decisions, waits come to an end.
@@ -79,8 +88,11 @@ class WindowFit : public QObject {
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
-    void setLimits(const Limits& limits);
+    void setLimits(Limits limits);
     void showIn(Shown shown, QSize client);
+    // The window shows its form `shown` at `size`, with the buttons and limits that gives it: the
+    // one way into a state other than through a request for a size.
+    void enter(Shown shown, QSize size);
     void request(Shown shown, const QRect& client);
     void refit(bool watchFrame);
     // Whether it asked for another size and place.
@@ -91,12 +103,11 @@ class WindowFit : public QObject {
     void checkFrame();
     void watchFrame(const Frame& assumed, const Frame& before);
     void ask();
-    // The window's state becomes `state`: asked for by the window, or the compositor's answer.
-    void stateAsked(Qt::WindowState state);
-    bool stateOnItsWay() const;
-    void showAnew();
+    // Something from outside the program happened to the window: its waits start afresh.
+    void fromOutside();
+    void giveUp();
 
-    bool placing() const;
+    bool placing() const { return !compositorSizes(); }
     bool maximised() const;
     bool isFixedKind() const;
     QRect area() const;
@@ -120,17 +131,13 @@ class WindowFit : public QObject {
     bool fitted_ = false;
 
     Shown shown_ = Shown::AsLaidOut;
-    // Maximised: whether the form changed meanwhile, and the size it had before, where it was
-    // shown at one.
+    QPointer<QScrollArea> formArea_;
     bool wasMaximised_ = false;
-    // Maximised with fixed limits, the compositor's answer not yet through.
-    bool heldFromState_ = false;
-    bool formChangedMaximised_ = false;
-    std::optional<QSize> normalSize_;
-    // And the place it had before.
-    std::optional<QPoint> normalPlace_;
-    LastTwo<QSize> normalSizes_;
-    LastTwo<QPoint> normalPlaces_;
+    // The window at its last rest while not maximised, and, once maximised, what it was then:
+    // a window manager moves and sizes a window it maximises just before it says so, so the
+    // moments before a maximised state tell nothing of where its user had it.
+    std::optional<AtRest> atRest_;
+    std::optional<AtRest> beforeMaximised_;
     int restoreTries_ = 0;
     QElapsedTimer restoreSince_;
 
@@ -160,6 +167,9 @@ class WindowFit : public QObject {
 
     QTimer look_;
     int calmTicks_ = 0;
+    // Looks left before every wait still open is given up: a request the window system never
+    // answers (a state, a size, a place) keeps the fit awake no longer than this.
+    int looksLeft_ = 0;
     bool decidePending_ = false;
 };
 

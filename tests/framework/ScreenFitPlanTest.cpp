@@ -144,6 +144,27 @@ TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
     EXPECT_EQ(scrolled, (Limits{{160, 100}, {868, 548}}));
 }
 
+// Where the compositor sizes a maximised window and holds the program to it, no window's
+// largest lies below the largest any window may have: a fixed window (the form's size, or a
+// message box's) opens to it, keeping its least; one already larger keeps its own.
+TEST(FitPlan, UnderACompositorThatSizesWindowsNoLargestLiesBelowTheDesktop) {
+    const struct {
+        const char* what;
+        Limits own;
+        Limits opened;
+    } cases[] = {
+        {"a fixed form at 100 %", {{582, 380}, {582, 380}}, {{582, 380}, {1295, 815}}},
+        {"a message box", {{202, 105}, {202, 105}}, {{202, 105}, {1295, 815}}},
+        {"a scrolled window", {{160, 120}, {1295, 815}}, {{160, 120}, {1295, 815}}},
+        {"a form wider than the desktop", {{1400, 380}, {1400, 380}}, {{1400, 380}, {1400, 815}}},
+    };
+    for (const auto& c : cases) {
+        const Limits l = fit::compositorLimits(c.own, {1280, 800}, 15);
+        EXPECT_EQ(l, c.opened) << c.what << ": " << text(l.least) << " to " << text(l.most);
+        EXPECT_FALSE(l.fixed()) << c.what;
+    }
+}
+
 TEST(FitPlan, AFractionalScaleKeepsAPixelFreeAndWidensTheBar) {
     const QRect available(0, 0, 853, 533);
     EXPECT_EQ(fit::usableArea(available, 1.0), available);

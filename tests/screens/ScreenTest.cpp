@@ -585,6 +585,18 @@ long long expectIdle(QWidget* window) {
     return woke;
 }
 
+// Waits for the fit to come to rest after its user's hand, as a user lets go of a window before
+// reaching for its maximise button: a fit that has stopped waking has been calm for a while, and
+// takes the window's place and size then as its user's.
+void waitForRest() {
+    constexpr qint64 kStillMs = 500;
+    constexpr qint64 kWithinMs = 15000;
+    QElapsedTimer waited;
+    waited.start();
+    while (FitWakeWatch::stillMs() < kStillMs && waited.elapsed() < kWithinMs) QTest::qWait(50);
+    EXPECT_GE(FitWakeWatch::stillMs(), kStillMs) << "the fit never came to rest";
+}
+
 void closeWindow(QWidget* window) {
     QPointer<QWidget> gone = window;
     window->close();
@@ -1971,6 +1983,7 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             break;
         }
         }
+        if (c.before != Before::OpenedMaximised) waitForRest();
         const std::optional<QRect> before = server::frame(id);
         if (c.before == Before::OpenedMaximised) {
             ASSERT_TRUE(server::setMaximised(id, false));
@@ -2037,6 +2050,7 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
         GTEST_SKIP() << "the window manager put the sizer at " << describe(*before) << ", not at "
                      << to.x() << "," << to.y();
     }
+    waitForRest();
     if (!maximiseAndRestore(sizer)) {
         closeWindow(sizer);
         GTEST_SKIP() << "the window manager does not maximise the sizer, "
