@@ -1,26 +1,41 @@
-// Every kind of the program's windows on a Wayland compositor, maximised and restored the way
-// the title bar's button does it. Under Wayland the compositor, not the program, decides a
-// maximised window's size, and holds the program to it: a window that answers a maximised
-// configure with a buffer of another size is a protocol error, and weston ends the program's
-// connection, and with it the program. Restored, each window is back as the fit gives it, the
-// widget's size is its window's, and the fit goes quiet once the window is. Run by
-// tests/wayland/run-on-wayland under weston and mutter.
+// Every kind of the program's windows on a Wayland compositor, Qt's own message boxes and file
+// dialog among them, maximised and restored the way the title bar's button does it, the
+// compositor's own shortcut, and a quick hand clicking or asking again while the compositor's
+// answer is on its way. Under Wayland the compositor, not the program, decides a maximised
+// window's size, and holds the program to it: a window that answers a maximised configure with
+// a buffer of another size is a protocol error, and weston ends the program's connection, and
+// with it the program. Restored, each window is back as the fit gives it, the widget's size is
+// its window's, and the fit goes quiet once the window is. No window is larger than the area the
+// compositor gives a window, its panel left out. Run by tests/wayland/run-on-wayland under
+// weston and mutter.
+#include "framework/Platform.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitPlan.h"
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
+#include "support/FakePlatform.h"
 #include "support/WindowText.h"
+#include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
+#include "tools/demand/frmCooling.h"
+#include "tools/hotwater/frmExpand.h"
+#include "tools/hotwater/logic/expansion_loop.h"
 #include "tools/medgas/frmMed.h"
 #include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/storm/SiteSTorm.h"
 #include "tools/water/frmPSizer.h"
 #include "tools/water/frmWtrGrid.h"
+#include "wayin/frmSplash.h"
+#include "wayin/frmTAMSU.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -28,12 +43,14 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cctype>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -56,7 +73,7 @@ void step(const std::string& what) {
     Watchdog::at(what);
 }
 
-// How a window shows its form as opened: as laid out at a fixed size, in a scroll area as the
+// How a window shows its form as opened: as laid out at its form's size, in a scroll area as the
 // screen is too small for it, or a window of its own size its user may change.
 enum class Kind { Fixed, Scrolled, Resizable };
 
@@ -72,9 +89,25 @@ const char* kindText(Kind kind) {
     return "";
 }
 
+// Under Wayland a window shown as laid out may still be made larger by whatever maximises it:
+// its least size, not its largest, holds it at its form.
 Kind kindOf(const QWidget* window) {
     if (formScrollArea(window)) return Kind::Scrolled;
-    return window->minimumSize() == window->maximumSize() ? Kind::Fixed : Kind::Resizable;
+    const QSize form = formSize(window);
+    return window->size() == form && window->minimumSize() == form ? Kind::Fixed : Kind::Resizable;
+}
+
+// Whether a window's largest size lets it take any size the compositor may give it: the
+// screen's, where nothing else of the compositor's takes part of it.
+bool reachesTheScreen(const QWidget* window) {
+    const QSize most = window->maximumSize();
+    const QSize screen = window->screen()->size();
+    return most.width() >= screen.width() && most.height() >= screen.height();
+}
+
+// The window's frame as drawn now: its size grown by the decorations Qt draws around it.
+QSize frameSize(const QWidget* window) {
+    return window->size().grownBy(window->windowHandle()->frameMargins());
 }
 
 // The widget's size is the compositor's account of the window, its QWindow's.
@@ -133,6 +166,94 @@ QWidget* openScrolledTool() {
 void flipMaximised(QWidget* window) {
     QWindow* handle = window->windowHandle();
     handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+}
+
+// Asks the compositor for the maximised state, or out of it, the same way: the state asked for
+// is the window's at once, before the compositor answers, so a quick second request names it.
+void askMaximised(QWidget* window, bool maximised) {
+    QWindow* handle = window->windowHandle();
+    handle->setWindowStates(maximised ? handle->windowStates() | Qt::WindowMaximized
+                                      : handle->windowStates() & ~Qt::WindowMaximized);
+}
+
+// The program runs on for `ms`, handling whatever comes meanwhile: the moment between two
+// actions of a quick hand.
+void runFor(int ms) {
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// Closes a window as its close box does (the registry forgets it) and waits until it is gone.
+void closeWindow(QWidget* window) {
+    step("closing " + nameOf(window));
+    QPointer<QWidget> open = window;
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, kWaitMs))
+        << nameOf(window) << " was not closed";
+}
+
+// The X server weston draws into, whose keyboard is weston's (the weston-keys entries); empty
+// where the compositor runs headless and has no keyboard to press keys on.
+QString keyboardDisplay() {
+    return qEnvironmentVariable("TAMSU_TEST_COMPOSITOR_KEYS");
+}
+
+// Presses keys on that keyboard, as a user does: xdotool's arguments.
+void xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), keyboardDisplay());
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    EXPECT_TRUE(xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0)
+        << "xdotool: " << xdotool.readAllStandardError().toStdString();
+}
+
+// A key (as xdotool names it: Tab, Escape, Return) pressed on the window that has the keyboard:
+// on the compositor's keyboard where there is one, which gives it to that window; else given to
+// the window's focus widget as the platform would, the window's own where no widget has focus.
+void pressKey(QWidget* window, const char* key) {
+    step(std::string("pressing ") + key + " on " + nameOf(window));
+    if (keyboardDisplay().isEmpty()) {
+        static const std::map<std::string, Qt::Key> keys{
+            {"Tab", Qt::Key_Tab}, {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}};
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus && focus->isVisible() ? focus : window, keys.at(key));
+        return;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, kWaitMs))
+        << nameOf(window) << " does not have the keyboard for " << key;
+    xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+}
+
+// The frame of a maximised window on this screen: the area the compositor gives a window, its
+// panel left out, which Qt does not report under Wayland. Learnt once, by maximising a window of
+// no limits of its own that is no part of the program.
+QSize maximisedFrame() {
+    static QSize learnt;
+    if (learnt.isValid()) return learnt;
+    step("learning the frame of a maximised window");
+    QWidget probe;
+    probe.setWindowTitle(QStringLiteral("Maximised"));
+    probe.resize(200, 150);
+    probe.show();
+    if (!QTest::qWaitForWindowExposed(&probe, kWaitMs)) {
+        ADD_FAILURE() << "a window to maximise did not show";
+        return {};
+    }
+    settle(&probe);
+    const QSize before = probe.size();
+    askMaximised(&probe, true);
+    if (!QTest::qWaitFor([&] { return probe.isMaximized() && probe.size() != before; }, kWaitMs)) {
+        ADD_FAILURE() << "a window of no limits was not maximised";
+        return {};
+    }
+    settle(&probe);
+    learnt = frameSize(&probe);
+    step("a maximised window's frame: " + sizeText(learnt));
+    return learnt;
 }
 
 // Once the window is calm the fit stops waking: its count of wake-ups keeps still for
@@ -246,7 +367,7 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
         switch (kind) {
         case Kind::Fixed:
             return window->size() == form && !formScrollArea(window) &&
-                   window->minimumSize() == form && window->maximumSize() == form;
+                   window->minimumSize() == form;
         case Kind::Scrolled:
             return formScrollArea(window) &&
                    (userSize ? window->size() == *userSize : withinTheScreen(window));
@@ -276,7 +397,9 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
         EXPECT_EQ(sizeText(window->size()), sizeText(form)) << nameOf(window) << " restored";
         EXPECT_EQ(formScrollArea(window), nullptr) << nameOf(window) << " restored";
         EXPECT_EQ(sizeText(window->minimumSize()), sizeText(form)) << nameOf(window);
-        EXPECT_EQ(sizeText(window->maximumSize()), sizeText(form)) << nameOf(window);
+        EXPECT_TRUE(reachesTheScreen(window))
+            << nameOf(window) << " restored: its largest size " << sizeText(window->maximumSize())
+            << " is below the screen's " << sizeText(window->screen()->size());
         break;
     case Kind::Scrolled:
         EXPECT_NE(formScrollArea(window), nullptr) << nameOf(window) << " restored";
@@ -324,10 +447,173 @@ void toggleAdder(QWidget* sizer, bool open) {
     settle(sizer);
 }
 
+// The splash, as the program shows it first, left up: its own clock would give way to the
+// launcher after two seconds.
+QWidget* openSplash() {
+    QWidget* splash = WindowRegistry::get<frmSplash>();
+    if (auto* clock = splash->findChild<QTimer*>(QStringLiteral("Timer1"))) clock->stop();
+    return showAtRest(splash);
+}
+
 QWidget* openSizerWithItsAdder() {
     QWidget* sizer = openTool<frmPSizer>();
     toggleAdder(sizer, true);
     return sizer;
+}
+
+// One of Qt's own dialogs as the program shows it, in a modal loop of its own: what a test does
+// with it runs inside that loop, while the program waits for its answer.
+using DialogHand = std::function<void(QWidget*)>;
+
+// Runs `act` (a click that brings up dialogs one after the other, each in a modal loop of its
+// own, as the program shows them) and gives each dialog, as it comes up, to the next of `hands`.
+// A dialog a hand left open is closed after it, so that no failed check leaves the program
+// waiting in its loop.
+void whileModal(const std::function<void()>& act, const std::vector<DialogHand>& hands) {
+    std::size_t next = 0;
+    QPointer<QWidget> last;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || dialog == last) return;
+        watch.stop();
+        last = dialog;
+        if (next < hands.size()) {
+            hands[next](dialog);
+        } else {
+            ADD_FAILURE() << "one dialog more than expected: " << nameOf(dialog);
+        }
+        ++next;
+        if (last && last->isVisible()) {
+            step("closing " + nameOf(last) + ", left open");
+            if (auto* left = qobject_cast<QDialog*>(last.data())) {
+                left->reject();
+            } else {
+                last->close();
+            }
+        }
+        watch.start();
+    });
+    watch.start();
+    act();
+    watch.stop();
+    EXPECT_EQ(next, hands.size()) << "dialogs that came up, of those expected";
+}
+
+// Closes a dialog with a key, as its user does.
+void closeWithKey(QWidget* dialog, const char* key) {
+    pressKey(dialog, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, kWaitMs))
+        << nameOf(dialog) << " stayed open on " << key;
+}
+
+// Maximises and restores one of Qt's own dialogs as it shows, `rounds` times, Tab pressed after
+// each as its user's next key: maximised it takes the compositor's size (its frame `maximised`,
+// any maximised window's), restored it is back at the size it showed at. A user's keys go on
+// where a maximise fails, as a user's would.
+void maximiseAndRestoreDialog(QWidget* dialog, const Flip& flip, int rounds, QSize maximised) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kWaitMs)) << nameOf(dialog) << " did not show";
+    settle(dialog);
+    const QSize shown = dialog->size();
+    step(nameOf(dialog) + " shown at " + sizeText(shown) + ", its largest size " +
+         sizeText(dialog->maximumSize()));
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(nameOf(dialog) + ", time " + std::to_string(round));
+        step("maximising " + nameOf(dialog));
+        flip(dialog);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog->isMaximized() && dialog->size() != shown; }, kWaitMs))
+            << nameOf(dialog) << " was not maximised: its state "
+            << (dialog->isMaximized() ? "maximised" : "not") << ", its size "
+            << sizeText(dialog->size());
+        settle(dialog);
+        step(nameOf(dialog) + " maximised at " + sizeText(dialog->size()) + ", its frame " +
+             sizeText(frameSize(dialog)));
+        EXPECT_TRUE(followsItsWindow(dialog))
+            << nameOf(dialog) << " maximised: " << sizeText(dialog->size()) << ", its window "
+            << sizeText(dialog->windowHandle()->size());
+        EXPECT_EQ(sizeText(frameSize(dialog)), sizeText(maximised))
+            << nameOf(dialog) << " maximised, against a maximised window's frame";
+        pressKey(dialog, "Tab");
+        settle(dialog);
+        step("restoring " + nameOf(dialog));
+        flip(dialog);
+        (void)QTest::qWaitFor(
+            [&] {
+                return !dialog->isMaximized() && dialog->size() == shown &&
+                       followsItsWindow(dialog);
+            },
+            kWaitMs);
+        settle(dialog);
+        step(nameOf(dialog) + " restored at " + sizeText(dialog->size()));
+        EXPECT_FALSE(dialog->isMaximized()) << nameOf(dialog) << " was not restored";
+        EXPECT_EQ(sizeText(dialog->size()), sizeText(shown)) << nameOf(dialog) << " restored";
+        EXPECT_TRUE(followsItsWindow(dialog))
+            << nameOf(dialog) << " restored: " << sizeText(dialog->size()) << ", its window "
+            << sizeText(dialog->windowHandle()->size());
+        pressKey(dialog, "Tab");
+        settle(dialog);
+    }
+}
+
+// The program lives on after a dialog: the tool that showed it is up as it was.
+void expectLivesOn(QWidget* tool) {
+    settle(tool);
+    EXPECT_TRUE(tool->isVisible() && followsItsWindow(tool))
+        << nameOf(tool) << " after its dialogs: " << sizeText(tool->size()) << ", its window "
+        << sizeText(tool->windowHandle()->size());
+}
+
+// Qt's own dialogs as the program shows them, through its platform on the desktop: the file
+// dialog of the cooling tower tool's Open, cancelled with Escape, the box that says so, closed
+// with Return, and the expansion loop tool's warning box. Each is maximised and restored by
+// `flip`, `rounds` times.
+void maximiseAndRestoreTheDialogs(const Flip& flip, int rounds) {
+    const QSize maximised = maximisedFrame();
+    QtPlatform desktop;
+    Platform::set(&desktop);
+    struct Back {
+        ~Back() { Platform::set(&fakePlatform()); }
+    } back;
+
+    QWidget* cooling = openTool<frmCooling>();
+    auto* open = cooling->findChild<QPushButton*>(QStringLiteral("Open"));
+    ASSERT_NE(open, nullptr);
+    step("pressing Open on " + nameOf(cooling));
+    whileModal([&] { QTest::mouseClick(open, Qt::LeftButton); },
+               {[&](QWidget* dialog) {
+                    ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr)
+                        << nameOf(dialog) << " came up, not the file dialog";
+                    maximiseAndRestoreDialog(dialog, flip, rounds, maximised);
+                    closeWithKey(dialog, "Escape");
+                },
+                [&](QWidget* dialog) {
+                    auto* box = qobject_cast<QMessageBox*>(dialog);
+                    ASSERT_NE(box, nullptr) << nameOf(dialog) << " came up, not a message box";
+                    EXPECT_EQ(box->text().toStdString(), "You canceled your selection!");
+                    maximiseAndRestoreDialog(box, flip, rounds, maximised);
+                    closeWithKey(box, "Return");
+                }});
+    expectLivesOn(cooling);
+    closeWindow(cooling);
+
+    QWidget* expand = openTool<frmExpand>();
+    auto* length = expand->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* calculate = expand->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
+    ASSERT_NE(length, nullptr);
+    ASSERT_NE(calculate, nullptr);
+    step("calculating a loop for a section long enough for the warning");
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("200"));
+    whileModal([&] { QTest::mouseClick(calculate, Qt::LeftButton); }, {[&](QWidget* dialog) {
+                   auto* box = qobject_cast<QMessageBox*>(dialog);
+                   ASSERT_NE(box, nullptr) << nameOf(dialog) << " came up, not a warning box";
+                   EXPECT_EQ(box->windowTitle().toStdString(), loop::kWarningTitle);
+                   maximiseAndRestoreDialog(box, flip, rounds, maximised);
+                   closeWithKey(box, "Return");
+               }});
+    expectLivesOn(expand);
 }
 
 // The screen of the run, for the record: the compositor's one output, in logical pixels.
@@ -349,6 +635,38 @@ class Wayland : public ::testing::Test {
   protected:
     Watchdog watchdog_{"Wayland"};
 };
+
+// Under Wayland Qt reports the whole output as the area a window may take, and a compositor's
+// panel takes part of it (weston's, along the top). No window is larger than the compositor
+// makes a maximised one: where a form does not fit that area it scrolls there, and every scroll
+// bar, arrow and edge of its window lies on the screen. The launcher, the first window the
+// program shows, and the tools with the largest forms, as a fresh program opens them: this test
+// runs first, before any window was maximised, and learns the area only after.
+TEST_F(Wayland, EveryWindowLiesInsideTheAreaTheCompositorGivesAWindow) {
+    struct Opened {
+        std::string name;
+        Kind kind;
+        QSize frame;
+    };
+    std::vector<Opened> opened;
+    for (QWidget* (*open)() : {&openTool<frmTAMSU>, &openTool<frmFPump>, &openTool<frmElec>}) {
+        QWidget* window = open();
+        ASSERT_TRUE(window->isVisible()) << nameOf(window) << " did not show";
+        opened.push_back({nameOf(window), kindOf(window), frameSize(window)});
+        step(nameOf(window) + " opened " + kindText(kindOf(window)) + " at " +
+             sizeText(window->size()) + ", its frame " + sizeText(frameSize(window)));
+    }
+    const QSize maximised = maximisedFrame();
+    ASSERT_TRUE(maximised.isValid());
+    for (const Opened& window : opened) {
+        EXPECT_TRUE(window.frame.width() <= maximised.width() &&
+                    window.frame.height() <= maximised.height())
+            << window.name << " opened " << kindText(window.kind) << " in a frame of "
+            << sizeText(window.frame) << ", larger than a maximised window's, "
+            << sizeText(maximised) << ", on a screen of "
+            << sizeText(QGuiApplication::primaryScreen()->size());
+    }
+}
 
 // One window of each kind, opened as the program opens it.
 struct Case {
@@ -375,7 +693,9 @@ TEST_P(EveryKind, IsMaximisedAndRestoredWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, EveryKind,
-    ::testing::Values(Case{"storm sewer sizer", &openTool<SiteSTorm>},
+    ::testing::Values(Case{"splash", &openSplash}, Case{"launcher", &openTool<frmTAMSU>},
+                      Case{"about window", &openTool<frmAbout>},
+                      Case{"storm sewer sizer", &openTool<SiteSTorm>},
                       Case{"medical gases sizer", &openTool<frmMed>},
                       Case{"largest form that scrolls", &openScrolledTool},
                       Case{"pipe sizer with its adder closed", &openTool<frmPSizer>},
@@ -405,35 +725,49 @@ INSTANTIATE_TEST_SUITE_P(
 void pressMaximiseKeys(QWidget* window) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }, kWaitMs))
         << nameOf(window) << " does not have the keyboard";
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"),
-                       qEnvironmentVariable("TAMSU_TEST_COMPOSITOR_KEYS"));
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), {"keydown", "Super_L", "keydown", "Shift_L", "key",
-                                              "m", "keyup", "Shift_L", "keyup", "Super_L"});
-    EXPECT_TRUE(xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0)
-        << "xdotool: " << xdotool.readAllStandardError().toStdString();
+    xdotool({"keydown", "Super_L", "keydown", "Shift_L", "key", "m", "keyup", "Shift_L", "keyup",
+             "Super_L"});
 }
 
 // A window the compositor maximises on its own is whole maximised and, restored the same way, as
-// it was: a window of fixed size comes to the compositor's size even so (Qt takes the size
-// within the window's limits as they are), and the program lives.
+// it was: a window shown as laid out comes to the compositor's size even so, and the program
+// lives.
 TEST_F(Wayland, AWindowTheCompositorMaximisesOnItsOwnIsWhole) {
-    if (qEnvironmentVariableIsEmpty("TAMSU_TEST_COMPOSITOR_KEYS"))
+    if (keyboardDisplay().isEmpty())
         GTEST_SKIP() << "no keyboard here to press the compositor's shortcut on";
     for (QWidget* (*open)() : {&openTool<frmMed>, &openTool<SiteSTorm>}) {
         QWidget* window = open();
-        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(window->isVisible()) << nameOf(window) << " did not show";
         const Kind kind = kindOf(window);
         const QSize before = window->size();
-        maximise(window, kind, pressMaximiseKeys);
-        if (HasFatalFailure()) return;
-        restore(window, kind, before, pressMaximiseKeys);
-        if (HasFatalFailure()) return;
+        // Twice in a row, and the next key of its user after each: the window draws anew.
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(nameOf(window) + ", time " + std::to_string(time));
+            maximise(window, kind, pressMaximiseKeys);
+            if (HasFatalFailure()) return;
+            pressKey(window, "Tab");
+            settle(window);
+            restore(window, kind, before, pressMaximiseKeys);
+            if (HasFatalFailure()) return;
+            pressKey(window, "Tab");
+            settle(window);
+        }
         expectFitRests(nameOf(window) + " restored by the compositor's shortcut");
-        window->close();
+        closeWindow(window);
     }
+}
+
+// Qt's own dialogs, which fix their own size, maximised by the compositor's shortcut as they
+// have the keyboard, twice in a row, a key pressed after each maximise and restore.
+TEST_F(Wayland, AWindowTheCompositorMaximisesOnItsOwnIsWholeAsOneOfQtsDialogs) {
+    if (keyboardDisplay().isEmpty())
+        GTEST_SKIP() << "no keyboard here to press the compositor's shortcut on";
+    maximiseAndRestoreTheDialogs(pressMaximiseKeys, 2);
+}
+
+// The same dialogs maximised and restored as the title bar's button does it.
+TEST_F(Wayland, QtsOwnDialogsAreMaximisedAndRestoredWhole) {
+    maximiseAndRestoreTheDialogs(flipMaximised, 1);
 }
 
 // A second maximise finds the window as the first left it.
@@ -477,10 +811,102 @@ TEST_F(Wayland, ThePipeSizersAdderOpensWhileMaximisedAndClosesAfterRestore) {
                               kWaitMs);
         EXPECT_EQ(sizeText(sizer->size()), sizeText(closed));
         EXPECT_EQ(formScrollArea(sizer), nullptr);
-        EXPECT_EQ(sizer->minimumSize(), sizer->maximumSize());
+        EXPECT_EQ(sizeText(sizer->minimumSize()), sizeText(closed));
+        EXPECT_TRUE(reachesTheScreen(sizer)) << sizeText(sizer->maximumSize());
     }
     EXPECT_TRUE(followsItsWindow(sizer));
     expectFitRests("the adder closed after restore");
+}
+
+// Open Adder clicked on the pipe sizer a moment after its maximise was asked for (0 to 5 ms, a
+// quick hand): its form grows while the state is on its way, the window still laid out at its
+// old form. It takes the compositor's size all the same, the new form whole in it, and restored
+// it is as the fit shows its new form.
+TEST_F(Wayland, ThePipeSizersAdderOpensJustAsItIsMaximised) {
+    QWidget* sizer = nullptr;
+    for (const int ms : {0, 2, 5}) {
+        SCOPED_TRACE("the adder opened " + std::to_string(ms) + " ms after the maximise");
+        if (sizer) closeWindow(sizer);
+        sizer = openTool<frmPSizer>();
+        restoreIfOpenedMaximised(sizer);
+        if (HasFatalFailure()) return;
+        auto* button = sizer->findChild<QPushButton*>(QStringLiteral("Command8"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->text(), "Open Adder");
+        const QSize closed = formSize(sizer);
+        const QSize before = sizer->size();
+        step("maximising frmPSizer (" + sizeText(before) + "), its adder opened " +
+             std::to_string(ms) + " ms after");
+        askMaximised(sizer, true);
+        runFor(ms);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return sizer->isMaximized() && sizer->size() != before &&
+                       formSize(sizer).width() > closed.width();
+            },
+            kWaitMs))
+            << "frmPSizer: its state " << (sizer->isMaximized() ? "maximised" : "not")
+            << ", its size " << sizeText(sizer->size()) << ", its form "
+            << sizeText(formSize(sizer)) << " (" << sizeText(closed) << " before)";
+        settle(sizer);
+        step("frmPSizer maximised at " + sizeText(sizer->size()) + " with its form at " +
+             sizeText(formSize(sizer)));
+        EXPECT_EQ(button->text(), "Close Adder");
+        EXPECT_TRUE(sizer->isMaximized());
+        EXPECT_TRUE(followsItsWindow(sizer)) << sizeText(sizer->size()) << ", its window "
+                                             << sizeText(sizer->windowHandle()->size());
+        expectFormWholeIn(sizer, formSize(sizer), "maximised as its adder opened");
+        restore(sizer, fittedKind(sizer), std::nullopt);
+        if (HasFatalFailure()) return;
+    }
+    expectFitRests("restored, its adder opened as it was maximised");
+}
+
+// A restore followed at once by another maximise (0 to 150 ms after the window is restored, a
+// quick double click's pace) on a window whose form fits: the maximise comes while the fit lays
+// the restored window out at its form again. It ends maximised, its form whole in the
+// compositor's size; restored after, it is as laid out.
+// The gap runs from the restored state, not from the request: Qt asks the compositor only for a
+// state other than the one it last had from it, so a maximise asked for before the restore is
+// answered would never reach the compositor.
+TEST_F(Wayland, AWindowMaximisedAgainAsItIsRestoredEndsWhole) {
+    QWidget* window = openTool<frmMed>();
+    restoreIfOpenedMaximised(window);
+    if (HasFatalFailure()) return;
+    if (kindOf(window) != Kind::Fixed)
+        GTEST_SKIP() << "the medical gases sizer's form does not fit this screen";
+    const QSize form = formSize(window);
+    for (const int ms : {0, 50, 150}) {
+        SCOPED_TRACE("maximised again " + std::to_string(ms) + " ms after the restore");
+        maximise(window, Kind::Fixed);
+        if (HasFatalFailure()) return;
+        const QSize maximised = window->size();
+        step("restoring " + nameOf(window) + " and maximising it again " + std::to_string(ms) +
+             " ms after");
+        askMaximised(window, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, kWaitMs))
+            << nameOf(window) << " was not restored";
+        runFor(ms);
+        askMaximised(window, true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window->isMaximized() && window->size() == maximised &&
+                       followsItsWindow(window);
+            },
+            kWaitMs))
+            << nameOf(window) << ": its state " << (window->isMaximized() ? "maximised" : "not")
+            << ", its size " << sizeText(window->size()) << " (" << sizeText(maximised)
+            << " maximised)";
+        settle(window);
+        step(nameOf(window) + " maximised again at " + sizeText(window->size()));
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(sizeText(window->size()), sizeText(maximised));
+        expectFormWholeIn(window, form, "maximised again");
+        restore(window, Kind::Fixed, form);
+        if (HasFatalFailure()) return;
+    }
+    expectFitRests("restored after a quick restore and maximise");
 }
 
 } // namespace
