@@ -21,6 +21,7 @@
 #include "tools/medgas/frmMedGrid.h"
 #include "tools/pumps_fire/FireResult.h"
 #include "tools/pumps_fire/frmFPump.h"
+#include "tools/storm/SiteSTorm.h"
 #include "tools/water/frmPSizer.h"
 #include "tools/water/frmWtrGrid.h"
 #include "tools/water/logic/water_pipe_sizing.h"
@@ -63,6 +64,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -548,33 +550,70 @@ class FitWakeWatch : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kFitWakeWatch =
     ::testing::AddGlobalTestEnvironment(new FitWakeWatch);
 
+// The processor time the program's threads have taken so far, user and system, in
+// microseconds: the whole process's, less what the test's own readers of the server took.
+long long programProcessorUs() {
+    rusage used{};
+    if (getrusage(RUSAGE_SELF, &used) != 0) return 0;
+    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
+           used.ru_stime.tv_usec - server::readersProcessorUs();
+}
+
 // Left alone once at rest, the window keeps its size (the widget may still follow the server's
 // size within the pixel a fractional scale rounds to) and nothing of the fit wakes any more:
 // the fit stops looking once all has been calm for a while (40 looks, two seconds on an idle
 // machine), and a fit that goes on looking, waiting or deciding keeps the program from ever
 // idling. Waits up to 15 s for a stretch of two with no wake-up of the fit (of any window),
 // watching the window for half a second at least; gives how often the fit woke meanwhile.
+// Over the still stretch it watched the program also takes little of the processor: a wake-up
+// the fit does not count (a paint loop, a timer that runs without end) shows there.
 long long expectIdle(QWidget* window) {
     constexpr qint64 kStillMs = 2000;
     constexpr qint64 kWatchMs = 500;
     // After a window's last change the fit may watch its frame for five seconds, and a loaded
     // machine makes its calm looks take longer than their 50 ms each.
     constexpr qint64 kWithinMs = 15000;
+    // At most 30 % of one core over the still stretch. Truly idle, the program takes a few per
+    // cent of it even built with the sanitizers (this wait's own 50 ms turns of the event loop,
+    // the events of a size held from outside), and a loaded machine only lowers the share, as it
+    // runs the program less, never raises it. A paint loop or a timer that runs without end
+    // takes all of a core the machine gives it, and even on two cores shared with a compiler
+    // that is well past a third.
+    constexpr long long kMostProcessorPercent = 30;
     const QSize at = window->size();
     ResizeCount resizes(window);
     const long long first = fitWakeUps();
     QElapsedTimer waited;
     waited.start();
     qint64 still = FitWakeWatch::stillMs();
+    // The processor time and the clock where the still stretch in view began: as the wait
+    // began, or where the fit last woke.
+    qint64 stretchFrom = 0;
+    long long processorFrom = programProcessorUs();
+    long long seen = first;
     while ((still < kStillMs || waited.elapsed() < kWatchMs) && waited.elapsed() < kWithinMs) {
         QTest::qWait(50);
         still = FitWakeWatch::stillMs();
+        if (const long long now = fitWakeUps(); now != seen) {
+            seen = now;
+            stretchFrom = waited.elapsed();
+            processorFrom = programProcessorUs();
+        }
     }
     const long long woke = fitWakeUps() - first;
     EXPECT_GE(still, kStillMs) << nameOf(window) << " left alone at " << sizeText(window->size())
                                << ": the fit woke " << woke << " times in " << waited.elapsed()
                                << " ms, never still for 2 s (woken " << fitWakeUps()
                                << " times since the start)";
+    // Half a second at least where the fit kept still (all of the wait, or its last two seconds).
+    if (still >= kStillMs) {
+        const long long watchedMs = waited.elapsed() - stretchFrom;
+        const long long busyMs = (programProcessorUs() - processorFrom) / 1000;
+        EXPECT_LE(busyMs * 100, watchedMs * kMostProcessorPercent)
+            << nameOf(window) << " left alone at " << sizeText(window->size())
+            << ": the program took " << busyMs << " ms of the processor in " << watchedMs
+            << " ms with the fit still";
+    }
     QStringList given;
     for (const QSize size : resizes.sizes)
         if (qAbs(size.width() - at.width()) > roundingSlack(window) ||
@@ -2071,6 +2110,132 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
     closeWindow(sizer);
 }
 
+// Moves `window` well inside the work area through the window manager, as its user drags it
+// there, lets it come to rest, and has the window manager maximise and restore it `rounds`
+// times, each once the window is at rest again: each time its frame is back at exactly the place
+// it had before, to the server's pixel, and at its size. A window whose frame leaves too little
+// of the area to be moved well inside is made smaller first, as its user does. Gives whether the
+// window manager maximised it.
+bool expectBackAtExactlyItsPlace(QWidget* window, int rounds) {
+    const WId id = window->winId();
+    const bool scrolled = formScrollArea(window) != nullptr;
+    const std::string kind = nameOf(window) + (scrolled ? ", scrolled," : ", of fixed size,");
+    // A window manager may open a window that fills its work area maximised (xfwm4 and mutter
+    // do): its user restores it first, and leaves it to come to rest.
+    if (server::isMaximised(id)) {
+        EXPECT_TRUE(server::setMaximised(id, false));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !server::isMaximised(id) && !window->isMaximized(); }, kWaitMs))
+            << "the window manager did not restore " << nameOf(window);
+        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+        expectIdle(window);
+    }
+    const std::optional<QRect> area = server::workArea();
+    std::optional<QRect> frame = server::frame(id);
+    EXPECT_TRUE(area && frame) << nameOf(window) << " has no frame on the server";
+    if (!area || !frame) return false;
+    const QSize room = area->size() - frame->size();
+    if (scrolled && (room.width() < 80 || room.height() < 80)) {
+        const QSize size = roomFor(window) * 3 / 5;
+        resizeByWindowManager(window, size);
+        if (::testing::Test::HasFatalFailure()) return false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs))
+            << "the window manager left " << nameOf(window) << " at " << sizeText(window->size());
+        settle(window);
+        frame = server::frame(id);
+        EXPECT_TRUE(frame);
+        if (!frame) return false;
+    }
+    const QPoint to = wellInside(*area, frame->size());
+    const std::optional<QRect> moved = moveFrameTo(window, to);
+    EXPECT_TRUE(moved && moved->topLeft() == to)
+        << "the window manager put " << nameOf(window) << " at "
+        << (moved ? describe(*moved) : std::string("no place")) << ", not at " << to.x() << ","
+        << to.y();
+    if (!moved || moved->topLeft() != to) return false;
+    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    expectIdle(window);
+    // The size may round to either of two of the server's pixels at a fractional scale; the
+    // place is the server's own, where its user left the frame.
+    const int slack = roundingSlack(window) ? int(std::ceil(window->devicePixelRatioF())) : 0;
+    std::string places;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(kind + " round " + std::to_string(round));
+        const std::optional<QRect> before = server::frame(id);
+        EXPECT_TRUE(before);
+        if (!before) return true;
+        if (!maximiseAndRestore(window)) {
+            // Only a window manager that maximises it at all is held to its place.
+            EXPECT_EQ(round, 1) << "the window manager maximised " << nameOf(window)
+                                << " before, not now: states "
+                                << server::states(id).join(' ').toStdString();
+            if (round == 1)
+                std::printf("  %-14s %s: the window manager does not maximise it\n",
+                            nameOf(window).c_str(), scrolled ? "scrolled" : "of fixed size");
+            return false;
+        }
+        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+        expectIdle(window);
+        const std::optional<QRect> after = server::frame(id);
+        EXPECT_TRUE(after) << nameOf(window) << " has no frame on the server";
+        if (!after) return true;
+        EXPECT_TRUE(after->topLeft() == before->topLeft() &&
+                    qAbs(after->width() - before->width()) <= slack &&
+                    qAbs(after->height() - before->height()) <= slack)
+            << nameOf(window) << " restored with its frame at " << describe(*after) << ", from "
+            << describe(*before) << " (moved to " << describe(*moved) << "), in a work area of "
+            << describe(*area);
+        places += " " + std::to_string(after->x()) + "," + std::to_string(after->y());
+    }
+    std::printf("  %-14s %s, moved to %d,%d: restored at%s\n", nameOf(window).c_str(),
+                scrolled ? "scrolled" : "of fixed size", to.x(), to.y(), places.c_str());
+    return true;
+}
+
+// Back at exactly its place, every time: a window its user moved well inside the work area and
+// left at rest, maximised and restored by the window manager five times, is each time back with
+// its frame where it was, to the server's pixel, at any scale: the place its user chose, not one
+// a pixel beside it nor the corner a window manager put it in meanwhile. Of each kind the screen
+// has: a window of fixed size (fluxbox maximises one by moving it to the area's corner), the
+// storm sewer sizer or, where its form scrolls, the pipe sizer; and a scrolled one, the fire pump
+// or, where its form fits, the electrical checklist. Where the window manager does not maximise
+// a window of one kind (only fluxbox maximises one of fixed size), that kind is left out.
+TEST(Screen, AMovedWindowIsBackAtExactlyItsPlaceEachTimeItIsRestored) {
+    if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
+        GTEST_SKIP() << "no window manager here maximises a window";
+    constexpr int kRounds = 5;
+    using Open = QWidget* (*)();
+    struct Kind {
+        const char* name;
+        bool scrolled;
+        std::vector<Open> windows;
+    };
+    const Kind kinds[] = {
+        {"of fixed size", false, {&openAtRest<SiteSTorm>, &openAtRest<frmPSizer>}},
+        {"scrolled", true, {&openAtRest<frmFPump>, &openAtRest<frmElec>}}};
+    int maximised = 0;
+    for (const Kind& kind : kinds) {
+        QWidget* window = nullptr;
+        for (const Open open : kind.windows) {
+            QWidget* w = open();
+            if (!w) return;
+            if ((formScrollArea(w) != nullptr) == kind.scrolled) {
+                window = w;
+                break;
+            }
+            closeWindow(w);
+        }
+        if (!window) {
+            std::printf("  no window is %s on this screen\n", kind.name);
+            continue;
+        }
+        if (expectBackAtExactlyItsPlace(window, kRounds)) ++maximised;
+        if (::testing::Test::HasFatalFailure()) return;
+        closeWindow(window);
+    }
+    if (maximised == 0) GTEST_SKIP() << "the window manager maximised no window here";
+}
+
 // A window of fixed size that a window manager gives another size and then maximises, as one
 // that sizes and maximises a window of fixed size may, is restored at that foreign size: it
 // gets its form back, as laid out, of fixed size.
@@ -2526,6 +2691,49 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
         std::printf("  %-14s from %d,%d: back at %s\n", nameOf(window).c_str(), corner.x(),
                     corner.y(), describe(*onServer).c_str());
     }
+    closeWindow(window);
+}
+
+// A maximise nobody answers: asked to maximise as the maximise button of a title bar Qt draws
+// asks (on its QWindow), with no window manager to take the request, a window of fixed size does
+// not wait on an answer that never comes. The fit rests within a few seconds, the window keeps
+// its size and place on the server and every control in reach; asked to restore, it is as laid
+// out, exactly its form's size with limits that hold it there, and the fit rests again.
+TEST(Screen, AFixedWindowAskedToMaximiseWithNoOneToAnswerRests) {
+    if (!underWindowManager({"none"}))
+        GTEST_SKIP() << "a window manager answers a request for a state, or refuses it";
+    auto* window = showFixedAtRest<frmMed>();
+    if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
+    const WId id = window->winId();
+    const QSize form = formSize(window);
+    const QStringList wereOut = controlsOutOfReach(window);
+    const std::optional<QRect> was = clientOnServer(id);
+    ASSERT_TRUE(was);
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QElapsedTimer asked;
+    asked.start();
+    const long long woke = expectIdle(window);
+    const qint64 restedAfterMs = asked.elapsed();
+    const std::optional<QRect> now = clientOnServer(id);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(describe(*now), describe(*was))
+        << nameOf(window) << " asked to maximise, with no one to answer";
+    EXPECT_EQ(sizeText(window->size()), sizeText(form));
+    expectFollowsServer(window, "asked to maximise");
+    expectEveryControlReachable(window, wereOut);
+    std::printf("  %-14s asked to maximise: the fit woke %lld times, then rested (%lld ms), "
+                "the window at %s\n",
+                nameOf(window).c_str(), woke, static_cast<long long>(restedAfterMs),
+                describe(*now).c_str());
+
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    std::optional<QRect> onServer;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2))
+        << nameOf(window) << " asked to restore: " << stateText(window, onServer);
+    expectIdle(window);
+    EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowMaximized);
+    expectExactFixedSize(window, "asked to restore");
+    expectEveryControlReachable(window, wereOut);
     closeWindow(window);
 }
 

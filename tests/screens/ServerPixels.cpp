@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -22,6 +23,34 @@ std::optional<QString> run(const QString& program, const QStringList& args) {
         return std::nullopt;
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
+
+std::atomic<long long> readersUs{0};
+
+// The processor time the calling thread has taken so far, user and system, in microseconds.
+long long threadUs() {
+    rusage used{};
+    if (getrusage(RUSAGE_THREAD, &used) != 0) return 0;
+    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
+           used.ru_stime.tv_usec;
+}
+
+// Adds a reader thread's processor time to the readers' as it goes, at each `note` and at its
+// end.
+class ReaderTime {
+  public:
+    ReaderTime() : last_(threadUs()) {}
+    ~ReaderTime() { note(); }
+    ReaderTime(const ReaderTime&) = delete;
+    ReaderTime& operator=(const ReaderTime&) = delete;
+    void note() {
+        const long long now = threadUs();
+        readersUs += now - last_;
+        last_ = now;
+    }
+
+  private:
+    long long last_;
+};
 
 QString hex(WId id) {
     return QStringLiteral("0x") + QString::number(quint64(id), 16);
@@ -222,6 +251,10 @@ bool xdotool(const QStringList& args) {
     return run(QStringLiteral("xdotool"), args).has_value();
 }
 
+long long readersProcessorUs() {
+    return readersUs;
+}
+
 FrameSampler::FrameSampler(WId id) : thread_([this, id] { run(id); }) {}
 
 FrameSampler::~FrameSampler() {
@@ -240,11 +273,13 @@ void FrameSampler::run(WId id) {
         xcb_disconnect(c);
         return;
     }
+    ReaderTime time;
     const xcb_window_t shown = shownWindow(c, xcb_window_t(id));
     const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
     while (!stopping_) {
         if (const std::optional<QRect> place = visibleFrame(c, xcb_window_t(id), shown, extents))
             frames_.push_back(*place);
+        time.note();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     xcb_disconnect(c);
@@ -264,8 +299,10 @@ void SizeHolder::run(WId id, QSize size, std::chrono::milliseconds late) {
         xcb_disconnect(c);
         return;
     }
+    ReaderTime time;
     const xcb_window_t window = xcb_window_t(id);
     while (!stopping_) {
+        time.note();
         if (xcb_get_geometry_reply_t* g =
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
             if (g->width != size.width() || g->height != size.height()) {

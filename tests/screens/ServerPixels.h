@@ -42,6 +42,11 @@ bool setMaximised(WId id, bool maximised);
 // `xdotool` and its arguments; true where it did so.
 bool xdotool(const QStringList& args);
 
+// The processor time the threads below (the test's own readers of the server, inside the test's
+// process) have taken so far, in microseconds: a check of the program's own use of the processor
+// leaves it out.
+long long readersProcessorUs();
+
 // Reads the frame of a window from the server over and over, every few milliseconds, from its
 // making until `stop`, on a connection and a thread of its own: the program's events go on
 // meanwhile, so a frame the window manager shows for a moment between two requests is seen.
