@@ -224,13 +224,19 @@ Plan WindowFit::plan() const {
                       plannedFrame(window_, false, fixedNow));
 }
 
+// Every limit the fit sets comes from here: under a compositor that sizes windows itself, no
+// window is fixed, whatever it shows.
 Limits WindowFit::limitsFor(Shown shown, QSize client) const {
+    Limits limits;
     if (!laidOutFixed_) {
         const Limits own = boundedLimits(laidOutLimits_, client, desktop(), extent());
-        return {own.least.boundedTo(client), own.most.expandedTo(client)};
+        limits = {own.least.boundedTo(client), own.most.expandedTo(client)};
+    } else if (shown == Shown::AsLaidOut) {
+        limits = {client, client};
+    } else {
+        limits = scrolledLimits(client, desktop(), extent());
     }
-    if (shown == Shown::AsLaidOut) return {client, client};
-    return scrolledLimits(client, desktop(), extent());
+    return compositorSizes() ? compositorLimits(limits, desktop(), extent()) : limits;
 }
 
 void WindowFit::setButtons(Shown shown) {
@@ -246,8 +252,7 @@ void WindowFit::setButtons(Shown shown) {
 // The least size is the base of the sizes the window manager may give: Qt's own base is none
 // (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
 // of a scaled pixel, and a fixed window's size could then fall between two steps.
-void WindowFit::setLimits(Limits limits) {
-    if (compositorSizes()) limits = compositorLimits(limits, desktop(), extent());
+void WindowFit::setLimits(const Limits& limits) {
     QWindow* handle = window_->windowHandle();
     if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
         window_->baseSize() == limits.least && (!handle || handle->baseSize() == limits.least))
@@ -309,7 +314,7 @@ void WindowFit::request(Shown shown, const QRect& target) {
         askedFrom_ = now.size();
         askedTicks_ = 0;
     }
-    if (limits.fixed() && !compositorSizes()) {
+    if (limits.fixed()) {
         // To a fixed size, never resizable at that size (a window manager draws a resizable
         // window's grip, fluxbox's 3 px past the work area at the bottom of a window that fits
         // to its edge): moved first where it grows, at the size it has, so that it then grows in

@@ -88,7 +88,7 @@ class WindowFit : public QObject {
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
-    void setLimits(Limits limits);
+    void setLimits(const Limits& limits);
     void showIn(Shown shown, QSize client);
     // The window shows its form `shown` at `size`, with the buttons and limits that gives it: the
     // one way into a state other than through a request for a size.
