@@ -1,13 +1,14 @@
 // Every kind of the program's windows on a Wayland compositor, Qt's own message boxes and file
 // dialog among them, maximised and restored the way the title bar's button does it, the
 // compositor's own shortcut, and a quick hand clicking or asking again while the compositor's
-// answer is on its way. Under Wayland the compositor, not the program, decides a maximised
-// window's size, and holds the program to it: a window that answers a maximised configure with
-// a buffer of another size is a protocol error, and weston ends the program's connection, and
-// with it the program. Restored, each window is back as the fit gives it, the widget's size is
-// its window's, and the fit goes quiet once the window is. No window is larger than the area the
-// compositor gives a window, its panel left out. Run by tests/wayland/run-on-wayland under
-// weston and mutter.
+// answer is on its way, or while the compositor, stopped a while as a busy machine stops it, owes
+// the program its answers. Under Wayland the
+// compositor, not the program, decides a maximised window's size, and holds the program to it: a
+// window that answers a maximised configure with a buffer of another size is a protocol error, and
+// weston ends the program's connection, and with it the program. Restored, each window is back as
+// the fit gives it, the widget's size is its window's, and the fit goes quiet once the window is.
+// No window is larger than the area the compositor gives a window, its panel left out. Run by
+// tests/wayland/run-on-wayland under weston, mutter and kwin.
 #include "framework/Platform.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitPlan.h"
@@ -47,6 +48,8 @@
 #include <QWindow>
 
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -54,6 +57,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -183,6 +187,40 @@ void runFor(int ms) {
     since.start();
     while (since.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// The compositor's process, as the run names it; 0 where it does not.
+pid_t compositorProcess() {
+    bool ok = false;
+    const int pid = qEnvironmentVariableIntValue("TAMSU_TEST_COMPOSITOR_PID", &ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+// The threads that hold the compositor stopped, each until its time is up.
+std::vector<std::thread>& compositorStops() {
+    static std::vector<std::thread> stops;
+    return stops;
+}
+
+// The compositor stopped `afterMs` from now, for `forMs`, as a busy machine stops it: it answers
+// nothing meanwhile (no configure, no frame callback) and then all it owes at once. A thread of
+// the test's own lets it go on, whatever the program does meanwhile: the program does not wait.
+void stopCompositor(int afterMs, int forMs) {
+    const pid_t compositor = compositorProcess();
+    if (!compositor) return;
+    compositorStops().emplace_back([compositor, afterMs, forMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        kill(compositor, SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::milliseconds(forMs));
+        kill(compositor, SIGCONT);
+    });
+}
+
+// Waits until every stop of the compositor is over.
+void compositorGoesOn() {
+    for (std::thread& stop : compositorStops())
+        stop.join();
+    compositorStops().clear();
 }
 
 // Closes a window as its close box does (the registry forgets it) and waits until it is gone.
@@ -630,9 +668,11 @@ class ReportScreen : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kReportScreen =
     ::testing::AddGlobalTestEnvironment(new ReportScreen);
 
-// Each test is watched for a hang of the program; its windows go with it.
+// Each test is watched for a hang of the program; its windows go with it, and no stop of the
+// compositor outlasts it.
 class Wayland : public ::testing::Test {
   protected:
+    void TearDown() override { compositorGoesOn(); }
     Watchdog watchdog_{"Wayland"};
 };
 
@@ -863,9 +903,10 @@ TEST_F(Wayland, ThePipeSizersAdderOpensJustAsItIsMaximised) {
     expectFitRests("restored, its adder opened as it was maximised");
 }
 
-// A restore followed at once by another maximise (0 to 150 ms after the window is restored, a
-// quick double click's pace) on a window whose form fits: the maximise comes while the fit lays
-// the restored window out at its form again. It ends maximised, its form whole in the
+// A restore followed at once by another maximise (0 to 300 ms after the window is restored, a
+// quick double click's pace, on either side of the moment the fit gives the compositor before it
+// fits a restored window) on a window whose form fits: the maximise comes while the fit lays the
+// restored window out at its form again. It ends maximised, its form whole in the
 // compositor's size; restored after, it is as laid out.
 // The gap runs from the restored state, not from the request: Qt asks the compositor only for a
 // state other than the one it last had from it, so a maximise asked for before the restore is
@@ -877,7 +918,7 @@ TEST_F(Wayland, AWindowMaximisedAgainAsItIsRestoredEndsWhole) {
     if (kindOf(window) != Kind::Fixed)
         GTEST_SKIP() << "the medical gases sizer's form does not fit this screen";
     const QSize form = formSize(window);
-    for (const int ms : {0, 50, 150}) {
+    for (const int ms : {0, 50, 150, 200, 300}) {
         SCOPED_TRACE("maximised again " + std::to_string(ms) + " ms after the restore");
         maximise(window, Kind::Fixed);
         if (HasFatalFailure()) return;
@@ -907,6 +948,131 @@ TEST_F(Wayland, AWindowMaximisedAgainAsItIsRestoredEndsWhole) {
         if (HasFatalFailure()) return;
     }
     expectFitRests("restored after a quick restore and maximise");
+}
+
+// How often each quick hand below is tried. With the compositor stopped each time, Qt's
+// late-frame fault ended the program in one try in thirty to every try, by hand and scale, and
+// every entry runs several hands: a few tries each catch it.
+constexpr int kRaceTries = 4;
+
+// A busy machine stops the compositor a while as a quick hand's step is on its way: for `forMs`,
+// from now on odd tries, and from a moment later (30 ms, with what came just before under way) on
+// even ones. Where it stops makes the compositor answer in one order or the other as it goes on.
+void stopCompositorAsTried(int time, int forMs) {
+    stopCompositor(time % 2 ? 0 : 30, forMs);
+}
+
+// Waits until the window is maximised at the compositor's size, following its window: the program
+// lives (weston ends a program that answers a maximised configure with another geometry).
+void expectMaximisedWhole(QWidget* window) {
+    const QSize maximised = maximisedFrame();
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            return window->isMaximized() && frameSize(window) == maximised &&
+                   followsItsWindow(window);
+        },
+        kWaitMs);
+    compositorGoesOn();
+    ASSERT_TRUE(whole) << nameOf(window) << ": its state "
+                       << (window->isMaximized() ? "maximised" : "not") << ", its frame "
+                       << sizeText(frameSize(window)) << " (a maximised window's "
+                       << sizeText(maximised) << ")";
+    if (formScrollArea(window)) expectFormWholeIn(window, formSize(window), "maximised");
+}
+
+// A quick hand whose last step asks for a maximise, the compositor stopped where `hand` stops it,
+// as a busy machine does: the program's last frame is answered late, with the maximise. Each try
+// the window ends maximised at the compositor's size, and the program lives; restored after each,
+// `between` readies it for the next try.
+void raceToMaximised(
+    QWidget* window, const std::string& what, const std::function<void(int)>& hand,
+    const std::function<void()>& between = [] {}) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    ASSERT_TRUE(maximisedFrame().isValid());
+    restoreIfOpenedMaximised(window);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (int time = 1; time <= kRaceTries; ++time) {
+        SCOPED_TRACE(what + ", try " + std::to_string(time));
+        step(what + ", try " + std::to_string(time));
+        hand(time);
+        expectMaximisedWhole(window);
+        if (::testing::Test::HasFatalFailure()) return;
+        askMaximised(window, false);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !window->isMaximized() && followsItsWindow(window); }, kWaitMs))
+            << nameOf(window) << " was not restored";
+        settle(window);
+        between();
+    }
+}
+
+// A restore and a maximise a quick hand's moment apart (the title bar's button clicked twice, up
+// to a third of a second between; at once, two maximises in a row): the maximise comes as the fit
+// lays the restored window out again, and the compositor, stopped as the window is restored, is
+// late with the frame drawn then.
+TEST_F(Wayland, AWindowRestoredAndMaximisedAgainWhileTheCompositorIsSlowEndsWhole) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    QWidget* window = openTool<frmMed>();
+    restoreIfOpenedMaximised(window);
+    if (HasFatalFailure()) return;
+    maximise(window, kindOf(window));
+    for (const int ms : {0, 80, 150, 300}) {
+        for (int time = 1; time <= kRaceTries && !HasFatalFailure(); ++time) {
+            const std::string what = "restored and maximised again " + std::to_string(ms) +
+                                     " ms after, try " + std::to_string(time);
+            SCOPED_TRACE(what);
+            step(what);
+            askMaximised(window, false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, kWaitMs));
+            stopCompositorAsTried(time, ms + 100);
+            runFor(ms);
+            askMaximised(window, true);
+            expectMaximisedWhole(window);
+        }
+    }
+}
+
+// A size given to the window from outside the fit (its window resized, where a user's drag would
+// end; headless weston has no pointer to drag with), and a maximise a moment later: the form is
+// laid out in that size and drawn, and that frame is answered late.
+TEST_F(Wayland, AWindowMaximisedJustAfterItsUserSizedItWhileTheCompositorIsSlowEndsWhole) {
+    QWidget* window = openTool<frmMed>();
+    const QSize form = formSize(window);
+    raceToMaximised(window, "sized by its user and maximised", [&](int time) {
+        stopCompositorAsTried(time, 250);
+        window->windowHandle()->resize(form + (time % 2 ? QSize(48, 36) : QSize(24, 18)));
+        runFor(80);
+        askMaximised(window, true);
+    });
+}
+
+// "Open Adder" clicked a moment after the maximise is asked for, the compositor slow meanwhile:
+// the form grows and is drawn while the maximise is on its way.
+TEST_F(Wayland, ThePipeSizersAdderOpenedAsItIsMaximisedWhileTheCompositorIsSlowEndsWhole) {
+    QWidget* sizer = openTool<frmPSizer>();
+    auto* button = sizer->findChild<QPushButton*>(QStringLiteral("Command8"));
+    ASSERT_NE(button, nullptr);
+    raceToMaximised(
+        sizer, "maximised, its adder opened",
+        [&](int time) {
+            stopCompositorAsTried(time, 200);
+            askMaximised(sizer, true);
+            runFor(time % 3 * 2);
+            QTest::mouseClick(button, Qt::LeftButton);
+        },
+        [&] { toggleAdder(sizer, false); });
+}
+
+// Maximised as the title bar's button does it, and its user's next key a moment after (Tab: the
+// focus moves, and the window is drawn again), the compositor slow meanwhile.
+TEST_F(Wayland, AWindowMaximisedAndGivenAKeyWhileTheCompositorIsSlowEndsWhole) {
+    QWidget* window = openTool<frmMed>();
+    raceToMaximised(window, "maximised and given a key", [&](int time) {
+        stopCompositorAsTried(time, 200);
+        flipMaximised(window);
+        runFor(time % 3 * 10);
+        pressKey(window, "Tab");
+    });
 }
 
 } // namespace
