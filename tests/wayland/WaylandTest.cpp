@@ -950,6 +950,70 @@ TEST_F(Wayland, AWindowMaximisedAgainAsItIsRestoredEndsWhole) {
     expectFitRests("restored after a quick restore and maximise");
 }
 
+// A message box as Qt sizes it for what it says: a box that has said it from the start.
+QSize ownSizeFor(const QMessageBox& box) {
+    QMessageBox twin(box.icon(), box.windowTitle(), box.text(), QMessageBox::Ok);
+    twin.setInformativeText(box.informativeText());
+    twin.show();
+    (void)QTest::qWaitForWindowExposed(&twin, kWaitMs);
+    settle(&twin);
+    return twin.size();
+}
+
+// Qt fixes a message box's size anew, at once, each time what it says changes (its text, its
+// informative text, its icon), even where its size stays: its largest then narrows to that size,
+// and nothing posts an event of its own for it. Changed at its own size, a box is maximised to the
+// compositor's size all the same, and the program lives; restored, it is at its own size for what
+// it now says.
+TEST_F(Wayland, AMessageBoxWhoseTextChangesIsMaximisedToTheCompositorsSize) {
+    const QSize maximised = maximisedFrame();
+    ASSERT_TRUE(maximised.isValid());
+    // A box comes up over a window of the program.
+    QWidget* tool = openTool<frmMed>();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pipe sizing"),
+                    QStringLiteral("The pipe is sized."), QMessageBox::Ok);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitMs));
+    settle(&box);
+    const QString more = QStringLiteral(" The velocity is above the limit for copper tube.");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a longer text, an informative text and another icon",
+         [&] {
+             box.setText(box.text() + more);
+             box.setInformativeText(QStringLiteral("Choose a larger size.") + more);
+             box.setIcon(QMessageBox::Critical);
+         }},
+        {"the same text again, its size the same", [&] { box.setText(box.text()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(std::string("the box given ") + what);
+        step(std::string("the box given ") + what);
+        change();
+        settle(&box);
+        EXPECT_TRUE(reachesTheScreen(&box)) << sizeText(box.maximumSize());
+        const QSize own = box.size();
+        step("maximising the box at " + sizeText(own));
+        flipMaximised(&box);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return box.isMaximized() && box.size() != own; }, kWaitMs));
+        settle(&box);
+        pressKey(&box, "Tab");
+        settle(&box);
+        EXPECT_EQ(sizeText(frameSize(&box)), sizeText(maximised)) << "maximised";
+        EXPECT_TRUE(followsItsWindow(&box)) << sizeText(box.size());
+        step("restoring the box");
+        flipMaximised(&box);
+        const QSize expected = ownSizeFor(box);
+        (void)QTest::qWaitFor([&] { return !box.isMaximized() && box.size() == expected; },
+                              kWaitMs);
+        settle(&box);
+        EXPECT_FALSE(box.isMaximized());
+        EXPECT_EQ(sizeText(box.size()), sizeText(expected)) << "restored";
+        EXPECT_TRUE(followsItsWindow(&box)) << sizeText(box.size());
+    }
+    expectLivesOn(tool);
+}
+
 // How often each quick hand below is tried. With the compositor stopped each time, Qt's
 // late-frame fault ended the program in one try in thirty to every try, by hand and scale, and
 // every entry runs several hands: a few tries each catch it.
