@@ -15,6 +15,7 @@
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
+#include "support/ProcessorTime.h"
 #include "support/WindowText.h"
 #include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
@@ -296,20 +297,31 @@ QSize maximisedFrame() {
 
 // Once the window is calm the fit stops waking: its count of wake-ups keeps still for
 // kFitRestMs, within kFitRestWithinMs; the counts of every second waited where it never does.
+// Over that still stretch the program takes little of the processor.
 void expectFitRests(const std::string& when) {
     step("waiting for the fit to rest, " + when);
     QElapsedTimer waited, still;
     waited.start();
     still.start();
     long long last = fitWakeUps();
+    long long processorFrom = processProcessorUs();
     std::string counts = std::to_string(last);
     qint64 nextNote = 1000;
     while (waited.elapsed() < kFitRestWithinMs) {
         QTest::qWait(100);
         const long long now = fitWakeUps();
-        if (now != last) still.restart();
+        if (now != last) {
+            still.restart();
+            processorFrom = processProcessorUs();
+        }
         last = now;
-        if (still.elapsed() >= kFitRestMs) return;
+        if (still.elapsed() >= kFitRestMs) {
+            const long long busyMs = (processProcessorUs() - processorFrom) / 1000;
+            EXPECT_TRUE(idlesEnough(busyMs, still.elapsed()))
+                << when << ": the program took " << busyMs << " ms of the processor in "
+                << still.elapsed() << " ms with the fit still";
+            return;
+        }
         if (waited.elapsed() >= nextNote) {
             counts += " " + std::to_string(now);
             nextNote += 1000;
