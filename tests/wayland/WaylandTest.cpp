@@ -2,7 +2,7 @@
 // dialog among them, maximised and restored the way the title bar's button does it, the
 // compositor's own shortcut, and a quick hand clicking or asking again while the compositor's
 // answer is on its way, or while the compositor, stopped a while as a busy machine stops it, owes
-// the program its answers. Under Wayland the
+// the program its answers; and the program's own start under such a compositor. Under Wayland the
 // compositor, not the program, decides a maximised window's size, and holds the program to it: a
 // window that answers a maximised configure with a buffer of another size is a protocol error, and
 // weston ends the program's connection, and with it the program. Restored, each window is back as
@@ -12,6 +12,7 @@
 #include "framework/Platform.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitPlan.h"
+#include "framework/WarmUp.h"
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
@@ -41,6 +42,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -55,6 +57,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -1149,6 +1152,127 @@ TEST_F(Wayland, AWindowMaximisedAndGivenAKeyWhileTheCompositorIsSlowEndsWhole) {
         runFor(time % 3 * 10);
         pressKey(window, "Tab");
     });
+}
+
+// A form that fits the area a maximised window has exactly opens as laid out: the medical gases
+// sizer's form is as high as such a window's client at 150 % (490 pixels), and at 100 % well
+// inside it.
+TEST_F(Wayland, AFormThatFitsTheAreaExactlyOpensUnscrolled) {
+    QWidget* window = openTool<frmMed>();
+    EXPECT_EQ(formScrollArea(window), nullptr)
+        << nameOf(window) << " opened scrolled at " << sizeText(window->size()) << " for a form of "
+        << sizeText(formSize(window)) << ", a maximised window's frame "
+        << sizeText(maximisedFrame());
+}
+
+// What the program does as it starts (src/app/main.cpp), in a process of its own that the test
+// below starts: its splash shown through the registry, and drawing warmed up a moment later.
+// It starts once its application is up and the test tells it to (a line on its input), so that
+// the test knows the moment it starts, whatever its process took to come that far. For that test
+// to read, it tells each window as it shows, and the launcher's frame once the fit rests. Not run
+// on its own.
+TEST(WaylandStart, DISABLED_AsTheProgramStarts) {
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char go[8];
+    ASSERT_NE(std::fgets(go, sizeof go, stdin), nullptr);
+    QtPlatform desktop;
+    Platform::set(&desktop);
+    struct Told : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && window && window->isWindow()) {
+                std::printf("shown %s\n", window->metaObject()->className());
+                std::fflush(stdout);
+            }
+            return false;
+        }
+    } told;
+    qApp->installEventFilter(&told);
+    WindowRegistry::show<frmSplash>();
+    QTimer::singleShot(250, qApp, warmUpDrawing);
+    QWidget* launcher = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            launcher = WindowRegistry::find<frmTAMSU>();
+            return launcher && launcher->isVisible();
+        },
+        kWaitMs * 3));
+    if (launcher) {
+        expectFitRests("the launcher shown");
+        std::printf("launcher's frame %s\n", sizeText(frameSize(launcher)).c_str());
+    }
+    qApp->removeEventFilter(&told);
+    Platform::set(&fakePlatform());
+}
+
+// The program started afresh while the compositor is slow to answer: stopped for 3.5 s at a
+// moment of the program's first half second (0, 0.1, 0.25 or 0.4 s after it starts), as a busy
+// machine stops it. Each start lives, shows its splash and then its launcher, and once the fit
+// rests the launcher's frame lies inside the area the compositor gives a maximised window. The
+// starts run side by side, each told to start so that the one stop meets it at its moment.
+TEST_F(Wayland, TheProgramStartsWhileTheCompositorIsSlowToAnswer) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    const QSize maximised = maximisedFrame();
+    ASSERT_TRUE(maximised.isValid());
+    constexpr int kStopAtMs = 400;
+    constexpr int kStopForMs = 3500;
+    // How long after each start the compositor is stopped.
+    const std::vector<int> moments{400, 250, 100, 0};
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        auto& process = processes.emplace_back(std::make_unique<QProcess>());
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=WaylandStart.DISABLED_AsTheProgramStarts")});
+    }
+    step("four programs made ready to start");
+    for (auto& process : processes) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return process->canReadLine(); }, kWaitMs * 3))
+            << "a program did not come up";
+    }
+    QElapsedTimer clock;
+    clock.start();
+    stopCompositor(kStopAtMs, kStopForMs);
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        while (clock.elapsed() < kStopAtMs - moments[i])
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        processes[i]->write("go\n");
+        processes[i]->waitForBytesWritten(kWaitMs);
+    }
+    step("four programs started, the compositor stopped " + std::to_string(kStopForMs) +
+         " ms from " + std::to_string(kStopAtMs) + " ms");
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        QProcess& process = *processes[i];
+        const bool ended =
+            QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kWaitMs * 4);
+        if (!ended) process.kill();
+        process.waitForFinished(kWaitMs);
+        const QString told = QString::fromLocal8Bit(process.readAll());
+        const qsizetype splash = told.indexOf(QStringLiteral("shown frmSplash"));
+        const qsizetype launcher = told.indexOf(QStringLiteral("shown frmTAMSU"));
+        const QRegularExpressionMatch frame =
+            QRegularExpression(QStringLiteral("launcher's frame (\\d+)x(\\d+)")).match(told);
+        const QSize size(frame.captured(1).toInt(), frame.captured(2).toInt());
+        std::string fault;
+        if (!ended)
+            fault = "it hung";
+        else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            fault = "it ended, not as it should";
+        else if (splash < 0)
+            fault = "it showed no splash";
+        else if (launcher < splash)
+            fault = "it showed no launcher after its splash";
+        else if (!frame.hasMatch())
+            fault = "it told no launcher's frame";
+        else if (size.width() > maximised.width() || size.height() > maximised.height())
+            fault = "the launcher's frame " + sizeText(size) + " is larger than a maximised " +
+                    "window's, " + sizeText(maximised);
+        EXPECT_EQ(fault, "") << "the compositor stopped " << moments[i]
+                             << " ms after the program started; it told:\n"
+                             << told.toStdString();
+    }
 }
 
 } // namespace
