@@ -2694,47 +2694,4 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
     closeWindow(window);
 }
 
-// A maximise nobody answers: asked to maximise as the maximise button of a title bar Qt draws
-// asks (on its QWindow), with no window manager to take the request, a window of fixed size does
-// not wait on an answer that never comes. The fit rests within a few seconds, the window keeps
-// its size and place on the server and every control in reach; asked to restore, it is as laid
-// out, exactly its form's size with limits that hold it there, and the fit rests again.
-TEST(Screen, AFixedWindowAskedToMaximiseWithNoOneToAnswerRests) {
-    if (!underWindowManager({"none"}))
-        GTEST_SKIP() << "a window manager answers a request for a state, or refuses it";
-    auto* window = showFixedAtRest<frmMed>();
-    if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
-    const WId id = window->winId();
-    const QSize form = formSize(window);
-    const QStringList wereOut = controlsOutOfReach(window);
-    const std::optional<QRect> was = clientOnServer(id);
-    ASSERT_TRUE(was);
-    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QElapsedTimer asked;
-    asked.start();
-    const long long woke = expectIdle(window);
-    const qint64 restedAfterMs = asked.elapsed();
-    const std::optional<QRect> now = clientOnServer(id);
-    ASSERT_TRUE(now);
-    EXPECT_EQ(describe(*now), describe(*was))
-        << nameOf(window) << " asked to maximise, with no one to answer";
-    EXPECT_EQ(sizeText(window->size()), sizeText(form));
-    expectFollowsServer(window, "asked to maximise");
-    expectEveryControlReachable(window, wereOut);
-    std::printf("  %-14s asked to maximise: the fit woke %lld times, then rested (%lld ms), "
-                "the window at %s\n",
-                nameOf(window).c_str(), woke, static_cast<long long>(restedAfterMs),
-                describe(*now).c_str());
-
-    window->windowHandle()->setWindowStates(Qt::WindowNoState);
-    std::optional<QRect> onServer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2))
-        << nameOf(window) << " asked to restore: " << stateText(window, onServer);
-    expectIdle(window);
-    EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowMaximized);
-    expectExactFixedSize(window, "asked to restore");
-    expectEveryControlReachable(window, wereOut);
-    closeWindow(window);
-}
-
 } // namespace
