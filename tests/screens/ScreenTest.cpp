@@ -2022,7 +2022,6 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             break;
         }
         }
-        if (c.before != Before::OpenedMaximised) waitForRest();
         const std::optional<QRect> before = server::frame(id);
         if (c.before == Before::OpenedMaximised) {
             ASSERT_TRUE(server::setMaximised(id, false));
@@ -2089,7 +2088,6 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
         GTEST_SKIP() << "the window manager put the sizer at " << describe(*before) << ", not at "
                      << to.x() << "," << to.y();
     }
-    waitForRest();
     if (!maximiseAndRestore(sizer)) {
         closeWindow(sizer);
         GTEST_SKIP() << "the window manager does not maximise the sizer, "
