@@ -77,4 +77,17 @@ QPoint stepPlace(const QRect& from, const QRect& to) {
             to.height() >= from.height() ? to.y() : from.y()};
 }
 
+std::optional<Placed> placeBefore(const std::deque<Placed>& reports, const QRect& maximised,
+                                  bool placed) {
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+        // A step of the window manager's on the way to the maximised place: moved there first,
+        // or sized first.
+        if ((placed && it->client.topLeft() == maximised.topLeft()) ||
+            it->client.size() == maximised.size())
+            continue;
+        return *it;
+    }
+    return std::nullopt;
+}
+
 } // namespace fit

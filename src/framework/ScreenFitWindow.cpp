@@ -5,8 +5,8 @@
 #include "framework/ScreenFitFrames.h"
 
 #include <QGuiApplication>
-#include <QEventLoop>
 #include <QHash>
+#include <QSet>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,9 +30,9 @@ constexpr int kMostAsks = 3;
 // meanwhile loses none of them.
 constexpr int kLookMs = 50;
 constexpr int kCalmLooks = 40;
-// A window calm for this many looks is at rest where it is: a window manager that moves or sizes
-// a window it maximises does so in the moment before it says so, never this many looks before.
-constexpr int kRestLooks = 10;
+// The window system's reports of a window kept to tell where its user had it before it was
+// maximised: a window manager takes a window to its maximised place in a report or two.
+constexpr std::size_t kReportsKept = 8;
 // A request the window system has not answered in this many looks is taken as answered as it
 // stands; until then, a geometry that differs from the widget's is followed only once it has
 // for this many looks (a request of the program can take two answers, a move and a size).
@@ -50,9 +50,6 @@ constexpr int kReframeMs = 1000;
 // windows (no window manager).
 constexpr int kUnframedMs = 300;
 
-// How long a window the window manager restores from maximised is left to take the window
-// manager's own size before it is fitted.
-constexpr int kRestoreMs = 200;
 // Looks after the last event from outside before every wait still open is given up: far past
 // any answer a window system gives a request, however loaded the machine.
 constexpr int kMostLooks = 400;
@@ -94,36 +91,49 @@ QHash<QString, QSize>& compositorRooms() {
     return rooms;
 }
 
-// Asks the compositor once for the size of a maximised window on `screen`, with a window that is
-// never drawn, so never shown: the compositor answers a surface's first commit with its size
-// before anything is on the screen. Waits a bounded while; no answer leaves the area as Qt has it.
-void learnCompositorRoom(QScreen* screen) {
-    static bool asked = false;
-    if (asked || !screen) return;
-    asked = true;
-    QWindow probe(screen);
-    probe.setFlags(Qt::Window);
-    probe.resize(kSmallestClient);
-    QEventLoop loop;
-    QTimer enough;
-    enough.setSingleShot(true);
-    onEvery(enough, &loop, [&loop] { loop.quit(); });
-    auto answered = [&] {
-        if (probe.size() != kSmallestClient) loop.quit();
+// A maximised window's frame on `screen`, as the compositor gave it: every window on the screen
+// that the fit sized past it is fitted again.
+void setCompositorRoom(const QString& screen, QSize room) {
+    if (room.isEmpty() || compositorRooms().value(screen) == room) return;
+    compositorRooms().insert(screen, room);
+    const QList<WindowFit*> all = fits().values();
+    for (WindowFit* fit : all) fit->areaChanged();
+}
+
+// Qt draws the title bar under Wayland, the same around every window.
+void noteDrawnFrame(const QWindow* window) {
+    const QMargins m = window->frameMargins();
+    const Frame frame{m.left(), m.top(), m.right(), m.bottom()};
+    if (frame.drawn()) noteFrameOfEveryKind(frame);
+}
+
+// Asks the compositor, once per screen, for the size of a maximised window there, with a window
+// that is never drawn, so never shown: the compositor answers a surface's first commit with its
+// size before anything is on the screen. Nothing waits for the answer: it is taken when it comes,
+// and only where the compositor configured the window maximised (a tiling compositor's first
+// size is a tile, not the room). A compositor that never answers leaves the area as Qt has it.
+void probeCompositorRoom(QScreen* screen) {
+    static QSet<QString> asked;
+    if (!screen || asked.contains(screen->name())) return;
+    asked.insert(screen->name());
+    auto* probe = new QWindow(screen);
+    probe->resize(kSmallestClient);
+    const QString name = screen->name();
+    // Qt takes each configure's states before its size, so a size comes with the states it was
+    // configured with.
+    auto answered = [probe, name] {
+        if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
+            return;
+        noteDrawnFrame(probe);
+        setCompositorRoom(name, probe->frameGeometry().size());
+        probe->deleteLater();
     };
-    QObject::connect(&probe, &QWindow::widthChanged, &loop, answered);
-    QObject::connect(&probe, &QWindow::heightChanged, &loop, answered);
-    probe.show();
-    probe.setWindowStates(Qt::WindowMaximized);
-    enough.start(2000);
-    if (probe.size() == kSmallestClient) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (probe.size() != kSmallestClient) {
-        compositorRooms().insert(screen->name(), probe.frameGeometry().size());
-        // Qt draws the title bar there, the same around every window.
-        const QMargins m = probe.frameMargins();
-        noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
-    }
-    probe.destroy();
+    QObject::connect(probe, &QWindow::widthChanged, probe, answered);
+    QObject::connect(probe, &QWindow::heightChanged, probe, answered);
+    QObject::connect(probe, &QWindow::windowStateChanged, probe, answered);
+    // Gone before the program ends, whether or not the compositor answered.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, probe, [probe] { probe->deleteLater(); });
+    probe->showMaximized();
 }
 
 } // namespace
@@ -163,7 +173,12 @@ WindowFit::~WindowFit() {
 }
 
 bool WindowFit::maximised() const {
-    return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (window_->windowState() & kWhole) return true;
+    // Under a compositor, a window asked to be maximised (by the program, or by the title bar Qt
+    // draws) is the compositor's to size from that moment: a size the program asked for then
+    // would reach it after it configured the window maximised, and weston ends the program.
+    return compositorSizes() && handle_ && (handle_->windowStates() & kWhole);
 }
 
 bool WindowFit::isFixedKind() const {
@@ -171,15 +186,26 @@ bool WindowFit::isFixedKind() const {
 }
 
 QRect WindowFit::area() const {
-    QScreen* screen = screenOf(window_);
+    const QScreen* screen = screenOf(window_);
     if (!screen) return {};
     QRect available = screen->availableGeometry();
-    if (compositorSizes()) {
-        learnCompositorRoom(screen);
-        if (const QSize room = compositorRooms().value(screen->name()); room.isValid())
-            available.setSize(available.size().boundedTo(room));
-    }
-    return usableArea(available, window_->devicePixelRatioF());
+    if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
+    // The compositor tells the room exactly, in the program's own pixels, and places the frame
+    // itself: a frame of that size fits, at any scale.
+    if (const QSize room = compositorRoom(screen->name()); room.isValid())
+        available.setSize(available.size().boundedTo(room));
+    return available;
+}
+
+void WindowFit::learnArea() {
+    if (compositorSizes()) probeCompositorRoom(screenOf(window_));
+}
+
+void WindowFit::areaChanged() {
+    if (!fitted_ || !window_->isVisible() || maximised() || shown_ == Shown::Maximised) return;
+    const QSize room = area().size();
+    const QSize frame = window_->frameGeometry().size();
+    if (frame.width() > room.width() || frame.height() > room.height()) refit(false);
 }
 
 QSize WindowFit::desktop() const {
@@ -218,9 +244,7 @@ void WindowFit::centre(Centred how) {
 
 Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
-    // The area first: learning it may teach the frames too.
-    const QRect area = this->area();
-    return planClient(form(), area, bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
+    return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -385,6 +409,7 @@ void WindowFit::fitToScreen() {
     if (!form_) form_ = window_->size();
     const QScreen* screen = screenOf(window_);
     if (!screen) return;
+    learnArea();
     const Plan p = plan();
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
     watchFrame(p.frame, {});
@@ -462,7 +487,10 @@ void WindowFit::giveUp() {
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) reported();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            noteReport();
+            reported();
+        }
         return false;
     }
     if (watched != window_) return false;
@@ -473,8 +501,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             handle_->installEventFilter(this);
             handle_->setBaseSize(window_->minimumSize());
         }
-        if (compositorSizes() && hasFrame(window_) && frameNow(window_).drawn())
-            noteFrameOfEveryKind(frameNow(window_));
+        if (compositorSizes() && hasFrame(window_) && handle_) noteDrawnFrame(handle_);
+        // Where the window system put it comes as a report of its own; the place it has now is
+        // the program's, not yet its user's (a window manager may map it maximised).
         reported_ = window_->geometry();
         fromOutside();
         wake();
@@ -491,6 +520,22 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+// Every report of the window's place and size while it is not maximised is kept, as it comes,
+// whatever the fit or anyone else is doing meanwhile: its user may move it and maximise it at
+// any moment after it shows.
+void WindowFit::noteReport() {
+    if (!handle_ || maximised()) return;
+    const QRect client = handle_->geometry();
+    if (!reports_.empty() && reports_.back().client == client && reports_.back().form == form())
+        return;
+    reports_.push_back({client, form()});
+    if (reports_.size() > kReportsKept) reports_.pop_front();
+}
+
+QSize compositorRoom(const QString& screen) {
+    return compositorRooms().value(screen);
 }
 
 // The window system's report of the window's place or size: the widget has taken it once the
@@ -519,7 +564,8 @@ void WindowFit::reported() {
                 foreign_ = g.size();
                 asks_ = 0;
             }
-            if (shown_ == Shown::Given || shown_ == Shown::AsLaidOut) quiet_.start(kQuietMs);
+            if (placing() && (shown_ == Shown::Given || shown_ == Shown::AsLaidOut))
+                quiet_.start(kQuietMs);
         }
         wake();
     });
@@ -570,15 +616,12 @@ void WindowFit::look() {
     }
     if (restoreTries_ > 0) {
         calm = false;
-        // Whatever the window system did meanwhile, the restored window is fitted once it has
-        // had its moment.
-        if (restoreSince_.isValid() && restoreSince_.elapsed() >= kRestoreMs && !decidePending_)
-            wake();
+        // A window manager that says the window is restored and leaves it at its maximised
+        // geometry has restored it there: it is fitted as it is.
+        if (++restoreLooks_ == kAnswerLooks) wake();
     }
     if (quiet_.isActive() || decidePending_ || reportPending_) calm = false;
     calmTicks_ = calm ? calmTicks_ + 1 : 0;
-    if (calmTicks_ >= kRestLooks && !maximised() && shown_ != Shown::Maximised)
-        atRest_ = AtRest{window_->geometry(), form()};
     if (calmTicks_ >= kCalmLooks) {
         look_.stop();
         // Once all is calm, the window as it is, decided on once more: a report whose decision
@@ -632,7 +675,9 @@ bool WindowFit::fitRestored() {
     --restoreTries_;
     const Plan p = plan();
     QSize client = p.client;
-    const bool sized = !p.asLaidOut || !laidOutFixed_;
+    // The size it had, where its user gave it (under a compositor, a window of fixed layout too:
+    // the fit asks nothing back there) and its form is the same.
+    const bool sized = !p.asLaidOut || !laidOutFixed_ || !placing();
     if (sized && beforeMaximised_ && beforeMaximised_->form == form()) {
         const QSize size = beforeMaximised_->client.size();
         const QSize room = p.frame.roomIn(area());
@@ -642,10 +687,15 @@ bool WindowFit::fitRestored() {
     QRect target(now.topLeft(), client);
     if (placing()) {
         // Back where it was before it was maximised, whatever place the window manager gave
-        // it (fluxbox puts a window it restores in the corner), inside the area: the client
-        // exactly there, its frame around it as planned.
+        // it, the client exactly there; moved inside the area only where its frame would run
+        // past the screen's available area there (the area the fit plans in keeps a pixel free
+        // of each edge at a fractional scale, which a user's place need not).
         const QPoint place = beforeMaximised_ ? beforeMaximised_->client.topLeft() : now.topLeft();
-        target = placedClient(place - QPoint(p.frame.left, p.frame.top), client, p.frame, area());
+        target = QRect(place, client);
+        const QScreen* screen = screenOf(window_);
+        if (!screen || !screen->availableGeometry().contains(p.frame.around(target)))
+            target = placedClient(place - QPoint(p.frame.left, p.frame.top), client, p.frame,
+                                  area());
     }
     if (target == now) {
         restoreTries_ = 0;
@@ -659,26 +709,34 @@ void WindowFit::decide() {
     if (!fitted_ || !window_->isVisible()) return;
     const QSize size = window_->size();
     if (maximised()) {
-        if (!wasMaximised_) {
-            wasMaximised_ = true;
-            beforeMaximised_ = atRest_;
-        }
+        wasMaximised_ = true;
+        maximisedAt_ = window_->geometry();
+        // No report is kept while it is maximised, so the place before is the same however late
+        // the window manager's last step to the maximised geometry comes (fluxbox may say the
+        // window is maximised before it moves it there): taken anew from the window system's own
+        // geometry each time. A window only asked to be maximised is still where it was.
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            beforeMaximised_ = placeBefore(
+                reports_, handle_ ? handle_->geometry() : window_->geometry(), placing());
+        else if (!reports_.empty())
+            beforeMaximised_ = reports_.back();
         restoreTries_ = 0;
         // The compositor's maximised size tells the area a window may take there.
         if (compositorSizes() && !(window_->windowState() & Qt::WindowFullScreen))
-            compositorRooms().insert(screenOf(window_)->name(), window_->frameGeometry().size());
+            setCompositorRoom(screenOf(window_)->name(), window_->frameGeometry().size());
         if (shown_ != Shown::Maximised || !formArea_ || formArea_->size() != size) refit(false);
         return;
     }
     if (wasMaximised_) {
         wasMaximised_ = false;
         restoreTries_ = kMostAsks;
+        restoreLooks_ = 0;
         quiet_.stop();
-        // The window manager's own size and place first.
-        later(this, kRestoreMs, [this] { wake(); });
-        restoreSince_.start();
-        return;
     }
+    // The window manager's own size and place first: it may say the window is restored before it
+    // moves it there.
+    if (restoreTries_ > 0 && window_->geometry() == maximisedAt_ && restoreLooks_ < kAnswerLooks)
+        return;
     if (asked_) return;
     if (oversize(size)) {
         refit(false);
@@ -695,10 +753,7 @@ void WindowFit::decide() {
             return;
         }
     }
-    if (restoreTries_ > 0) {
-        if (restoreSince_.isValid() && restoreSince_.elapsed() < kRestoreMs) return;
-        if (fitRestored()) return;
-    }
+    if (restoreTries_ > 0 && fitRestored()) return;
     if (!laidOutFixed_) return;
     const Plan p = plan();
     if (!p.asLaidOut) {
@@ -712,9 +767,11 @@ void WindowFit::decide() {
         return;
     }
     // A size from outside while the form fits: every control in reach in that size at once, the
-    // window its user's to size meanwhile, and its form's size asked back once the sizes stop.
+    // window its user's to size meanwhile, and, where the program places its windows, its form's
+    // size asked back once the sizes stop. A compositor gives a window a size only as its user
+    // drags it, and the user keeps it.
     enter(Shown::Given, size);
-    if (asks_ < kMostAsks && !quiet_.isActive()) quiet_.start(kQuietMs);
+    if (placing() && asks_ < kMostAsks && !quiet_.isActive()) quiet_.start(kQuietMs);
 }
 
 } // namespace fit

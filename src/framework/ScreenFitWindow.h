@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <deque>
 #include <optional>
 
 class QWidget;
@@ -40,11 +41,9 @@ template <class F> void onEvery(QTimer& timer, QObject* context, F run) {
     });
 }
 
-// A window's client at rest: where it was and how large, and the form it showed then.
-struct AtRest {
-    QRect client;
-    QSize form;
-};
+// The area a maximised window takes on `screen` under a compositor that sizes windows itself, as
+// the compositor last told it (the frame of a maximised window), or none yet.
+QSize compositorRoom(const QString& screen);
 
 enum class Centred { No, Frame, Client };
 
@@ -68,6 +67,9 @@ class WindowFit : public QObject {
     QScrollArea* formArea() const { return formArea_; }
     // Something of the window system's changed that the window's own events may not tell.
     void wake();
+    // The area a window may take on its screen is known anew: a window the fit sized past it is
+    // fitted again.
+    void areaChanged();
     // How often the fits of all windows have woken: looks, decisions, waits come to an end.
     static long long wakeUps();
 
@@ -85,6 +87,10 @@ class WindowFit : public QObject {
     explicit WindowFit(QWidget* window);
 
     void remember();
+    // Asks the compositor, once per screen, for the area a maximised window takes there; the
+    // answer comes when it comes, and every window is fitted to it then.
+    void learnArea();
+    void noteReport();
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
@@ -133,13 +139,15 @@ class WindowFit : public QObject {
     Shown shown_ = Shown::AsLaidOut;
     QPointer<QScrollArea> formArea_;
     bool wasMaximised_ = false;
-    // The window at its last rest while not maximised, and, once maximised, what it was then:
-    // a window manager moves and sizes a window it maximises just before it says so, so the
-    // moments before a maximised state tell nothing of where its user had it.
-    std::optional<AtRest> atRest_;
-    std::optional<AtRest> beforeMaximised_;
+    // The window system's last reports of the window while not maximised, and, once maximised,
+    // the place its user had it at before.
+    std::deque<Placed> reports_;
+    std::optional<Placed> beforeMaximised_;
+    // The window's geometry while maximised: restored, the window manager's own size and place
+    // are awaited until it leaves that, for a bounded number of looks.
+    QRect maximisedAt_;
     int restoreTries_ = 0;
-    QElapsedTimer restoreSince_;
+    int restoreLooks_ = 0;
 
     // The program's last request, until the window system answers it (or leaves it unanswered
     // for a while), and the window system's last report.

@@ -175,4 +175,41 @@ TEST(FitPlan, AFractionalScaleKeepsAPixelFreeAndWidensTheBar) {
     EXPECT_EQ(fit::barBreadth(15, 2.5), 16);
 }
 
+// Where a window was before it was maximised, from the window system's reports as they came: the
+// window manager's own steps to the maximised place are passed over, however soon after its
+// user's move they came; under a compositor, which keeps places to itself, only sizes tell.
+TEST(FitPlan, ThePlaceBeforeAMaximiseIsTheLastReportNotOnTheWayToIt) {
+    const QSize form(405, 443);
+    const QRect maximised(0, 20, 1280, 756);
+    const fit::Placed opened{{322, 180, 405, 443}, form};
+    const fit::Placed moved{{151, 201, 405, 443}, form};
+    const fit::Placed sizedFirst{{151, 201, 1280, 756}, form};
+    const fit::Placed movedFirst{{0, 20, 405, 443}, form};
+    const fit::Placed there{maximised, form};
+    const struct {
+        const char* what;
+        std::deque<fit::Placed> reports;
+        bool placed;
+        std::optional<QRect> before;
+    } cases[] = {
+        {"moved, then maximised in one step", {opened, moved, there}, true, moved.client},
+        {"maximised before its maximised place was reported", {opened, moved}, true,
+         moved.client},
+        {"the window manager sizes it first", {opened, moved, sizedFirst, there}, true,
+         moved.client},
+        {"the window manager moves it first", {opened, moved, movedFirst, there}, true,
+         moved.client},
+        {"never anywhere else", {there}, true, std::nullopt},
+        {"no report at all", {}, true, std::nullopt},
+        {"under a compositor, its size before", {opened, there}, false, opened.client},
+    };
+    for (const auto& c : cases) {
+        const std::optional<fit::Placed> before = fit::placeBefore(c.reports, maximised, c.placed);
+        ASSERT_EQ(before.has_value(), c.before.has_value()) << c.what;
+        if (before) {
+            EXPECT_EQ(before->client, *c.before) << c.what << ": " << text(before->client);
+        }
+    }
+}
+
 } // namespace

@@ -328,9 +328,12 @@ void realClick(QWidget* window, const char* name) {
 }
 
 // Asks the window manager for a client area of `size`, as a user dragging its edge would.
+void settle(QWidget* window);
+
 void resizeByWindowManager(QWidget* window, QSize size) {
     // A window manager may hold a window that fills its work area maximised, one way or both
-    // (xfwm4 does, as it maps it): a user restores it before dragging its edge.
+    // (xfwm4 does, as it maps it): a user restores it, and reaches for its edge once the
+    // restored window stands still on the screen.
     const WId id = window->winId();
     if (server::states(id).join(' ').contains(QLatin1String("_NET_WM_STATE_MAXIMIZED"))) {
         ASSERT_TRUE(server::setMaximised(id, false));
@@ -340,6 +343,7 @@ void resizeByWindowManager(QWidget* window, QSize size) {
                     QLatin1String("_NET_WM_STATE_MAXIMIZED"));
             },
             kWaitMs));
+        settle(window);
     }
     const QPoint device = devicePoint(window, QPointF(size.width(), size.height()));
     ASSERT_TRUE(server::xdotool({"windowsize", QString::number(window->winId()),

@@ -332,14 +332,17 @@ std::string frameText(const QWidget* window) {
 // What flips a window's maximised state: its title bar's button, or the compositor's shortcut.
 using Flip = std::function<void(QWidget*)>;
 
-// Maximises the window: the compositor's size, larger, the program still there, the form whole.
+// Maximises the window: the compositor's size, larger unless its frame was the compositor's
+// already (a form that scrolls may fill the area exactly), the program still there, the form
+// whole.
 void maximise(QWidget* window, Kind kind, const Flip& flip = flipMaximised) {
     const QSize before = window->size();
+    const bool filled = frameSize(window) == maximisedFrame();
     const QSize form = formSize(window);
     step("maximising " + nameOf(window) + " (" + kindText(kind) + ", " + sizeText(before) + ")");
     flip(window);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window->isMaximized() && window->size() != before; }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->isMaximized() && (filled || window->size() != before); }, kWaitMs))
         << nameOf(window) << " was not maximised: its state "
         << (window->isMaximized() ? "maximised" : "not") << ", its size "
         << sizeText(window->size()) << " (" << sizeText(before) << " before)";
