@@ -4,6 +4,7 @@
 #include "framework/ProgramEnd.h"
 #include "framework/ToolWindow.h"
 #include "framework/WarmUp.h"
+#include "framework/WaylandSettings.h"
 #include "framework/WindowRegistry.h"
 #include "wayin/frmSplash.h"
 
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    useWaylandSettings();
     QApplication app(argc, argv);
     // One name for the program, its installed desktop entry and its icon: the desktop then
     // groups every window of the program under that entry's icon.

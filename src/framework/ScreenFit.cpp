@@ -45,6 +45,9 @@ class BoundWindows : public QObject {
         } else if (event->type() == QEvent::Resize) {
             auto* handle = qobject_cast<QWindow*>(watched);
             if (handle && handle->isTopLevel()) return tooLarge(handle, event);
+            if (fit::compositorSizes()) heldToTheRule(watched);
+        } else if (event->type() == QEvent::UpdateRequest && fit::compositorSizes()) {
+            heldToTheRule(watched);
         } else if (event->type() == QEvent::LayoutRequest && fit::compositorSizes()) {
             return laidOutAgain(watched, event);
         }
@@ -83,6 +86,19 @@ class BoundWindows : public QObject {
         static_cast<QObject*>(box)->event(event);
         bound(box);
         return true;
+    }
+
+    // Qt fixes a window's size anew in ways that post no event of their own (a message box as
+    // what it says changes: its text, informative text or icon), which narrows its largest below
+    // the compositor's size; the next maximise would then be held to that size, and weston ends
+    // the program for it. Such a window is bounded again as its size changes, and before it is
+    // next drawn (such a change draws it again), so before any maximise is answered.
+    static void heldToTheRule(QObject* watched) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !w->isWindow() || !w->isVisible()) return;
+        if (const fit::WindowFit* fitted = fit::WindowFit::find(w); fitted && fitted->fitted())
+            return;
+        bound(w);
     }
 
     static void bound(QWidget* w) {

@@ -12,6 +12,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
+#include "support/ProcessorTime.h"
 #include "support/WindowText.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
@@ -64,7 +65,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -557,10 +557,7 @@ class FitWakeWatch : public ::testing::Environment {
 // The processor time the program's threads have taken so far, user and system, in
 // microseconds: the whole process's, less what the test's own readers of the server took.
 long long programProcessorUs() {
-    rusage used{};
-    if (getrusage(RUSAGE_SELF, &used) != 0) return 0;
-    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
-           used.ru_stime.tv_usec - server::readersProcessorUs();
+    return processProcessorUs() - server::readersProcessorUs();
 }
 
 // Left alone once at rest, the window keeps its size (the widget may still follow the server's
@@ -577,13 +574,6 @@ long long expectIdle(QWidget* window) {
     // After a window's last change the fit may watch its frame for five seconds, and a loaded
     // machine makes its calm looks take longer than their 50 ms each.
     constexpr qint64 kWithinMs = 15000;
-    // At most 30 % of one core over the still stretch. Truly idle, the program takes a few per
-    // cent of it even built with the sanitizers (this wait's own 50 ms turns of the event loop,
-    // the events of a size held from outside), and a loaded machine only lowers the share, as it
-    // runs the program less, never raises it. A paint loop or a timer that runs without end
-    // takes all of a core the machine gives it, and even on two cores shared with a compiler
-    // that is well past a third.
-    constexpr long long kMostProcessorPercent = 30;
     const QSize at = window->size();
     ResizeCount resizes(window);
     const long long first = fitWakeUps();
@@ -613,7 +603,7 @@ long long expectIdle(QWidget* window) {
     if (still >= kStillMs) {
         const long long watchedMs = waited.elapsed() - stretchFrom;
         const long long busyMs = (programProcessorUs() - processorFrom) / 1000;
-        EXPECT_LE(busyMs * 100, watchedMs * kMostProcessorPercent)
+        EXPECT_TRUE(idlesEnough(busyMs, watchedMs))
             << nameOf(window) << " left alone at " << sizeText(window->size())
             << ": the program took " << busyMs << " ms of the processor in " << watchedMs
             << " ms with the fit still";

@@ -2,6 +2,7 @@
 // a real window system) with the fake platform.
 #include "framework/DataRecord.h"
 #include "framework/Fonts.h"
+#include "framework/WaylandSettings.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", desktop.isEmpty()
                                    ? QByteArray("offscreen:configfile=" TAMSU_OFFSCREEN_SCREEN)
                                    : desktop);
+    // The program's own settings of the Wayland platform, which the Wayland tests hold it to.
+    useWaylandSettings();
     QApplication app(argc, argv);
     // The faces the program installs before its first window, so that layouts are measured
     // as users see them.

@@ -1,19 +1,22 @@
 // Every kind of the program's windows on a Wayland compositor, Qt's own message boxes and file
 // dialog among them, maximised and restored the way the title bar's button does it, the
 // compositor's own shortcut, and a quick hand clicking or asking again while the compositor's
-// answer is on its way. Under Wayland the compositor, not the program, decides a maximised
-// window's size, and holds the program to it: a window that answers a maximised configure with
-// a buffer of another size is a protocol error, and weston ends the program's connection, and
-// with it the program. Restored, each window is back as the fit gives it, the widget's size is
-// its window's, and the fit goes quiet once the window is. No window is larger than the area the
-// compositor gives a window, its panel left out. Run by tests/wayland/run-on-wayland under
-// weston and mutter.
+// answer is on its way, or while the compositor, stopped a while as a busy machine stops it, owes
+// the program its answers; and the program's own start under such a compositor. Under Wayland the
+// compositor, not the program, decides a maximised window's size, and holds the program to it: a
+// window that answers a maximised configure with a buffer of another size is a protocol error, and
+// weston ends the program's connection, and with it the program. Restored, each window is back as
+// the fit gives it, the widget's size is its window's, and the fit goes quiet once the window is.
+// No window is larger than the area the compositor gives a window, its panel left out. Run by
+// tests/wayland/run-on-wayland under weston, mutter and kwin.
 #include "framework/Platform.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitPlan.h"
+#include "framework/WarmUp.h"
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
+#include "support/ProcessorTime.h"
 #include "support/WindowText.h"
 #include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
@@ -39,6 +42,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -47,13 +51,17 @@
 #include <QWindow>
 
 #include <cctype>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -185,6 +193,40 @@ void runFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
+// The compositor's process, as the run names it; 0 where it does not.
+pid_t compositorProcess() {
+    bool ok = false;
+    const int pid = qEnvironmentVariableIntValue("TAMSU_TEST_COMPOSITOR_PID", &ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+// The threads that hold the compositor stopped, each until its time is up.
+std::vector<std::thread>& compositorStops() {
+    static std::vector<std::thread> stops;
+    return stops;
+}
+
+// The compositor stopped `afterMs` from now, for `forMs`, as a busy machine stops it: it answers
+// nothing meanwhile (no configure, no frame callback) and then all it owes at once. A thread of
+// the test's own lets it go on, whatever the program does meanwhile: the program does not wait.
+void stopCompositor(int afterMs, int forMs) {
+    const pid_t compositor = compositorProcess();
+    if (!compositor) return;
+    compositorStops().emplace_back([compositor, afterMs, forMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        kill(compositor, SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::milliseconds(forMs));
+        kill(compositor, SIGCONT);
+    });
+}
+
+// Waits until every stop of the compositor is over.
+void compositorGoesOn() {
+    for (std::thread& stop : compositorStops())
+        stop.join();
+    compositorStops().clear();
+}
+
 // Closes a window as its close box does (the registry forgets it) and waits until it is gone.
 void closeWindow(QWidget* window) {
     step("closing " + nameOf(window));
@@ -258,20 +300,31 @@ QSize maximisedFrame() {
 
 // Once the window is calm the fit stops waking: its count of wake-ups keeps still for
 // kFitRestMs, within kFitRestWithinMs; the counts of every second waited where it never does.
+// Over that still stretch the program takes little of the processor.
 void expectFitRests(const std::string& when) {
     step("waiting for the fit to rest, " + when);
     QElapsedTimer waited, still;
     waited.start();
     still.start();
     long long last = fitWakeUps();
+    long long processorFrom = processProcessorUs();
     std::string counts = std::to_string(last);
     qint64 nextNote = 1000;
     while (waited.elapsed() < kFitRestWithinMs) {
         QTest::qWait(100);
         const long long now = fitWakeUps();
-        if (now != last) still.restart();
+        if (now != last) {
+            still.restart();
+            processorFrom = processProcessorUs();
+        }
         last = now;
-        if (still.elapsed() >= kFitRestMs) return;
+        if (still.elapsed() >= kFitRestMs) {
+            const long long busyMs = (processProcessorUs() - processorFrom) / 1000;
+            EXPECT_TRUE(idlesEnough(busyMs, still.elapsed()))
+                << when << ": the program took " << busyMs << " ms of the processor in "
+                << still.elapsed() << " ms with the fit still";
+            return;
+        }
         if (waited.elapsed() >= nextNote) {
             counts += " " + std::to_string(now);
             nextNote += 1000;
@@ -633,9 +686,11 @@ class ReportScreen : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kReportScreen =
     ::testing::AddGlobalTestEnvironment(new ReportScreen);
 
-// Each test is watched for a hang of the program; its windows go with it.
+// Each test is watched for a hang of the program; its windows go with it, and no stop of the
+// compositor outlasts it.
 class Wayland : public ::testing::Test {
   protected:
+    void TearDown() override { compositorGoesOn(); }
     Watchdog watchdog_{"Wayland"};
 };
 
@@ -866,9 +921,10 @@ TEST_F(Wayland, ThePipeSizersAdderOpensJustAsItIsMaximised) {
     expectFitRests("restored, its adder opened as it was maximised");
 }
 
-// A restore followed at once by another maximise (0 to 150 ms after the window is restored, a
-// quick double click's pace) on a window whose form fits: the maximise comes while the fit lays
-// the restored window out at its form again. It ends maximised, its form whole in the
+// A restore followed at once by another maximise (0 to 300 ms after the window is restored, a
+// quick double click's pace, on either side of the moment the fit gives the compositor before it
+// fits a restored window) on a window whose form fits: the maximise comes while the fit lays the
+// restored window out at its form again. It ends maximised, its form whole in the
 // compositor's size; restored after, it is as laid out.
 // The gap runs from the restored state, not from the request: Qt asks the compositor only for a
 // state other than the one it last had from it, so a maximise asked for before the restore is
@@ -880,7 +936,7 @@ TEST_F(Wayland, AWindowMaximisedAgainAsItIsRestoredEndsWhole) {
     if (kindOf(window) != Kind::Fixed)
         GTEST_SKIP() << "the medical gases sizer's form does not fit this screen";
     const QSize form = formSize(window);
-    for (const int ms : {0, 50, 150}) {
+    for (const int ms : {0, 50, 150, 200, 300}) {
         SCOPED_TRACE("maximised again " + std::to_string(ms) + " ms after the restore");
         maximise(window, Kind::Fixed);
         if (HasFatalFailure()) return;
@@ -910,6 +966,316 @@ TEST_F(Wayland, AWindowMaximisedAgainAsItIsRestoredEndsWhole) {
         if (HasFatalFailure()) return;
     }
     expectFitRests("restored after a quick restore and maximise");
+}
+
+// A message box as Qt sizes it for what it says: a box that has said it from the start.
+QSize ownSizeFor(const QMessageBox& box) {
+    QMessageBox twin(box.icon(), box.windowTitle(), box.text(), QMessageBox::Ok);
+    twin.setInformativeText(box.informativeText());
+    twin.show();
+    (void)QTest::qWaitForWindowExposed(&twin, kWaitMs);
+    settle(&twin);
+    return twin.size();
+}
+
+// Qt fixes a message box's size anew, at once, each time what it says changes (its text, its
+// informative text, its icon), even where its size stays: its largest then narrows to that size,
+// and nothing posts an event of its own for it. Changed at its own size, a box is maximised to the
+// compositor's size all the same, and the program lives; restored, it is at its own size for what
+// it now says.
+TEST_F(Wayland, AMessageBoxWhoseTextChangesIsMaximisedToTheCompositorsSize) {
+    const QSize maximised = maximisedFrame();
+    ASSERT_TRUE(maximised.isValid());
+    // A box comes up over a window of the program.
+    QWidget* tool = openTool<frmMed>();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pipe sizing"),
+                    QStringLiteral("The pipe is sized."), QMessageBox::Ok);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitMs));
+    settle(&box);
+    const QString more = QStringLiteral(" The velocity is above the limit for copper tube.");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a longer text, an informative text and another icon",
+         [&] {
+             box.setText(box.text() + more);
+             box.setInformativeText(QStringLiteral("Choose a larger size.") + more);
+             box.setIcon(QMessageBox::Critical);
+         }},
+        {"the same text again, its size the same", [&] { box.setText(box.text()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(std::string("the box given ") + what);
+        step(std::string("the box given ") + what);
+        change();
+        settle(&box);
+        EXPECT_TRUE(reachesTheScreen(&box)) << sizeText(box.maximumSize());
+        const QSize own = box.size();
+        step("maximising the box at " + sizeText(own));
+        flipMaximised(&box);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return box.isMaximized() && box.size() != own; }, kWaitMs));
+        settle(&box);
+        pressKey(&box, "Tab");
+        settle(&box);
+        EXPECT_EQ(sizeText(frameSize(&box)), sizeText(maximised)) << "maximised";
+        EXPECT_TRUE(followsItsWindow(&box)) << sizeText(box.size());
+        step("restoring the box");
+        flipMaximised(&box);
+        const QSize expected = ownSizeFor(box);
+        (void)QTest::qWaitFor([&] { return !box.isMaximized() && box.size() == expected; },
+                              kWaitMs);
+        settle(&box);
+        EXPECT_FALSE(box.isMaximized());
+        EXPECT_EQ(sizeText(box.size()), sizeText(expected)) << "restored";
+        EXPECT_TRUE(followsItsWindow(&box)) << sizeText(box.size());
+    }
+    expectLivesOn(tool);
+}
+
+// How often each quick hand below is tried. With the compositor stopped each time, Qt's
+// late-frame fault ended the program in one try in thirty to every try, by hand and scale, and
+// every entry runs several hands: a few tries each catch it.
+constexpr int kRaceTries = 4;
+
+// A busy machine stops the compositor a while as a quick hand's step is on its way: for `forMs`,
+// from now on odd tries, and from a moment later (30 ms, with what came just before under way) on
+// even ones. Where it stops makes the compositor answer in one order or the other as it goes on.
+void stopCompositorAsTried(int time, int forMs) {
+    stopCompositor(time % 2 ? 0 : 30, forMs);
+}
+
+// Waits until the window is maximised at the compositor's size, following its window: the program
+// lives (weston ends a program that answers a maximised configure with another geometry).
+void expectMaximisedWhole(QWidget* window) {
+    const QSize maximised = maximisedFrame();
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            return window->isMaximized() && frameSize(window) == maximised &&
+                   followsItsWindow(window);
+        },
+        kWaitMs);
+    compositorGoesOn();
+    ASSERT_TRUE(whole) << nameOf(window) << ": its state "
+                       << (window->isMaximized() ? "maximised" : "not") << ", its frame "
+                       << sizeText(frameSize(window)) << " (a maximised window's "
+                       << sizeText(maximised) << ")";
+    if (formScrollArea(window)) expectFormWholeIn(window, formSize(window), "maximised");
+}
+
+// A quick hand whose last step asks for a maximise, the compositor stopped where `hand` stops it,
+// as a busy machine does: the program's last frame is answered late, with the maximise. Each try
+// the window ends maximised at the compositor's size, and the program lives; restored after each,
+// `between` readies it for the next try.
+void raceToMaximised(
+    QWidget* window, const std::string& what, const std::function<void(int)>& hand,
+    const std::function<void()>& between = [] {}) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    ASSERT_TRUE(maximisedFrame().isValid());
+    restoreIfOpenedMaximised(window);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (int time = 1; time <= kRaceTries; ++time) {
+        SCOPED_TRACE(what + ", try " + std::to_string(time));
+        step(what + ", try " + std::to_string(time));
+        hand(time);
+        expectMaximisedWhole(window);
+        if (::testing::Test::HasFatalFailure()) return;
+        askMaximised(window, false);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !window->isMaximized() && followsItsWindow(window); }, kWaitMs))
+            << nameOf(window) << " was not restored";
+        settle(window);
+        between();
+    }
+}
+
+// A restore and a maximise a quick hand's moment apart (the title bar's button clicked twice, up
+// to a third of a second between; at once, two maximises in a row): the maximise comes as the fit
+// lays the restored window out again, and the compositor, stopped as the window is restored, is
+// late with the frame drawn then.
+TEST_F(Wayland, AWindowRestoredAndMaximisedAgainWhileTheCompositorIsSlowEndsWhole) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    QWidget* window = openTool<frmMed>();
+    restoreIfOpenedMaximised(window);
+    if (HasFatalFailure()) return;
+    maximise(window, kindOf(window));
+    for (const int ms : {0, 80, 150, 300}) {
+        for (int time = 1; time <= kRaceTries && !HasFatalFailure(); ++time) {
+            const std::string what = "restored and maximised again " + std::to_string(ms) +
+                                     " ms after, try " + std::to_string(time);
+            SCOPED_TRACE(what);
+            step(what);
+            askMaximised(window, false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, kWaitMs));
+            stopCompositorAsTried(time, ms + 100);
+            runFor(ms);
+            askMaximised(window, true);
+            expectMaximisedWhole(window);
+        }
+    }
+}
+
+// A size given to the window from outside the fit (its window resized, where a user's drag would
+// end; headless weston has no pointer to drag with), and a maximise a moment later: the form is
+// laid out in that size and drawn, and that frame is answered late.
+TEST_F(Wayland, AWindowMaximisedJustAfterItsUserSizedItWhileTheCompositorIsSlowEndsWhole) {
+    QWidget* window = openTool<frmMed>();
+    const QSize form = formSize(window);
+    raceToMaximised(window, "sized by its user and maximised", [&](int time) {
+        stopCompositorAsTried(time, 250);
+        window->windowHandle()->resize(form + (time % 2 ? QSize(48, 36) : QSize(24, 18)));
+        runFor(80);
+        askMaximised(window, true);
+    });
+}
+
+// "Open Adder" clicked a moment after the maximise is asked for, the compositor slow meanwhile:
+// the form grows and is drawn while the maximise is on its way.
+TEST_F(Wayland, ThePipeSizersAdderOpenedAsItIsMaximisedWhileTheCompositorIsSlowEndsWhole) {
+    QWidget* sizer = openTool<frmPSizer>();
+    auto* button = sizer->findChild<QPushButton*>(QStringLiteral("Command8"));
+    ASSERT_NE(button, nullptr);
+    raceToMaximised(
+        sizer, "maximised, its adder opened",
+        [&](int time) {
+            stopCompositorAsTried(time, 200);
+            askMaximised(sizer, true);
+            runFor(time % 3 * 2);
+            QTest::mouseClick(button, Qt::LeftButton);
+        },
+        [&] { toggleAdder(sizer, false); });
+}
+
+// Maximised as the title bar's button does it, and its user's next key a moment after (Tab: the
+// focus moves, and the window is drawn again), the compositor slow meanwhile.
+TEST_F(Wayland, AWindowMaximisedAndGivenAKeyWhileTheCompositorIsSlowEndsWhole) {
+    QWidget* window = openTool<frmMed>();
+    raceToMaximised(window, "maximised and given a key", [&](int time) {
+        stopCompositorAsTried(time, 200);
+        flipMaximised(window);
+        runFor(time % 3 * 10);
+        pressKey(window, "Tab");
+    });
+}
+
+// A form that fits the area a maximised window has exactly opens as laid out: the medical gases
+// sizer's form is as high as such a window's client at 150 % (490 pixels), and at 100 % well
+// inside it.
+TEST_F(Wayland, AFormThatFitsTheAreaExactlyOpensUnscrolled) {
+    QWidget* window = openTool<frmMed>();
+    EXPECT_EQ(formScrollArea(window), nullptr)
+        << nameOf(window) << " opened scrolled at " << sizeText(window->size()) << " for a form of "
+        << sizeText(formSize(window)) << ", a maximised window's frame "
+        << sizeText(maximisedFrame());
+}
+
+// What the program does as it starts (src/app/main.cpp), in a process of its own that the test
+// below starts: its splash shown through the registry, and drawing warmed up a moment later.
+// It starts once its application is up and the test tells it to (a line on its input), so that
+// the test knows the moment it starts, whatever its process took to come that far. For that test
+// to read, it tells each window as it shows, and the launcher's frame once the fit rests. Not run
+// on its own.
+TEST(WaylandStart, DISABLED_AsTheProgramStarts) {
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char go[8];
+    ASSERT_NE(std::fgets(go, sizeof go, stdin), nullptr);
+    QtPlatform desktop;
+    Platform::set(&desktop);
+    struct Told : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && window && window->isWindow()) {
+                std::printf("shown %s\n", window->metaObject()->className());
+                std::fflush(stdout);
+            }
+            return false;
+        }
+    } told;
+    qApp->installEventFilter(&told);
+    WindowRegistry::show<frmSplash>();
+    QTimer::singleShot(250, qApp, warmUpDrawing);
+    QWidget* launcher = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            launcher = WindowRegistry::find<frmTAMSU>();
+            return launcher && launcher->isVisible();
+        },
+        kWaitMs * 3));
+    if (launcher) {
+        expectFitRests("the launcher shown");
+        std::printf("launcher's frame %s\n", sizeText(frameSize(launcher)).c_str());
+    }
+    qApp->removeEventFilter(&told);
+    Platform::set(&fakePlatform());
+}
+
+// The program started afresh while the compositor is slow to answer: stopped for 3.5 s at a
+// moment of the program's first half second (0, 0.1, 0.25 or 0.4 s after it starts), as a busy
+// machine stops it. Each start lives, shows its splash and then its launcher, and once the fit
+// rests the launcher's frame lies inside the area the compositor gives a maximised window. The
+// starts run side by side, each told to start so that the one stop meets it at its moment.
+TEST_F(Wayland, TheProgramStartsWhileTheCompositorIsSlowToAnswer) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    const QSize maximised = maximisedFrame();
+    ASSERT_TRUE(maximised.isValid());
+    constexpr int kStopAtMs = 400;
+    constexpr int kStopForMs = 3500;
+    // How long after each start the compositor is stopped.
+    const std::vector<int> moments{400, 250, 100, 0};
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        auto& process = processes.emplace_back(std::make_unique<QProcess>());
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=WaylandStart.DISABLED_AsTheProgramStarts")});
+    }
+    step("four programs made ready to start");
+    for (auto& process : processes) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return process->canReadLine(); }, kWaitMs * 3))
+            << "a program did not come up";
+    }
+    QElapsedTimer clock;
+    clock.start();
+    stopCompositor(kStopAtMs, kStopForMs);
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        while (clock.elapsed() < kStopAtMs - moments[i])
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        processes[i]->write("go\n");
+        processes[i]->waitForBytesWritten(kWaitMs);
+    }
+    step("four programs started, the compositor stopped " + std::to_string(kStopForMs) +
+         " ms from " + std::to_string(kStopAtMs) + " ms");
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        QProcess& process = *processes[i];
+        const bool ended =
+            QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kWaitMs * 4);
+        if (!ended) process.kill();
+        process.waitForFinished(kWaitMs);
+        const QString told = QString::fromLocal8Bit(process.readAll());
+        const qsizetype splash = told.indexOf(QStringLiteral("shown frmSplash"));
+        const qsizetype launcher = told.indexOf(QStringLiteral("shown frmTAMSU"));
+        const QRegularExpressionMatch frame =
+            QRegularExpression(QStringLiteral("launcher's frame (\\d+)x(\\d+)")).match(told);
+        const QSize size(frame.captured(1).toInt(), frame.captured(2).toInt());
+        std::string fault;
+        if (!ended)
+            fault = "it hung";
+        else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            fault = "it ended, not as it should";
+        else if (splash < 0)
+            fault = "it showed no splash";
+        else if (launcher < splash)
+            fault = "it showed no launcher after its splash";
+        else if (!frame.hasMatch())
+            fault = "it told no launcher's frame";
+        else if (size.width() > maximised.width() || size.height() > maximised.height())
+            fault = "the launcher's frame " + sizeText(size) + " is larger than a maximised " +
+                    "window's, " + sizeText(maximised);
+        EXPECT_EQ(fault, "") << "the compositor stopped " << moments[i]
+                             << " ms after the program started; it told:\n"
+                             << told.toStdString();
+    }
 }
 
 } // namespace
