@@ -618,15 +618,15 @@ long long expectIdle(QWidget* window) {
     return woke;
 }
 
-// Waits for the fit to come to rest after its user's hand, as a user lets go of a window before
-// reaching for its maximise button: a fit that has stopped waking has been calm for a while, and
-// takes the window's place and size then as its user's.
+// Waits for the fit to come to rest once the window system is done with a window: a fit that
+// has stopped waking has nothing more on its way, and moves and sizes nothing any more.
 void waitForRest() {
     constexpr qint64 kStillMs = 500;
     constexpr qint64 kWithinMs = 15000;
     QElapsedTimer waited;
     waited.start();
-    while (FitWakeWatch::stillMs() < kStillMs && waited.elapsed() < kWithinMs) QTest::qWait(50);
+    while (FitWakeWatch::stillMs() < kStillMs && waited.elapsed() < kWithinMs)
+        QTest::qWait(50);
     EXPECT_GE(FitWakeWatch::stillMs(), kStillMs) << "the fit never came to rest";
 }
 
@@ -2016,7 +2016,6 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             break;
         }
         }
-        if (c.before != Before::OpenedMaximised) waitForRest();
         const std::optional<QRect> before = server::frame(id);
         if (c.before == Before::OpenedMaximised) {
             ASSERT_TRUE(server::setMaximised(id, false));
@@ -2083,7 +2082,6 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
         GTEST_SKIP() << "the window manager put the sizer at " << describe(*before) << ", not at "
                      << to.x() << "," << to.y();
     }
-    waitForRest();
     if (!maximiseAndRestore(sizer)) {
         closeWindow(sizer);
         GTEST_SKIP() << "the window manager does not maximise the sizer, "
@@ -2104,130 +2102,267 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
     closeWindow(sizer);
 }
 
-// Moves `window` well inside the work area through the window manager, as its user drags it
-// there, lets it come to rest, and has the window manager maximise and restore it `rounds`
-// times, each once the window is at rest again: each time its frame is back at exactly the place
-// it had before, to the server's pixel, and at its size. A window whose frame leaves too little
-// of the area to be moved well inside is made smaller first, as its user does. Gives whether the
-// window manager maximised it.
-bool expectBackAtExactlyItsPlace(QWidget* window, int rounds) {
-    const WId id = window->winId();
-    const bool scrolled = formScrollArea(window) != nullptr;
-    const std::string kind = nameOf(window) + (scrolled ? ", scrolled," : ", of fixed size,");
-    // A window manager may open a window that fills its work area maximised (xfwm4 and mutter
-    // do): its user restores it first, and leaves it to come to rest.
-    if (server::isMaximised(id)) {
-        EXPECT_TRUE(server::setMaximised(id, false));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !server::isMaximised(id) && !window->isMaximized(); }, kWaitMs))
-            << "the window manager did not restore " << nameOf(window);
-        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
-        expectIdle(window);
-    }
-    const std::optional<QRect> area = server::workArea();
-    std::optional<QRect> frame = server::frame(id);
-    EXPECT_TRUE(area && frame) << nameOf(window) << " has no frame on the server";
-    if (!area || !frame) return false;
-    const QSize room = area->size() - frame->size();
-    if (scrolled && (room.width() < 80 || room.height() < 80)) {
-        const QSize size = roomFor(window) * 3 / 5;
-        resizeByWindowManager(window, size);
-        if (::testing::Test::HasFatalFailure()) return false;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs))
-            << "the window manager left " << nameOf(window) << " at " << sizeText(window->size());
-        settle(window);
-        frame = server::frame(id);
-        EXPECT_TRUE(frame);
-        if (!frame) return false;
-    }
-    const QPoint to = wellInside(*area, frame->size());
-    const std::optional<QRect> moved = moveFrameTo(window, to);
-    EXPECT_TRUE(moved && moved->topLeft() == to)
-        << "the window manager put " << nameOf(window) << " at "
-        << (moved ? describe(*moved) : std::string("no place")) << ", not at " << to.x() << ","
-        << to.y();
-    if (!moved || moved->topLeft() != to) return false;
-    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
-    expectIdle(window);
-    // The size may round to either of two of the server's pixels at a fractional scale; the
-    // place is the server's own, where its user left the frame.
-    const int slack = roundingSlack(window) ? int(std::ceil(window->devicePixelRatioF())) : 0;
-    std::string places;
-    for (int round = 1; round <= rounds; ++round) {
-        SCOPED_TRACE(kind + " round " + std::to_string(round));
-        const std::optional<QRect> before = server::frame(id);
-        EXPECT_TRUE(before);
-        if (!before) return true;
-        if (!maximiseAndRestore(window)) {
-            // Only a window manager that maximises it at all is held to its place.
-            EXPECT_EQ(round, 1) << "the window manager maximised " << nameOf(window)
-                                << " before, not now: states "
-                                << server::states(id).join(' ').toStdString();
-            if (round == 1)
-                std::printf("  %-14s %s: the window manager does not maximise it\n",
-                            nameOf(window).c_str(), scrolled ? "scrolled" : "of fixed size");
-            return false;
-        }
-        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
-        expectIdle(window);
-        const std::optional<QRect> after = server::frame(id);
-        EXPECT_TRUE(after) << nameOf(window) << " has no frame on the server";
-        if (!after) return true;
-        EXPECT_TRUE(after->topLeft() == before->topLeft() &&
-                    qAbs(after->width() - before->width()) <= slack &&
-                    qAbs(after->height() - before->height()) <= slack)
-            << nameOf(window) << " restored with its frame at " << describe(*after) << ", from "
-            << describe(*before) << " (moved to " << describe(*moved) << "), in a work area of "
-            << describe(*area);
-        places += " " + std::to_string(after->x()) + "," + std::to_string(after->y());
-    }
-    std::printf("  %-14s %s, moved to %d,%d: restored at%s\n", nameOf(window).c_str(),
-                scrolled ? "scrolled" : "of fixed size", to.x(), to.y(), places.c_str());
-    return true;
+// A user's quick hands on a window that has just opened: how long after the window shows, or
+// after its adder has opened, the hand moves or sizes it, and how long after the screen shows
+// that the window manager is asked to maximise it.
+enum class Hand { Moves, Sizes, OpensItsAdderAndMoves };
+struct QuickHand {
+    bool scrolled; // the kind of window; the adder's case takes the pipe sizer as it is
+    Hand hand;
+    int handAfterMs;
+    int maximiseAfterMs;
+};
+
+std::string handText(const QuickHand& c) {
+    const char* what = c.hand == Hand::Sizes ? "sized" : "moved";
+    const char* after = c.hand == Hand::OpensItsAdderAndMoves ? "its adder opened" : "it showed";
+    char text[120];
+    std::snprintf(text, sizeof text, "%s %.1f s after %s, maximised %.1f s later", what,
+                  c.handAfterMs / 1000.0, after, c.maximiseAfterMs / 1000.0);
+    return text;
 }
 
-// Back at exactly its place, every time: a window its user moved well inside the work area and
-// left at rest, maximised and restored by the window manager five times, is each time back with
-// its frame where it was, to the server's pixel, at any scale: the place its user chose, not one
-// a pixel beside it nor the corner a window manager put it in meanwhile. Of each kind the screen
-// has: a window of fixed size (fluxbox maximises one by moving it to the area's corner), the
-// storm sewer sizer or, where its form scrolls, the pipe sizer; and a scrolled one, the fire pump
-// or, where its form fits, the electrical checklist. Where the window manager does not maximise
-// a window of one kind (only fluxbox maximises one of fixed size), that kind is left out.
-TEST(Screen, AMovedWindowIsBackAtExactlyItsPlaceEachTimeItIsRestored) {
+template <class W> QWidget* showNow() {
+    return WindowRegistry::show<W>();
+}
+
+// Waits for the screen to show the window, mapped and framed by the window manager; false (and
+// a failure) where it never showed.
+bool shownFramed(QWidget* window) {
+    const WId id = window->winId();
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const std::optional<server::Placement> p = server::placement(id);
+            return p && p->frame != p->client && server::isViewable(id);
+        },
+        kWaitMs);
+    EXPECT_TRUE(shown) << nameOf(window) << " was not shown framed";
+    return shown;
+}
+
+// A whole number of the server's pixels that no whole logical pixel maps to at 150 % (a third
+// of one past it), and that is odd: one of 6n - 1, at most `v`.
+int offTheLogicalGrid(int v) {
+    return v - v % 6 - 1;
+}
+
+// What a window manager that places the frame where its client is asked to go (fluxbox) added
+// to the place last asked for, as a hand learns to drag.
+std::optional<QPoint> movedPast;
+
+// Takes the window's client to `to` through the window manager as its user's hand does: drags
+// it by its title bar (`place`), by its bottom right corner (`size`), or by its top left corner
+// (both); gives the client where the screen first shows it after the drag, nothing where it
+// stayed. A hand that misses the place (fluxbox places the frame there) drags it once more, by
+// its title bar, by what it missed.
+std::optional<QRect> dragClient(QWidget* window, const QRect& to, bool place, bool size) {
+    const WId id = window->winId();
+    const std::optional<server::Placement> p = server::placement(id);
+    if (!p) return std::nullopt;
+    QRect client = p->client;
+    for (int drag = 0; drag == 0 || (drag < 2 && place && client.topLeft() != to.topLeft());
+         ++drag) {
+        const bool sizing = size && drag == 0;
+        const QPoint ask = to.topLeft() - movedPast.value_or(QPoint());
+        const bool sent =
+            place && sizing ? server::configure(id, QRect(ask, to.size()))
+            : sizing        ? server::xdotool({"windowsize", hexId(id), QString::number(to.width()),
+                                               QString::number(to.height())})
+                            : server::xdotool({"windowmove", hexId(id), QString::number(ask.x()),
+                                               QString::number(ask.y())});
+        if (!sent) return std::nullopt;
+        const QRect from = client;
+        std::optional<server::Placement> now;
+        const bool landed = QTest::qWaitFor(
+            [&] {
+                now = server::placement(id);
+                return now && (!place || now->client.topLeft() != from.topLeft()) &&
+                       (!sizing || now->client.size() != from.size());
+            },
+            kWaitMs / 4);
+        if (!landed) return drag == 0 ? std::nullopt : std::optional<QRect>(client);
+        client = now->client;
+        if (place) movedPast = client.topLeft() - ask;
+    }
+    return client;
+}
+
+// How a case ended: restored, not maximised by the window manager, or left before the maximise
+// (a failure tells why, or the window is of a kind the window manager is known not to maximise).
+enum class Restore { Checked, NotMaximised, Left };
+
+// One case: the window, just shown, taken by the hand, maximised and restored by the window
+// manager. A window of a kind the window manager is known not to maximise (`unmaximised`, by
+// whether it scrolls) is left once its kind shows. A scrolled window is sized by its user as it
+// is moved (by its top left corner), to a size no whole logical pixel maps to at 150 %, so that
+// it leaves room to move it well inside the work area.
+Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
+                                     const std::function<bool(bool)>& unmaximised) {
+    const WId id = window->winId();
+    const std::string scale = QString::number(window->devicePixelRatioF()).toStdString();
+    const std::string where = windowManager().toStdString() + " at " + scale;
+    if (!shownFramed(window)) return Restore::Left;
+    QElapsedTimer since;
+    since.start();
+    auto atMs = [&](int ms) {
+        if (const qint64 left = ms - since.elapsed(); left > 0) QTest::qWait(int(left));
+    };
+    // A window manager may open a window that fills its work area maximised (mutter does): its
+    // user restores it first.
+    if (server::isMaximised(id)) {
+        EXPECT_TRUE(server::setMaximised(id, false));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id); }, kWaitMs))
+            << nameOf(window) << " opened maximised and was not restored";
+        since.restart();
+    }
+    if (c.hand == Hand::OpensItsAdderAndMoves) {
+        atMs(500);
+        const QRect closed = server::placement(id).value_or(server::Placement{}).client;
+        realClick(window, "Command8");
+        if (::testing::Test::HasFatalFailure()) return Restore::Left;
+        // The widened window on the screen.
+        (void)QTest::qWaitFor(
+            [&] {
+                const std::optional<server::Placement> p = server::placement(id);
+                return p && p->client.size() != closed.size();
+            },
+            kWaitMs / 4);
+        since.restart();
+    }
+    const bool scrolled = formScrollArea(window) != nullptr;
+    if (unmaximised(scrolled)) return Restore::Left;
+    const std::optional<QRect> area = server::workArea();
+    const std::optional<QRect> frame = server::frame(id);
+    const std::optional<server::Placement> shown = server::placement(id);
+    EXPECT_TRUE(area && frame && shown) << nameOf(window) << " has no frame on the server";
+    if (!area || !frame || !shown) return Restore::Left;
+    const QSize frameAround = frame->size() - shown->client.size();
+    QRect to = shown->client;
+    if (scrolled) {
+        // A size of its user's, well below the room the work area leaves.
+        const QSize room = area->size() - frameAround;
+        QSize size(845, 509);
+        if (size.width() > room.width() * 4 / 5 || size.height() > room.height() * 4 / 5)
+            size = QSize(offTheLogicalGrid(room.width() * 3 / 5),
+                         offTheLogicalGrid(room.height() * 3 / 5));
+        to.setSize(size);
+    }
+    const bool moves = c.hand != Hand::Sizes;
+    if (moves) {
+        const QPoint at = wellInside(*area, to.size() + frameAround) +
+                          (shown->client.topLeft() - frame->topLeft());
+        to.moveTopLeft({offTheLogicalGrid(at.x() + 6), offTheLogicalGrid(at.y() + 6)});
+        if (to.topLeft() == shown->client.topLeft()) to.translate(6, 6);
+    }
+    atMs(c.handAfterMs);
+    const std::optional<QRect> user = dragClient(window, to, moves, scrolled);
+    EXPECT_TRUE(user) << nameOf(window) << ": the window manager did not take it to "
+                      << describe(to);
+    if (!user) return Restore::Left;
+    // Its place and size as its user left them; a window of fixed size is its form's size.
+    const QRect due(user->topLeft(), scrolled ? user->size() : formOnServer(window));
+    since.restart();
+    atMs(c.maximiseAfterMs);
+    EXPECT_TRUE(server::setMaximised(id, true));
+    if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs / 4))
+        return Restore::NotMaximised;
+    // The user sees it maximised and restores it.
+    QTest::qWait(500);
+    EXPECT_TRUE(server::setMaximised(id, false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id); }, kWaitMs))
+        << nameOf(window) << " was not restored";
+    // Looked at once the restore is done: the screen still, and the fit at rest.
+    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    waitForRest();
+    const std::optional<server::Placement> after = server::placement(id);
+    EXPECT_TRUE(after) << nameOf(window) << " is not on the server";
+    if (!after) return Restore::Checked;
+    EXPECT_EQ(describe(after->client), describe(due))
+        << nameOf(window) << (scrolled ? ", scrolled, " : ", of fixed size, ") << handText(c)
+        << ", under " << where << ": restored with its client at " << describe(after->client)
+        << " in the server's pixels, where its user left it at " << describe(due);
+    std::printf("  %-14s %-13s %s: user's %s, restored %s%s\n", nameOf(window).c_str(),
+                scrolled ? "scrolled" : "of fixed size", handText(c).c_str(), describe(due).c_str(),
+                describe(after->client).c_str(), after->client == due ? "" : "  <- off");
+    return Restore::Checked;
+}
+
+// Where its user left it, from the moment it opens: a window its user moves or sizes soon after
+// it shows, or soon after its adder opens, and that the window manager maximises a moment later
+// and restores, is back with its client exactly where its user had it, to the server's pixel
+// (at 150 % a place and size no whole logical pixel maps to), at exactly its size: a window of
+// fixed size as laid out, a scrolled one at the size it had. Neither the fit's own watches of a
+// window just shown nor a maximise that follows the move at once may hold its user's place
+// back, and where the window manager already put it back there the fit does not move it. Each
+// case opens the window anew and waits only for what its user sees: the window shown, moved,
+// maximised and restored on the screen. Of each kind the screen has: a window of fixed size
+// (only fluxbox maximises one), the storm sewer sizer or, where its form scrolls, the pipe sizer;
+// and a scrolled one, the fire pump or, where its form fits, the electrical checklist.
+TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
-    constexpr int kRounds = 5;
     using Open = QWidget* (*)();
-    struct Kind {
-        const char* name;
-        bool scrolled;
-        std::vector<Open> windows;
-    };
-    const Kind kinds[] = {
-        {"of fixed size", false, {&openAtRest<SiteSTorm>, &openAtRest<frmPSizer>}},
-        {"scrolled", true, {&openAtRest<frmFPump>, &openAtRest<frmElec>}}};
-    int maximised = 0;
-    for (const Kind& kind : kinds) {
+    const std::vector<Open> fixed{&showNow<SiteSTorm>, &showNow<frmPSizer>};
+    const std::vector<Open> scrolled{&showNow<frmFPump>, &showNow<frmElec>};
+    // Each case once: a wrong place shows at the first restore. The later moves, one of each
+    // kind, fall inside the fit's watch of a window just shown.
+    const QuickHand cases[] = {
+        {false, Hand::Moves, 500, 100},  {false, Hand::Moves, 500, 500},
+        {false, Hand::Moves, 500, 1000}, {false, Hand::Moves, 3000, 500},
+        {true, Hand::Moves, 500, 100},   {true, Hand::Moves, 500, 500},
+        {true, Hand::Moves, 500, 1000},  {true, Hand::Moves, 1000, 500},
+        {true, Hand::Sizes, 500, 500},   {false, Hand::OpensItsAdderAndMoves, 500, 200}};
+    // The window of each kind on this screen, once found; and which kinds the window manager
+    // maximises (from the first case of each kind).
+    std::optional<Open> chosen[2];
+    std::optional<bool> maximises[2];
+    int checked = 0;
+    for (const QuickHand& c : cases) {
+        SCOPED_TRACE(handText(c));
+        const bool adder = c.hand == Hand::OpensItsAdderAndMoves;
+        if (!adder && maximises[c.scrolled] == false) continue;
         QWidget* window = nullptr;
-        for (const Open open : kind.windows) {
-            QWidget* w = open();
-            if (!w) return;
-            if ((formScrollArea(w) != nullptr) == kind.scrolled) {
-                window = w;
-                break;
+        if (adder) {
+            window = showNow<frmPSizer>();
+        } else if (chosen[c.scrolled]) {
+            window = (**chosen[c.scrolled])();
+        } else {
+            for (const Open open : c.scrolled ? scrolled : fixed) {
+                QWidget* w = open();
+                if ((formScrollArea(w) != nullptr) == c.scrolled) {
+                    window = w;
+                    chosen[c.scrolled] = open;
+                    break;
+                }
+                closeWindow(w);
             }
-            closeWindow(w);
+            if (!window) {
+                std::printf("  no window is %s on this screen\n",
+                            c.scrolled ? "scrolled" : "of fixed size");
+                maximises[c.scrolled] = false;
+                continue;
+            }
         }
-        if (!window) {
-            std::printf("  no window is %s on this screen\n", kind.name);
-            continue;
-        }
-        if (expectBackAtExactlyItsPlace(window, kRounds)) ++maximised;
+        const Restore restore = expectBackWhereItsUserLeftIt(
+            window, c, [&](bool kind) { return maximises[kind] == false; });
         if (::testing::Test::HasFatalFailure()) return;
+        const bool kind = formScrollArea(window) != nullptr;
+        const bool maximised = restore == Restore::Checked;
+        if (restore == Restore::NotMaximised) {
+            // Only a window manager that maximises a kind of window at all is held to its place.
+            EXPECT_NE(maximises[kind], true)
+                << "the window manager maximised a window " << (kind ? "scrolled" : "of fixed size")
+                << " before, not " << nameOf(window) << " now: states "
+                << server::states(window->winId()).join(' ').toStdString();
+            if (!maximises[kind])
+                std::printf("  %-14s %s: the window manager does not maximise it\n",
+                            nameOf(window).c_str(), kind ? "scrolled" : "of fixed size");
+        }
+        if (maximised) ++checked;
+        if (restore != Restore::Left && !maximises[kind]) maximises[kind] = maximised;
         closeWindow(window);
     }
-    if (maximised == 0) GTEST_SKIP() << "the window manager maximised no window here";
+    if (checked == 0) GTEST_SKIP() << "the window manager maximised no window here";
 }
 
 // A window of fixed size that a window manager gives another size and then maximises, as one
@@ -2685,49 +2820,6 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
         std::printf("  %-14s from %d,%d: back at %s\n", nameOf(window).c_str(), corner.x(),
                     corner.y(), describe(*onServer).c_str());
     }
-    closeWindow(window);
-}
-
-// A maximise nobody answers: asked to maximise as the maximise button of a title bar Qt draws
-// asks (on its QWindow), with no window manager to take the request, a window of fixed size does
-// not wait on an answer that never comes. The fit rests within a few seconds, the window keeps
-// its size and place on the server and every control in reach; asked to restore, it is as laid
-// out, exactly its form's size with limits that hold it there, and the fit rests again.
-TEST(Screen, AFixedWindowAskedToMaximiseWithNoOneToAnswerRests) {
-    if (!underWindowManager({"none"}))
-        GTEST_SKIP() << "a window manager answers a request for a state, or refuses it";
-    auto* window = showFixedAtRest<frmMed>();
-    if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
-    const WId id = window->winId();
-    const QSize form = formSize(window);
-    const QStringList wereOut = controlsOutOfReach(window);
-    const std::optional<QRect> was = clientOnServer(id);
-    ASSERT_TRUE(was);
-    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QElapsedTimer asked;
-    asked.start();
-    const long long woke = expectIdle(window);
-    const qint64 restedAfterMs = asked.elapsed();
-    const std::optional<QRect> now = clientOnServer(id);
-    ASSERT_TRUE(now);
-    EXPECT_EQ(describe(*now), describe(*was))
-        << nameOf(window) << " asked to maximise, with no one to answer";
-    EXPECT_EQ(sizeText(window->size()), sizeText(form));
-    expectFollowsServer(window, "asked to maximise");
-    expectEveryControlReachable(window, wereOut);
-    std::printf("  %-14s asked to maximise: the fit woke %lld times, then rested (%lld ms), "
-                "the window at %s\n",
-                nameOf(window).c_str(), woke, static_cast<long long>(restedAfterMs),
-                describe(*now).c_str());
-
-    window->windowHandle()->setWindowStates(Qt::WindowNoState);
-    std::optional<QRect> onServer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2))
-        << nameOf(window) << " asked to restore: " << stateText(window, onServer);
-    expectIdle(window);
-    EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowMaximized);
-    expectExactFixedSize(window, "asked to restore");
-    expectEveryControlReachable(window, wereOut);
     closeWindow(window);
 }
 

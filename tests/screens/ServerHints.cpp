@@ -140,6 +140,26 @@ std::optional<Placement> placement(WId id) {
     return placementOn(c, xcb_window_t(id));
 }
 
+bool isViewable(WId id) {
+    xcb_connection_t* c = mainConnection();
+    if (!c) return false;
+    auto attributes = own(xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, xcb_window_t(id)), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool configure(WId id, const QRect& client) {
+    xcb_connection_t* c = mainConnection();
+    if (!c) return false;
+    const uint32_t values[] = {uint32_t(client.x()), uint32_t(client.y()), uint32_t(client.width()),
+                               uint32_t(client.height())};
+    xcb_configure_window(c, xcb_window_t(id),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    return xcb_flush(c) > 0;
+}
+
 LargestSeen::LargestSeen(std::vector<WId> ids)
     : thread_([this, ids = std::move(ids)] { run(ids); }) {}
 

@@ -57,6 +57,14 @@ struct Placement {
 
 std::optional<Placement> placement(WId id);
 
+// Whether the screen shows the window: it and every window it lies in are mapped.
+bool isViewable(WId id);
+
+// Asks for the window's client at `client` (in root coordinates) in one request, place and size
+// together, as a window manager is asked where its user drags the window's corner; the window
+// manager places and sizes it as it sees fit. False where the request could not be sent.
+bool configure(WId id, const QRect& client);
+
 // Reads the placement of several windows from the server over and over, every few
 // milliseconds, on a connection and a thread of its own, from its making until `stop`, and
 // keeps the largest client and frame each window had meanwhile: a size the window manager gave
