@@ -79,11 +79,14 @@ QPoint stepPlace(const QRect& from, const QRect& to) {
 
 std::optional<Placed> placeBefore(const std::deque<Placed>& reports, const QRect& maximised,
                                   bool placed) {
+    // A window that had the maximised size all along (one of fixed size, which a window manager
+    // maximises by moving it only) tells nothing by its size.
+    const bool sizeTells = reports.empty() || reports.front().client.size() != maximised.size();
     for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
         // A step of the window manager's on the way to the maximised place: moved there first,
         // or sized first.
         if ((placed && it->client.topLeft() == maximised.topLeft()) ||
-            it->client.size() == maximised.size())
+            (sizeTells && it->client.size() == maximised.size()))
             continue;
         return *it;
     }

@@ -702,6 +702,9 @@ bool WindowFit::fitRestored() {
         return false;
     }
     request(p.asLaidOut && client == form() ? Shown::AsLaidOut : Shown::Scrolled, target);
+    // Asked once: whatever the window manager gives in answer (a size a step of its own away),
+    // and whatever its user does next, is left alone.
+    restoreTries_ = 0;
     return true;
 }
 
@@ -729,7 +732,7 @@ void WindowFit::decide() {
     }
     if (wasMaximised_) {
         wasMaximised_ = false;
-        restoreTries_ = kMostAsks;
+        restoreTries_ = 1;
         restoreLooks_ = 0;
         quiet_.stop();
     }

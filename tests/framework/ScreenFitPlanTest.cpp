@@ -203,6 +203,12 @@ TEST(FitPlan, ThePlaceBeforeAMaximiseIsTheLastReportNotOnTheWayToIt) {
         {"no report at all", {}, true, std::nullopt},
         {"under a compositor, its size before", {opened, there}, false, opened.client},
     };
+    // A window of fixed size, maximised by a move alone.
+    const QRect movedOnly(0, 20, 405, 443);
+    const std::optional<fit::Placed> fixed =
+        fit::placeBefore({opened, moved, {movedOnly, form}}, movedOnly, true);
+    ASSERT_TRUE(fixed.has_value());
+    EXPECT_EQ(fixed->client, moved.client) << text(fixed->client);
     for (const auto& c : cases) {
         const std::optional<fit::Placed> before = fit::placeBefore(c.reports, maximised, c.placed);
         ASSERT_EQ(before.has_value(), c.before.has_value()) << c.what;

@@ -2245,6 +2245,17 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
         if (size.width() > room.width() * 4 / 5 || size.height() > room.height() * 4 / 5)
             size = QSize(offTheLogicalGrid(room.width() * 3 / 5),
                          offTheLogicalGrid(room.height() * 3 / 5));
+        // A drag by the corner lands on the window's own size steps, which a window manager
+        // holds it to (xfwm4 does as it restores it); at 150 % a step is two server pixels.
+        if (const std::optional<server::SizeHints> hints = server::normalHints(id);
+            hints && hints->increment && hints->base && hints->increment->width() > 1 &&
+            hints->increment->height() > 1) {
+            const QSize step = *hints->increment;
+            const QSize base = *hints->base;
+            size = QSize(base.width() + (size.width() - base.width()) / step.width() * step.width(),
+                         base.height() +
+                             (size.height() - base.height()) / step.height() * step.height());
+        }
         to.setSize(size);
     }
     const bool moves = c.hand != Hand::Sizes;
