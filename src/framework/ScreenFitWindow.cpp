@@ -192,7 +192,7 @@ QRect WindowFit::area() const {
     if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
     // The compositor tells the room exactly, in the program's own pixels, and places the frame
     // itself: a frame of that size fits, at any scale.
-    if (const QSize room = compositorRoom(screen->name()); room.isValid())
+    if (const QSize room = compositorRooms().value(screen->name()); room.isValid())
         available.setSize(available.size().boundedTo(room));
     return available;
 }
@@ -479,7 +479,7 @@ void WindowFit::fromOutside() {
 // Whatever the window system left unanswered stays so: the window is taken as it is.
 void WindowFit::giveUp() {
     asked_.reset();
-    restoreTries_ = 0;
+    restoring_ = false;
     watching_ = false;
     quiet_.stop();
     look_.stop();
@@ -532,10 +532,6 @@ void WindowFit::noteReport() {
         return;
     reports_.push_back({client, form()});
     if (reports_.size() > kReportsKept) reports_.pop_front();
-}
-
-QSize compositorRoom(const QString& screen) {
-    return compositorRooms().value(screen);
 }
 
 // The window system's report of the window's place or size: the widget has taken it once the
@@ -614,7 +610,7 @@ void WindowFit::look() {
         checkFrame();
         if (watchSince_.elapsed() > kFrameWaitMs) watching_ = false;
     }
-    if (restoreTries_ > 0) {
+    if (restoring_) {
         calm = false;
         // A window manager that says the window is restored and leaves it at its maximised
         // geometry has restored it there: it is fitted as it is.
@@ -672,7 +668,7 @@ void WindowFit::ask() {
 // Leaving the maximised state, the window lies wholly inside the area: at the size its user
 // gave it before, where that fits and its form is the same; else at the size the fit gives.
 bool WindowFit::fitRestored() {
-    --restoreTries_;
+    restoring_ = false;
     const Plan p = plan();
     QSize client = p.client;
     // The size it had, where its user gave it (under a compositor, a window of fixed layout too:
@@ -697,14 +693,10 @@ bool WindowFit::fitRestored() {
             target = placedClient(place - QPoint(p.frame.left, p.frame.top), client, p.frame,
                                   area());
     }
-    if (target == now) {
-        restoreTries_ = 0;
-        return false;
-    }
-    request(p.asLaidOut && client == form() ? Shown::AsLaidOut : Shown::Scrolled, target);
+    if (target == now) return false;
     // Asked once: whatever the window manager gives in answer (a size a step of its own away),
     // and whatever its user does next, is left alone.
-    restoreTries_ = 0;
+    request(p.asLaidOut && client == form() ? Shown::AsLaidOut : Shown::Scrolled, target);
     return true;
 }
 
@@ -723,7 +715,7 @@ void WindowFit::decide() {
                 reports_, handle_ ? handle_->geometry() : window_->geometry(), placing());
         else if (!reports_.empty())
             beforeMaximised_ = reports_.back();
-        restoreTries_ = 0;
+        restoring_ = false;
         // The compositor's maximised size tells the area a window may take there.
         if (compositorSizes() && !(window_->windowState() & Qt::WindowFullScreen))
             setCompositorRoom(screenOf(window_)->name(), window_->frameGeometry().size());
@@ -732,13 +724,13 @@ void WindowFit::decide() {
     }
     if (wasMaximised_) {
         wasMaximised_ = false;
-        restoreTries_ = 1;
+        restoring_ = true;
         restoreLooks_ = 0;
         quiet_.stop();
     }
     // The window manager's own size and place first: it may say the window is restored before it
     // moves it there.
-    if (restoreTries_ > 0 && window_->geometry() == maximisedAt_ && restoreLooks_ < kAnswerLooks)
+    if (restoring_ && window_->geometry() == maximisedAt_ && restoreLooks_ < kAnswerLooks)
         return;
     if (asked_) return;
     if (oversize(size)) {
@@ -756,7 +748,7 @@ void WindowFit::decide() {
             return;
         }
     }
-    if (restoreTries_ > 0 && fitRestored()) return;
+    if (restoring_ && fitRestored()) return;
     if (!laidOutFixed_) return;
     const Plan p = plan();
     if (!p.asLaidOut) {

@@ -41,10 +41,6 @@ template <class F> void onEvery(QTimer& timer, QObject* context, F run) {
     });
 }
 
-// The area a maximised window takes on `screen` under a compositor that sizes windows itself, as
-// the compositor last told it (the frame of a maximised window), or none yet.
-QSize compositorRoom(const QString& screen);
-
 enum class Centred { No, Frame, Client };
 
 class WindowFit : public QObject {
@@ -143,10 +139,11 @@ class WindowFit : public QObject {
     // the place its user had it at before.
     std::deque<Placed> reports_;
     std::optional<Placed> beforeMaximised_;
-    // The window's geometry while maximised: restored, the window manager's own size and place
-    // are awaited until it leaves that, for a bounded number of looks.
+    // The window's geometry while maximised, and whether it is restored and not yet fitted: the
+    // window manager's own size and place are awaited until it leaves that geometry, for a
+    // bounded number of looks, and then the window is fitted once.
     QRect maximisedAt_;
-    int restoreTries_ = 0;
+    bool restoring_ = false;
     int restoreLooks_ = 0;
 
     // The program's last request, until the window system answers it (or leaves it unanswered
