@@ -116,7 +116,8 @@ struct Placed {
 // The place a window had before the window manager maximised it to `maximised`, from the window
 // system's reports of it, latest last: a window manager moves and sizes a window it maximises
 // just before it says so, so the reports that took it to the maximised place or size are its,
-// not its user's. `placed`: the reports tell places (not under a compositor, which keeps them).
+// not its user's, and so are those of a window manager that maximises a window one way at a
+// time. `placed`: the reports tell places (not under a compositor, which keeps them).
 std::optional<Placed> placeBefore(const std::deque<Placed>& reports, const QRect& maximised,
                                   bool placed);
 

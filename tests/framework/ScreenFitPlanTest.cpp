@@ -185,23 +185,45 @@ TEST(FitPlan, ThePlaceBeforeAMaximiseIsTheLastReportNotOnTheWayToIt) {
     const fit::Placed moved{{151, 201, 405, 443}, form};
     const fit::Placed sizedFirst{{151, 201, 1280, 756}, form};
     const fit::Placed movedFirst{{0, 20, 405, 443}, form};
+    const fit::Placed leftFirst{{0, 201, 1280 - 1, 443}, form};
     const fit::Placed there{maximised, form};
+    // As fluxbox reported them on a 640 x 480 screen at 100 %, asked to maximise both ways at
+    // once (as a pager or wmctrl asks): the way up first, its border taken off.
+    const QRect fluxboxMaximised(0, 19, 640, 438);
+    const fit::Placed adderOpened{{1, 20, 638, 436}, form};
+    const fit::Placed usersPlace{{131, 113, 377, 257}, form};
+    const fit::Placed upFirst{{130, 19, 377, 436}, form};
+    const fit::Placed usersSize{{1, 20, 377, 257}, form};
+    const fit::Placed fixedOpened{{29, 40, 582, 380}, form};
+    const fit::Placed fixedMoved{{29, 53, 582, 380}, form};
+    const fit::Placed fixedUpFirst{{28, 20, 582, 380}, form};
     const struct {
         const char* what;
         std::deque<fit::Placed> reports;
+        QRect maximised;
         bool placed;
         std::optional<QRect> before;
     } cases[] = {
-        {"moved, then maximised in one step", {opened, moved, there}, true, moved.client},
-        {"maximised before its maximised place was reported", {opened, moved}, true,
+        {"moved, then maximised in one step", {opened, moved, there}, maximised, true,
          moved.client},
-        {"the window manager sizes it first", {opened, moved, sizedFirst, there}, true,
+        {"maximised before its maximised place was reported", {opened, moved}, maximised, true,
          moved.client},
-        {"the window manager moves it first", {opened, moved, movedFirst, there}, true,
+        {"the window manager sizes it first", {opened, moved, sizedFirst, there}, maximised, true,
          moved.client},
-        {"never anywhere else", {there}, true, std::nullopt},
-        {"no report at all", {}, true, std::nullopt},
-        {"under a compositor, its size before", {opened, there}, false, opened.client},
+        {"the window manager moves it first", {opened, moved, movedFirst, there}, maximised, true,
+         moved.client},
+        {"maximised the way left first", {opened, moved, leftFirst, there}, maximised, true,
+         moved.client},
+        {"maximised the way up first", {adderOpened, usersPlace, upFirst, {fluxboxMaximised, form}},
+         fluxboxMaximised, true, usersPlace.client},
+        {"of fixed size, moved to the top first", {fixedOpened, fixedMoved, fixedUpFirst},
+         QRect(0, 19, 640, 441), true, fixedMoved.client},
+        {"sized by its user at the top edge", {adderOpened, usersSize}, fluxboxMaximised, true,
+         usersSize.client},
+        {"never anywhere else", {there}, maximised, true, std::nullopt},
+        {"no report at all", {}, maximised, true, std::nullopt},
+        {"under a compositor, its size before", {opened, there}, maximised, false,
+         opened.client},
     };
     // A window of fixed size, maximised by a move alone.
     const QRect movedOnly(0, 20, 405, 443);
@@ -210,7 +232,8 @@ TEST(FitPlan, ThePlaceBeforeAMaximiseIsTheLastReportNotOnTheWayToIt) {
     ASSERT_TRUE(fixed.has_value());
     EXPECT_EQ(fixed->client, moved.client) << text(fixed->client);
     for (const auto& c : cases) {
-        const std::optional<fit::Placed> before = fit::placeBefore(c.reports, maximised, c.placed);
+        const std::optional<fit::Placed> before =
+            fit::placeBefore(c.reports, c.maximised, c.placed);
         ASSERT_EQ(before.has_value(), c.before.has_value()) << c.what;
         if (before) {
             EXPECT_EQ(before->client, *c.before) << c.what << ": " << text(before->client);
