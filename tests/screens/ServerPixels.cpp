@@ -301,11 +301,27 @@ void SizeHolder::run(WId id, QSize size, std::chrono::milliseconds late) {
     }
     ReaderTime time;
     const xcb_window_t window = xcb_window_t(id);
+    // A window manager that refuses the size (openbox, to a window of fixed size) leaves the
+    // window where it was: asked a few times for that, then left until the window changes, as a
+    // tiling window manager lays a window out again only when it changes. Asked on every few
+    // milliseconds, the refusals would flood the program with the window manager's answers.
+    constexpr int kMostRefused = 3;
+    QSize askedAt;
+    int refused = 0;
     while (!stopping_) {
         time.note();
         if (xcb_get_geometry_reply_t* g =
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
-            if (g->width != size.width() || g->height != size.height()) {
+            const QSize now(g->width, g->height);
+            if (now == size) refused = 0;
+            if (now != size && now == askedAt && refused >= kMostRefused) {
+                free(g);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            if (now != size) {
+                refused = now == askedAt ? refused + 1 : 0;
+                askedAt = now;
                 const auto due = std::chrono::steady_clock::now() + late;
                 while (!stopping_ && std::chrono::steady_clock::now() < due)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
