@@ -314,12 +314,8 @@ void SizeHolder::run(WId id, QSize size, std::chrono::milliseconds late) {
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
             const QSize now(g->width, g->height);
             if (now == size) refused = 0;
-            if (now != size && now == askedAt && refused >= kMostRefused) {
-                free(g);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                continue;
-            }
-            if (now != size) {
+            const bool leftAlone = now == askedAt && refused >= kMostRefused;
+            if (now != size && !leftAlone) {
                 refused = now == askedAt ? refused + 1 : 0;
                 askedAt = now;
                 const auto due = std::chrono::steady_clock::now() + late;
