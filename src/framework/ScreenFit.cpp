@@ -117,10 +117,16 @@ class BoundWindows : public QObject {
         QWidget* window = widgetOf(handle);
         if (!window) return false;
         const QSize size = static_cast<QResizeEvent*>(event)->size();
-        const QSize most = boundsOf(window).most;
+        fit::WindowFit* fitted = fit::WindowFit::find(window);
+        if (fitted && !fitted->fitted()) fitted = nullptr;
+        // A fitted window takes any size the window system gives it up to the desktop's, past its
+        // own limits too (a window manager may maximise a window of fixed size), and fits its
+        // form in it.
+        const QSize most = fitted ? fit::largestClient(desktopOf(window), barOf(window))
+                                  : boundsOf(window).most;
         if (size.width() <= most.width() && size.height() <= most.height()) return false;
         // A fitted window follows the window system's account and fits itself again.
-        if (fit::WindowFit* fitted = fit::WindowFit::find(window); fitted && fitted->fitted()) {
+        if (fitted) {
             fitted->wake();
             return true;
         }

@@ -62,8 +62,10 @@ void noteFrame(const QWidget* window, bool fixed, const Frame& frame) {
     seenFrame(fixed) = frame;
 }
 
-void noteFrameOfEveryKind(const Frame& frame) {
+bool noteFrameOfEveryKind(const Frame& frame) {
+    const bool changed = seenFrames().fixed != frame || seenFrames().resizable != frame;
     seenFrames() = {frame, frame};
+    return changed;
 }
 
 Frame plannedFrame(const QWidget* window, bool fixed, bool isFixed) {

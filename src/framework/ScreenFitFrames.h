@@ -22,9 +22,10 @@ Frame frameNow(const QWidget* window);
 // the window system's own business (openbox drops its borders).
 void noteFrame(const QWidget* window, bool fixed, const Frame& frame);
 
-// Records `frame` as the frame of every kind: one the program draws itself, around each of its
-// windows alike (Qt's own title bar under Wayland).
-void noteFrameOfEveryKind(const Frame& frame);
+// Records `frame` as the frame of every kind, around each of the program's windows alike (under
+// Wayland: Qt's own title bar, or none where the compositor draws the frame); whether it differs
+// from the frames recorded before.
+bool noteFrameOfEveryKind(const Frame& frame);
 
 // The frame `window` is expected to have once it is of fixed size (`fixed`) or resizable: its own
 // where it is of that kind (`isFixed`) and framed already, else the last seen on a window of that

@@ -1,8 +1,6 @@
 #include "framework/ScreenFitPlan.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <iterator>
 
 namespace fit {
 
@@ -77,46 +75,6 @@ QRect placedClient(QPoint frameTopLeft, QSize client, const Frame& frame, const 
 QPoint stepPlace(const QRect& from, const QRect& to) {
     return {to.width() >= from.width() ? to.x() : from.x(),
             to.height() >= from.height() ? to.y() : from.y()};
-}
-
-namespace {
-
-// A window manager that takes a request to maximise a window both ways as two (fluxbox does,
-// one way at a time) reports the first: the window moved straight to the maximised top edge,
-// as wide as it was and no shorter, or straight to the maximised left edge, as tall as it was
-// and no narrower. A way maximised takes off the border of that side: a pixel or two.
-bool halfWay(const Placed& step, const Placed& from, const QRect& maximised) {
-    constexpr int kBorder = 1;
-    const QRect& s = step.client;
-    const QRect& f = from.client;
-    auto near = [](int a, int b, int by) { return std::abs(a - b) <= by; };
-    const bool upward = s.y() != f.y() && near(s.y(), maximised.y(), kBorder) &&
-                        near(s.x(), f.x(), kBorder) && near(s.width(), f.width(), 2 * kBorder) &&
-                        s.height() >= f.height();
-    const bool leftward = s.x() != f.x() && near(s.x(), maximised.x(), kBorder) &&
-                          near(s.y(), f.y(), kBorder) &&
-                          near(s.height(), f.height(), 2 * kBorder) && s.width() >= f.width();
-    return upward || leftward;
-}
-
-} // namespace
-
-std::optional<Placed> placeBefore(const std::deque<Placed>& reports, const QRect& maximised,
-                                  bool placed) {
-    // A window that had the maximised size all along (one of fixed size, which a window manager
-    // maximises by moving it only) tells nothing by its size.
-    const bool sizeTells = reports.empty() || reports.front().client.size() != maximised.size();
-    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
-        // A step of the window manager's on the way to the maximised place: moved there first,
-        // or sized first, or maximised one way first.
-        if ((placed && it->client.topLeft() == maximised.topLeft()) ||
-            (sizeTells && it->client.size() == maximised.size()))
-            continue;
-        if (placed && std::next(it) != reports.rend() && halfWay(*it, *std::next(it), maximised))
-            continue;
-        return *it;
-    }
-    return std::nullopt;
 }
 
 } // namespace fit

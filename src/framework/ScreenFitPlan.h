@@ -6,9 +6,6 @@
 #include <QRect>
 #include <QSize>
 
-#include <deque>
-#include <optional>
-
 namespace fit {
 
 // The frame the window system draws around a client area: title bar, borders, grip.
@@ -105,20 +102,5 @@ QRect placedClient(QPoint frameTopLeft, QSize client, const Frame& frame, const 
 // step shows it outside the area: on a side that grows, its new place; on one that shrinks, its
 // old place, which the fit leaves as it is.
 QPoint stepPlace(const QRect& from, const QRect& to);
-
-// A window's client as the window system reported it: where it was and how large, and the form
-// it showed then.
-struct Placed {
-    QRect client;
-    QSize form;
-};
-
-// The place a window had before the window manager maximised it to `maximised`, from the window
-// system's reports of it, latest last: a window manager moves and sizes a window it maximises
-// just before it says so, so the reports that took it to the maximised place or size are its,
-// not its user's, and so are those of a window manager that maximises a window one way at a
-// time. `placed`: the reports tell places (not under a compositor, which keeps them).
-std::optional<Placed> placeBefore(const std::deque<Placed>& reports, const QRect& maximised,
-                                  bool placed);
 
 } // namespace fit

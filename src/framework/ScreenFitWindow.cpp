@@ -4,15 +4,19 @@
 #include "framework/ScreenFitFormArea.h"
 #include "framework/ScreenFitFrames.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QSet>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 namespace fit {
 
@@ -30,9 +34,6 @@ constexpr int kMostAsks = 3;
 // meanwhile loses none of them.
 constexpr int kLookMs = 50;
 constexpr int kCalmLooks = 40;
-// The window system's reports of a window kept to tell where its user had it before it was
-// maximised: a window manager takes a window to its maximised place in a report or two.
-constexpr std::size_t kReportsKept = 8;
 // A request the window system has not answered in this many looks is taken as answered as it
 // stands; until then, a geometry that differs from the widget's is followed only once it has
 // for this many looks (a request of the program can take two answers, a move and a size).
@@ -41,9 +42,9 @@ constexpr int kDifferLooks = 2;
 constexpr int kDifferLooksAsked = 10;
 
 // How long after the program sizes or shows a window the frame the window system draws is
-// checked: long enough for a busy system, short enough that a window its user has since moved
-// is never moved back. A window that changed kind may show the frame of its former kind this
-// long before that is taken as the frame of its new kind.
+// watched: long enough for a busy system to draw it. A window its user has moved meanwhile is
+// left where its user put it, whatever the frame. A window that changed kind may show the frame
+// of its former kind this long before that is taken as the frame of its new kind.
 constexpr int kFrameWaitMs = 5000;
 constexpr int kReframeMs = 1000;
 // A window shown this long, on the screen, with no frame around it: nothing frames the program's
@@ -53,6 +54,8 @@ constexpr int kUnframedMs = 300;
 // Looks after the last event from outside before every wait still open is given up: far past
 // any answer a window system gives a request, however loaded the machine.
 constexpr int kMostLooks = 400;
+
+constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 long long wakes = 0;
 
@@ -84,48 +87,54 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
-// The area a window may take under a compositor that does not tell it (Qt reports the whole
-// output there, panels included), per screen: the frame of a maximised window.
-QHash<QString, QSize>& compositorRooms() {
-    static QHash<QString, QSize> rooms;
-    return rooms;
+// The frame of a window the compositor configured maximised: the area a window may take under a
+// compositor, which does not tell it otherwise (Qt reports the whole output there, panels
+// included). A maximise names no output, so the program keeps one.
+QSize& compositorRoom() {
+    static QSize room;
+    return room;
 }
 
-// A maximised window's frame on `screen`, as the compositor gave it: every window on the screen
-// that the fit sized past it is fitted again.
-void setCompositorRoom(const QString& screen, QSize room) {
-    if (room.isEmpty() || compositorRooms().value(screen) == room) return;
-    compositorRooms().insert(screen, room);
+void fitEveryWindowAgain() {
     const QList<WindowFit*> all = fits().values();
     for (WindowFit* fit : all) fit->areaChanged();
 }
 
-// Qt draws the title bar under Wayland, the same around every window.
-void noteDrawnFrame(const QWindow* window) {
-    const QMargins m = window->frameMargins();
-    const Frame frame{m.left(), m.top(), m.right(), m.bottom()};
-    if (frame.drawn()) noteFrameOfEveryKind(frame);
+void setCompositorRoom(QSize room) {
+    if (room.isEmpty() || compositorRoom() == room) return;
+    compositorRoom() = room;
+    fitEveryWindowAgain();
 }
 
-// Asks the compositor, once per screen, for the size of a maximised window there, with a window
-// that is never drawn, so never shown: the compositor answers a surface's first commit with its
-// size before anything is on the screen. Nothing waits for the answer: it is taken when it comes,
-// and only where the compositor configured the window maximised (a tiling compositor's first
-// size is a tile, not the room). A compositor that never answers leaves the area as Qt has it.
+// The frame around a window under a compositor, as Qt reports it: its own title bar where Qt
+// draws one (weston), none where the compositor draws the frame itself (kwin), the same around
+// every window. Taken only once the compositor has configured the window: until then Qt may not
+// have decided which.
+bool noteConfiguredFrame(const QWindow* window) {
+    const QMargins m = window->frameMargins();
+    return noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
+}
+
+// Asks the compositor, once, for the size of a maximised window, with a window that is made and
+// maximised but never given anything to draw: the compositor answers a surface's first commit
+// with its size before anything of it is on the screen. Nothing waits for the answer: it is
+// taken when it comes, and only where the compositor configured the window maximised (a tiling
+// compositor's first size is a tile, not the room). A compositor that never answers leaves the
+// area as Qt has it.
 void probeCompositorRoom(QScreen* screen) {
-    static QSet<QString> asked;
-    if (!screen || asked.contains(screen->name())) return;
-    asked.insert(screen->name());
+    static bool asked = false;
+    if (!screen || asked) return;
+    asked = true;
     auto* probe = new QWindow(screen);
     probe->resize(kSmallestClient);
-    const QString name = screen->name();
     // Qt takes each configure's states before its size, so a size comes with the states it was
     // configured with.
-    auto answered = [probe, name] {
+    auto answered = [probe] {
         if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
             return;
-        noteDrawnFrame(probe);
-        setCompositorRoom(name, probe->frameGeometry().size());
+        noteConfiguredFrame(probe);
+        compositorRoom() = probe->frameGeometry().size();
+        fitEveryWindowAgain();
         probe->deleteLater();
     };
     QObject::connect(probe, &QWindow::widthChanged, probe, answered);
@@ -134,6 +143,12 @@ void probeCompositorRoom(QScreen* screen) {
     // Gone before the program ends, whether or not the compositor answered.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, probe, [probe] { probe->deleteLater(); });
     probe->showMaximized();
+}
+
+// Qt's own connection to the X server; none on any other window system.
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 } // namespace
@@ -173,12 +188,19 @@ WindowFit::~WindowFit() {
 }
 
 bool WindowFit::maximised() const {
-    constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (window_->windowState() & kWhole) return true;
-    // Under a compositor, a window asked to be maximised (by the program, or by the title bar Qt
-    // draws) is the compositor's to size from that moment: a size the program asked for then
-    // would reach it after it configured the window maximised, and weston ends the program.
-    return compositorSizes() && handle_ && (handle_->windowStates() & kWhole);
+    return reportedStates_ & kWhole;
+}
+
+// Between a request for a state (the program's, or the title bar's Qt draws, both through the
+// window's QWindow) and the compositor's configure, a size the program asked for could reach
+// the compositor after it configured the window otherwise, and weston ends the program for it.
+bool WindowFit::statePending() const {
+    return compositorSizes() && handle_ &&
+           (handle_->windowStates() & kWhole) != (reportedStates_ & kWhole);
+}
+
+bool WindowFit::standsWherePut() const {
+    return ownPlace_ && window_->geometry().topLeft() == *ownPlace_;
 }
 
 bool WindowFit::isFixedKind() const {
@@ -192,20 +214,19 @@ QRect WindowFit::area() const {
     if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
     // The compositor tells the room exactly, in the program's own pixels, and places the frame
     // itself: a frame of that size fits, at any scale.
-    if (const QSize room = compositorRooms().value(screen->name()); room.isValid())
+    if (const QSize room = compositorRoom(); room.isValid())
         available.setSize(available.size().boundedTo(room));
     return available;
 }
 
-void WindowFit::learnArea() {
-    if (compositorSizes()) probeCompositorRoom(screenOf(window_));
-}
-
 void WindowFit::areaChanged() {
-    if (!fitted_ || !window_->isVisible() || maximised() || shown_ == Shown::Maximised) return;
+    if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize room = area().size();
     const QSize frame = window_->frameGeometry().size();
-    if (frame.width() > room.width() || frame.height() > room.height()) refit(false);
+    const bool past = frame.width() > room.width() || frame.height() > room.height();
+    // A window at the size the fit gave it gets what the area and frame known now give it.
+    const bool fitsAnew = window_->size() == fitClient_ && plan().client != fitClient_;
+    if (past || fitsAnew) refit(false);
 }
 
 QSize WindowFit::desktop() const {
@@ -278,16 +299,25 @@ void WindowFit::setButtons(Shown shown) {
 // of a scaled pixel, and a fixed window's size could then fall between two steps.
 void WindowFit::setLimits(const Limits& limits) {
     QWindow* handle = window_->windowHandle();
+    const bool handleHas = !handle || (handle->baseSize() == limits.least &&
+                                       handle->minimumSize() == limits.least &&
+                                       handle->maximumSize() == limits.most);
     if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
-        window_->baseSize() == limits.least && (!handle || handle->baseSize() == limits.least))
+        window_->baseSize() == limits.least && handleHas)
         return;
     window_->setBaseSize(limits.least);
-    // The widget hands its base size on to its window only now and then.
-    if (handle) handle->setBaseSize(limits.least);
     // Never a least above the largest between the two.
     window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
     window_->setMinimumSize(limits.least);
     window_->setMaximumSize(limits.most);
+    // The widget hands its base size on to its window only now and then, and its limits only as
+    // they change: the window's own may have been set apart (a size asked alone).
+    if (handle) {
+        handle->setBaseSize(limits.least);
+        handle->setMaximumSize(limits.most.expandedTo(handle->minimumSize()));
+        handle->setMinimumSize(limits.least);
+        handle->setMaximumSize(limits.most);
+    }
 }
 
 void WindowFit::showIn(Shown shown, QSize client) {
@@ -301,19 +331,69 @@ void WindowFit::showIn(Shown shown, QSize client) {
 
 void WindowFit::enter(Shown shown, QSize size) {
     shown_ = shown;
+    fittedForm_ = form();
     showIn(shown, size);
     setButtons(shown);
     const Limits limits = limitsFor(shown, size);
     setLimits(shown == Shown::AsLaidOut ? limits : holding(limits, size));
 }
 
+// The window system's maximise holds until it restores the window: a change of the window's
+// limits, buttons or size meanwhile would reach the window manager as a change of its own
+// (fluxbox takes one as the end of the maximise of a window of fixed size).
+void WindowFit::showMaximised() {
+    const QSize size = window_->size();
+    shown_ = Shown::Maximised;
+    if (formArea_ && formArea_->size() == size && formArea_->widget()->size() == form()) return;
+    showIn(Shown::Maximised, size);
+}
+
+// Qt sends every size with the place it has for the window, which at a fractional scale is its
+// own rounding of the place in the window system's pixels, and the window manager moves the
+// window to it. Under X11, a size alone: the window manager sizes the window where it stands.
+// The hints come first: the ones that hold both sizes, or the new fixed size of a window that
+// stays fixed (never resizable on its way, where a window manager would draw a grip), set on the
+// window alone so that the widget asks for no size of its own; the widget's limits follow once
+// the window system has the size.
+bool WindowFit::askSize(QSize client, const Limits& limits) {
+    xcb_connection_t* connection = x11Connection();
+    if (!placing() || !handle_ || !connection) return false;
+    const QSize now = window_->size();
+    if (limits.fixed() && isFixedKind()) {
+        handle_->setBaseSize(limits.least);
+        handle_->setMinimumSize(limits.least.boundedTo(handle_->maximumSize()));
+        handle_->setMaximumSize(limits.most);
+        handle_->setMinimumSize(limits.least);
+    } else {
+        setLimits(holding(limits, now));
+    }
+    limitsOnAnswer_ = limits;
+    const qreal ratio = handle_->devicePixelRatio();
+    const quint32 values[] = {quint32(qMax(1, qRound(client.width() * ratio))),
+                              quint32(qMax(1, qRound(client.height() * ratio)))};
+    xcb_configure_window(connection, xcb_window_t(handle_->winId()),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    xcb_flush(connection);
+    return true;
+}
+
 void WindowFit::request(Shown shown, const QRect& target) {
+    if (statePending()) {
+        // The compositor is about to size the window: the form scrolls in the size it has.
+        shown_ = Shown::Scrolled;
+        showIn(Shown::Scrolled, window_->size());
+        return;
+    }
     const Limits limits = limitsFor(shown, target.size());
     shown_ = shown;
-    showIn(shown, target.size());
+    fittedForm_ = form();
+    fitClient_ = target.size();
     setButtons(shown);
-    watchedClient_ = target.size();
     const QRect now = window_->geometry();
+    const bool sizeAlone = window_->isVisible() && handle_ && placing() && x11Connection() &&
+                           !askingBack_ && target.topLeft() == now.topLeft() &&
+                           target.size() != now.size();
+    showIn(shown, target.size());
     if (!window_->isVisible() || !window_->windowHandle()) {
         setLimits(holding(limits, now.size()));
         window_->resize(target.size());
@@ -328,7 +408,8 @@ void WindowFit::request(Shown shown, const QRect& target) {
         asked_ = target;
         askedFrom_ = handle->geometry().size();
         askedTicks_ = 0;
-        handle->setGeometry(target);
+        if (handle->geometry().topLeft() != target.topLeft() || !askSize(target.size(), limits))
+            handle->setGeometry(target);
         wake();
         return;
     }
@@ -338,6 +419,11 @@ void WindowFit::request(Shown shown, const QRect& target) {
         askedFrom_ = now.size();
         askedTicks_ = 0;
     }
+    if (sizeAlone && askSize(target.size(), limits)) {
+        wake();
+        return;
+    }
+    limitsOnAnswer_.reset();
     if (limits.fixed()) {
         // To a fixed size, never resizable at that size (a window manager draws a resizable
         // window's grip, fluxbox's 3 px past the work area at the bottom of a window that fits
@@ -378,7 +464,7 @@ void WindowFit::watchFrame(const Frame& assumed, const Frame& before) {
 
 void WindowFit::refit(bool watch) {
     if (maximised()) {
-        enter(Shown::Maximised, window_->size());
+        showMaximised();
         return;
     }
     const Plan p = plan();
@@ -407,9 +493,9 @@ void WindowFit::fitToScreen() {
     fitted_ = true;
     remember();
     if (!form_) form_ = window_->size();
-    const QScreen* screen = screenOf(window_);
+    QScreen* screen = screenOf(window_);
     if (!screen) return;
-    learnArea();
+    if (compositorSizes()) probeCompositorRoom(screen);
     const Plan p = plan();
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
     watchFrame(p.frame, {});
@@ -487,9 +573,41 @@ void WindowFit::giveUp() {
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-            noteReport();
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+            // Told as it comes: a window not yet exposed is still being mapped by the window
+            // manager, and a request of the program may be answered; anything else is someone
+            // else's (its user's hand, a pager), whatever the program does next.
+            if (!following_) {
+                if (!handle_->isExposed() || asked_)
+                    ownReport_ = true;
+                else
+                    foreignReport_ = true;
+            }
+            if (event->type() == QEvent::Resize && asked_ &&
+                static_cast<QResizeEvent*>(event)->size() == asked_->size())
+                askAnswered_ = true;
             reported();
+            break;
+        case QEvent::WindowStateChange:
+            // The window system's own report of the state; a request only changes the state the
+            // window is asked to have, with no event.
+            if (event->spontaneous()) {
+                reportedStates_ = handle_->windowStates();
+                // Every window planned for another frame than the one drawn is fitted anew, once
+                // this window's own events are through.
+                if (compositorSizes() && hasFrame(window_) && noteConfiguredFrame(handle_))
+                    later(this, 0, fitEveryWindowAgain);
+                fromOutside();
+                wake();
+            }
+            break;
+        case QEvent::Expose:
+            wake();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -501,10 +619,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             handle_->installEventFilter(this);
             handle_->setBaseSize(window_->minimumSize());
         }
-        if (compositorSizes() && hasFrame(window_) && handle_) noteDrawnFrame(handle_);
-        // Where the window system put it comes as a report of its own; the place it has now is
-        // the program's, not yet its user's (a window manager may map it maximised).
+        // Where the window system put it comes as a report of its own.
         reported_ = window_->geometry();
+        if (!ownPlace_) ownPlace_ = reported_.topLeft();
         fromOutside();
         wake();
         break;
@@ -522,18 +639,6 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Every report of the window's place and size while it is not maximised is kept, as it comes,
-// whatever the fit or anyone else is doing meanwhile: its user may move it and maximise it at
-// any moment after it shows.
-void WindowFit::noteReport() {
-    if (!handle_ || maximised()) return;
-    const QRect client = handle_->geometry();
-    if (!reports_.empty() && reports_.back().client == client && reports_.back().form == form())
-        return;
-    reports_.push_back({client, form()});
-    if (reports_.size() > kReportsKept) reports_.pop_front();
-}
-
 // The window system's report of the window's place or size: the widget has taken it once the
 // report's events are through.
 void WindowFit::reported() {
@@ -545,17 +650,33 @@ void WindowFit::reported() {
         reportPending_ = false;
         const QRect g = window_->geometry();
         const bool resized = g.size() != reported_.size();
+        if (g.topLeft() != reported_.topLeft()) {
+            if (foreignReport_ || maximised())
+                ownPlace_.reset();
+            else if (ownReport_)
+                ownPlace_ = g.topLeft();
+        }
+        ownReport_ = foreignReport_ = false;
         reported_ = g;
-        if (asked_ && g.size() == asked_->size()) {
-            // Answered where it has the size asked for; its place may be the window manager's.
+        // Answered where it has the size asked for, or had it among these events (a size from
+        // outside may follow at once); its place may be the window manager's.
+        QSize answered;
+        if (asked_ && (askAnswered_ || g.size() == asked_->size())) {
+            answered = asked_->size();
             asked_.reset();
-        } else if (asked_ && g.size() == askedFrom_) {
+            if (limitsOnAnswer_ && g.size() == answered) setLimits(*limitsOnAnswer_);
+            limitsOnAnswer_.reset();
+        }
+        askAnswered_ = false;
+        if (asked_ && g.size() == askedFrom_) {
             // On its way: a window manager may move a window before it sizes it.
-        } else if (resized && !maximised() && shown_ != Shown::Maximised) {
+        } else if (resized && g.size() != answered && !maximised() &&
+                   shown_ != Shown::Maximised) {
             // A size neither asked for nor had before: from outside, whatever was asked. Only
             // another size starts the asks afresh: not the form's own, which may be a late
             // answer to an ask.
             asked_.reset();
+            limitsOnAnswer_.reset();
             if (g.size() != foreign_ && g.size() != form()) {
                 foreign_ = g.size();
                 asks_ = 0;
@@ -567,6 +688,26 @@ void WindowFit::reported() {
     });
 }
 
+// Qt takes a report that lands back on the geometry it last reported (the window resized from
+// outside just after a request, or a request a window manager refused) as no change, and the
+// widget would keep the geometry asked for. The widget is told the window's geometry as the
+// window itself has it: a request for it would reach the window manager as a move, rounded at
+// a fractional scale.
+void WindowFit::followServer() {
+    following_ = true;
+    const QRect server = handle_->geometry();
+    const QRect widget = window_->geometry();
+    if (server.size() != widget.size()) {
+        QResizeEvent resize(server.size(), widget.size());
+        QCoreApplication::sendEvent(handle_, &resize);
+    }
+    if (server.topLeft() != widget.topLeft()) {
+        QMoveEvent move(server.topLeft(), widget.topLeft());
+        QCoreApplication::sendEvent(handle_, &move);
+    }
+    following_ = false;
+}
+
 void WindowFit::look() {
     if (!window_->isVisible()) {
         look_.stop();
@@ -574,23 +715,21 @@ void WindowFit::look() {
     }
     bool calm = true;
     if (handle_ && placing()) {
-        // The window system's account of the window, which the widget may have missed: Qt takes
-        // a report that lands back on the geometry it last reported (the window resized from
-        // outside just after a request, or a request a window manager refused) as no change,
-        // and the widget would keep the geometry asked for.
+        // The window system's account of the window, which the widget may have missed.
         const QRect server = handle_->geometry();
         if (server != window_->geometry()) {
             calm = false;
             if (++differing_ >= (asked_ ? kDifferLooksAsked : kDifferLooks)) {
                 differing_ = 0;
                 asked_.reset();
+                limitsOnAnswer_.reset();
+                followServer();
                 if (oversize(server.size())) {
                     refit(false);
                 } else {
                     const Limits own{window_->minimumSize(), window_->maximumSize()};
-                    if (!own.holds(server.size()))
+                    if (!own.holds(server.size()) && !maximised())
                         setLimits(holding(limitsFor(Shown::Given, server.size()), server.size()));
-                    window_->setGeometry(server);
                     reported();
                 }
             }
@@ -610,12 +749,6 @@ void WindowFit::look() {
         checkFrame();
         if (watchSince_.elapsed() > kFrameWaitMs) watching_ = false;
     }
-    if (restoring_) {
-        calm = false;
-        // A window manager that says the window is restored and leaves it at its maximised
-        // geometry has restored it there: it is fitted as it is.
-        if (++restoreLooks_ == kAnswerLooks) wake();
-    }
     if (quiet_.isActive() || decidePending_ || reportPending_) calm = false;
     calmTicks_ = calm ? calmTicks_ + 1 : 0;
     if (calmTicks_ >= kCalmLooks) {
@@ -631,9 +764,9 @@ void WindowFit::look() {
 
 // Once the window system has framed the window, or framed it anew: a title bar taller than
 // expected, or a grip added to a window its user may resize, must not push the frame past the
-// area. The user's own moves and sizes are left alone: after its first frame the window is
-// fitted again only where the frame's margins have changed, and only while it has the size the
-// program gave it.
+// area. The user's own moves and sizes are left alone: the window is fitted again only where the
+// frame's margins have changed, only while it has the size the program gave it or the window
+// system answered with, and only while it stands where the program put it.
 void WindowFit::checkFrame() {
     if (maximised()) return;
     const Frame m = frameNow(window_);
@@ -642,7 +775,11 @@ void WindowFit::checkFrame() {
             noteFrame(window_, isFixedKind(), m);
         return;
     }
-    if (window_->size() != watchedClient_ || asked_) return;
+    // The size the fit gave it, or the window system's step next to it at a fractional scale.
+    const QSize size = window_->size();
+    const bool fitSize = qAbs(size.width() - fitClient_.width()) <= 1 &&
+                         qAbs(size.height() - fitClient_.height()) <= 1;
+    if (asked_ || !fitSize || !standsWherePut()) return;
     // The frame of the window's former kind, where it changed kind, is the one the window
     // system has not yet drawn anew: neither the frame of its new kind, nor a change.
     if (m != assumed_ && m == before_ && watchSince_.elapsed() < kReframeMs) return;
@@ -653,8 +790,7 @@ void WindowFit::checkFrame() {
     if (!first && !changed) return;
     assumed_ = m;
     // A scrolled window fitted for a larger frame than the one drawn gets the room back.
-    if (area().contains(m.around(window_->geometry())) && !(changed && formArea_))
-        return;
+    if (area().contains(m.around(window_->geometry())) && !(changed && formArea_)) return;
     refit(false);
 }
 
@@ -662,77 +798,75 @@ void WindowFit::ask() {
     if (!window_->isVisible() || maximised() || asked_ || shown_ != Shown::Given) return;
     if (asks_ >= kMostAsks) return;
     ++asks_;
+    askingBack_ = true;
     refit(false);
+    askingBack_ = false;
 }
 
-// Leaving the maximised state, the window lies wholly inside the area: at the size its user
-// gave it before, where that fits and its form is the same; else at the size the fit gives.
+// Restored: the window stands where the window system put it, at the size it gave. The fit asks
+// only for a size, and only where the form changed while the window was maximised, or where a
+// window whose form scrolls came back larger than the area. A frame it sizes so is kept inside
+// the area.
 bool WindowFit::fitRestored() {
-    restoring_ = false;
+    if (fittedForm_ != form()) {
+        refit(false);
+        return true;
+    }
     const Plan p = plan();
-    QSize client = p.client;
-    // The size it had, where its user gave it (under a compositor, a window of fixed layout too:
-    // the fit asks nothing back there) and its form is the same.
-    const bool sized = !p.asLaidOut || !laidOutFixed_ || !placing();
-    if (sized && beforeMaximised_ && beforeMaximised_->form == form()) {
-        const QSize size = beforeMaximised_->client.size();
-        const QSize room = p.frame.roomIn(area());
-        if (size.width() <= room.width() && size.height() <= room.height()) client = size;
-    }
-    const QRect now = window_->geometry();
-    QRect target(now.topLeft(), client);
-    if (placing()) {
-        // Back where it was before it was maximised, whatever place the window manager gave
-        // it, the client exactly there; moved inside the area only where its frame would run
-        // past the screen's available area there (the area the fit plans in keeps a pixel free
-        // of each edge at a fractional scale, which a user's place need not).
-        const QPoint place = beforeMaximised_ ? beforeMaximised_->client.topLeft() : now.topLeft();
-        target = QRect(place, client);
-        const QScreen* screen = screenOf(window_);
-        if (!screen || !screen->availableGeometry().contains(p.frame.around(target)))
-            target = placedClient(place - QPoint(p.frame.left, p.frame.top), client, p.frame,
-                                  area());
-    }
-    if (target == now) return false;
-    // Asked once: whatever the window manager gives in answer (a size a step of its own away),
-    // and whatever its user does next, is left alone.
-    request(p.asLaidOut && client == form() ? Shown::AsLaidOut : Shown::Scrolled, target);
+    if (laidOutFixed_ && p.asLaidOut) return false;
+    const QSize size = window_->size();
+    const QSize room = p.frame.roomIn(area());
+    if (size.width() <= room.width() && size.height() <= room.height()) return false;
+    refit(false);
     return true;
 }
 
 void WindowFit::decide() {
     if (!fitted_ || !window_->isVisible()) return;
+    if (statePending()) {
+        // The compositor's answer first: nothing is asked of it meanwhile.
+        if (fittedForm_ != form()) showIn(Shown::Scrolled, window_->size());
+        return;
+    }
+    // The frame as the window is mapped or answers, before its user can take hold of it.
+    if (watching_ && !maximised()) {
+        checkFrame();
+        if (asked_) return;
+    }
     const QSize size = window_->size();
     if (maximised()) {
         wasMaximised_ = true;
-        maximisedAt_ = window_->geometry();
-        // No report is kept while it is maximised, so the place before is the same however late
-        // the window manager's last step to the maximised geometry comes (fluxbox may say the
-        // window is maximised before it moves it there): taken anew from the window system's own
-        // geometry each time. A window only asked to be maximised is still where it was.
-        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            beforeMaximised_ = placeBefore(
-                reports_, handle_ ? handle_->geometry() : window_->geometry(), placing());
-        else if (!reports_.empty())
-            beforeMaximised_ = reports_.back();
         restoring_ = false;
-        // The compositor's maximised size tells the area a window may take there.
-        if (compositorSizes() && !(window_->windowState() & Qt::WindowFullScreen))
-            setCompositorRoom(screenOf(window_)->name(), window_->frameGeometry().size());
-        if (shown_ != Shown::Maximised || !formArea_ || formArea_->size() != size) refit(false);
+        maximisedAt_ = window_->geometry();
+        ownPlace_.reset();
+        // The compositor's maximised size, which came with the state, tells the area a window
+        // may take there.
+        if (compositorSizes() && !(reportedStates_ & Qt::WindowFullScreen))
+            setCompositorRoom(window_->frameGeometry().size());
+        showMaximised();
         return;
     }
     if (wasMaximised_) {
         wasMaximised_ = false;
         restoring_ = true;
-        restoreLooks_ = 0;
         quiet_.stop();
     }
-    // The window manager's own size and place first: it may say the window is restored before it
-    // moves it there.
-    if (restoring_ && window_->geometry() == maximisedAt_ && restoreLooks_ < kAnswerLooks)
+    // A window of fixed size is left to the window manager's own size and place first: it may
+    // say the window is restored before it moves it back to its size. Any other takes whatever
+    // size the window manager restores it to (mutter may leave a window it maximised itself at
+    // the maximised geometry). A compositor's configure brings the size with the state.
+    if (restoring_ && placing() && laidOutFixed_ && fittedForm_ == form() &&
+        window_->geometry() == maximisedAt_ && plan().asLaidOut)
         return;
     if (asked_) return;
+    if (restoring_) {
+        restoring_ = false;
+        if (fitRestored()) return;
+    } else if (fittedForm_.isValid() && fittedForm_ != form()) {
+        // The form changed while the window system held the window's size.
+        refit(false);
+        return;
+    }
     if (oversize(size)) {
         refit(false);
         return;
@@ -741,14 +875,15 @@ void WindowFit::decide() {
     // least): the fit's size asked back, a few times in a run, as a window manager that holds
     // the window so (a narrow tile) is not asked without end.
     const QSize least = kSmallestClient.boundedTo(form());
-    if ((size.width() < least.width() || size.height() < least.height()) && !maximised()) {
+    if (size.width() < least.width() || size.height() < least.height()) {
         if (asks_ < kMostAsks) {
             ++asks_;
+            askingBack_ = true;
             refit(false);
+            askingBack_ = false;
             return;
         }
     }
-    if (restoring_ && fitRestored()) return;
     if (!laidOutFixed_) return;
     const Plan p = plan();
     if (!p.asLaidOut) {

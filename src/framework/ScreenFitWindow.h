@@ -12,7 +12,6 @@
 #include <QRect>
 #include <QTimer>
 
-#include <deque>
 #include <optional>
 
 class QWidget;
@@ -63,8 +62,8 @@ class WindowFit : public QObject {
     QScrollArea* formArea() const { return formArea_; }
     // Something of the window system's changed that the window's own events may not tell.
     void wake();
-    // The area a window may take on its screen is known anew: a window the fit sized past it is
-    // fitted again.
+    // The area a window may take is known anew: a window the fit sized past it, or sized to a
+    // smaller area or for another frame, is fitted again.
     void areaChanged();
     // How often the fits of all windows have woken: looks, decisions, waits come to an end.
     static long long wakeUps();
@@ -83,10 +82,6 @@ class WindowFit : public QObject {
     explicit WindowFit(QWidget* window);
 
     void remember();
-    // Asks the compositor, once per screen, for the area a maximised window takes there; the
-    // answer comes when it comes, and every window is fitted to it then.
-    void learnArea();
-    void noteReport();
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
@@ -95,11 +90,17 @@ class WindowFit : public QObject {
     // The window shows its form `shown` at `size`, with the buttons and limits that gives it: the
     // one way into a state other than through a request for a size.
     void enter(Shown shown, QSize size);
+    // Maximised by the window system: only the form changes, centred or scrolled in its size.
+    void showMaximised();
     void request(Shown shown, const QRect& client);
+    // Asks the window system for a size alone, where the window stands (X11).
+    bool askSize(QSize client, const Limits& limits);
     void refit(bool watchFrame);
-    // Whether it asked for another size and place.
+    // Whether it asked for another size.
     bool fitRestored();
     void reported();
+    // The widget takes the window system's account of the window, asking for nothing.
+    void followServer();
     void decide();
     void look();
     void checkFrame();
@@ -110,7 +111,12 @@ class WindowFit : public QObject {
     void giveUp();
 
     bool placing() const { return !compositorSizes(); }
+    // Maximised (or full screen) as the window system last reported the window's state.
     bool maximised() const;
+    // A state asked of the compositor that it has not configured yet (Wayland).
+    bool statePending() const;
+    // The window stands where the program put it, by the window system's reports.
+    bool standsWherePut() const;
     bool isFixedKind() const;
     QRect area() const;
     QSize desktop() const;
@@ -134,30 +140,48 @@ class WindowFit : public QObject {
 
     Shown shown_ = Shown::AsLaidOut;
     QPointer<QScrollArea> formArea_;
+    // The form the window's size was last decided for, and the client the fit last asked for: a
+    // form that changed while the window system held the window's size (maximised, or a state on
+    // its way) is fitted at the next decision the window system leaves to the program.
+    QSize fittedForm_;
+    QSize fitClient_;
+
+    // The window's state as the window system last reported it (not as asked), and its geometry
+    // while maximised. Restored, a window of fixed size is decided on once its geometry leaves
+    // the maximised one: the window manager's own size and place come first.
+    Qt::WindowStates reportedStates_;
     bool wasMaximised_ = false;
-    // The window system's last reports of the window while not maximised, and, once maximised,
-    // the place its user had it at before.
-    std::deque<Placed> reports_;
-    std::optional<Placed> beforeMaximised_;
-    // The window's geometry while maximised, and whether it is restored and not yet fitted: the
-    // window manager's own size and place are awaited until it leaves that geometry, for a
-    // bounded number of looks, and then the window is fitted once.
-    QRect maximisedAt_;
     bool restoring_ = false;
-    int restoreLooks_ = 0;
+    QRect maximisedAt_;
+
+    // The window's place as the window system reported it in answer to the program: as it
+    // mapped the window (before it was exposed), or while a request of the program was out; none
+    // once a move came from anyone else (its user's hand, say). Which of these the reports of
+    // the events at hand were, until they are taken.
+    std::optional<QPoint> ownPlace_;
+    bool ownReport_ = false;
+    bool foreignReport_ = false;
+    bool following_ = false;
 
     // The program's last request, until the window system answers it (or leaves it unanswered
-    // for a while), and the window system's last report.
+    // for a while), the limits the window takes once it has the size asked alone, and the window
+    // system's last report.
     std::optional<QRect> asked_;
     QSize askedFrom_;
     int askedTicks_ = 0;
+    std::optional<Limits> limitsOnAnswer_;
+    // The size asked for came among the events at hand, whatever came after it.
+    bool askAnswered_ = false;
     QRect reported_;
     bool reportPending_ = false;
     int differing_ = 0;
 
     // The asks for the form's size back, counted per size from outside: a window manager that
     // gives the same size again, however late, is not asked about it once more for each time.
+    // Such an ask goes with the window's place, as Qt sends it: the window system has just sized
+    // the window, and the answer that refuses it must reach the widget.
     int asks_ = 0;
+    bool askingBack_ = false;
     QSize foreign_;
     QTimer quiet_;
 
@@ -167,13 +191,12 @@ class WindowFit : public QObject {
     bool framed_ = false;
     Frame assumed_;
     Frame before_;
-    QSize watchedClient_;
     QElapsedTimer watchSince_;
 
     QTimer look_;
     int calmTicks_ = 0;
     // Looks left before every wait still open is given up: a request the window system never
-    // answers (a state, a size, a place) keeps the fit awake no longer than this.
+    // answers (a size, a place) keeps the fit awake no longer than this.
     int looksLeft_ = 0;
     bool decidePending_ = false;
 };

@@ -1910,12 +1910,12 @@ void expectBackInPlace(QWidget* window, const QRect& before, const QRect& area) 
 }
 
 // Restored means fitted. A scrolled window leaves the maximised state (through the window
-// manager, as its maximise button asks) wholly inside the work area, wherever and at whatever
-// size the window manager puts it back: at a size its user gave it that fits, it keeps that
-// size; at a size that does not fit, or one the window manager made up (mutter maximises a
-// window with no place of its own whose frame is as large as the work area as it opens it, the
-// electrical checklist at 1280 x 800 and 150 %, and restores it to a size of its own), it gets
-// the size the fit gives a scrolled window. The fire pump, the largest form, is sized and
+// manager, as its maximise button asks) where the window manager puts it back: at a size its
+// user gave it that fits, it keeps that size and the place its user left it at, past the work
+// area's edge too; at a size that does not fit, it gets the size the fit gives a scrolled window;
+// at a size the window manager made up that fits (mutter maximises a window with no place of its
+// own whose frame is as large as the work area as it opens it, the electrical checklist at 1280 x
+// 800 and 150 %, and restores it to a size of its own), it keeps it. The fire pump, the largest form, is sized and
 // moved through the window manager.
 TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
@@ -2030,10 +2030,15 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
         }
         // The size it should come to rest at: the one given, or the fit's.
         auto expected = [&] { return kept ? given : fittedScrolledClient(window); };
+        // Where its user left it past the edge, the window manager's place stands; opened
+        // maximised, the size the window manager restores it to, where it fits.
+        const bool pastTheEdge = c.before == Before::PastTheEdge;
+        const bool anySize = c.before == Before::OpenedMaximised;
         const bool fitted = QTest::qWaitFor(
             [&] {
                 const std::optional<QRect> frame = server::frame(id);
-                return frame && area->contains(*frame) && nearSize(window, expected());
+                return frame && (pastTheEdge || area->contains(*frame)) &&
+                       (anySize || nearSize(window, expected()));
             },
             kWaitMs / 2);
         // Checked at rest: the window manager may answer the fit's last request late.
@@ -2045,11 +2050,23 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                             << describe(*area) << ", client " << sizeText(window->size())
                             << " where " << sizeText(expected()) << " was due ("
                             << (kept ? "its user's" : "the fit's") << ")";
-        expectInsideInServerPixels(window);
-        // At its user's size, it is also at its user's place.
-        if (kept && before) expectBackInPlace(window, *before, *area);
+        // At its user's size, it is also at its user's place, past the edge too: the window
+        // manager owns a restored window's place.
+        // Its size within the window manager's own step (xfwm4 restores a window to its size
+        // steps, a server pixel or two at 150 %).
+        if (pastTheEdge && before)
+            EXPECT_TRUE(after->topLeft() == before->topLeft() &&
+                        qAbs(after->width() - before->width()) <= 2 &&
+                        qAbs(after->height() - before->height()) <= 2)
+                << nameOf(window) << " left past the edge at " << describe(*before)
+                << " was restored at " << describe(*after);
+        else
+            expectInsideInServerPixels(window);
+        if (kept && before && !pastTheEdge) expectBackInPlace(window, *before, *area);
         expectFollowsServer(window, "restored");
-        expectEveryControlReachable(window, wereOut);
+        // Past the edge, as its user left it, the controls there are off the screen until its
+        // user moves it back.
+        if (!pastTheEdge) expectEveryControlReachable(window, wereOut);
         expectIdle(window);
         std::printf("  restored %s: %s frame %s, client %s (%s %s)\n", c.name,
                     nameOf(window).c_str(), describe(*after).c_str(),
@@ -2103,22 +2120,31 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
 }
 
 // A user's quick hands on a window that has just opened: how long after the window shows, or
-// after its adder has opened, the hand moves or sizes it, and how long after the screen shows
-// that the window manager is asked to maximise it.
+// after its adder has opened, the hand moves or sizes it, where to, and how long after the screen
+// shows that the window manager is asked to maximise it (never, where negative).
 enum class Hand { Moves, Sizes, OpensItsAdderAndMoves };
+enum class Where { WellInside, OnTheGrid, AtTheTopEdge, AtTheLeftEdge, InTheTopLeftCorner };
 struct QuickHand {
     bool scrolled; // the kind of window; the adder's case takes the pipe sizer as it is
     Hand hand;
     int handAfterMs;
     int maximiseAfterMs;
+    Where where = Where::WellInside;
 };
 
 std::string handText(const QuickHand& c) {
     const char* what = c.hand == Hand::Sizes ? "sized" : "moved";
     const char* after = c.hand == Hand::OpensItsAdderAndMoves ? "its adder opened" : "it showed";
-    char text[120];
-    std::snprintf(text, sizeof text, "%s %.1f s after %s, maximised %.1f s later", what,
-                  c.handAfterMs / 1000.0, after, c.maximiseAfterMs / 1000.0);
+    static const char* const places[] = {"well inside", "on the logical grid", "to the top edge",
+                                         "to the left edge", "into the top left corner"};
+    char text[160];
+    if (c.maximiseAfterMs < 0)
+        std::snprintf(text, sizeof text, "%s %s %.2f s after %s, left alone", what,
+                      places[int(c.where)], c.handAfterMs / 1000.0, after);
+    else
+        std::snprintf(text, sizeof text, "%s %s %.2f s after %s, maximised %.1f s later", what,
+                      places[int(c.where)], c.handAfterMs / 1000.0, after,
+                      c.maximiseAfterMs / 1000.0);
     return text;
 }
 
@@ -2144,6 +2170,11 @@ bool shownFramed(QWidget* window) {
 // of one past it), and that is odd: one of 6n - 1, at most `v`.
 int offTheLogicalGrid(int v) {
     return v - v % 6 - 1;
+}
+
+// One that a whole logical pixel maps to at 100 %, 125 %, 150 % and 200 %: a multiple of 60.
+int onTheLogicalGrid(int v) {
+    return v - v % 60;
 }
 
 // What a window manager that places the frame where its client is asked to go (fluxbox) added
@@ -2187,20 +2218,23 @@ std::optional<QRect> dragClient(QWidget* window, const QRect& to, bool place, bo
     return client;
 }
 
-// How a case ended: restored, not maximised by the window manager, or left before the maximise
-// (a failure tells why, or the window is of a kind the window manager is known not to maximise).
+// How a case ended: restored (or, never maximised, left alone), not maximised by the window
+// manager, or left before the maximise (a failure tells why, or the window is of a kind the
+// window manager is known not to maximise).
 enum class Restore { Checked, NotMaximised, Left };
 
 // One case: the window, just shown, taken by the hand, maximised and restored by the window
-// manager. A window of a kind the window manager is known not to maximise (`unmaximised`, by
-// whether it scrolls) is left once its kind shows. A scrolled window is sized by its user as it
-// is moved (by its top left corner), to a size no whole logical pixel maps to at 150 %, so that
-// it leaves room to move it well inside the work area.
+// manager (or left alone). A window of a kind the window manager is known not to maximise
+// (`unmaximised`, by whether it scrolls) is left once its kind shows, where the case maximises
+// it. A scrolled window is sized by its user as it is moved (by its top left corner), to a size
+// no whole logical pixel maps to at 150 %, so that it leaves room to move it well inside the
+// work area.
 Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
                                      const std::function<bool(bool)>& unmaximised) {
     const WId id = window->winId();
     const std::string scale = QString::number(window->devicePixelRatioF()).toStdString();
     const std::string where = windowManager().toStdString() + " at " + scale;
+    const bool maximises = c.maximiseAfterMs >= 0;
     if (!shownFramed(window)) return Restore::Left;
     QElapsedTimer since;
     since.start();
@@ -2230,13 +2264,14 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
         since.restart();
     }
     const bool scrolled = formScrollArea(window) != nullptr;
-    if (unmaximised(scrolled)) return Restore::Left;
+    if (maximises && unmaximised(scrolled)) return Restore::Left;
     const std::optional<QRect> area = server::workArea();
     const std::optional<QRect> frame = server::frame(id);
     const std::optional<server::Placement> shown = server::placement(id);
     EXPECT_TRUE(area && frame && shown) << nameOf(window) << " has no frame on the server";
     if (!area || !frame || !shown) return Restore::Left;
     const QSize frameAround = frame->size() - shown->client.size();
+    const QPoint clientInFrame = shown->client.topLeft() - frame->topLeft();
     QRect to = shown->client;
     if (scrolled) {
         // A size of its user's, well below the room the work area leaves.
@@ -2260,9 +2295,27 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
     }
     const bool moves = c.hand != Hand::Sizes;
     if (moves) {
-        const QPoint at = wellInside(*area, to.size() + frameAround) +
-                          (shown->client.topLeft() - frame->topLeft());
-        to.moveTopLeft({offTheLogicalGrid(at.x() + 6), offTheLogicalGrid(at.y() + 6)});
+        const QPoint at = wellInside(*area, to.size() + frameAround) + clientInFrame;
+        QPoint place(offTheLogicalGrid(at.x() + 6), offTheLogicalGrid(at.y() + 6));
+        // Against an edge: the frame's edge on the work area's.
+        const QPoint edge = area->topLeft() + clientInFrame;
+        switch (c.where) {
+        case Where::WellInside:
+            break;
+        case Where::OnTheGrid:
+            place = QPoint(onTheLogicalGrid(at.x() + 60), onTheLogicalGrid(at.y() + 60));
+            break;
+        case Where::AtTheTopEdge:
+            place.setY(edge.y());
+            break;
+        case Where::AtTheLeftEdge:
+            place.setX(edge.x());
+            break;
+        case Where::InTheTopLeftCorner:
+            place = edge;
+            break;
+        }
+        to.moveTopLeft(place);
         if (to.topLeft() == shown->client.topLeft()) to.translate(6, 6);
     }
     atMs(c.handAfterMs);
@@ -2272,17 +2325,19 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
     if (!user) return Restore::Left;
     // Its place and size as its user left them; a window of fixed size is its form's size.
     const QRect due(user->topLeft(), scrolled ? user->size() : formOnServer(window));
-    since.restart();
-    atMs(c.maximiseAfterMs);
-    EXPECT_TRUE(server::setMaximised(id, true));
-    if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs / 4))
-        return Restore::NotMaximised;
-    // The user sees it maximised and restores it.
-    QTest::qWait(500);
-    EXPECT_TRUE(server::setMaximised(id, false));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id); }, kWaitMs))
-        << nameOf(window) << " was not restored";
-    // Looked at once the restore is done: the screen still, and the fit at rest.
+    if (maximises) {
+        since.restart();
+        atMs(c.maximiseAfterMs);
+        EXPECT_TRUE(server::setMaximised(id, true));
+        if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs / 4))
+            return Restore::NotMaximised;
+        // The user sees it maximised and restores it.
+        QTest::qWait(500);
+        EXPECT_TRUE(server::setMaximised(id, false));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id); }, kWaitMs))
+            << nameOf(window) << " was not restored";
+    }
+    // Looked at once the window manager is done: the screen still, and the fit at rest.
     EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
     waitForRest();
     const std::optional<server::Placement> after = server::placement(id);
@@ -2290,39 +2345,55 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
     if (!after) return Restore::Checked;
     EXPECT_EQ(describe(after->client), describe(due))
         << nameOf(window) << (scrolled ? ", scrolled, " : ", of fixed size, ") << handText(c)
-        << ", under " << where << ": restored with its client at " << describe(after->client)
+        << ", under " << where << ": " << (maximises ? "restored" : "left")
+        << " with its client at " << describe(after->client)
         << " in the server's pixels, where its user left it at " << describe(due);
-    std::printf("  %-14s %-13s %s: user's %s, restored %s%s\n", nameOf(window).c_str(),
+    std::printf("  %-14s %-13s %s: user's %s, %s %s%s\n", nameOf(window).c_str(),
                 scrolled ? "scrolled" : "of fixed size", handText(c).c_str(), describe(due).c_str(),
-                describe(after->client).c_str(), after->client == due ? "" : "  <- off");
+                maximises ? "restored" : "left", describe(after->client).c_str(),
+                after->client == due ? "" : "  <- off");
     return Restore::Checked;
 }
 
 // Where its user left it, from the moment it opens: a window its user moves or sizes soon after
 // it shows, or soon after its adder opens, and that the window manager maximises a moment later
 // and restores, is back with its client exactly where its user had it, to the server's pixel
-// (at 150 % a place and size no whole logical pixel maps to), at exactly its size: a window of
-// fixed size as laid out, a scrolled one at the size it had. Neither the fit's own watches of a
-// window just shown nor a maximise that follows the move at once may hold its user's place
-// back, and where the window manager already put it back there the fit does not move it. Each
-// case opens the window anew and waits only for what its user sees: the window shown, moved,
-// maximised and restored on the screen. Of each kind the screen has: a window of fixed size
-// (only fluxbox maximises one), the storm sewer sizer or, where its form scrolls, the pipe sizer;
-// and a scrolled one, the fire pump or, where its form fits, the electrical checklist.
+// (at 150 % a place and size no whole logical pixel maps to, or one every scale maps to), at
+// exactly its size: a window of fixed size as laid out, a scrolled one at the size it had; at
+// the work area's top edge, its left edge and its top left corner too, where a window manager's
+// own steps to a maximise also go. The window manager owns a restored window's place: the fit
+// asks for none. A window moved within a tenth of a second of showing, and left alone, stays
+// where its user put it: the fit's own corrections of a window just shown never move a window
+// its user has moved. Each case opens the window anew and waits only for what its user sees:
+// the window shown, moved, maximised and restored on the screen. Of each kind the screen has: a
+// window of fixed size (only fluxbox maximises one), the storm sewer sizer or, where its form
+// scrolls, the pipe sizer; and a scrolled one, the fire pump or, where its form fits, the
+// electrical checklist.
 TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
     using Open = QWidget* (*)();
     const std::vector<Open> fixed{&showNow<SiteSTorm>, &showNow<frmPSizer>};
     const std::vector<Open> scrolled{&showNow<frmFPump>, &showNow<frmElec>};
-    // Each case once: a wrong place shows at the first restore. The later moves, one of each
-    // kind, fall inside the fit's watch of a window just shown.
+    // Each case once: a wrong place shows at the first restore.
     const QuickHand cases[] = {
-        {false, Hand::Moves, 500, 100},  {false, Hand::Moves, 500, 500},
-        {false, Hand::Moves, 500, 1000}, {false, Hand::Moves, 3000, 500},
-        {true, Hand::Moves, 500, 100},   {true, Hand::Moves, 500, 500},
-        {true, Hand::Moves, 500, 1000},  {true, Hand::Moves, 1000, 500},
-        {true, Hand::Sizes, 500, 500},   {false, Hand::OpensItsAdderAndMoves, 500, 200}};
+        {false, Hand::Moves, 500, 100},
+        {false, Hand::Moves, 50, 500},
+        {false, Hand::Moves, 1000, 1500, Where::OnTheGrid},
+        {false, Hand::Moves, 500, 500, Where::AtTheTopEdge},
+        {false, Hand::Moves, 3000, 100, Where::AtTheLeftEdge},
+        {false, Hand::Moves, 500, 1500, Where::InTheTopLeftCorner},
+        {false, Hand::Moves, 20, -1},
+        {true, Hand::Moves, 500, 100},
+        {true, Hand::Moves, 50, 500},
+        {true, Hand::Moves, 1000, 1500, Where::OnTheGrid},
+        {true, Hand::Moves, 500, 500, Where::AtTheTopEdge},
+        {true, Hand::Moves, 3000, 100, Where::AtTheLeftEdge},
+        {true, Hand::Moves, 500, 1500, Where::InTheTopLeftCorner},
+        {true, Hand::Sizes, 500, 500},
+        {true, Hand::Moves, 60, -1},
+        {true, Hand::Moves, 100, -1},
+        {false, Hand::OpensItsAdderAndMoves, 500, 200}};
     // The window of each kind on this screen, once found; and which kinds the window manager
     // maximises (from the first case of each kind).
     std::optional<Open> chosen[2];
@@ -2331,7 +2402,7 @@ TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
     for (const QuickHand& c : cases) {
         SCOPED_TRACE(handText(c));
         const bool adder = c.hand == Hand::OpensItsAdderAndMoves;
-        if (!adder && maximises[c.scrolled] == false) continue;
+        if (!adder && c.maximiseAfterMs >= 0 && maximises[c.scrolled] == false) continue;
         QWidget* window = nullptr;
         if (adder) {
             window = showNow<frmPSizer>();
@@ -2358,7 +2429,7 @@ TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
             window, c, [&](bool kind) { return maximises[kind] == false; });
         if (::testing::Test::HasFatalFailure()) return;
         const bool kind = formScrollArea(window) != nullptr;
-        const bool maximised = restore == Restore::Checked;
+        const bool maximised = restore == Restore::Checked && c.maximiseAfterMs >= 0;
         if (restore == Restore::NotMaximised) {
             // Only a window manager that maximises a kind of window at all is held to its place.
             EXPECT_NE(maximises[kind], true)
@@ -2369,11 +2440,92 @@ TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
                 std::printf("  %-14s %s: the window manager does not maximise it\n",
                             nameOf(window).c_str(), kind ? "scrolled" : "of fixed size");
         }
-        if (maximised) ++checked;
-        if (restore != Restore::Left && !maximises[kind]) maximises[kind] = maximised;
+        if (restore == Restore::Checked) ++checked;
+        if (c.maximiseAfterMs >= 0 && restore != Restore::Left && !maximises[kind])
+            maximises[kind] = maximised;
         closeWindow(window);
     }
     if (checked == 0) GTEST_SKIP() << "the window manager maximised no window here";
+}
+
+// A maximise the window manager gives holds until its user restores it, a window of fixed size
+// too (fluxbox maximises one): a second later the window is still maximised at the window
+// manager's size, its form whole in its middle, and the screen shows it so, drawn anew at that
+// size (a window that kept its old picture shows the form's corner where the window's own
+// background is due).
+TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
+    if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
+        GTEST_SKIP() << "no window manager here maximises a window";
+    auto* window = showFixedAtRest<SiteSTorm>();
+    if (!window) GTEST_SKIP() << "the storm sewer sizer is not of fixed size on this screen";
+    const WId id = window->winId();
+    ASSERT_TRUE(server::setMaximised(id, true));
+    if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs / 4)) {
+        closeWindow(window);
+        GTEST_SKIP() << "the window manager does not maximise a window of fixed size";
+    }
+    // The user looks at it a second later.
+    QTest::qWait(1000);
+    const std::optional<server::Placement> p = server::placement(id);
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(p && area);
+    EXPECT_TRUE(server::isMaximised(id))
+        << nameOf(window) << " was maximised, and a second later no longer is: states "
+        << server::states(id).join(' ').toStdString();
+    EXPECT_TRUE(window->isMaximized());
+    const QSize form = formSize(window);
+    EXPECT_GT(p->client.width(), formOnServer(window).width() + 40)
+        << nameOf(window) << " maximised is " << describe(p->client) << " on the server";
+    const QScrollArea* scroll = formScrollArea(window);
+    ASSERT_TRUE(scroll) << nameOf(window) << " maximised shows its form with no scroll area";
+    EXPECT_EQ(window->size(), window->windowHandle()->size());
+    EXPECT_EQ(scroll->size(), window->size());
+    const QPoint formAt = scroll->widget()->mapTo(window, QPoint(0, 0));
+    const QPoint centred((window->width() - form.width()) / 2, (window->height() - form.height()) / 2);
+    EXPECT_LE(qAbs(formAt.x() - centred.x()), 1) << "the form stands at " << formAt.x();
+    EXPECT_LE(qAbs(formAt.y() - centred.y()), 1) << "the form stands at " << formAt.y();
+    // The screen's own pixels where a box of the form stood before the maximise, now well left
+    // of the centred form: the window's background there, of one colour with the client's top
+    // left corner, not the box's base, as a window that kept its old picture would show.
+    const qreal ratio = window->devicePixelRatioF();
+    const QLineEdit* box = nullptr;
+    for (const QLineEdit* edit : scroll->widget()->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->mapTo(scroll->widget(), QPoint(edit->width(), 0)).x() <
+                                     centred.x() - 4)
+            box = edit;
+    if (box) {
+        const QRect wasAt(box->mapTo(scroll->widget(), QPoint(0, 0)), box->size());
+        const QRect onScreen(p->client.topLeft() + (wasAt.topLeft() + QPoint(2, 2)) * ratio,
+                             (wasAt.size() - QSize(4, 4)) * ratio);
+        const QRect corner(p->client.topLeft(), QSize(2, 2));
+        std::optional<QRgb> seen;
+        const bool background = QTest::qWaitFor(
+            [&] {
+                const std::optional<QImage> there = server::screenPixels(onScreen);
+                const std::optional<QImage> first = server::screenPixels(corner);
+                if (!there || !first) return false;
+                const QRgb due = first->pixel(0, 0);
+                for (int y = 0; y < there->height(); ++y)
+                    for (int x = 0; x < there->width(); ++x)
+                        if (there->pixel(x, y) != due) {
+                            seen = there->pixel(x, y);
+                            return false;
+                        }
+                return true;
+            },
+            kWaitMs / 4);
+        EXPECT_TRUE(background)
+            << nameOf(window) << " maximised still shows " << QColor(seen.value_or(0)).name().toStdString()
+            << " at " << describe(onScreen) << ", where its box " << nameOf(box)
+            << " stood before and its background is due";
+    } else {
+        std::printf("  no box of the form lies clear of the centred form here\n");
+    }
+    ASSERT_TRUE(server::setMaximised(id, false));
+    std::optional<QRect> onServer;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2))
+        << nameOf(window) << " restored at " << stateText(window, onServer);
+    closeWindow(window);
 }
 
 // A window of fixed size that a window manager gives another size and then maximises, as one

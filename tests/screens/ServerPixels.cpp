@@ -233,6 +233,31 @@ QStringList states(WId id) {
     return names;
 }
 
+std::optional<QImage> screenPixels(const QRect& rect) {
+    if (rect.isEmpty()) return std::nullopt;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::optional<QImage> image;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(
+            c,
+            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(rect.x()),
+                          int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()),
+                          ~0u),
+            nullptr);
+        // A screen of 24 bits in 32-bit pixels, as Xvfb's is by default: one QRgb each.
+        if (reply && reply->depth == 24 &&
+            xcb_get_image_data_length(reply) == rect.width() * rect.height() * 4) {
+            image = QImage(xcb_get_image_data(reply), rect.width(), rect.height(),
+                           rect.width() * 4, QImage::Format_RGB32)
+                        .copy();
+        }
+        std::free(reply);
+    }
+    xcb_disconnect(c);
+    return image;
+}
+
 bool isMaximised(WId id) {
     const QStringList s = states(id);
     return s.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&

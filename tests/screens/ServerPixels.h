@@ -6,6 +6,7 @@
 // Qt's logical figures are rounded at a fractional scale, the server's are what the screen
 // shows.
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -33,6 +34,10 @@ std::optional<QRect> frame(WId id);
 QStringList states(WId id);
 
 bool isMaximised(WId id);
+
+// What the screen shows in `rect` of the root window, in the server's pixels, as its user sees
+// it (no compositor runs on the test's server, so the root window's image is the screen's).
+std::optional<QImage> screenPixels(const QRect& rect);
 
 // Asks the window manager to maximise (or restore) `id` both ways, with the _NET_WM_STATE
 // message a desktop's maximise button or keyboard shortcut sends.

@@ -22,6 +22,8 @@
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
 #include "tools/demand/frmCooling.h"
+#include "tools/demand/frmSoftner.h"
+#include "tools/horsepower/frmHorsepower.h"
 #include "tools/hotwater/frmExpand.h"
 #include "tools/hotwater/logic/expansion_loop.h"
 #include "tools/medgas/frmMed.h"
@@ -922,9 +924,8 @@ TEST_F(Wayland, ThePipeSizersAdderOpensJustAsItIsMaximised) {
 }
 
 // A restore followed at once by another maximise (0 to 300 ms after the window is restored, a
-// quick double click's pace, on either side of the moment the fit gives the compositor before it
-// fits a restored window) on a window whose form fits: the maximise comes while the fit lays the
-// restored window out at its form again. It ends maximised, its form whole in the
+// quick double click's pace) on a window whose form fits: the maximise comes while the fit lays
+// the restored window out at its form again. It ends maximised, its form whole in the
 // compositor's size; restored after, it is as laid out.
 // The gap runs from the restored state, not from the request: Qt asks the compositor only for a
 // state other than the one it last had from it, so a maximise asked for before the restore is
@@ -1034,8 +1035,13 @@ TEST_F(Wayland, AMessageBoxWhoseTextChangesIsMaximisedToTheCompositorsSize) {
 
 // How often each quick hand below is tried. With the compositor stopped each time, Qt's
 // late-frame fault ended the program in one try in thirty to every try, by hand and scale, and
-// every entry runs several hands: a few tries each catch it.
-constexpr int kRaceTries = 4;
+// every entry runs several hands: a few tries each catch it. An entry of its own tries more
+// (TAMSU_RACE_TRIES), enough to catch a fault of one try in a hundred.
+int raceTries() {
+    bool ok = false;
+    const int tries = qEnvironmentVariableIntValue("TAMSU_RACE_TRIES", &ok);
+    return ok && tries > 0 ? tries : 4;
+}
 
 // A busy machine stops the compositor a while as a quick hand's step is on its way: for `forMs`,
 // from now on odd tries, and from a moment later (30 ms, with what came just before under way) on
@@ -1073,7 +1079,7 @@ void raceToMaximised(
     ASSERT_TRUE(maximisedFrame().isValid());
     restoreIfOpenedMaximised(window);
     if (::testing::Test::HasFatalFailure()) return;
-    for (int time = 1; time <= kRaceTries; ++time) {
+    for (int time = 1; time <= raceTries(); ++time) {
         SCOPED_TRACE(what + ", try " + std::to_string(time));
         step(what + ", try " + std::to_string(time));
         hand(time);
@@ -1099,7 +1105,7 @@ TEST_F(Wayland, AWindowRestoredAndMaximisedAgainWhileTheCompositorIsSlowEndsWhol
     if (HasFatalFailure()) return;
     maximise(window, kindOf(window));
     for (const int ms : {0, 80, 150, 300}) {
-        for (int time = 1; time <= kRaceTries && !HasFatalFailure(); ++time) {
+        for (int time = 1; time <= raceTries() && !HasFatalFailure(); ++time) {
             const std::string what = "restored and maximised again " + std::to_string(ms) +
                                      " ms after, try " + std::to_string(time);
             SCOPED_TRACE(what);
@@ -1157,15 +1163,96 @@ TEST_F(Wayland, AWindowMaximisedAndGivenAKeyWhileTheCompositorIsSlowEndsWhole) {
     });
 }
 
-// A form that fits the area a maximised window has exactly opens as laid out: the medical gases
-// sizer's form is as high as such a window's client at 150 % (490 pixels), and at 100 % well
-// inside it.
-TEST_F(Wayland, AFormThatFitsTheAreaExactlyOpensUnscrolled) {
-    QWidget* window = openTool<frmMed>();
-    EXPECT_EQ(formScrollArea(window), nullptr)
-        << nameOf(window) << " opened scrolled at " << sizeText(window->size()) << " for a form of "
-        << sizeText(formSize(window)) << ", a maximised window's frame "
-        << sizeText(maximisedFrame());
+// The other windows as they are: each at its size, its form scrolled or not.
+struct Others {
+    std::vector<QPointer<QWidget>> windows;
+    std::vector<QSize> sizes;
+    std::vector<bool> scrolled;
+    explicit Others(std::vector<QWidget*> all) {
+        for (QWidget* w : all) {
+            windows.emplace_back(w);
+            sizes.push_back(w->size());
+            scrolled.push_back(formScrollArea(w) != nullptr);
+        }
+    }
+    void expectAsTheyWere(const std::string& when) const {
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            QWidget* w = windows[i];
+            ASSERT_TRUE(w) << when << ": a window went";
+            EXPECT_EQ(sizeText(w->size()), sizeText(sizes[i]))
+                << nameOf(w) << " " << when << ", its form "
+                << (formScrollArea(w) ? "scrolled" : "as laid out");
+            EXPECT_EQ(formScrollArea(w) != nullptr, bool(scrolled[i]))
+                << nameOf(w) << " " << when << (scrolled[i] ? " lost" : " got") << " its scroll area";
+        }
+    }
+};
+
+// A window maximised while the compositor is slow to answer, through its title bar and by the
+// program's own showMaximized: until the compositor configures it maximised the window is not,
+// and its frame as it stands tells nothing of the area a window may take. Every other window
+// keeps its size and its form as laid out, while the compositor is stopped (three seconds, past
+// any look of the fit), once it has answered, and once the window is restored.
+TEST_F(Wayland, AMaximiseAnsweredLateLeavesEveryOtherWindowAsItWas) {
+    if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
+    ASSERT_TRUE(maximisedFrame().isValid());
+    QWidget* launcher = openTool<frmTAMSU>();
+    QWidget* sizer = openTool<frmPSizer>();
+    QWidget* small = openTool<frmHorsepower>();
+    restoreIfOpenedMaximised(small);
+    if (HasFatalFailure()) return;
+    expectFitRests("three windows open");
+    const Others others({launcher, sizer});
+    for (const bool titleBar : {true, false}) {
+        const std::string how = titleBar ? "through its title bar" : "by the program";
+        SCOPED_TRACE(how);
+        step("maximising " + nameOf(small) + " " + how + " with the compositor stopped");
+        stopCompositor(0, 3000);
+        runFor(50);
+        if (titleBar)
+            askMaximised(small, true);
+        else
+            small->showMaximized();
+        runFor(2600);
+        others.expectAsTheyWere("as " + nameOf(small) + " waits for its maximise");
+        expectMaximisedWhole(small);
+        if (HasFatalFailure()) return;
+        others.expectAsTheyWere("once " + nameOf(small) + " is maximised");
+        if (titleBar)
+            askMaximised(small, false);
+        else
+            small->showNormal();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !small->isMaximized() && followsItsWindow(small); }, kWaitMs))
+            << nameOf(small) << " was not restored";
+        settle(small);
+        expectFitRests(nameOf(small) + " restored");
+        others.expectAsTheyWere("once " + nameOf(small) + " is restored");
+    }
+}
+
+// A form that fits the area a maximised window has opens as laid out, and only a form that does
+// not scrolls: the medical gases sizer's form is as high as such a window's client under weston
+// at 150 % (490 pixels), and the water softener's fits kwin's at 150 %, whose frames kwin draws
+// itself (Qt reports none: a frame of none is what the form has around it).
+TEST_F(Wayland, AFormThatFitsTheAreaOpensUnscrolled) {
+    for (QWidget* (*open)() : {&openTool<frmMed>, &openTool<frmSoftner>}) {
+        QWidget* window = open();
+        const QSize form = formSize(window);
+        const QSize frame = form.grownBy(window->windowHandle()->frameMargins());
+        const QSize maximised = maximisedFrame();
+        const bool fits =
+            frame.width() <= maximised.width() && frame.height() <= maximised.height();
+        EXPECT_EQ(formScrollArea(window) != nullptr, !fits)
+            << nameOf(window) << " opened " << (formScrollArea(window) ? "scrolled" : "unscrolled")
+            << " at " << sizeText(window->size()) << " for a form of " << sizeText(form)
+            << " in a frame of " << sizeText(frame) << ", a maximised window's frame "
+            << sizeText(maximised);
+        std::printf("  %s: form %s, framed %s, %s\n", nameOf(window).c_str(),
+                    sizeText(form).c_str(), sizeText(frame).c_str(),
+                    formScrollArea(window) ? "scrolled" : "as laid out");
+        closeWindow(window);
+    }
 }
 
 // What the program does as it starts (src/app/main.cpp), in a process of its own that the test
