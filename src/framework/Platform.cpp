@@ -1,6 +1,7 @@
 #include "framework/Platform.h"
 
 #include "framework/ScreenFit.h"
+#include "framework/WaylandSettings.h"
 #include "logic/constants.h"
 
 #include <QAbstractFileIconProvider>
@@ -216,9 +217,20 @@ void QtPlatform::printWindow(QWidget* window) {
     if (painter.end() && !pdf.isEmpty()) fileUsed(pdf);
 }
 
+namespace {
+// Started detached, with the environment the user gave the program, not the settings of Qt
+// the program gave itself.
+bool startDetached(const QString& program) {
+    QProcess process;
+    process.setProgram(program);
+    process.setProcessEnvironment(environmentForStartedPrograms());
+    return process.startDetached();
+}
+} // namespace
+
 bool QtPlatform::startProgram(const QString& path) {
     if (!QFileInfo(path).isExecutable()) return false;
-    return QProcess::startDetached(path, {});
+    return startDetached(path);
 }
 
 bool QtPlatform::startDesktopCalculator() {
@@ -226,7 +238,7 @@ bool QtPlatform::startDesktopCalculator() {
                                              "mate-calc",        "qalculate-gtk", "xcalc"};
     for (const char* name : candidates) {
         QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty()) return QProcess::startDetached(found, {});
+        if (!found.isEmpty()) return startDetached(found);
     }
     return false;
 }

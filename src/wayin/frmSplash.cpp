@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(new Ui::frmSplash) {
     ui->setupUi(this);
@@ -40,10 +41,11 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent), ui(new Ui::frmSplash) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
+    // A coarse timer may end up to a twentieth early: the splash stays its whole two seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
     Form_Load();
-    Timer1->start();
 }
 
 frmSplash::~frmSplash() {
@@ -78,7 +80,21 @@ void frmSplash::Form_KeyPress() {
     close();
 }
 
+// The two seconds count from the window's first expose, not from the show: a window system
+// that is slow to map it (a compositor stopped on a busy machine) would otherwise take them
+// all before the splash is ever drawn. The expose comes as an event; nothing waits for it.
+void frmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!timerStarted_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !timerStarted_ &&
+        windowHandle()->isExposed() && isVisible()) {
+        timerStarted_ = true;
+        windowHandle()->removeEventFilter(this);
+        Timer1->start();
+    }
     if (watched == ui->Frame1) {
         // A click is a press and a release of the left button, both on the frame.
         if (event->type() == QEvent::MouseButtonPress) {

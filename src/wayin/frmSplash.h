@@ -1,7 +1,7 @@
 #pragma once
-// The splash window the program opens on. Two seconds after it loads, or at once on a click
-// on its frame, it gives way to the launcher; a character key closes it alone, which ends
-// the program.
+// The splash window the program opens on. Two seconds after the window system first shows it,
+// or at once on a click on its frame, it gives way to the launcher; a character key closes it
+// alone, which ends the program.
 
 #include <QWidget>
 
@@ -18,6 +18,7 @@ class frmSplash : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -33,4 +34,5 @@ class frmSplash : public QWidget {
     Ui::frmSplash* ui;
     QTimer* Timer1;
     bool framePressed_ = false;
+    bool timerStarted_ = false;
 };

@@ -1,6 +1,7 @@
 // The real platform class as a user meets it: its file dialogs (filters, start folder, nothing
 // kept between runs, folders of special files), printing where no printer exists, and starting
-// a calculator. Modal dialogs are answered from a timer, with the keys a user would press.
+// a calculator, with the environment it gets. Modal dialogs are answered from a timer, with the
+// keys a user would press.
 #include "framework/Platform.h"
 #include "support/FileBytes.h"
 
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -388,4 +392,65 @@ TEST_F(QtPlatformTest, CalculatorIsTheFirstDesktopCalculatorOnThePath) {
     EXPECT_FALSE(platform.startProgram(dir.path()));
     EXPECT_TRUE(platform.startProgram(path("xcalc")));
     EXPECT_TRUE(started("xcalc"));
+}
+
+// What the test below runs in a program of its own, started afresh as its user starts it: the
+// program puts its own settings in place as it starts, once. Not run on its own.
+TEST(StartedPrograms, DISABLED_StartTheCalculatorAndAProgramByItsPath) {
+    QtPlatform platform;
+    EXPECT_TRUE(platform.startDesktopCalculator());
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("tamsu-other-program"));
+    EXPECT_TRUE(platform.startProgram(program)) << program.toStdString();
+}
+
+// The calculator and a program by its path start with the environment the user gave the program:
+// without the Qt setting the program gave itself (the calculator may be a Qt program, which would
+// take it for its own), with the user's own setting where the user gave one.
+TEST_F(QtPlatformTest, ProgramsStartWithTheUsersEnvironmentNotThePrograms) {
+    const QString timeout = QStringLiteral("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT");
+    // Each writes the environment it got into a file named after it, whole once it is there.
+    const QStringList started{QStringLiteral("gnome-calculator"),
+                              QStringLiteral("tamsu-other-program")};
+    for (const QString& name : started) {
+        files::writeAll(path(name), "#!/bin/sh\nenv > \"$0.part\" && mv \"$0.part\" \"$0.env\"\n");
+        QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    for (const char* users : {static_cast<const char*>(nullptr), "250"}) {
+        SCOPED_TRACE(users ? "the user's setting " + std::string(users) : "no user's setting");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(timeout);
+        if (users) environment.insert(timeout, QString::fromLatin1(users));
+        environment.insert(QStringLiteral("PATH"),
+                           dir.path() + ':' + environment.value(QStringLiteral("PATH")));
+        environment.remove(QStringLiteral("TAMSU_TEST_PLATFORM")); // offscreen, on no display
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_also_run_disabled_tests"),
+                       QStringLiteral("--gtest_filter=StartedPrograms.*")});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        const QString told = QString::fromLocal8Bit(program.readAll());
+        ASSERT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0 &&
+                    told.contains(QStringLiteral("[  PASSED  ] 1 test")))
+            << told.toStdString();
+        for (const QString& name : started) {
+            const QString written = path(name + ".env");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(written); }, 20000))
+                << name.toStdString() << " did not start";
+            const QStringList lines =
+                QString::fromLocal8Bit(files::readAll(written)).split(QLatin1Char('\n'));
+            QFile::remove(written);
+            QStringList settings;
+            for (const QString& line : lines)
+                if (line.startsWith(timeout + '=')) settings << line;
+            EXPECT_EQ(settings.join(' ').toStdString(),
+                      users ? (timeout + '=' + QString::fromLatin1(users)).toStdString() : "")
+                << name.toStdString();
+            // The rest of the environment is passed on.
+            EXPECT_TRUE(
+                lines.contains(QStringLiteral("PATH=") + environment.value(QStringLiteral("PATH"))))
+                << name.toStdString();
+        }
+    }
 }

@@ -439,8 +439,10 @@ class EveryWindow : public ::testing::Test {
 // The splash the program opens on, and the launcher it opens in its turn when clicked.
 TEST_F(EveryWindow, TheSplashAndTheLauncher) {
     auto* splash = WindowRegistry::get<frmSplash>();
-    // Held up until clicked: its own timer would open the launcher in the middle of the checks.
-    if (auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"))) timer->stop();
+    // Held up until clicked: its own timer, which starts once it is on the screen, would open the
+    // launcher in the middle of the checks. Its ticks go nowhere.
+    if (auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1")))
+        timer->blockSignals(true);
     expectBounded({shown(splash)}, "splash");
     if (::testing::Test::HasFatalFailure()) return;
     // Only the splash's own surface answers a click, not its picture or its labels.

@@ -10,6 +10,7 @@
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QSvgWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,6 +49,7 @@ TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
     EXPECT_EQ(s->size(), QSize(496, 263));
     EXPECT_TRUE(s->windowTitle().isEmpty());
     auto* timer = ui::child<QTimer>(s, "Timer1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 2000);
     expectLayout(s, {
@@ -60,16 +63,52 @@ TEST(Splash, ShowsTitleVersionAndIconAndStartsItsTimer) {
                     });
 }
 
-TEST(Splash, TimerClosesItAndOpensTheLauncher) {
-    QPointer<frmSplash> s = WindowRegistry::show<frmSplash>();
-    EXPECT_FALSE(QTest::qWaitFor([] { return WindowRegistry::find("frmTAMSU") != nullptr; }, 1500))
-        << "the launcher opened before the 2000 ms";
+// When the splash is first on the screen (its window's first expose) and when the launcher is
+// shown, on one clock: seen before the splash itself sees them.
+class SplashMoments : public QObject {
+  public:
+    explicit SplashMoments(QWidget* splash) : splash_(splash) {
+        clock_.start();
+        qApp->installEventFilter(this);
+    }
+    ~SplashMoments() override { qApp->removeEventFilter(this); }
+    qint64 onScreen = -1;
+    qint64 launcherShown = -1;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && onScreen < 0 && window && splash_ &&
+            window == splash_->windowHandle() && window->isExposed())
+            onScreen = clock_.elapsed();
+        if (event->type() == QEvent::Show && launcherShown < 0 && watched->inherits("frmTAMSU"))
+            launcherShown = clock_.elapsed();
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> splash_;
+    QElapsedTimer clock_;
+};
+
+// Its two seconds count from when it is first on the screen, not from when it was made: a window
+// system slow to show it (a stopped compositor) must not take them before it is ever drawn.
+TEST(Splash, TimerCountsFromItsFirstExposeThenClosesItAndOpensTheLauncher) {
+    QPointer<frmSplash> s = WindowRegistry::get<frmSplash>();
+    SplashMoments moments(s);
+    // Made and not yet shown for longer than its time: no launcher.
+    QTest::qWait(2500);
+    EXPECT_EQ(WindowRegistry::find("frmTAMSU"), nullptr) << "its time ran before it was shown";
+    WindowRegistry::show(s);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return WindowRegistry::find("frmTAMSU") &&
                    WindowRegistry::find("frmTAMSU")->isVisible();
         },
-        2000));
+        20000));
+    ASSERT_GE(moments.onScreen, 0) << "the splash was never exposed";
+    EXPECT_GE(moments.launcherShown - moments.onScreen, 2000)
+        << "the launcher came before the splash's two seconds on the screen were up";
     ui::flushDeletes();
     EXPECT_TRUE(s.isNull());
     EXPECT_EQ(visibleWindows(), QWidgetList{WindowRegistry::find("frmTAMSU")});
@@ -92,6 +131,7 @@ TEST(Splash, ClickOnTheFrameOpensTheLauncherOnceAndStopsTheTimer) {
 
 TEST(Splash, ClicksOnThePictureAndLabelsDoNothing) {
     frmSplash* s = WindowRegistry::show<frmSplash>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
     for (const char* name : {"imgLogo", "lblProductName", "Label2", "LblVersion"}) {
         QWidget* w = ui::child(s, name);
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());

@@ -62,6 +62,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -505,11 +506,12 @@ void toggleAdder(QWidget* sizer, bool open) {
     settle(sizer);
 }
 
-// The splash, as the program shows it first, left up: its own clock would give way to the
-// launcher after two seconds.
+// The splash, as the program shows it first, left up: its own clock, which starts once it is on
+// the screen, would give way to the launcher two seconds later. Its ticks go nowhere.
 QWidget* openSplash() {
     QWidget* splash = WindowRegistry::get<frmSplash>();
-    if (auto* clock = splash->findChild<QTimer*>(QStringLiteral("Timer1"))) clock->stop();
+    if (auto* clock = splash->findChild<QTimer*>(QStringLiteral("Timer1")))
+        clock->blockSignals(true);
     return showAtRest(splash);
 }
 
@@ -1259,8 +1261,9 @@ TEST_F(Wayland, AFormThatFitsTheAreaOpensUnscrolled) {
 // below starts: its splash shown through the registry, and drawing warmed up a moment later.
 // It starts once its application is up and the test tells it to (a line on its input), so that
 // the test knows the moment it starts, whatever its process took to come that far. For that test
-// to read, it tells each window as it shows, and the launcher's frame once the fit rests. Not run
-// on its own.
+// to read, it tells each window as it shows, when each first comes on the screen (its first
+// expose: the compositor has configured it, and it is drawn at once), and the launcher's frame
+// once the fit rests. Not run on its own.
 TEST(WaylandStart, DISABLED_AsTheProgramStarts) {
     std::printf("ready\n");
     std::fflush(stdout);
@@ -1269,15 +1272,28 @@ TEST(WaylandStart, DISABLED_AsTheProgramStarts) {
     QtPlatform desktop;
     Platform::set(&desktop);
     struct Told : QObject {
+        QElapsedTimer sinceStart;
+        std::set<std::string> onScreen;
         bool eventFilter(QObject* watched, QEvent* event) override {
             auto* window = qobject_cast<QWidget*>(watched);
             if (event->type() == QEvent::Show && window && window->isWindow()) {
                 std::printf("shown %s\n", window->metaObject()->className());
                 std::fflush(stdout);
             }
+            auto* handle = qobject_cast<QWindow*>(watched);
+            if (event->type() == QEvent::Expose && handle && handle->isExposed()) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    const std::string name = w->metaObject()->className();
+                    if (w->windowHandle() != handle || !onScreen.insert(name).second) continue;
+                    std::printf("on the screen %s at %lld ms\n", name.c_str(),
+                                static_cast<long long>(sinceStart.elapsed()));
+                    std::fflush(stdout);
+                }
+            }
             return false;
         }
     } told;
+    told.sinceStart.start();
     qApp->installEventFilter(&told);
     WindowRegistry::show<frmSplash>();
     QTimer::singleShot(250, qApp, warmUpDrawing);
@@ -1298,9 +1314,10 @@ TEST(WaylandStart, DISABLED_AsTheProgramStarts) {
 
 // The program started afresh while the compositor is slow to answer: stopped for 3.5 s at a
 // moment of the program's first half second (0, 0.1, 0.25 or 0.4 s after it starts), as a busy
-// machine stops it. Each start lives, shows its splash and then its launcher, and once the fit
-// rests the launcher's frame lies inside the area the compositor gives a maximised window. The
-// starts run side by side, each told to start so that the one stop meets it at its moment.
+// machine stops it. Each start lives, shows its splash and then its launcher, the splash on the
+// screen its whole two seconds before the launcher comes on it, and once the fit rests the
+// launcher's frame lies inside the area the compositor gives a maximised window. The starts run
+// side by side, each told to start so that the one stop meets it at its moment.
 TEST_F(Wayland, TheProgramStartsWhileTheCompositorIsSlowToAnswer) {
     if (!compositorProcess()) GTEST_SKIP() << "no compositor's process to stop";
     const QSize maximised = maximisedFrame();
@@ -1342,6 +1359,15 @@ TEST_F(Wayland, TheProgramStartsWhileTheCompositorIsSlowToAnswer) {
         const QString told = QString::fromLocal8Bit(process.readAll());
         const qsizetype splash = told.indexOf(QStringLiteral("shown frmSplash"));
         const qsizetype launcher = told.indexOf(QStringLiteral("shown frmTAMSU"));
+        const auto onScreenAt = [&](const char* name) {
+            const QRegularExpressionMatch at =
+                QRegularExpression(
+                    QStringLiteral("on the screen %1 at (\\d+) ms").arg(QLatin1String(name)))
+                    .match(told);
+            return at.hasMatch() ? at.captured(1).toLongLong() : -1;
+        };
+        const qint64 splashOnScreen = onScreenAt("frmSplash");
+        const qint64 launcherOnScreen = onScreenAt("frmTAMSU");
         const QRegularExpressionMatch frame =
             QRegularExpression(QStringLiteral("launcher's frame (\\d+)x(\\d+)")).match(told);
         const QSize size(frame.captured(1).toInt(), frame.captured(2).toInt());
@@ -1354,6 +1380,13 @@ TEST_F(Wayland, TheProgramStartsWhileTheCompositorIsSlowToAnswer) {
             fault = "it showed no splash";
         else if (launcher < splash)
             fault = "it showed no launcher after its splash";
+        else if (splashOnScreen < 0 || launcherOnScreen < 0)
+            fault = splashOnScreen < 0 ? "its splash never came on the screen"
+                                       : "its launcher never came on the screen";
+        else if (launcherOnScreen < splashOnScreen + 2000)
+            fault = "its launcher came on the screen " +
+                    std::to_string(launcherOnScreen - splashOnScreen) +
+                    " ms after its splash, before the splash's two seconds were up";
         else if (!frame.hasMatch())
             fault = "it told no launcher's frame";
         else if (size.width() > maximised.width() || size.height() > maximised.height())
