@@ -576,11 +576,12 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::Move:
-            // Told as it comes: a window not yet exposed is still being mapped by the window
-            // manager, and a request of the program may be answered; anything else is someone
-            // else's (its user's hand, a pager), whatever the program does next.
+            // Told as it comes: a window whose frame the fit has not yet seen drawn is still
+            // being mapped and framed by the window manager, and a request of the program may be
+            // answered; anything else is someone else's (its user's hand, a pager), whatever the
+            // program does next.
             if (!following_) {
-                if (!handle_->isExposed() || asked_)
+                if (!framed_ || asked_)
                     ownReport_ = true;
                 else
                     foreignReport_ = true;
@@ -786,11 +787,22 @@ void WindowFit::checkFrame() {
     noteFrame(window_, isFixedKind(), m);
     const bool first = !framed_;
     const bool changed = m != assumed_;
+    // At a fractional scale a frame's margins round to either side of a logical pixel, by the
+    // window's place: a frame a pixel larger than planned runs into the pixel the fit keeps free
+    // for that, and a pixel's room is no room to give back.
+    const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
+    const bool grew = m.left > assumed_.left + rounding || m.top > assumed_.top + rounding ||
+                      m.right > assumed_.right + rounding ||
+                      m.bottom > assumed_.bottom + rounding;
+    const bool roomBack = m.left < assumed_.left - rounding || m.top < assumed_.top - rounding ||
+                          m.right < assumed_.right - rounding ||
+                          m.bottom < assumed_.bottom - rounding;
     framed_ = true;
     if (!first && !changed) return;
     assumed_ = m;
+    const bool past = grew && !area().contains(m.around(window_->geometry()));
     // A scrolled window fitted for a larger frame than the one drawn gets the room back.
-    if (area().contains(m.around(window_->geometry())) && !(changed && formArea_)) return;
+    if (!past && !(roomBack && formArea_)) return;
     refit(false);
 }
 

@@ -155,7 +155,7 @@ class WindowFit : public QObject {
     QRect maximisedAt_;
 
     // The window's place as the window system reported it in answer to the program: as it
-    // mapped the window (before it was exposed), or while a request of the program was out; none
+    // mapped and framed the window, or while a request of the program was out; none
     // once a move came from anyone else (its user's hand, say). Which of these the reports of
     // the events at hand were, until they are taken.
     std::optional<QPoint> ownPlace_;
