@@ -390,8 +390,10 @@ void WindowFit::request(Shown shown, const QRect& target) {
     fitClient_ = target.size();
     setButtons(shown);
     const QRect now = window_->geometry();
-    const bool sizeAlone = window_->isVisible() && handle_ && placing() && x11Connection() &&
-                           !askingBack_ && target.topLeft() == now.topLeft() &&
+    // A size alone only for a window the fit has fitted: the application's bound lets such a
+    // window take the answer past the limits it had before.
+    const bool sizeAlone = fitted_ && window_->isVisible() && handle_ && placing() &&
+                           x11Connection() && !askingBack_ && target.topLeft() == now.topLeft() &&
                            target.size() != now.size();
     showIn(shown, target.size());
     if (!window_->isVisible() || !window_->windowHandle()) {
@@ -788,12 +790,14 @@ void WindowFit::checkFrame() {
     const bool first = !framed_;
     const bool changed = m != assumed_;
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
-    // window's place: a frame a pixel larger than planned runs into the pixel the fit keeps free
-    // for that, and a pixel's room is no room to give back.
+    // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
+    // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of
+    // the area is kept free for it). A window of fixed size is moved for it: its place is all
+    // that changes.
     const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
-    const bool grew = m.left > assumed_.left + rounding || m.top > assumed_.top + rounding ||
-                      m.right > assumed_.right + rounding ||
-                      m.bottom > assumed_.bottom + rounding;
+    const int grown = formArea_ ? rounding : 0;
+    const bool grew = m.left > assumed_.left + grown || m.top > assumed_.top + grown ||
+                      m.right > assumed_.right + grown || m.bottom > assumed_.bottom + grown;
     const bool roomBack = m.left < assumed_.left - rounding || m.top < assumed_.top - rounding ||
                           m.right < assumed_.right - rounding ||
                           m.bottom < assumed_.bottom - rounding;

@@ -325,6 +325,8 @@ TEST(PSizerAdder, TheWaterClickedLastDecides) {
 
 // The outer widths are reckoned with the border the layout gives (6180 twips outer, 6075 of
 // client): closed, the form is its laid-out size again, whatever size the window had before.
+// The window has its new size once the window system has given it (under X11 a size is asked
+// of the server alone, and the widget takes the server's answer).
 TEST(PSizerAdder, OpenAndCloseResizeTheOuterWidth) {
     frmPSizer* w = sizer();
     w->show();
@@ -332,11 +334,14 @@ TEST(PSizerAdder, OpenAndCloseResizeTheOuterWidth) {
     ASSERT_EQ(laidOut.width(), 6075 / 15);
     click(w, "Command8");
     EXPECT_EQ(text(w, "Command8"), "Close Adder");
-    EXPECT_EQ(w->width(), (9800 - (6180 - 6075)) / 15);
+    const int open = (9800 - (6180 - 6075)) / 15;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->width() == open; }, 10000))
+        << "the open sizer is " << w->width() << " wide";
     EXPECT_GT(w->width(), ui::child(w, "Command22")->geometry().right());
     click(w, "Command8");
     EXPECT_EQ(text(w, "Command8"), "Open Adder");
-    EXPECT_EQ(w->size(), laidOut);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == laidOut; }, 10000))
+        << "the closed sizer is " << w->width() << "x" << w->height();
 }
 
 // The form is the layout's, not the window's: maximised, the sizer stays maximised as its
