@@ -804,7 +804,10 @@ void WindowFit::checkFrame() {
     framed_ = true;
     if (!first && !changed) return;
     assumed_ = m;
-    const bool past = grew && !area().contains(m.around(window_->geometry()));
+    // A frame past the area is brought inside, but for a scrolled window at a fractional scale
+    // whose frame is only a rounding pixel off the one planned.
+    const bool past = !area().contains(m.around(window_->geometry())) &&
+                      (grew || !formArea_ || rounding == 0);
     // A scrolled window fitted for a larger frame than the one drawn gets the room back.
     if (!past && !(roomBack && formArea_)) return;
     refit(false);
