@@ -122,12 +122,12 @@ class BoundWindows : public QObject {
         // A fitted window takes any size the window system gives it up to the desktop's, past its
         // own limits too (a window manager may maximise a window of fixed size), and fits its
         // form in it.
-        const QSize most = fitted ? fit::largestClient(desktopOf(window), barOf(window))
-                                  : boundsOf(window).most;
+        const QSize most =
+            fitted ? fit::largestClient(desktopOf(window), barOf(window)) : boundsOf(window).most;
         if (size.width() <= most.width() && size.height() <= most.height()) return false;
-        // A fitted window follows the window system's account and fits itself again.
+        // A fitted window fits itself again, from the window system's account.
         if (fitted) {
-            fitted->wake();
+            fitted->geometryReported();
             return true;
         }
         // The widget keeps the size it had: the window itself is asked for it again.

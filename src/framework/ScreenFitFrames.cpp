@@ -55,7 +55,7 @@ Frame frameNow(const QWidget* window) {
 }
 
 void noteFrame(const QWidget* window, bool fixed, const Frame& frame) {
-    if (!hasFrame(window) || (window->windowState() & Qt::WindowMaximized)) return;
+    if (!hasFrame(window)) return;
     // Nothing framed is news only where nothing was seen framed before: a window manager may
     // frame a window a moment after it shows.
     if (!frame.drawn() && seenFrame(fixed) && seenFrame(fixed)->drawn()) return;

@@ -4,10 +4,10 @@
 #include "framework/ScreenFitFormArea.h"
 #include "framework/ScreenFitFrames.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,42 +18,18 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 namespace fit {
 
 namespace {
 
-// How long the window system's sizes must have stopped before the form's size is asked back,
-// and how often that is done for one size from outside: a window manager that holds a window at
-// a size, or gives the form's size and takes it back, at once or late, is asked a few times per
-// size, while a user's drags each get the form back once they stop.
+// How long a window's sizes from outside must have stopped before its form's size is asked
+// back, and how often for one size from outside: a window manager that holds a window at a
+// size (a tile) is asked a few times, while a user's drags each get the form back once they
+// stop.
 constexpr int kQuietMs = 250;
 constexpr int kMostAsks = 3;
-
-// The window system's geometry is looked at this often while anything is on its way, and left
-// once all has been calm this many looks. The looks are counted, not timed: a program kept busy
-// meanwhile loses none of them.
-constexpr int kLookMs = 50;
-constexpr int kCalmLooks = 40;
-// A request the window system has not answered in this many looks is taken as answered as it
-// stands; until then, a geometry that differs from the widget's is followed only once it has
-// for this many looks (a request of the program can take two answers, a move and a size).
-constexpr int kAnswerLooks = 40;
-constexpr int kDifferLooks = 2;
-constexpr int kDifferLooksAsked = 10;
-
-// How long after the program sizes or shows a window the frame the window system draws is
-// watched: long enough for a busy system to draw it. A window its user has moved meanwhile is
-// left where its user put it, whatever the frame. A window that changed kind may show the frame
-// of its former kind this long before that is taken as the frame of its new kind.
-constexpr int kFrameWaitMs = 5000;
-constexpr int kReframeMs = 1000;
-// A window shown this long, on the screen, with no frame around it: nothing frames the program's
-// windows (no window manager).
-constexpr int kUnframedMs = 300;
-
-// Looks after the last event from outside before every wait still open is given up: far past
-// any answer a window system gives a request, however loaded the machine.
-constexpr int kMostLooks = 400;
 
 constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -87,22 +63,24 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
-// The frame of a window the compositor configured maximised: the area a window may take under a
-// compositor, which does not tell it otherwise (Qt reports the whole output there, panels
-// included). A maximise names no output, so the program keeps one.
-QSize& compositorRoom() {
-    static QSize room;
-    return room;
+// The frame of a window the compositor configured maximised, per screen: the area a window may
+// take under a compositor, which does not tell it otherwise (Qt reports the whole output there,
+// panels included).
+QHash<const QScreen*, QSize>& compositorRooms() {
+    static QHash<const QScreen*, QSize> rooms;
+    return rooms;
 }
 
 void fitEveryWindowAgain() {
     const QList<WindowFit*> all = fits().values();
-    for (WindowFit* fit : all) fit->areaChanged();
+    for (WindowFit* fit : all)
+        fit->areaChanged();
 }
 
-void setCompositorRoom(QSize room) {
-    if (room.isEmpty() || compositorRoom() == room) return;
-    compositorRoom() = room;
+// The one writer of a screen's compositor room.
+void setCompositorRoom(const QScreen* screen, QSize room) {
+    if (!screen || room.isEmpty() || compositorRooms().value(screen) == room) return;
+    compositorRooms().insert(screen, room);
     fitEveryWindowAgain();
 }
 
@@ -133,15 +111,15 @@ void probeCompositorRoom(QScreen* screen) {
         if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
             return;
         noteConfiguredFrame(probe);
-        compositorRoom() = probe->frameGeometry().size();
-        fitEveryWindowAgain();
+        setCompositorRoom(probe->screen(), probe->frameGeometry().size());
         probe->deleteLater();
     };
     QObject::connect(probe, &QWindow::widthChanged, probe, answered);
     QObject::connect(probe, &QWindow::heightChanged, probe, answered);
     QObject::connect(probe, &QWindow::windowStateChanged, probe, answered);
     // Gone before the program ends, whether or not the compositor answered.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, probe, [probe] { probe->deleteLater(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, probe,
+                     [probe] { probe->deleteLater(); });
     probe->showMaximized();
 }
 
@@ -150,6 +128,79 @@ xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+// The window manager's own record of the program's windows, read from the X server's reports on
+// Qt's connection (a documented native event filter): whether a window's _NET_WM_STATE holds its
+// size, and when its frame extents change. Qt 6.4 keeps a window maximised when a window manager
+// deletes the property (fluxbox's own restore key does), and tells nothing of a frame the window
+// manager redraws in place.
+class WindowManagerReports : public QAbstractNativeEventFilter {
+  public:
+    static void install() {
+        static WindowManagerReports* reports = nullptr;
+        xcb_connection_t* connection = x11Connection();
+        if (reports || !connection) return;
+        reports = new WindowManagerReports(connection);
+        qApp->installNativeEventFilter(reports);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->atom != state_ && notify->atom != extents_) return false;
+        WindowFit* fit = fitOf(notify->window);
+        if (!fit) return false;
+        if (notify->atom == extents_)
+            fit->frameReported();
+        else
+            fit->stateReported(notify->state != XCB_PROPERTY_DELETE && holds(notify->window));
+        return false;
+    }
+
+  private:
+    explicit WindowManagerReports(xcb_connection_t* connection)
+        : connection_(connection), state_(atom("_NET_WM_STATE")),
+          extents_(atom("_NET_FRAME_EXTENTS")), horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
+          vertical_(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+          fullScreen_(atom("_NET_WM_STATE_FULLSCREEN")) {}
+
+    xcb_atom_t atom(const char* name) const {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    static WindowFit* fitOf(xcb_window_t window) {
+        for (WindowFit* fit : fits().values())
+            if (fit->windowId() == WId(window)) return fit;
+        return nullptr;
+    }
+
+    // Read as Qt reads it for the same report: maximised either way holds the window's size, as
+    // a window manager maximising one way at a time (fluxbox) sizes it in two steps.
+    bool holds(xcb_window_t window) const {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, state_, XCB_ATOM_ATOM, 0, 1024),
+            nullptr);
+        bool held = false;
+        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+            for (int i = 0; i < count; ++i)
+                held = held || atoms[i] == horizontal_ || atoms[i] == vertical_ ||
+                       atoms[i] == fullScreen_;
+        }
+        std::free(reply);
+        return held;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_atom_t state_, extents_, horizontal_, vertical_, fullScreen_;
+};
 
 } // namespace
 
@@ -173,10 +224,9 @@ WindowFit* WindowFit::find(const QWidget* window) {
 WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
+    WindowManagerReports::install();
     quiet_.setSingleShot(true);
     onEvery(quiet_, this, [this] { ask(); });
-    look_.setInterval(kLookMs);
-    onEvery(look_, this, [this] { look(); });
 }
 
 long long WindowFit::wakeUps() {
@@ -187,24 +237,16 @@ WindowFit::~WindowFit() {
     fits().remove(window_);
 }
 
+WId WindowFit::windowId() const {
+    return handle_ ? handle_->winId() : 0;
+}
+
 bool WindowFit::maximised() const {
-    return reportedStates_ & kWhole;
+    return reported_ & kWhole;
 }
 
-// Between a request for a state (the program's, or the title bar's Qt draws, both through the
-// window's QWindow) and the compositor's configure, a size the program asked for could reach
-// the compositor after it configured the window otherwise, and weston ends the program for it.
 bool WindowFit::statePending() const {
-    return compositorSizes() && handle_ &&
-           (handle_->windowStates() & kWhole) != (reportedStates_ & kWhole);
-}
-
-bool WindowFit::standsWherePut() const {
-    return ownPlace_ && window_->geometry().topLeft() == *ownPlace_;
-}
-
-bool WindowFit::isFixedKind() const {
-    return window_->minimumSize() == window_->maximumSize();
+    return compositorSizes() && pending_ && (*pending_ & kWhole) != (reported_ & kWhole);
 }
 
 QRect WindowFit::area() const {
@@ -214,19 +256,19 @@ QRect WindowFit::area() const {
     if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
     // The compositor tells the room exactly, in the program's own pixels, and places the frame
     // itself: a frame of that size fits, at any scale.
-    if (const QSize room = compositorRoom(); room.isValid())
+    if (const QSize room = compositorRooms().value(screen); room.isValid())
         available.setSize(available.size().boundedTo(room));
     return available;
 }
 
 void WindowFit::areaChanged() {
-    if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
+    if (!fitted_ || !window_->isVisible() || maximised() || statePending() || restored_) return;
     const QSize room = area().size();
     const QSize frame = window_->frameGeometry().size();
     const bool past = frame.width() > room.width() || frame.height() > room.height();
     // A window at the size the fit gave it gets what the area and frame known now give it.
     const bool fitsAnew = window_->size() == fitClient_ && plan().client != fitClient_;
-    if (past || fitsAnew) refit(false);
+    if (past || fitsAnew) refit();
 }
 
 QSize WindowFit::desktop() const {
@@ -250,9 +292,10 @@ bool WindowFit::oversize(QSize size) const {
 void WindowFit::remember() {
     if (remembered_) return;
     remembered_ = true;
-    laidOutFixed_ = isFixedKind();
     laidOutLimits_ = {window_->minimumSize(), window_->maximumSize()};
+    laidOutFixed_ = laidOutLimits_.fixed();
     laidOutFlags_ = window_->windowFlags();
+    limits_ = laidOutLimits_;
 }
 
 QSize WindowFit::form() const {
@@ -288,8 +331,7 @@ void WindowFit::setButtons(Shown shown) {
     if (!laidOutFixed_) return;
     Qt::WindowFlags flags = laidOutFlags_;
     // Where it names its buttons; any other has a maximise button.
-    if ((shown == Shown::Scrolled || shown == Shown::Maximised) &&
-        (flags & Qt::CustomizeWindowHint))
+    if (shown == Shown::Scrolled && (flags & Qt::CustomizeWindowHint))
         flags |= Qt::WindowMaximizeButtonHint;
     setFlags(window_, flags);
 }
@@ -298,79 +340,83 @@ void WindowFit::setButtons(Shown shown) {
 // (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
 // of a scaled pixel, and a fixed window's size could then fall between two steps.
 void WindowFit::setLimits(const Limits& limits) {
-    QWindow* handle = window_->windowHandle();
-    const bool handleHas = !handle || (handle->baseSize() == limits.least &&
-                                       handle->minimumSize() == limits.least &&
-                                       handle->maximumSize() == limits.most);
-    if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
-        window_->baseSize() == limits.least && handleHas)
-        return;
-    window_->setBaseSize(limits.least);
-    // Never a least above the largest between the two.
-    window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
-    window_->setMinimumSize(limits.least);
-    window_->setMaximumSize(limits.most);
-    // The widget hands its base size on to its window only now and then, and its limits only as
-    // they change: the window's own may have been set apart (a size asked alone).
-    if (handle) {
+    limits_ = limits;
+    if (QWindow* handle = window_->windowHandle()) {
         handle->setBaseSize(limits.least);
+        // Never a least above the largest between the two.
         handle->setMaximumSize(limits.most.expandedTo(handle->minimumSize()));
         handle->setMinimumSize(limits.least);
         handle->setMaximumSize(limits.most);
     }
+    // Under X11 the widget's size is the server's, and the widget takes limits that would have
+    // it ask for another size of its own once the server has given it a size within them.
+    if (!window_->isVisible() || !x11Connection() || limits.holds(window_->size()))
+        setWidgetLimits(limits);
 }
 
-void WindowFit::showIn(Shown shown, QSize client) {
-    if (shown == Shown::AsLaidOut || (shown != Shown::Maximised && client == form() && !laidOutFixed_)) {
+void WindowFit::setWidgetLimits(const Limits& limits) {
+    if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
+        window_->baseSize() == limits.least)
+        return;
+    window_->setBaseSize(limits.least);
+    window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
+    window_->setMinimumSize(limits.least);
+    window_->setMaximumSize(limits.most);
+}
+
+void WindowFit::layOut(QSize size) {
+    // A window its user sizes lays its form out itself, unless the form does not fit its screen
+    // or the window is maximised.
+    const bool asLaidOut = laidOutFixed_ ? size == form() : plan().client == form();
+    if (asLaidOut && !maximised()) {
         showFormAsLaidOut(window_, formArea_);
         formArea_ = nullptr;
     } else {
-        formArea_ = showFormScrolled(window_, formArea_, form(), client);
+        formArea_ = showFormScrolled(window_, formArea_, form(), size);
     }
 }
 
-void WindowFit::enter(Shown shown, QSize size) {
-    shown_ = shown;
-    fittedForm_ = form();
-    showIn(shown, size);
-    setButtons(shown);
-    const Limits limits = limitsFor(shown, size);
-    setLimits(shown == Shown::AsLaidOut ? limits : holding(limits, size));
-}
-
-// The window system's maximise holds until it restores the window: a change of the window's
-// limits, buttons or size meanwhile would reach the window manager as a change of its own
-// (fluxbox takes one as the end of the maximise of a window of fixed size).
-void WindowFit::showMaximised() {
-    const QSize size = window_->size();
-    shown_ = Shown::Maximised;
-    if (formArea_ && formArea_->size() == size && formArea_->widget()->size() == form()) return;
-    showIn(Shown::Maximised, size);
-}
-
+// Under X11, what the program asks of a window on the screen goes to the X server, and the
+// widget takes only what the server reports: it never stands where the window does not.
 // Qt sends every size with the place it has for the window, which at a fractional scale is its
-// own rounding of the place in the window system's pixels, and the window manager moves the
-// window to it. Under X11, a size alone: the window manager sizes the window where it stands.
-// The hints come first: the ones that hold both sizes, or the new fixed size of a window that
-// stays fixed (never resizable on its way, where a window manager would draw a grip), set on the
-// window alone so that the widget asks for no size of its own; the widget's limits follow once
-// the window system has the size.
-bool WindowFit::askSize(QSize client, const Limits& limits) {
+// own rounding of the place in the server's pixels, and the window manager moves the window to
+// it: a size is asked alone (the window manager sizes the window where it stands), and a place
+// only where the window must move. The hints go first: the ones that hold both sizes, narrowed
+// to the window's own once it has its new size; or, for a window that stays of fixed size, its
+// new fixed size (never resizable on its way, where a window manager would draw a grip), moved
+// first, at the size it has, where it grows, so that it grows in place inside the area.
+bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     xcb_connection_t* connection = x11Connection();
-    if (!placing() || !handle_ || !connection) return false;
-    const QSize now = window_->size();
-    if (limits.fixed() && isFixedKind()) {
-        handle_->setBaseSize(limits.least);
-        handle_->setMinimumSize(limits.least.boundedTo(handle_->maximumSize()));
-        handle_->setMaximumSize(limits.most);
-        handle_->setMinimumSize(limits.least);
-    } else {
-        setLimits(holding(limits, now));
+    // Until the window is mapped, Qt's own requests as it shows the window follow.
+    if (!fitted_ || !exposed_ || !placing() || !handle_ || !connection) return false;
+    const QRect now = handle_->geometry();
+    // A window manager draws the frame of a window of another kind anew.
+    if (limits.fixed() != isFixedKind()) frameFresh_ = false;
+    limitsOnAnswer_.reset();
+    if (target == now) {
+        setLimits(limits);
+        asked_.reset();
+        return true;
     }
-    limitsOnAnswer_ = limits;
+    asked_ = target;
+    askedFrom_ = now.size();
+    QPoint from = now.topLeft();
+    if (limits.fixed() && isFixedKind()) {
+        from = stepPlace(now, target);
+        if (from != now.topLeft()) handle_->setGeometry(QRect(from, now.size()));
+        setLimits(limits);
+    } else {
+        // Never past the largest client, whatever size the window system gave the window.
+        setLimits(holding(limits, now.size().boundedTo(largestClient(desktop(), extent()))));
+        limitsOnAnswer_ = limits;
+    }
+    if (target.topLeft() != from) {
+        handle_->setGeometry(target);
+        return true;
+    }
     const qreal ratio = handle_->devicePixelRatio();
-    const quint32 values[] = {quint32(qMax(1, qRound(client.width() * ratio))),
-                              quint32(qMax(1, qRound(client.height() * ratio)))};
+    const quint32 values[] = {quint32(qMax(1, qRound(target.width() * ratio))),
+                              quint32(qMax(1, qRound(target.height() * ratio)))};
     xcb_configure_window(connection, xcb_window_t(handle_->winId()),
                          XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     xcb_flush(connection);
@@ -380,69 +426,58 @@ bool WindowFit::askSize(QSize client, const Limits& limits) {
 void WindowFit::request(Shown shown, const QRect& target) {
     if (statePending()) {
         // The compositor is about to size the window: the form scrolls in the size it has.
-        shown_ = Shown::Scrolled;
-        showIn(Shown::Scrolled, window_->size());
+        formArea_ = showFormScrolled(window_, formArea_, form(), window_->size());
         return;
     }
     const Limits limits = limitsFor(shown, target.size());
-    shown_ = shown;
     fittedForm_ = form();
     fitClient_ = target.size();
     setButtons(shown);
+    if (window_->isVisible()) attach();
+    if (window_->isVisible() && handle_ && requestOnServer(target, limits)) {
+        // Laid out in the size the server reports, whatever it makes of the request: one it
+        // refuses, or answers with a size from outside at once, may come to no report at all.
+        wake();
+        return;
+    }
+    if (shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_)) {
+        showFormAsLaidOut(window_, formArea_);
+        formArea_ = nullptr;
+    } else {
+        formArea_ = showFormScrolled(window_, formArea_, form(), target.size());
+    }
     const QRect now = window_->geometry();
-    // A size alone only for a window the fit has fitted: the application's bound lets such a
-    // window take the answer past the limits it had before.
-    const bool sizeAlone = fitted_ && window_->isVisible() && handle_ && placing() &&
-                           x11Connection() && !askingBack_ && target.topLeft() == now.topLeft() &&
-                           target.size() != now.size();
-    showIn(shown, target.size());
-    if (!window_->isVisible() || !window_->windowHandle()) {
+    if (!window_->isVisible() || !handle_) {
         setLimits(holding(limits, now.size()));
         window_->resize(target.size());
         setLimits(limits);
         return;
     }
-    QWindow* handle = window_->windowHandle();
-    if (target == now && handle->geometry() != target) {
-        // The widget already has it, but not the window system (a size the widget was kept
-        // from, past the largest): asked of the window itself, which the widget then follows.
+    // Elsewhere (a compositor, or no window system at all) the widget asks Qt, which applies
+    // what the window system gives.
+    if (target == now) {
         setLimits(limits);
-        asked_ = target;
-        askedFrom_ = handle->geometry().size();
-        askedTicks_ = 0;
-        if (handle->geometry().topLeft() != target.topLeft() || !askSize(target.size(), limits))
-            handle->setGeometry(target);
-        wake();
         return;
     }
-    if (target == now && limits == Limits{window_->minimumSize(), window_->maximumSize()}) return;
-    if (target != now) {
-        asked_ = target;
-        askedFrom_ = now.size();
-        askedTicks_ = 0;
-    }
-    if (sizeAlone && askSize(target.size(), limits)) {
-        wake();
-        return;
-    }
-    limitsOnAnswer_.reset();
     if (limits.fixed()) {
-        // To a fixed size, never resizable at that size (a window manager draws a resizable
-        // window's grip, fluxbox's 3 px past the work area at the bottom of a window that fits
-        // to its edge): moved first where it grows, at the size it has, so that it then grows in
-        // place inside the area, and where it shrinks, shrunk in place first; fixed before it
-        // takes its new size, in one change of its limits and one request.
-        // A window at a size from outside its limits goes straight to its new size and place.
         const QPoint step = stepPlace(now, target);
-        const bool held = Limits{window_->minimumSize(), window_->maximumSize()}.holds(now.size());
-        if (held && step != now.topLeft()) window_->setGeometry(QRect(step, now.size()));
-        if (!isFixedKind() || window_->minimumSize() != target.size()) {
-            window_->setBaseSize(target.size());
-            if (handle) handle->setBaseSize(target.size());
-            window_->setFixedSize(target.size());
-        }
-        // Limits it already had resize nothing.
+        if (limits_.holds(now.size()) && step != now.topLeft())
+            window_->setGeometry(QRect(step, now.size()));
+        limits_ = limits;
+        window_->setBaseSize(target.size());
+        handle_->setBaseSize(target.size());
+        window_->setFixedSize(target.size());
         if (window_->geometry() != target) window_->setGeometry(target);
+    } else if (compositorSizes()) {
+        // Under a compositor Qt sends the new window geometry at once and commits it with every
+        // change of the limits: limits set after the size would commit a larger geometry with
+        // the smaller picture still on the surface, which mutter cuts to the picture and keeps,
+        // counting the rest as a margin of the frame once the larger picture comes; every least
+        // size sent meanwhile is then that margin too large, and mutter restores the window to
+        // it after a maximise. So the limits come first, as a plain window's do, and the
+        // geometry goes with the picture drawn at it.
+        setLimits(limits);
+        window_->setGeometry(target);
     } else {
         // Limits that hold both sizes first, as a limit the window's size lay outside would
         // have Qt resize it in place, in a request of its own; then its size and place as one
@@ -451,26 +486,16 @@ void WindowFit::request(Shown shown, const QRect& target) {
         window_->setGeometry(target);
         setLimits(limits);
     }
-    wake();
 }
 
-void WindowFit::watchFrame(const Frame& assumed, const Frame& before) {
-    if (!hasFrame(window_) || !placing()) return;
-    if (!watching_) framed_ = false;
-    watching_ = true;
-    assumed_ = assumed;
-    before_ = before;
-    watchSince_.start();
-    wake();
-}
-
-void WindowFit::refit(bool watch) {
+void WindowFit::refit() {
     if (maximised()) {
-        showMaximised();
+        layOut(window_->size());
         return;
     }
     const Plan p = plan();
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
+    assumed_ = p.frame;
     const QRect now = window_->geometry();
     if (!placing()) {
         request(shown, QRect(now.topLeft(), p.client));
@@ -478,9 +503,8 @@ void WindowFit::refit(bool watch) {
     }
     const Frame drawn = frameNow(window_);
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
-    const QRect target = placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client,
-                                      p.frame, area());
-    if (watch && window_->isVisible()) watchFrame(p.frame, drawn);
+    const QRect target =
+        placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
         request(shown, QRect(now.topLeft(), p.client));
@@ -500,7 +524,7 @@ void WindowFit::fitToScreen() {
     if (compositorSizes()) probeCompositorRoom(screen);
     const Plan p = plan();
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
-    watchFrame(p.frame, {});
+    assumed_ = p.frame;
     request(shown, QRect(window_->pos(), p.client));
     if (!placing() || !window_->testAttribute(Qt::WA_Moved)) return; // the window system's place
     const QRect area = this->area();
@@ -529,13 +553,17 @@ void WindowFit::setForm(QSize form) {
     form_ = form;
     asks_ = 0;
     foreign_ = QSize();
-    fromOutside();
     if (!fitted_) {
         // Fitted when it is shown.
         request(Shown::AsLaidOut, QRect(window_->pos(), form));
         return;
     }
-    refit(true);
+    // Held by the window system (maximised, or a state on its way): fitted once it is not.
+    if (maximised() || statePending() || restored_) {
+        layOut(window_->size());
+        return;
+    }
+    refit();
 }
 
 void WindowFit::scrollIn(QSize client) {
@@ -546,11 +574,6 @@ void WindowFit::scrollIn(QSize client) {
 }
 
 void WindowFit::wake() {
-    calmTicks_ = 0;
-    if (!look_.isActive() && window_->isVisible()) {
-        if (looksLeft_ <= 0) looksLeft_ = kMostLooks;
-        look_.start();
-    }
     if (decidePending_) return;
     decidePending_ = true;
     // Once the events at hand are through: the window system's next report may be among them.
@@ -560,17 +583,20 @@ void WindowFit::wake() {
     });
 }
 
-void WindowFit::fromOutside() {
-    looksLeft_ = kMostLooks;
+void WindowFit::stateReported(bool held) {
+    const bool was = maximised();
+    reported_ = held ? Qt::WindowMaximized : Qt::WindowNoState;
+    if (held == was) return;
+    // Restored, the window stays as it is until the window manager reports where it put it back.
+    restored_ = !held;
+    asked_.reset();
+    ownPlace_.reset();
+    wake();
 }
 
-// Whatever the window system left unanswered stays so: the window is taken as it is.
-void WindowFit::giveUp() {
-    asked_.reset();
-    restoring_ = false;
-    watching_ = false;
-    quiet_.stop();
-    look_.stop();
+void WindowFit::frameReported() {
+    frameFresh_ = true;
+    wake();
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
@@ -578,35 +604,35 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::Move:
-            // Told as it comes: a window whose frame the fit has not yet seen drawn is still
-            // being mapped and framed by the window manager, and a request of the program may be
-            // answered; anything else is someone else's (its user's hand, a pager), whatever the
-            // program does next.
-            if (!following_) {
-                if (!framed_ || asked_)
-                    ownReport_ = true;
-                else
-                    foreignReport_ = true;
-            }
-            if (event->type() == QEvent::Resize && asked_ &&
-                static_cast<QResizeEvent*>(event)->size() == asked_->size())
-                askAnswered_ = true;
-            reported();
+            geometryReported();
             break;
         case QEvent::WindowStateChange:
-            // The window system's own report of the state; a request only changes the state the
-            // window is asked to have, with no event.
-            if (event->spontaneous()) {
-                reportedStates_ = handle_->windowStates();
+            // Under a compositor, its configure; under X11 the window manager's own property
+            // tells (WindowManagerReports).
+            if (event->spontaneous() && !x11Connection()) {
+                if (signalled_) pending_ = beforeSignal_;
+                signalled_ = false;
+                const Qt::WindowStates was = reported_;
+                reported_ = handle_->windowStates();
+                if (pending_ && (*pending_ & kWhole) == (reported_ & kWhole)) pending_.reset();
+                // The compositor's maximised size comes with this configure: the room it gives
+                // a window, read once it is applied.
+                roomDue_ = (reported_ & Qt::WindowMaximized) &&
+                           !(reported_ & Qt::WindowFullScreen) && !(was & Qt::WindowMaximized);
                 // Every window planned for another frame than the one drawn is fitted anew, once
                 // this window's own events are through.
-                if (compositorSizes() && hasFrame(window_) && noteConfiguredFrame(handle_))
+                if (hasFrame(window_) && noteConfiguredFrame(handle_))
                     later(this, 0, fitEveryWindowAgain);
-                fromOutside();
                 wake();
             }
             break;
         case QEvent::Expose:
+            if (!handle_->isExposed()) break;
+            exposed_ = true;
+            // Drawn anew still at the size it was asked from: whatever the window system made
+            // of the request came to no report (Qt drops a report that a later one in the same
+            // batch undoes, one of a size from outside that took the window straight back).
+            if (asked_ && window_->size() == askedFrom_) asked_.reset();
             wake();
             break;
         default:
@@ -615,180 +641,77 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched != window_) return false;
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!handle_ && window_->windowHandle()) {
-            handle_ = window_->windowHandle();
-            handle_->installEventFilter(this);
-            handle_->setBaseSize(window_->minimumSize());
-        }
-        // Where the window system put it comes as a report of its own.
-        reported_ = window_->geometry();
-        if (!ownPlace_) ownPlace_ = reported_.topLeft();
-        fromOutside();
+    if (event->type() == QEvent::Show) {
+        attach();
         wake();
-        break;
-    case QEvent::Hide:
-        look_.stop();
+    } else if (event->type() == QEvent::Hide) {
         quiet_.stop();
-        break;
-    case QEvent::WindowStateChange:
-        fromOutside();
-        wake();
-        break;
-    default:
-        break;
     }
     return false;
 }
 
-// The window system's report of the window's place or size: the widget has taken it once the
-// report's events are through.
-void WindowFit::reported() {
-    calmTicks_ = 0;
-    fromOutside();
-    if (reportPending_) return;
-    reportPending_ = true;
-    later(this, 0, [this] {
-        reportPending_ = false;
-        const QRect g = window_->geometry();
-        const bool resized = g.size() != reported_.size();
-        if (g.topLeft() != reported_.topLeft()) {
-            if (foreignReport_ || maximised())
-                ownPlace_.reset();
-            else if (ownReport_)
-                ownPlace_ = g.topLeft();
-        }
-        ownReport_ = foreignReport_ = false;
-        reported_ = g;
-        // Answered where it has the size asked for, or had it among these events (a size from
-        // outside may follow at once); its place may be the window manager's.
-        QSize answered;
-        if (asked_ && (askAnswered_ || g.size() == asked_->size())) {
-            answered = asked_->size();
-            asked_.reset();
-            if (limitsOnAnswer_ && g.size() == answered) setLimits(*limitsOnAnswer_);
-            limitsOnAnswer_.reset();
-        }
-        askAnswered_ = false;
-        if (asked_ && g.size() == askedFrom_) {
-            // On its way: a window manager may move a window before it sizes it.
-        } else if (resized && g.size() != answered && !maximised() &&
-                   shown_ != Shown::Maximised) {
-            // A size neither asked for nor had before: from outside, whatever was asked. Only
-            // another size starts the asks afresh: not the form's own, which may be a late
-            // answer to an ask.
-            asked_.reset();
-            limitsOnAnswer_.reset();
-            if (g.size() != foreign_ && g.size() != form()) {
-                foreign_ = g.size();
-                asks_ = 0;
-            }
-            if (placing() && (shown_ == Shown::Given || shown_ == Shown::AsLaidOut))
-                quiet_.start(kQuietMs);
-        }
-        wake();
+void WindowFit::attach() {
+    if (handle_ || !window_->windowHandle()) return;
+    handle_ = window_->windowHandle();
+    handle_->installEventFilter(this);
+    handle_->setBaseSize(window_->minimumSize());
+    // Where the program (or, with no place of its own, the window system) puts it as it maps it.
+    ownPlace_ = handle_->geometry().topLeft();
+    asked_ = handle_->geometry();
+    askedFrom_ = asked_->size();
+    // A window already on the screen when the fit first saw it was mapped before.
+    exposed_ = handle_->isExposed();
+    // A state Qt signals with no configure behind it, which follows at once where there is
+    // one, is a request: the program's, or its title bar's.
+    connect(handle_, &QWindow::windowStateChanged, this, [this] {
+        if (!compositorSizes()) return;
+        beforeSignal_ = pending_;
+        signalled_ = true;
+        pending_ = handle_->windowStates();
+        later(this, 0, [this] { signalled_ = false; });
     });
+    if (!x11Connection()) reported_ = handle_->windowStates();
 }
 
-// Qt takes a report that lands back on the geometry it last reported (the window resized from
-// outside just after a request, or a request a window manager refused) as no change, and the
-// widget would keep the geometry asked for. The widget is told the window's geometry as the
-// window itself has it: a request for it would reach the window manager as a move, rounded at
-// a fractional scale.
-void WindowFit::followServer() {
-    following_ = true;
-    const QRect server = handle_->geometry();
-    const QRect widget = window_->geometry();
-    if (server.size() != widget.size()) {
-        QResizeEvent resize(server.size(), widget.size());
-        QCoreApplication::sendEvent(handle_, &resize);
+// The window system's report of the window's place or size, as its QWindow has it (the widget
+// takes it once the report's events are through). Until the window is first exposed, the
+// window manager is mapping and framing it where the program or the window manager put it;
+// after that, a report is the program's own only where it equals what the program asked for.
+void WindowFit::geometryReported() {
+    const QRect g = handle_->geometry();
+    restored_ = false;
+    if (!exposed_ || (asked_ && g == *asked_))
+        ownPlace_ = g.topLeft();
+    else if (ownPlace_ && g.topLeft() != *ownPlace_)
+        ownPlace_.reset();
+    if (asked_ && g.size() == asked_->size()) {
+        if (limitsOnAnswer_) setLimits(*limitsOnAnswer_);
+        limitsOnAnswer_.reset();
+        if (g == *asked_) asked_.reset();
     }
-    if (server.topLeft() != widget.topLeft()) {
-        QMoveEvent move(server.topLeft(), widget.topLeft());
-        QCoreApplication::sendEvent(handle_, &move);
-    }
-    following_ = false;
+    wake();
 }
 
-void WindowFit::look() {
-    if (!window_->isVisible()) {
-        look_.stop();
-        return;
-    }
-    bool calm = true;
-    if (handle_ && placing()) {
-        // The window system's account of the window, which the widget may have missed.
-        const QRect server = handle_->geometry();
-        if (server != window_->geometry()) {
-            calm = false;
-            if (++differing_ >= (asked_ ? kDifferLooksAsked : kDifferLooks)) {
-                differing_ = 0;
-                asked_.reset();
-                limitsOnAnswer_.reset();
-                followServer();
-                if (oversize(server.size())) {
-                    refit(false);
-                } else {
-                    const Limits own{window_->minimumSize(), window_->maximumSize()};
-                    if (!own.holds(server.size()) && !maximised())
-                        setLimits(holding(limitsFor(Shown::Given, server.size()), server.size()));
-                    reported();
-                }
-            }
-        } else {
-            differing_ = 0;
-        }
-    }
-    if (asked_) {
-        calm = false;
-        if (++askedTicks_ >= kAnswerLooks) {
-            asked_.reset();
-            wake();
-        }
-    }
-    if (watching_) {
-        calm = false;
-        checkFrame();
-        if (watchSince_.elapsed() > kFrameWaitMs) watching_ = false;
-    }
-    if (quiet_.isActive() || decidePending_ || reportPending_) calm = false;
-    calmTicks_ = calm ? calmTicks_ + 1 : 0;
-    if (calmTicks_ >= kCalmLooks) {
-        look_.stop();
-        // Once all is calm, the window as it is, decided on once more: a report whose decision
-        // was put off while a request was out is not left unanswered.
-        wake();
-        look_.stop();
-        return;
-    }
-    if (--looksLeft_ <= 0) giveUp();
-}
-
-// Once the window system has framed the window, or framed it anew: a title bar taller than
-// expected, or a grip added to a window its user may resize, must not push the frame past the
-// area. The user's own moves and sizes are left alone: the window is fitted again only where the
-// frame's margins have changed, only while it has the size the program gave it or the window
-// system answered with, and only while it stands where the program put it.
+// Once the window manager has framed the window, or framed it anew: a title bar taller than
+// planned, or a grip added to a window its user may resize, must not push the frame past the
+// area, and a scrolled window planned for a larger frame gets the room back. Only while the
+// window has the size the fit gave it and stands where the program put it: its user's own
+// moves and sizes, and a maximised window, are left alone.
 void WindowFit::checkFrame() {
-    if (maximised()) return;
+    if (!placing() || !handle_ || !exposed_ || !hasFrame(window_) || maximised()) return;
     const Frame m = frameNow(window_);
-    if (!m.drawn()) {
-        if (!framed_ && handle_ && handle_->isExposed() && watchSince_.elapsed() > kUnframedMs)
-            noteFrame(window_, isFixedKind(), m);
-        return;
-    }
-    // The size the fit gave it, or the window system's step next to it at a fractional scale.
+    if (!frameFresh_ && m == assumed_) frameFresh_ = true;
+    if (!frameFresh_) return;
+    noteFrame(window_, isFixedKind(), m);
+    // The first frame the window is seen with is checked whatever was planned: the window
+    // manager may have placed the window itself, and at a scale where its frame's margins fall
+    // on half a logical pixel the frame can end past the area in the program's pixels.
+    if (m == assumed_ && framed_) return;
     const QSize size = window_->size();
     const bool fitSize = qAbs(size.width() - fitClient_.width()) <= 1 &&
                          qAbs(size.height() - fitClient_.height()) <= 1;
-    if (asked_ || !fitSize || !standsWherePut()) return;
-    // The frame of the window's former kind, where it changed kind, is the one the window
-    // system has not yet drawn anew: neither the frame of its new kind, nor a change.
-    if (m != assumed_ && m == before_ && watchSince_.elapsed() < kReframeMs) return;
-    noteFrame(window_, isFixedKind(), m);
-    const bool first = !framed_;
-    const bool changed = m != assumed_;
+    if (!fitSize || !ownPlace_ || window_->geometry().topLeft() != *ownPlace_) return;
+    framed_ = true;
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
     // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of
@@ -801,126 +724,84 @@ void WindowFit::checkFrame() {
     const bool roomBack = m.left < assumed_.left - rounding || m.top < assumed_.top - rounding ||
                           m.right < assumed_.right - rounding ||
                           m.bottom < assumed_.bottom - rounding;
-    framed_ = true;
-    if (!first && !changed) return;
+    const bool past =
+        !area().contains(m.around(window_->geometry())) && (grew || !formArea_ || rounding == 0);
     assumed_ = m;
-    // A frame past the area is brought inside, but for a scrolled window at a fractional scale
-    // whose frame is only a rounding pixel off the one planned.
-    const bool past = !area().contains(m.around(window_->geometry())) &&
-                      (grew || !formArea_ || rounding == 0);
-    // A scrolled window fitted for a larger frame than the one drawn gets the room back.
-    if (!past && !(roomBack && formArea_)) return;
-    refit(false);
+    if (past || (roomBack && formArea_)) refit();
 }
 
 void WindowFit::ask() {
-    if (!window_->isVisible() || maximised() || asked_ || shown_ != Shown::Given) return;
-    if (asks_ >= kMostAsks) return;
+    if (!window_->isVisible() || maximised() || restored_ || statePending()) return;
+    if (asks_ >= kMostAsks || window_->size() == form()) return;
     ++asks_;
-    askingBack_ = true;
-    refit(false);
-    askingBack_ = false;
-}
-
-// Restored: the window stands where the window system put it, at the size it gave. The fit asks
-// only for a size, and only where the form changed while the window was maximised, or where a
-// window whose form scrolls came back larger than the area. A frame it sizes so is kept inside
-// the area.
-bool WindowFit::fitRestored() {
-    if (fittedForm_ != form()) {
-        refit(false);
-        return true;
-    }
-    const Plan p = plan();
-    if (laidOutFixed_ && p.asLaidOut) return false;
-    const QSize size = window_->size();
-    const QSize room = p.frame.roomIn(area());
-    if (size.width() <= room.width() && size.height() <= room.height()) return false;
-    refit(false);
-    return true;
+    refit();
 }
 
 void WindowFit::decide() {
     if (!fitted_ || !window_->isVisible()) return;
+    const QSize size = window_->size();
     if (statePending()) {
         // The compositor's answer first: nothing is asked of it meanwhile.
-        if (fittedForm_ != form()) showIn(Shown::Scrolled, window_->size());
+        if (fittedForm_ != form()) formArea_ = showFormScrolled(window_, formArea_, form(), size);
         return;
     }
-    // The frame as the window is mapped or answers, before its user can take hold of it.
-    if (watching_ && !maximised()) {
-        checkFrame();
-        if (asked_) return;
-    }
-    const QSize size = window_->size();
+    // The widget's own limits, once its size lies within the window's.
+    if (limits_.holds(size)) setWidgetLimits(limits_);
     if (maximised()) {
-        wasMaximised_ = true;
-        restoring_ = false;
-        maximisedAt_ = window_->geometry();
-        ownPlace_.reset();
-        // The compositor's maximised size, which came with the state, tells the area a window
-        // may take there.
-        if (compositorSizes() && !(reportedStates_ & Qt::WindowFullScreen))
-            setCompositorRoom(window_->frameGeometry().size());
-        showMaximised();
-        return;
-    }
-    if (wasMaximised_) {
-        wasMaximised_ = false;
-        restoring_ = true;
         quiet_.stop();
-    }
-    // A window of fixed size is left to the window manager's own size and place first: it may
-    // say the window is restored before it moves it back to its size. Any other takes whatever
-    // size the window manager restores it to (mutter may leave a window it maximised itself at
-    // the maximised geometry). A compositor's configure brings the size with the state.
-    if (restoring_ && placing() && laidOutFixed_ && fittedForm_ == form() &&
-        window_->geometry() == maximisedAt_ && plan().asLaidOut)
+        if (roomDue_) {
+            roomDue_ = false;
+            setCompositorRoom(screenOf(window_), window_->frameGeometry().size());
+        }
+        layOut(size);
         return;
-    if (asked_) return;
-    if (restoring_) {
-        restoring_ = false;
-        if (fitRestored()) return;
-    } else if (fittedForm_.isValid() && fittedForm_ != form()) {
+    }
+    checkFrame();
+    if (restored_) {
+        layOut(size);
+        return;
+    }
+    // The program's request on its way, the window still at the size it was asked from: the
+    // form stays as it is shown until the window system answers.
+    const QSize server = handle_ ? handle_->size() : size;
+    const bool onItsWay = asked_ && server == askedFrom_ && server != asked_->size();
+    // Larger than the desktop (the widget never took that size): the fit's size asked for.
+    if (oversize(server) && !onItsWay) {
+        refit();
+        return;
+    }
+    if (onItsWay) return;
+    if (fittedForm_.isValid() && fittedForm_ != form()) {
         // The form changed while the window system held the window's size.
-        refit(false);
+        refit();
         return;
     }
-    if (oversize(size)) {
-        refit(false);
+    layOut(size);
+    if (size == form()) {
+        quiet_.stop();
         return;
     }
     // Smaller than a usable least size (fluxbox gives a window any size it is asked, below its
-    // least): the fit's size asked back, a few times in a run, as a window manager that holds
-    // the window so (a narrow tile) is not asked without end.
+    // least): the fit's size asked back. A window whose form fits, at another size: its form's
+    // size asked back once the sizes stop, where the program sizes its windows (a compositor
+    // gives a window a size only as its user drags it, and the user keeps it). A few times per
+    // size from outside, as a window manager that holds the window so (a tile) is not asked
+    // without end.
     const QSize least = kSmallestClient.boundedTo(form());
-    if (size.width() < least.width() || size.height() < least.height()) {
-        if (asks_ < kMostAsks) {
-            ++asks_;
-            askingBack_ = true;
-            refit(false);
-            askingBack_ = false;
-            return;
-        }
-    }
-    if (!laidOutFixed_) return;
-    const Plan p = plan();
-    if (!p.asLaidOut) {
-        // The screen is too small for the form: the window is its user's to size.
-        enter(Shown::Scrolled, size);
-        return;
-    }
-    if (size == form()) {
+    const bool tooSmall = size.width() < least.width() || size.height() < least.height();
+    if (!tooSmall && !(laidOutFixed_ && placing() && plan().asLaidOut)) return;
+    if (size != foreign_) {
+        foreign_ = size;
+        asks_ = 0;
         quiet_.stop();
-        enter(Shown::AsLaidOut, size);
-        return;
     }
-    // A size from outside while the form fits: every control in reach in that size at once, the
-    // window its user's to size meanwhile, and, where the program places its windows, its form's
-    // size asked back once the sizes stop. A compositor gives a window a size only as its user
-    // drags it, and the user keeps it.
-    enter(Shown::Given, size);
-    if (placing() && asks_ < kMostAsks && !quiet_.isActive()) quiet_.start(kQuietMs);
+    if (asks_ >= kMostAsks) return;
+    if (tooSmall) {
+        ++asks_;
+        refit();
+    } else if (!quiet_.isActive()) {
+        quiet_.start(kQuietMs);
+    }
 }
 
 } // namespace fit

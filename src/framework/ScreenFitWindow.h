@@ -1,15 +1,23 @@
 #pragma once
 // The fit of one window, for as long as it lives: what it was laid out as, its form, the state
-// it is in, the size and place the program last asked for, and the window system's last report
-// of them. Every decision about the window is taken here, from these alone.
+// the window system reported, and the size and hints the program last asked for. The fit does
+// three things, and nothing else:
+//   (1) before the window first shows, its size and its place (once);
+//   (2) when its form or its screen's area changes, its hints and, unless the window system
+//       holds the window's size (maximised), its size; a form that changed while it held it is
+//       fitted once the window system has reported where it put the window back;
+//   (3) whenever the window's size changes, from anywhere, the form laid out in it: as laid
+//       out, centred or scrolled.
+// A maximise, a restore or a move the window system makes is answered with (3) alone: the
+// window system sizing a window never changes its hints, and the fit acts on the geometry the
+// window system reported, never on a state report alone.
 
 #include "framework/ScreenFitPlan.h"
 
-#include <QElapsedTimer>
-#include <QScrollArea>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <optional>
@@ -60,64 +68,57 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
-    // Something of the window system's changed that the window's own events may not tell.
+    // The window system has something new of the window that its own events may not tell.
     void wake();
+    // The window system reported the window's place or size (its QWindow has it).
+    void geometryReported();
     // The area a window may take is known anew: a window the fit sized past it, or sized to a
     // smaller area or for another frame, is fitted again.
     void areaChanged();
-    // How often the fits of all windows have woken: looks, decisions, waits come to an end.
+    // How often the fits of all windows have woken.
     static long long wakeUps();
+
+    // Under X11, the window manager's own record of the window: whether its _NET_WM_STATE holds
+    // its size (maximised either way, or full screen), and that its frame extents changed.
+    WId windowId() const;
+    void stateReported(bool held);
+    void frameReported();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // How the window shows its form now.
-    enum class Shown {
-        AsLaidOut, // the form fits its screen and the window is the form's size
-        Given,     // the form fits, but the window system gave the window another size
-        Scrolled,  // the form does not fit: the window is its user's to size
-        Maximised, // the window system's size, the form scrolled or centred in it
-    };
+    // How the fit plans the window for its form: as laid out, or its form scrolled in a window
+    // its user may size.
+    enum class Shown { AsLaidOut, Scrolled };
 
     explicit WindowFit(QWidget* window);
 
     void remember();
+    // Watches the window's QWindow, once it has one.
+    void attach();
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
+    // The hints the window system has of the window: on its QWindow at once, on the widget once
+    // its size lies within them (the widget would otherwise ask for a size of its own).
     void setLimits(const Limits& limits);
-    void showIn(Shown shown, QSize client);
-    // The window shows its form `shown` at `size`, with the buttons and limits that gives it: the
-    // one way into a state other than through a request for a size.
-    void enter(Shown shown, QSize size);
-    // Maximised by the window system: only the form changes, centred or scrolled in its size.
-    void showMaximised();
-    void request(Shown shown, const QRect& client);
-    // Asks the window system for a size alone, where the window stands (X11).
-    bool askSize(QSize client, const Limits& limits);
-    void refit(bool watchFrame);
-    // Whether it asked for another size.
-    bool fitRestored();
-    void reported();
-    // The widget takes the window system's account of the window, asking for nothing.
-    void followServer();
+    void setWidgetLimits(const Limits& limits);
+    // (3): the form as laid out at its own size, else centred or scrolled in `size`.
+    void layOut(QSize size);
+    void request(Shown shown, const QRect& target);
+    bool requestOnServer(const QRect& target, const Limits& limits);
+    void refit();
     void decide();
-    void look();
     void checkFrame();
-    void watchFrame(const Frame& assumed, const Frame& before);
     void ask();
-    // Something from outside the program happened to the window: its waits start afresh.
-    void fromOutside();
-    void giveUp();
 
     bool placing() const { return !compositorSizes(); }
-    // Maximised (or full screen) as the window system last reported the window's state.
     bool maximised() const;
-    // A state asked of the compositor that it has not configured yet (Wayland).
+    // A state the program or Qt's title bar asked of the compositor that it has not configured
+    // yet (Wayland).
     bool statePending() const;
-    // The window stands where the program put it, by the window system's reports.
-    bool standsWherePut() const;
-    bool isFixedKind() const;
+    bool isFixedKind() const { return limits_.fixed(); }
+    QSize size() const;
     QRect area() const;
     QSize desktop() const;
     // A scroll bar's breadth; and the room one takes beside a form, a pixel more at a
@@ -137,67 +138,50 @@ class WindowFit : public QObject {
     std::optional<QSize> form_;
     Centred centred_ = Centred::No;
     bool fitted_ = false;
-
-    Shown shown_ = Shown::AsLaidOut;
     QPointer<QScrollArea> formArea_;
-    // The form the window's size was last decided for, and the client the fit last asked for: a
-    // form that changed while the window system held the window's size (maximised, or a state on
-    // its way) is fitted at the next decision the window system leaves to the program.
+
+    // The form the window's hints and size were last decided for, the client the fit last
+    // asked for, the hints the window has, and those it takes once the window system gives it
+    // the size asked for (hints that hold both sizes meanwhile).
     QSize fittedForm_;
     QSize fitClient_;
+    Limits limits_;
+    std::optional<Limits> limitsOnAnswer_;
 
-    // The window's state as the window system last reported it (not as asked), and its geometry
-    // while maximised. Restored, a window of fixed size is decided on once its geometry leaves
-    // the maximised one: the window manager's own size and place come first.
-    Qt::WindowStates reportedStates_;
-    bool wasMaximised_ = false;
-    bool restoring_ = false;
-    QRect maximisedAt_;
+    // The window's state as the window system reported it; a restore whose geometry has not
+    // been reported yet (X11: a window manager may report the state first); the compositor's
+    // room, to be read off a window it has just configured maximised (Wayland).
+    Qt::WindowStates reported_;
+    bool restored_ = false;
+    bool roomDue_ = false;
+    // The state the program or Qt's title bar last asked of the compositor, until a configure
+    // carries it; and what it was before a state change Qt signalled, which is a request unless
+    // the window system's report follows it at once.
+    std::optional<Qt::WindowStates> pending_;
+    std::optional<Qt::WindowStates> beforeSignal_;
+    bool signalled_ = false;
 
-    // The window's place as the window system reported it in answer to the program: as it
-    // mapped and framed the window, or while a request of the program was out; none
-    // once a move came from anyone else (its user's hand, say). Which of these the reports of
-    // the events at hand were, until they are taken.
-    std::optional<QPoint> ownPlace_;
-    bool ownReport_ = false;
-    bool foreignReport_ = false;
-    bool following_ = false;
-
-    // The program's last request, until the window system answers it (or leaves it unanswered
-    // for a while), the limits the window takes once it has the size asked alone, and the window
-    // system's last report.
+    // The program's last request of a size or place, and the place the window stands at by the
+    // program's doing: where the window manager mapped it, or a report equal to the request.
+    // Any other report is someone else's (its user's hand), and from then on the window's place
+    // is theirs.
     std::optional<QRect> asked_;
     QSize askedFrom_;
-    int askedTicks_ = 0;
-    std::optional<Limits> limitsOnAnswer_;
-    // The size asked for came among the events at hand, whatever came after it.
-    bool askAnswered_ = false;
-    QRect reported_;
-    bool reportPending_ = false;
-    int differing_ = 0;
+    std::optional<QPoint> ownPlace_;
+    bool exposed_ = false;
 
-    // The asks for the form's size back, counted per size from outside: a window manager that
-    // gives the same size again, however late, is not asked about it once more for each time.
-    // Such an ask goes with the window's place, as Qt sends it: the window system has just sized
-    // the window, and the answer that refuses it must reach the widget.
+    // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;
-    bool askingBack_ = false;
     QSize foreign_;
     QTimer quiet_;
 
-    // The frame the window system is about to draw, watched for a few seconds after the window
-    // shows or the program sizes it.
-    bool watching_ = false;
-    bool framed_ = false;
+    // The frame the window's plan assumed; whether the window's first frame has been checked;
+    // whether the frame Qt reports is the window manager's answer to the window's latest kind
+    // (it redraws a frame after a change of hints).
     Frame assumed_;
-    Frame before_;
-    QElapsedTimer watchSince_;
+    bool framed_ = false;
+    bool frameFresh_ = true;
 
-    QTimer look_;
-    int calmTicks_ = 0;
-    // Looks left before every wait still open is given up: a request the window system never
-    // answers (a size, a place) keeps the fit awake no longer than this.
-    int looksLeft_ = 0;
     bool decidePending_ = false;
 };
 

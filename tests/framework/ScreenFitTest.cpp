@@ -53,11 +53,12 @@ TEST(ScreenFit, MovingTheControlsKeepsTheFocusAndWhatWasTyped) {
         EXPECT_EQ(indexChanged.count(), 0);
         EXPECT_EQ(edited.count(), 0);
     };
+    // On a window system the form moves once the window has the size the program asked for.
     scrollForm(window.get(), QSize(150, 100));
-    ASSERT_NE(formScrollArea(window.get()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formScrollArea(window.get()) != nullptr; }, 10000));
     expectUnchanged("into the scroll area");
     resizeForm(window.get(), QSize(300, 200));
-    ASSERT_EQ(formScrollArea(window.get()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formScrollArea(window.get()) == nullptr; }, 10000));
     expectUnchanged("back onto the window");
 
     // The focus still leaves when the user takes it away.

@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <atomic>
@@ -56,6 +57,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -1204,6 +1206,10 @@ bool expectMaximises(QWidget* window) {
     if (!wereOut.isEmpty())
         std::printf("  %-14s as opened: %s\n", nameOf(window).c_str(),
                     why.join(", ").toStdString().c_str());
+    // A window manager may maximise a window as it opens it (mutter does, one nearly as large as
+    // its work area), and restore it to a size of its own: that size stands, as it does for a
+    // plain window.
+    const bool openedMaximised = server::isMaximised(id);
     EXPECT_TRUE(server::setMaximised(id, true));
     const bool maximised = QTest::qWaitFor(
         [&] { return server::isMaximised(id) && window->isMaximized(); }, kWaitMs / 4);
@@ -1224,7 +1230,11 @@ bool expectMaximises(QWidget* window) {
                                 kWaitMs))
         << nameOf(window) << " was not restored";
     settle(window);
-    expectWhollyOnScreen(window);
+    if (openedMaximised)
+        std::printf("  %-14s opened maximised, restored at %s\n", nameOf(window).c_str(),
+                    sizeText(window->size()).c_str());
+    else
+        expectWhollyOnScreen(window);
     expectFollowsServer(window, "restored");
     return true;
 }
@@ -1911,12 +1921,12 @@ void expectBackInPlace(QWidget* window, const QRect& before, const QRect& area) 
 
 // Restored means fitted. A scrolled window leaves the maximised state (through the window
 // manager, as its maximise button asks) where the window manager puts it back: at a size its
-// user gave it that fits, it keeps that size and the place its user left it at, past the work
-// area's edge too; at a size that does not fit, it gets the size the fit gives a scrolled window;
-// at a size the window manager made up that fits (mutter maximises a window with no place of its
+// user gave it, it keeps that size and the place its user left it at, past the work area's edge
+// and larger than the area too, as a plain window does; at a size the window manager made up that
+// fits (mutter maximises a window with no place of its
 // own whose frame is as large as the work area as it opens it, the electrical checklist at 1280 x
-// 800 and 150 %, and restores it to a size of its own), it keeps it. The fire pump, the largest form, is sized and
-// moved through the window manager.
+// 800 and 150 %, and restores it to a size of its own), it keeps it. The fire pump, the largest
+// form, is sized and moved through the window manager.
 TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
@@ -2013,6 +2023,9 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                 closeWindow(window);
                 continue;
             }
+            // Its user's size, as a plain window keeps it.
+            given = window->size();
+            kept = true;
             break;
         }
         }
@@ -2032,12 +2045,15 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
         auto expected = [&] { return kept ? given : fittedScrolledClient(window); };
         // Where its user left it past the edge, the window manager's place stands; opened
         // maximised, the size the window manager restores it to, where it fits.
-        const bool pastTheEdge = c.before == Before::PastTheEdge;
+        const bool pastTheEdge =
+            c.before == Before::PastTheEdge || c.before == Before::LargerThanTheArea;
+        // Opened maximised, the size and place the window manager restores it to stand, as for
+        // a plain window (mutter's may run past the work area).
         const bool anySize = c.before == Before::OpenedMaximised;
         const bool fitted = QTest::qWaitFor(
             [&] {
                 const std::optional<QRect> frame = server::frame(id);
-                return frame && (pastTheEdge || area->contains(*frame)) &&
+                return frame && (pastTheEdge || anySize || area->contains(*frame)) &&
                        (anySize || nearSize(window, expected()));
             },
             kWaitMs / 2);
@@ -2060,13 +2076,13 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                         qAbs(after->height() - before->height()) <= 2)
                 << nameOf(window) << " left past the edge at " << describe(*before)
                 << " was restored at " << describe(*after);
-        else
+        else if (!anySize)
             expectInsideInServerPixels(window);
         if (kept && before && !pastTheEdge) expectBackInPlace(window, *before, *area);
         expectFollowsServer(window, "restored");
         // Past the edge, as its user left it, the controls there are off the screen until its
         // user moves it back.
-        if (!pastTheEdge) expectEveryControlReachable(window, wereOut);
+        if (!pastTheEdge && !anySize) expectEveryControlReachable(window, wereOut);
         expectIdle(window);
         std::printf("  restored %s: %s frame %s, client %s (%s %s)\n", c.name,
                     nameOf(window).c_str(), describe(*after).c_str(),
@@ -2123,7 +2139,15 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
 // after its adder has opened, the hand moves or sizes it, where to, and how long after the screen
 // shows that the window manager is asked to maximise it (never, where negative).
 enum class Hand { Moves, Sizes, OpensItsAdderAndMoves };
-enum class Where { WellInside, OnTheGrid, AtTheTopEdge, AtTheLeftEdge, InTheTopLeftCorner };
+enum class Where {
+    WellInside,
+    OnTheGrid,
+    AtTheTopEdge,
+    AtTheLeftEdge,
+    InTheTopLeftCorner,
+    InTheBottomRightCorner,
+    PastTheRightEdge
+};
 struct QuickHand {
     bool scrolled; // the kind of window; the adder's case takes the pipe sizer as it is
     Hand hand;
@@ -2135,8 +2159,13 @@ struct QuickHand {
 std::string handText(const QuickHand& c) {
     const char* what = c.hand == Hand::Sizes ? "sized" : "moved";
     const char* after = c.hand == Hand::OpensItsAdderAndMoves ? "its adder opened" : "it showed";
-    static const char* const places[] = {"well inside", "on the logical grid", "to the top edge",
-                                         "to the left edge", "into the top left corner"};
+    static const char* const places[] = {"well inside",
+                                         "on the logical grid",
+                                         "to the top edge",
+                                         "to the left edge",
+                                         "into the top left corner",
+                                         "into the bottom right corner",
+                                         "a third past the right edge"};
     char text[160];
     if (c.maximiseAfterMs < 0)
         std::snprintf(text, sizeof text, "%s %s %.2f s after %s, left alone", what,
@@ -2314,6 +2343,14 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
         case Where::InTheTopLeftCorner:
             place = edge;
             break;
+        case Where::InTheBottomRightCorner:
+            place = area->bottomRight() + QPoint(1, 1) - QPoint(to.width(), to.height()) -
+                    QPoint(frameAround.width(), frameAround.height()) + clientInFrame;
+            break;
+        case Where::PastTheRightEdge:
+            place.setX(area->right() + 1 - (to.width() + frameAround.width()) * 2 / 3 +
+                       clientInFrame.x());
+            break;
         }
         to.moveTopLeft(place);
         if (to.topLeft() == shown->client.topLeft()) to.translate(6, 6);
@@ -2363,12 +2400,12 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
 // the work area's top edge, its left edge and its top left corner too, where a window manager's
 // own steps to a maximise also go. The window manager owns a restored window's place: the fit
 // asks for none. A window moved within a tenth of a second of showing, and left alone, stays
-// where its user put it: the fit's own corrections of a window just shown never move a window
-// its user has moved. Each case opens the window anew and waits only for what its user sees:
-// the window shown, moved, maximised and restored on the screen. Of each kind the screen has: a
-// window of fixed size (only fluxbox maximises one), the storm sewer sizer or, where its form
-// scrolls, the pipe sizer; and a scrolled one, the fire pump or, where its form fits, the
-// electrical checklist.
+// where its user put it, in a corner, against an edge or a third past one too: the fit's own
+// corrections of a window just shown never move a window its user has moved. Each case opens the
+// window anew and waits only for what its user sees: the window shown, moved, maximised and
+// restored on the screen. Of each kind the screen has: a window of fixed size (only fluxbox
+// maximises one), the storm sewer sizer or, where its form scrolls, the pipe sizer; and a scrolled
+// one, the fire pump or, where its form fits, the electrical checklist.
 TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
@@ -2376,24 +2413,29 @@ TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
     const std::vector<Open> fixed{&showNow<SiteSTorm>, &showNow<frmPSizer>};
     const std::vector<Open> scrolled{&showNow<frmFPump>, &showNow<frmElec>};
     // Each case once: a wrong place shows at the first restore.
-    const QuickHand cases[] = {
-        {false, Hand::Moves, 500, 100},
-        {false, Hand::Moves, 50, 500},
-        {false, Hand::Moves, 1000, 1500, Where::OnTheGrid},
-        {false, Hand::Moves, 500, 500, Where::AtTheTopEdge},
-        {false, Hand::Moves, 3000, 100, Where::AtTheLeftEdge},
-        {false, Hand::Moves, 500, 1500, Where::InTheTopLeftCorner},
-        {false, Hand::Moves, 20, -1},
-        {true, Hand::Moves, 500, 100},
-        {true, Hand::Moves, 50, 500},
-        {true, Hand::Moves, 1000, 1500, Where::OnTheGrid},
-        {true, Hand::Moves, 500, 500, Where::AtTheTopEdge},
-        {true, Hand::Moves, 3000, 100, Where::AtTheLeftEdge},
-        {true, Hand::Moves, 500, 1500, Where::InTheTopLeftCorner},
-        {true, Hand::Sizes, 500, 500},
-        {true, Hand::Moves, 60, -1},
-        {true, Hand::Moves, 100, -1},
-        {false, Hand::OpensItsAdderAndMoves, 500, 200}};
+    const QuickHand cases[] = {{false, Hand::Moves, 500, 100},
+                               {false, Hand::Moves, 50, 500},
+                               {false, Hand::Moves, 1000, 1500, Where::OnTheGrid},
+                               {false, Hand::Moves, 500, 500, Where::AtTheTopEdge},
+                               {false, Hand::Moves, 3000, 100, Where::AtTheLeftEdge},
+                               {false, Hand::Moves, 500, 1500, Where::InTheTopLeftCorner},
+                               {false, Hand::Moves, 20, -1},
+                               {false, Hand::Moves, 20, -1, Where::InTheTopLeftCorner},
+                               {false, Hand::Moves, 60, -1, Where::PastTheRightEdge},
+                               {false, Hand::Moves, 100, -1, Where::InTheBottomRightCorner},
+                               {true, Hand::Moves, 500, 100},
+                               {true, Hand::Moves, 50, 500},
+                               {true, Hand::Moves, 1000, 1500, Where::OnTheGrid},
+                               {true, Hand::Moves, 500, 500, Where::AtTheTopEdge},
+                               {true, Hand::Moves, 3000, 100, Where::AtTheLeftEdge},
+                               {true, Hand::Moves, 500, 1500, Where::InTheTopLeftCorner},
+                               {true, Hand::Sizes, 500, 500},
+                               {true, Hand::Moves, 60, -1},
+                               {true, Hand::Moves, 100, -1},
+                               {true, Hand::Moves, 20, -1, Where::AtTheLeftEdge},
+                               {true, Hand::Moves, 60, -1, Where::InTheBottomRightCorner},
+                               {true, Hand::Moves, 100, -1, Where::PastTheRightEdge},
+                               {false, Hand::OpensItsAdderAndMoves, 500, 200}};
     // The window of each kind on this screen, once found; and which kinds the window manager
     // maximises (from the first case of each kind).
     std::optional<Open> chosen[2];
@@ -2481,7 +2523,8 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
     EXPECT_EQ(window->size(), window->windowHandle()->size());
     EXPECT_EQ(scroll->size(), window->size());
     const QPoint formAt = scroll->widget()->mapTo(window, QPoint(0, 0));
-    const QPoint centred((window->width() - form.width()) / 2, (window->height() - form.height()) / 2);
+    const QPoint centred((window->width() - form.width()) / 2,
+                         (window->height() - form.height()) / 2);
     EXPECT_LE(qAbs(formAt.x() - centred.x()), 1) << "the form stands at " << formAt.x();
     EXPECT_LE(qAbs(formAt.y() - centred.y()), 1) << "the form stands at " << formAt.y();
     // The screen's own pixels where a box of the form stood before the maximise, now well left
@@ -2490,8 +2533,8 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
     const qreal ratio = window->devicePixelRatioF();
     const QLineEdit* box = nullptr;
     for (const QLineEdit* edit : scroll->widget()->findChildren<QLineEdit*>())
-        if (edit->isVisible() && edit->mapTo(scroll->widget(), QPoint(edit->width(), 0)).x() <
-                                     centred.x() - 4)
+        if (edit->isVisible() &&
+            edit->mapTo(scroll->widget(), QPoint(edit->width(), 0)).x() < centred.x() - 4)
             box = edit;
     if (box) {
         const QRect wasAt(box->mapTo(scroll->widget(), QPoint(0, 0)), box->size());
@@ -2514,10 +2557,10 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
                 return true;
             },
             kWaitMs / 4);
-        EXPECT_TRUE(background)
-            << nameOf(window) << " maximised still shows " << QColor(seen.value_or(0)).name().toStdString()
-            << " at " << describe(onScreen) << ", where its box " << nameOf(box)
-            << " stood before and its background is due";
+        EXPECT_TRUE(background) << nameOf(window) << " maximised still shows "
+                                << QColor(seen.value_or(0)).name().toStdString() << " at "
+                                << describe(onScreen) << ", where its box " << nameOf(box)
+                                << " stood before and its background is due";
     } else {
         std::printf("  no box of the form lies clear of the centred form here\n");
     }
@@ -2561,8 +2604,8 @@ TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
 
 // A window whose form fits, held at `held` from outside and asking for its form `asks` times
 // meanwhile: it asked a few times at most and rests at that size, its form scrolled in the whole
-// window and its limits apart (its user can size it: a window left at a foreign size with fixed
-// limits cannot be), every control it showed as opened in reach, and nothing of the fit awake.
+// window, every control it showed as opened in reach, and nothing of the fit awake. Its hints are
+// its form's as before: the window system sizing a window changes none of them.
 void expectRestsAsHeld(QWidget* window, QSize held, int asks, const QStringList& wereOut) {
     const bool isHeld = nearSize(window, held);
     EXPECT_TRUE(isHeld) << nameOf(window) << " is not held: it rests at "
@@ -2574,10 +2617,10 @@ void expectRestsAsHeld(QWidget* window, QSize held, int asks, const QStringList&
         EXPECT_TRUE(scroll && scroll->size() == window->size())
             << nameOf(window) << " shows its form "
             << (scroll ? "in a scroll area of " + sizeText(scroll->size()) : "as laid out");
-        EXPECT_NE(window->minimumSize(), window->maximumSize())
-            << nameOf(window) << " rests at a foreign size with limits its user cannot change";
-        EXPECT_TRUE(hints.least != hints.most)
-            << nameOf(window) << " tells the window manager " << hintsText(hints);
+        const QSize form = formSize(window) * window->devicePixelRatio();
+        EXPECT_TRUE(hints.least == form && hints.most == form)
+            << nameOf(window) << " held at a foreign size tells the window manager "
+            << hintsText(hints) << ", for a form of " << sizeText(form);
         expectFollowsServer(window, "held");
     }
     expectReachAsOpened(window, wereOut);
@@ -2987,3 +3030,72 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
 }
 
 } // namespace
+
+// Maximised under X11 is what the window manager's _NET_WM_STATE says, a deleted property too:
+// fluxbox's own restore key deletes it, and Qt 6.4 then keeps its window maximised. With no
+// window manager the test stands in for one, as fluxbox maximises and restores the pipe sizer:
+// the property set and the window sized, then the property deleted and the window sized back.
+// The adder opened meanwhile scrolls in the maximised window; restored, the sizer takes its new
+// form's size, whole and of fixed size.
+TEST(Screen, AFixedWindowWhoseMaximisedStateIsDeletedTakesItsNewForm) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
+    frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+    if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
+    const WId wid = sizer->winId();
+    const QString id = hexId(wid);
+    const std::optional<QRect> before = clientOnServer(wid);
+    ASSERT_TRUE(before);
+    auto sizeTo = [&](QSize size) {
+        return toolOutput(QStringLiteral("xdotool"),
+                          {"windowsize", id, QString::number(size.width()),
+                           QString::number(size.height())})
+            .has_value();
+    };
+    // Written as a window manager writes it, on a connection to the server.
+    xcb_connection_t* x =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto atom = [&](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE");
+    const xcb_atom_t both[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                               atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(wid), state, XCB_ATOM_ATOM, 32, 2,
+                        both);
+    xcb_flush(x);
+    const QSize maximised = server::rootSize() * 4 / 5;
+    ASSERT_TRUE(sizeTo(maximised));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<QRect> now = clientOnServer(wid);
+            return now && now->size() == maximised &&
+                   within(deviceRect(sizer, sizer->geometry()), *now, 1);
+        },
+        kWaitMs))
+        << "the sizer was not maximised: " << sizeText(sizer->size());
+    realClick(sizer, "Command8");
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), QStringLiteral("Close Adder"));
+    settle(sizer);
+    EXPECT_EQ(sizeText(clientOnServer(wid).value_or(QRect()).size()), sizeText(maximised))
+        << "maximised, the sizer was sized";
+    const QScrollArea* scroll = formScrollArea(sizer);
+    EXPECT_TRUE(scroll && scroll->size() == sizer->size())
+        << "maximised, the sizer shows its wider form "
+        << (scroll ? "in a smaller scroll area" : "as laid out");
+    xcb_delete_property(x, xcb_window_t(wid), state);
+    xcb_flush(x);
+    ASSERT_TRUE(sizeTo(before->size()));
+    std::optional<QRect> onServer;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+        << "restored with its adder open: " << stateText(sizer, onServer);
+    expectExactFixedSize(sizer, "restored with its adder open");
+    expectEveryControlReachable(sizer);
+    realClick(sizer, "Command8");
+    settle(sizer);
+    closeWindow(sizer);
+}

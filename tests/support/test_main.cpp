@@ -39,6 +39,9 @@ bool commaLocaleInForce(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Each line reaches the run's log as it is written: a run stopped at its time limit shows
+    // how far it got.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The desktop run names its window system; every other run is offscreen.
     const QByteArray desktop = qgetenv("TAMSU_TEST_PLATFORM");
     // The offscreen screen is as large as the virtual X server's (its default is 800 x 800):

@@ -880,6 +880,38 @@ TEST_F(Wayland, ThePipeSizersAdderOpensWhileMaximisedAndClosesAfterRestore) {
     expectFitRests("the adder closed after restore");
 }
 
+// The adder opened and closed, the sizer back at its form (405 -> 646 -> 405 wide), then
+// maximised and restored: it is back as laid out, with the limits it had before the maximise.
+// The form's changes pass through sizes and limits of the program's own, none of which may be
+// left with the compositor as the size to restore to.
+TEST_F(Wayland, ThePipeSizersAdderOpenedAndClosedThenMaximisedIsRestoredAsLaidOut) {
+    QWidget* sizer = openTool<frmPSizer>();
+    restoreIfOpenedMaximised(sizer);
+    if (HasFatalFailure()) return;
+    const QSize closed = formSize(sizer);
+    toggleAdder(sizer, true);
+    if (HasFatalFailure()) return;
+    toggleAdder(sizer, false);
+    if (HasFatalFailure()) return;
+    const Kind kind = fittedKind(sizer);
+    (void)QTest::qWaitFor([&] { return kindOf(sizer) == kind && followsItsWindow(sizer); },
+                          kWaitMs);
+    settle(sizer);
+    ASSERT_EQ(kindText(kindOf(sizer)), std::string(kindText(kind)))
+        << "the sizer at " << sizeText(sizer->size()) << " once its adder closed";
+    EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
+    const QSize least = sizer->minimumSize();
+    const QSize most = sizer->maximumSize();
+    const QSize before = sizer->size();
+    maximise(sizer, kind);
+    if (HasFatalFailure()) return;
+    restore(sizer, kind, before);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(sizeText(sizer->minimumSize()), sizeText(least)) << "restored";
+    EXPECT_EQ(sizeText(sizer->maximumSize()), sizeText(most)) << "restored";
+    expectFitRests("restored after its adder opened and closed");
+}
+
 // Open Adder clicked on the pipe sizer a moment after its maximise was asked for (0 to 5 ms, a
 // quick hand): its form grows while the state is on its way, the window still laid out at its
 // old form. It takes the compositor's size all the same, the new form whole in it, and restored
@@ -1185,7 +1217,8 @@ struct Others {
                 << nameOf(w) << " " << when << ", its form "
                 << (formScrollArea(w) ? "scrolled" : "as laid out");
             EXPECT_EQ(formScrollArea(w) != nullptr, bool(scrolled[i]))
-                << nameOf(w) << " " << when << (scrolled[i] ? " lost" : " got") << " its scroll area";
+                << nameOf(w) << " " << when << (scrolled[i] ? " lost" : " got")
+                << " its scroll area";
         }
     }
 };
