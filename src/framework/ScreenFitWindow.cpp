@@ -147,6 +147,11 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            if (WindowFit* fit = fitOf(map->window)) fit->mapped();
+            return false;
+        }
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (notify->atom != state_ && notify->atom != extents_) return false;
@@ -388,7 +393,7 @@ void WindowFit::layOut(QSize size) {
 bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     xcb_connection_t* connection = x11Connection();
     // Until the window is mapped, Qt's own requests as it shows the window follow.
-    if (!fitted_ || !exposed_ || !placing() || !handle_ || !connection) return false;
+    if (!fitted_ || !mapped_ || !placing() || !handle_ || !connection) return false;
     const QRect now = handle_->geometry();
     // A window manager draws the frame of a window of another kind anew.
     if (limits.fixed() != isFixedKind()) frameFresh_ = false;
@@ -594,6 +599,15 @@ void WindowFit::stateReported(bool held) {
     wake();
 }
 
+// Told as the server maps the window, before Qt hands on the reports that came with it: where
+// the window stands now is where the program, or the window manager as it framed it, put it.
+// A report of another place after this is someone else's (its user's hand), however soon.
+void WindowFit::mapped() {
+    if (mapped_ || !handle_) return;
+    mapped_ = true;
+    ownPlace_ = handle_->geometry().topLeft();
+}
+
 void WindowFit::frameReported() {
     frameFresh_ = true;
     wake();
@@ -628,7 +642,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Expose:
             if (!handle_->isExposed()) break;
-            exposed_ = true;
+            mapped_ = true;
             // Drawn anew still at the size it was asked from: whatever the window system made
             // of the request came to no report (Qt drops a report that a later one in the same
             // batch undoes, one of a size from outside that took the window straight back).
@@ -660,7 +674,7 @@ void WindowFit::attach() {
     asked_ = handle_->geometry();
     askedFrom_ = asked_->size();
     // A window already on the screen when the fit first saw it was mapped before.
-    exposed_ = handle_->isExposed();
+    mapped_ = handle_->isExposed();
     // A state Qt signals with no configure behind it, which follows at once where there is
     // one, is a request: the program's, or its title bar's.
     connect(handle_, &QWindow::windowStateChanged, this, [this] {
@@ -674,13 +688,19 @@ void WindowFit::attach() {
 }
 
 // The window system's report of the window's place or size, as its QWindow has it (the widget
-// takes it once the report's events are through). Until the window is first exposed, the
-// window manager is mapping and framing it where the program or the window manager put it;
-// after that, a report is the program's own only where it equals what the program asked for.
+// takes it once the report's events are through). Until the server maps the window, the window
+// manager is framing it where the program or the window manager put it; after that, a report is
+// the program's own only where it is what the program asked for.
 void WindowFit::geometryReported() {
     const QRect g = handle_->geometry();
     restored_ = false;
-    if (!exposed_ || (asked_ && g == *asked_))
+    // As asked: the client where the program put it, or its frame where the program placed the
+    // window by its frame (before any frame was known), as the window manager frames it.
+    const Frame m = frameNow(window_);
+    const bool asAsked = asked_ && g.size() == asked_->size() &&
+                         (g.topLeft() == asked_->topLeft() ||
+                          g.topLeft() - QPoint(m.left, m.top) == asked_->topLeft());
+    if (!mapped_ || asAsked)
         ownPlace_ = g.topLeft();
     else if (ownPlace_ && g.topLeft() != *ownPlace_)
         ownPlace_.reset();
@@ -698,7 +718,7 @@ void WindowFit::geometryReported() {
 // window has the size the fit gave it and stands where the program put it: its user's own
 // moves and sizes, and a maximised window, are left alone.
 void WindowFit::checkFrame() {
-    if (!placing() || !handle_ || !exposed_ || !hasFrame(window_) || maximised()) return;
+    if (!placing() || !handle_ || !mapped_ || !hasFrame(window_) || maximised()) return;
     const Frame m = frameNow(window_);
     if (!frameFresh_ && m == assumed_) frameFresh_ = true;
     if (!frameFresh_) return;

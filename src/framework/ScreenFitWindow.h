@@ -78,10 +78,12 @@ class WindowFit : public QObject {
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
-    // Under X11, the window manager's own record of the window: whether its _NET_WM_STATE holds
-    // its size (maximised either way, or full screen), and that its frame extents changed.
+    // Under X11, the X server's and the window manager's own record of the window: that the
+    // server mapped it, whether its _NET_WM_STATE holds its size (maximised either way, or full
+    // screen), and that its frame extents changed.
     WId windowId() const;
     void stateReported(bool held);
+    void mapped();
     void frameReported();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -168,7 +170,7 @@ class WindowFit : public QObject {
     std::optional<QRect> asked_;
     QSize askedFrom_;
     std::optional<QPoint> ownPlace_;
-    bool exposed_ = false;
+    bool mapped_ = false;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;

@@ -279,11 +279,19 @@ TEST(PSizerAdder, ButtonsAddTheirUnits) {
     }
 }
 
+// "Open Adder" clicked, and the sizer shown at its wider form, as its user sees it before
+// reaching for the adder: on a window system the window is wider once the system has made it so.
+void openAdder(frmPSizer* w) {
+    mouse::click(w, "Command8");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() >= formSize(w).width(); }, 10000))
+        << "the sizer is " << w->width() << " wide, its form " << formSize(w).width();
+}
+
 // Each button of the adder adds the units of its own fixture of the adder table, cold and hot.
 TEST(PSizerAdder, EachButtonAddsItsOwnFixture) {
     WindowRegistry::destroyAll();
     frmPSizer* w = WindowRegistry::show<frmPSizer>();
-    mouse::click(w, "Command8");
+    openAdder(w);
     for (const bool hot : {false, true}) {
         mouse::click(w, hot ? "Option3" : "Option4");
         for (const water::AdderButton& b : water::fixtureUnitAdderTable()) {
@@ -312,7 +320,7 @@ TEST(PSizerAdder, TheWaterClickedLastDecides) {
         SCOPED_TRACE(c.options.join(",").toStdString());
         WindowRegistry::destroyAll();
         frmPSizer* w = WindowRegistry::show<frmPSizer>();
-        mouse::click(w, "Command8");
+        openAdder(w);
         for (const QString& o : c.options)
             mouse::click(w, o);
         EXPECT_NE(ui::checked(w, "Option3"), ui::checked(w, "Option4"));
