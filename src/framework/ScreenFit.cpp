@@ -119,11 +119,11 @@ class BoundWindows : public QObject {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         fit::WindowFit* fitted = fit::WindowFit::find(window);
         if (fitted && !fitted->fitted()) fitted = nullptr;
-        // A fitted window takes any size the window system gives it up to the desktop's, past its
-        // own limits too (a window manager may maximise a window of fixed size), and fits its
-        // form in it.
-        const QSize most =
-            fitted ? fit::largestClient(desktopOf(window), barOf(window)) : boundsOf(window).most;
+        // Any window takes any size the window system gives it up to the desktop's, past its own
+        // limits too: a window manager may maximise a window of fixed size (fluxbox does, a
+        // message box too), and a size asked back meanwhile would end the maximise, or leave the
+        // window at the work area's corner once it is restored.
+        const QSize most = fit::largestClient(desktopOf(window), barOf(window));
         if (size.width() <= most.width() && size.height() <= most.height()) return false;
         // A fitted window fits itself again, from the window system's account.
         if (fitted) {

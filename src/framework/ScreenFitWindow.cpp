@@ -723,15 +723,11 @@ void WindowFit::checkFrame() {
     if (!frameFresh_ && m == assumed_) frameFresh_ = true;
     if (!frameFresh_) return;
     noteFrame(window_, isFixedKind(), m);
-    // The first frame the window is seen with is checked whatever was planned: the window
-    // manager may have placed the window itself, and at a scale where its frame's margins fall
-    // on half a logical pixel the frame can end past the area in the program's pixels.
-    if (m == assumed_ && framed_) return;
+    if (m == assumed_) return;
     const QSize size = window_->size();
     const bool fitSize = qAbs(size.width() - fitClient_.width()) <= 1 &&
                          qAbs(size.height() - fitClient_.height()) <= 1;
     if (!fitSize || !ownPlace_ || window_->geometry().topLeft() != *ownPlace_) return;
-    framed_ = true;
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
     // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of

@@ -177,11 +177,9 @@ class WindowFit : public QObject {
     QSize foreign_;
     QTimer quiet_;
 
-    // The frame the window's plan assumed; whether the window's first frame has been checked;
-    // whether the frame Qt reports is the window manager's answer to the window's latest kind
-    // (it redraws a frame after a change of hints).
+    // The frame the window's plan assumed; whether the frame Qt reports is the window manager's
+    // answer to the window's latest kind (it redraws a frame after a change of hints).
     Frame assumed_;
-    bool framed_ = false;
     bool frameFresh_ = true;
 
     bool decidePending_ = false;

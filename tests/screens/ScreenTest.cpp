@@ -172,10 +172,11 @@ void expectInsideInServerPixels(QWidget* window) {
 void expectWhollyOnScreen(QWidget* window) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return framed(window); }, kWaitMs))
         << nameOf(window) << " was not framed by the window manager";
-    // In Qt's logical pixels, within the pixel a fractional scale rounds away: a frame the window
-    // manager lays on the work area's edges (mutter maximises a large window as it opens) ends
-    // on a fraction of a logical pixel. The server's own pixels are checked exactly below.
-    const int slack = roundingSlack(window);
+    // In Qt's logical pixels, within the pixel a scale other than 1 rounds away: a frame the
+    // window manager lays on the work area's edges (mutter maximises a large window as it opens)
+    // ends on a fraction of a logical pixel, and at 200 % a border of one server pixel is half a
+    // logical one, which Qt counts as one. The server's own pixels are checked exactly below.
+    const int slack = window->devicePixelRatioF() != 1 ? 1 : 0;
     const QRect area = availableArea(window).adjusted(-slack, -slack, slack, slack);
     // The window manager may move it once more as it frames it.
     (void)QTest::qWaitFor([&] { return area.contains(frameOf(window)); }, kWaitMs / 2);
