@@ -246,10 +246,6 @@ WId WindowFit::windowId() const {
     return handle_ ? handle_->winId() : 0;
 }
 
-bool WindowFit::maximised() const {
-    return reported_ & kWhole;
-}
-
 bool WindowFit::statePending() const {
     return compositorSizes() && pending_ && (*pending_ & kWhole) != (reported_ & kWhole);
 }
@@ -303,14 +299,6 @@ void WindowFit::remember() {
     limits_ = laidOutLimits_;
 }
 
-QSize WindowFit::form() const {
-    return form_ ? *form_ : window_->size();
-}
-
-void WindowFit::centre(Centred how) {
-    centred_ = how;
-}
-
 Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
     return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
@@ -360,9 +348,6 @@ void WindowFit::setLimits(const Limits& limits) {
 }
 
 void WindowFit::setWidgetLimits(const Limits& limits) {
-    if (window_->minimumSize() == limits.least && window_->maximumSize() == limits.most &&
-        window_->baseSize() == limits.least)
-        return;
     window_->setBaseSize(limits.least);
     window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
     window_->setMinimumSize(limits.least);
@@ -458,39 +443,22 @@ void WindowFit::request(Shown shown, const QRect& target) {
         setLimits(limits);
         return;
     }
-    // Elsewhere (a compositor, or no window system at all) the widget asks Qt, which applies
-    // what the window system gives.
+    // Elsewhere (a compositor, no window system at all, or a window not mapped yet) the widget
+    // asks Qt. Under a compositor Qt sends the new window geometry at once and commits it with
+    // every change of the limits: limits set after the size would commit a larger geometry with
+    // the smaller picture still on the surface, which mutter cuts to the picture and keeps,
+    // counting the rest as a margin of the frame once the larger picture comes, and restores the
+    // window to a least size that margin too large after a maximise. So there the limits come
+    // first, as a plain window's do. Elsewhere limits that hold both sizes go first (a limit the
+    // size lay outside would have Qt resize the window in a request of its own), then the size
+    // and place, then the window's own limits.
     if (target == now) {
         setLimits(limits);
         return;
     }
-    if (limits.fixed()) {
-        const QPoint step = stepPlace(now, target);
-        if (limits_.holds(now.size()) && step != now.topLeft())
-            window_->setGeometry(QRect(step, now.size()));
-        limits_ = limits;
-        window_->setBaseSize(target.size());
-        handle_->setBaseSize(target.size());
-        window_->setFixedSize(target.size());
-        if (window_->geometry() != target) window_->setGeometry(target);
-    } else if (compositorSizes()) {
-        // Under a compositor Qt sends the new window geometry at once and commits it with every
-        // change of the limits: limits set after the size would commit a larger geometry with
-        // the smaller picture still on the surface, which mutter cuts to the picture and keeps,
-        // counting the rest as a margin of the frame once the larger picture comes; every least
-        // size sent meanwhile is then that margin too large, and mutter restores the window to
-        // it after a maximise. So the limits come first, as a plain window's do, and the
-        // geometry goes with the picture drawn at it.
-        setLimits(limits);
-        window_->setGeometry(target);
-    } else {
-        // Limits that hold both sizes first, as a limit the window's size lay outside would
-        // have Qt resize it in place, in a request of its own; then its size and place as one
-        // request; then its own limits, which hold the size it now has.
-        setLimits(holding(limits, now.size()));
-        window_->setGeometry(target);
-        setLimits(limits);
-    }
+    setLimits(compositorSizes() ? limits : holding(limits, now.size()));
+    window_->setGeometry(target);
+    setLimits(limits);
 }
 
 void WindowFit::refit() {

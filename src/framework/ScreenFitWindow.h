@@ -19,10 +19,10 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWidget>
 
 #include <optional>
 
-class QWidget;
 class QWindow;
 
 namespace fit {
@@ -57,14 +57,14 @@ class WindowFit : public QObject {
     static WindowFit* find(const QWidget* window);
     ~WindowFit() override;
 
-    void centre(Centred how);
+    void centre(Centred how) { centred_ = how; }
     // Once, just before the window is first shown.
     void fitToScreen();
     // The form becomes `form`, and the window is fitted to it again.
     void setForm(QSize form);
     // The form scrolled in a client of `client`.
     void scrollIn(QSize client);
-    QSize form() const;
+    QSize form() const { return form_ ? *form_ : window_->size(); }
     bool fitted() const { return fitted_; }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
@@ -115,7 +115,7 @@ class WindowFit : public QObject {
     void ask();
 
     bool placing() const { return !compositorSizes(); }
-    bool maximised() const;
+    bool maximised() const { return reported_ & (Qt::WindowMaximized | Qt::WindowFullScreen); }
     // A state the program or Qt's title bar asked of the compositor that it has not configured
     // yet (Wayland).
     bool statePending() const;
