@@ -655,20 +655,22 @@ void WindowFit::attach() {
     if (!x11Connection()) reported_ = handle_->windowStates();
 }
 
-// The window system's report of the window's place or size, as its QWindow has it (the widget
-// takes it once the report's events are through). Until the server maps the window, the window
-// manager is framing it where the program or the window manager put it; after that, a report is
-// the program's own only where it is what the program asked for.
+// As asked: the client where the program put it, or its frame where the program placed the
+// window by its frame (before any frame was known), as the window manager frames it.
+bool WindowFit::asAsked(const QRect& g) const {
+    const Frame m = frameNow(window_);
+    return asked_ && g.size() == asked_->size() &&
+           (g.topLeft() == asked_->topLeft() ||
+            g.topLeft() - QPoint(m.left, m.top) == asked_->topLeft());
+}
+
+// The window system's report of the window's place or size (the widget takes it once the
+// report's events are through). Until the server maps the window, the window manager is framing
+// it where it or the program put it; after that, a report is the program's own only as asked.
 void WindowFit::geometryReported() {
     const QRect g = handle_->geometry();
     restored_ = false;
-    // As asked: the client where the program put it, or its frame where the program placed the
-    // window by its frame (before any frame was known), as the window manager frames it.
-    const Frame m = frameNow(window_);
-    const bool asAsked = asked_ && g.size() == asked_->size() &&
-                         (g.topLeft() == asked_->topLeft() ||
-                          g.topLeft() - QPoint(m.left, m.top) == asked_->topLeft());
-    if (!mapped_ || asAsked)
+    if (!mapped_ || asAsked(g))
         ownPlace_ = g.topLeft();
     else if (ownPlace_ && g.topLeft() != *ownPlace_)
         ownPlace_.reset();
@@ -695,7 +697,8 @@ void WindowFit::checkFrame() {
     const QSize size = window_->size();
     const bool fitSize = qAbs(size.width() - fitClient_.width()) <= 1 &&
                          qAbs(size.height() - fitClient_.height()) <= 1;
-    if (!fitSize || !ownPlace_ || window_->geometry().topLeft() != *ownPlace_) return;
+    const QRect g = window_->geometry();
+    if (!fitSize || !(asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_))) return;
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
     // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of

@@ -111,6 +111,7 @@ class WindowFit : public QObject {
     bool requestOnServer(const QRect& target, const Limits& limits);
     void refit();
     void decide();
+    bool asAsked(const QRect& geometry) const;
     void checkFrame();
     void ask();
 
@@ -142,9 +143,8 @@ class WindowFit : public QObject {
     bool fitted_ = false;
     QPointer<QScrollArea> formArea_;
 
-    // The form the window's hints and size were last decided for, the client the fit last
-    // asked for, the hints the window has, and those it takes once the window system gives it
-    // the size asked for (hints that hold both sizes meanwhile).
+    // The form the window's hints and size were last decided for, the client the fit last asked
+    // for, the hints the window has, and those it takes once it has that size.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
@@ -163,10 +163,9 @@ class WindowFit : public QObject {
     std::optional<Qt::WindowStates> beforeSignal_;
     bool signalled_ = false;
 
-    // The program's last request of a size or place, and the place the window stands at by the
-    // program's doing: where the window manager mapped it, or a report equal to the request.
-    // Any other report is someone else's (its user's hand), and from then on the window's place
-    // is theirs.
+    // The program's last request (and the size it was asked from), and the place the window
+    // stands at by the program's doing: where the server mapped it, or as asked. Any other
+    // report is someone else's (its user's hand), and from then on the place is theirs.
     std::optional<QRect> asked_;
     QSize askedFrom_;
     std::optional<QPoint> ownPlace_;
