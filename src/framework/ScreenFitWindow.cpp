@@ -386,10 +386,10 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     if (target == now) {
         setLimits(limits);
         asked_.reset();
+        layOut(now.size());
         return true;
     }
     asked_ = target;
-    askedFrom_ = now.size();
     QPoint from = now.topLeft();
     if (limits.fixed() && isFixedKind()) {
         from = stepPlace(now, target);
@@ -424,12 +424,9 @@ void WindowFit::request(Shown shown, const QRect& target) {
     fitClient_ = target.size();
     setButtons(shown);
     if (window_->isVisible()) attach();
-    if (window_->isVisible() && handle_ && requestOnServer(target, limits)) {
-        // Laid out in the size the server reports, whatever it makes of the request: one it
-        // refuses, or answers with a size from outside at once, may come to no report at all.
-        wake();
-        return;
-    }
+    // Laid out in the size the server reports: until it answers, the form stays as it is shown
+    // (so "Open Adder" shows no scroll bars for the moment of the answer).
+    if (window_->isVisible() && handle_ && requestOnServer(target, limits)) return;
     if (shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_)) {
         showFormAsLaidOut(window_, formArea_);
         formArea_ = nullptr;
@@ -611,10 +608,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Expose:
             if (!handle_->isExposed()) break;
             mapped_ = true;
-            // Drawn anew still at the size it was asked from: whatever the window system made
-            // of the request came to no report (Qt drops a report that a later one in the same
-            // batch undoes, one of a size from outside that took the window straight back).
-            if (asked_ && window_->size() == askedFrom_) asked_.reset();
+            // Drawn anew: also where the window system's answer to a request came to no report
+            // (Qt drops a report that a later one in the same batch undoes, as a size from
+            // outside that took the window straight back does).
             wake();
             break;
         default:
@@ -640,7 +636,6 @@ void WindowFit::attach() {
     // Where the program (or, with no place of its own, the window system) puts it as it maps it.
     ownPlace_ = handle_->geometry().topLeft();
     asked_ = handle_->geometry();
-    askedFrom_ = asked_->size();
     // A window already on the screen when the fit first saw it was mapped before.
     mapped_ = handle_->isExposed();
     // A state Qt signals with no configure behind it, which follows at once where there is
@@ -748,16 +743,11 @@ void WindowFit::decide() {
         layOut(size);
         return;
     }
-    // The program's request on its way, the window still at the size it was asked from: the
-    // form stays as it is shown until the window system answers.
-    const QSize server = handle_ ? handle_->size() : size;
-    const bool onItsWay = asked_ && server == askedFrom_ && server != asked_->size();
     // Larger than the desktop (the widget never took that size): the fit's size asked for.
-    if (oversize(server) && !onItsWay) {
+    if (oversize(handle_ ? handle_->size() : size)) {
         refit();
         return;
     }
-    if (onItsWay) return;
     if (fittedForm_.isValid() && fittedForm_ != form()) {
         // The form changed while the window system held the window's size.
         refit();

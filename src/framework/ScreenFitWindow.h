@@ -163,11 +163,10 @@ class WindowFit : public QObject {
     std::optional<Qt::WindowStates> beforeSignal_;
     bool signalled_ = false;
 
-    // The program's last request (and the size it was asked from), and the place the window
-    // stands at by the program's doing: where the server mapped it, or as asked. Any other
-    // report is someone else's (its user's hand), and from then on the place is theirs.
+    // The program's last request, and the place the window stands at by the program's doing:
+    // where the server mapped it, or as asked. Any other report is someone else's (its user's
+    // hand), and from then on the place is theirs.
     std::optional<QRect> asked_;
-    QSize askedFrom_;
     std::optional<QPoint> ownPlace_;
     bool mapped_ = false;
 
