@@ -18,7 +18,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace fit {
 
@@ -137,11 +139,27 @@ xcb_connection_t* x11Connection() {
 class WindowManagerReports : public QAbstractNativeEventFilter {
   public:
     static void install() {
-        static WindowManagerReports* reports = nullptr;
         xcb_connection_t* connection = x11Connection();
         if (reports || !connection) return;
         reports = new WindowManagerReports(connection);
         qApp->installNativeEventFilter(reports);
+    }
+
+    // For a window Qt reads no frame around: whether the window manager draws one that Qt has
+    // not read yet. A window manager that tells each window's frame (it lists _NET_FRAME_EXTENTS
+    // among what it supports) may map a window before it tells (fluxbox), and Qt takes the
+    // extents only as it handles their report: until then the window only reads unframed. Where
+    // no window manager tells frames, or it told none around this window, none is drawn.
+    static bool frameUnread(WId window) {
+        if (!reports) return false;
+        const std::vector<quint32> told =
+            reports->property(xcb_window_t(window), reports->extents_, XCB_ATOM_CARDINAL);
+        if (told.size() == 4) return told[0] || told[1] || told[2] || told[3];
+        xcb_connection_t* c = reports->connection_;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const std::vector<quint32> supported =
+            reports->property(root, reports->supported_, XCB_ATOM_ATOM);
+        return std::find(supported.begin(), supported.end(), reports->extents_) != supported.end();
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -165,9 +183,12 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     }
 
   private:
+    static inline WindowManagerReports* reports = nullptr;
+
     explicit WindowManagerReports(xcb_connection_t* connection)
         : connection_(connection), state_(atom("_NET_WM_STATE")),
-          extents_(atom("_NET_FRAME_EXTENTS")), horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
+          extents_(atom("_NET_FRAME_EXTENTS")), supported_(atom("_NET_SUPPORTED")),
+          horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
           vertical_(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
           fullScreen_(atom("_NET_WM_STATE_FULLSCREEN")) {}
 
@@ -185,26 +206,30 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         return nullptr;
     }
 
+    // A window's property of 32-bit items of `type` (atoms, cardinals); none where it has none.
+    std::vector<quint32> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, name, type, 0, 4096), nullptr);
+        std::vector<quint32> items;
+        if (reply && reply->format == 32 && reply->type == type) {
+            const auto* first = static_cast<const quint32*>(xcb_get_property_value(reply));
+            items.assign(first, first + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+        return items;
+    }
+
     // Read as Qt reads it for the same report: maximised either way holds the window's size, as
     // a window manager maximising one way at a time (fluxbox) sizes it in two steps.
     bool holds(xcb_window_t window) const {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, state_, XCB_ATOM_ATOM, 0, 1024),
-            nullptr);
-        bool held = false;
-        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-            for (int i = 0; i < count; ++i)
-                held = held || atoms[i] == horizontal_ || atoms[i] == vertical_ ||
-                       atoms[i] == fullScreen_;
-        }
-        std::free(reply);
-        return held;
+        const std::vector<quint32> states = property(window, state_, XCB_ATOM_ATOM);
+        return std::any_of(states.begin(), states.end(), [this](quint32 a) {
+            return a == horizontal_ || a == vertical_ || a == fullScreen_;
+        });
     }
 
     xcb_connection_t* connection_;
-    xcb_atom_t state_, extents_, horizontal_, vertical_, fullScreen_;
+    xcb_atom_t state_, extents_, supported_, horizontal_, vertical_, fullScreen_;
 };
 
 } // namespace
@@ -400,6 +425,7 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
         setLimits(holding(limits, now.size().boundedTo(largestClient(desktop(), extent()))));
         limitsOnAnswer_ = limits;
     }
+    answerDue_ = target.size() != now.size();
     if (target.topLeft() != from) {
         handle_->setGeometry(target);
         return true;
@@ -582,6 +608,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
         switch (event->type()) {
         case QEvent::Resize:
+            answerDue_ = false;
+            geometryReported();
+            break;
         case QEvent::Move:
             geometryReported();
             break;
@@ -608,6 +637,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Expose:
             if (!handle_->isExposed()) break;
             mapped_ = true;
+            answerDue_ = false;
             // Drawn anew: also where the window system's answer to a request came to no report
             // (Qt drops a report that a later one in the same batch undoes, as a size from
             // outside that took the window straight back does).
@@ -685,6 +715,8 @@ void WindowFit::geometryReported() {
 void WindowFit::checkFrame() {
     if (!placing() || !handle_ || !mapped_ || !hasFrame(window_) || maximised()) return;
     const Frame m = frameNow(window_);
+    // Checked once Qt has read the frame the window manager told (its report wakes the fit).
+    if (!m.drawn() && WindowManagerReports::frameUnread(windowId())) return;
     if (!frameFresh_ && m == assumed_) frameFresh_ = true;
     if (!frameFresh_) return;
     noteFrame(window_, isFixedKind(), m);
@@ -727,6 +759,10 @@ void WindowFit::decide() {
         if (fittedForm_ != form()) formArea_ = showFormScrolled(window_, formArea_, form(), size);
         return;
     }
+    // The fit's own size on its way: nothing is laid out, nor asked, in the size the window is
+    // leaving (a frame the window manager redraws for the window's new hints is reported
+    // first). The server's report of the new size, or the window drawn anew, wakes the fit.
+    if (answerDue_) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(size)) setWidgetLimits(limits_);
     if (maximised()) {

@@ -169,6 +169,9 @@ class WindowFit : public QObject {
     std::optional<QRect> asked_;
     std::optional<QPoint> ownPlace_;
     bool mapped_ = false;
+    // A size the fit asked of the X server that the server has not reported yet (nor drawn the
+    // window anew): until then the form stays as it is shown.
+    bool answerDue_ = false;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;

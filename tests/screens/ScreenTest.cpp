@@ -838,11 +838,25 @@ TEST(Screen, ThePipeSizersAdderCanBeReachedAndEachButtonAdds) {
     const QStringList order = tabOrderOf(sizer, true);
 
     // Presses the adder's toggle: the caption turns to `caption`, and the form takes the width
-    // of an outer width of `twips`, whole on the screen.
+    // of an outer width of `twips`, whole on the screen. A form that fits before and after is
+    // never shown scrolled on its way, not even for the moment the window manager takes to
+    // answer (the form is looked at on every turn of the event loop).
     auto toggleAdder = [&](const char* caption, int twips) {
+        const bool scrolledBefore = formScrollArea(sizer) != nullptr;
+        bool scrolledOnItsWay = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            scrolledOnItsWay = scrolledOnItsWay || formScrollArea(sizer) != nullptr;
+        });
+        look.start(0);
         realClick(sizer, "Command8");
         ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), caption);
         settle(sizer);
+        look.stop();
+        if (!scrolledBefore && !formScrollArea(sizer)) {
+            EXPECT_FALSE(scrolledOnItsWay)
+                << "the form was shown scrolled on its way to " << caption;
+        }
         expectWhollyOnScreen(sizer);
         expectFollowsServer(sizer, std::string("showing ") + caption);
         expectScrollOnlyWhenNeeded(sizer);
@@ -2291,6 +2305,8 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
                 return p && p->client.size() != closed.size();
             },
             kWaitMs / 4);
+        // Its kind read once the program has the widened size too.
+        expectFollowsServer(window, "widened");
         since.restart();
     }
     const bool scrolled = formScrollArea(window) != nullptr;

@@ -38,14 +38,21 @@ inline void clickAt(QWidget* window, QPoint pos) {
 }
 
 // A left click at the middle of the control `name` of `window`; fails the test when the
-// mouse cannot reach that point of it.
+// mouse cannot reach that point of it. On a window system a control shows only once the system
+// has given the window the room the program asked for it (a window that widens): the hand goes
+// to it once it shows, as a user's does, and fails where it never does.
 inline void click(QWidget* window, const QString& name) {
     auto* control = window->findChild<QWidget*>(name);
     ASSERT_NE(control, nullptr) << "no control " << name.toStdString();
-    const QPoint pos = control->mapTo(window, control->rect().center());
-    QWidget* under = controlAt(window, pos);
-    ASSERT_TRUE(under == control || control->isAncestorOf(under))
-        << name.toStdString() << " cannot be reached by the mouse";
+    QPoint pos;
+    auto reachable = [&] {
+        pos = control->mapTo(window, control->rect().center());
+        QWidget* under = controlAt(window, pos);
+        return under == control || control->isAncestorOf(under);
+    };
+    if (!reachable() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        (void)QTest::qWaitFor(reachable, 5000);
+    ASSERT_TRUE(reachable()) << name.toStdString() << " cannot be reached by the mouse";
     clickAt(window, pos);
 }
 
