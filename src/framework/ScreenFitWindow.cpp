@@ -256,7 +256,10 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     WindowManagerReports::install();
     quiet_.setSingleShot(true);
-    onEvery(quiet_, this, [this] { ask(); });
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+        countWakeUp();
+        ask();
+    });
 }
 
 long long WindowFit::wakeUps() {
@@ -356,34 +359,35 @@ void WindowFit::setButtons(Shown shown) {
 
 // The least size is the base of the sizes the window manager may give: Qt's own base is none
 // (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
-// of a scaled pixel, and a fixed window's size could then fall between two steps.
+// of a scaled pixel, and a fixed window's size could then fall between two steps. Never a least
+// above the largest between the two. `W` is the widget or its QWindow.
+namespace {
+template <class W> void applyLimits(W* w, const Limits& limits) {
+    w->setBaseSize(limits.least);
+    w->setMaximumSize(limits.most.expandedTo(w->minimumSize()));
+    w->setMinimumSize(limits.least);
+    w->setMaximumSize(limits.most);
+}
+} // namespace
+
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
-    if (QWindow* handle = window_->windowHandle()) {
-        handle->setBaseSize(limits.least);
-        // Never a least above the largest between the two.
-        handle->setMaximumSize(limits.most.expandedTo(handle->minimumSize()));
-        handle->setMinimumSize(limits.least);
-        handle->setMaximumSize(limits.most);
-    }
+    if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
     // Under X11 the widget's size is the server's, and the widget takes limits that would have
     // it ask for another size of its own once the server has given it a size within them.
     if (!window_->isVisible() || !x11Connection() || limits.holds(window_->size()))
-        setWidgetLimits(limits);
-}
-
-void WindowFit::setWidgetLimits(const Limits& limits) {
-    window_->setBaseSize(limits.least);
-    window_->setMaximumSize(limits.most.expandedTo(window_->minimumSize()));
-    window_->setMinimumSize(limits.least);
-    window_->setMaximumSize(limits.most);
+        applyLimits(window_, limits);
 }
 
 void WindowFit::layOut(QSize size) {
     // A window its user sizes lays its form out itself, unless the form does not fit its screen
     // or the window is maximised.
     const bool asLaidOut = laidOutFixed_ ? size == form() : plan().client == form();
-    if (asLaidOut && !maximised()) {
+    show(asLaidOut && !maximised(), size);
+}
+
+void WindowFit::show(bool asLaidOut, QSize size) {
+    if (asLaidOut) {
         showFormAsLaidOut(window_, formArea_);
         formArea_ = nullptr;
     } else {
@@ -453,12 +457,7 @@ void WindowFit::request(Shown shown, const QRect& target) {
     // Laid out in the size the server reports: until it answers, the form stays as it is shown
     // (so "Open Adder" shows no scroll bars for the moment of the answer).
     if (window_->isVisible() && handle_ && requestOnServer(target, limits)) return;
-    if (shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_)) {
-        showFormAsLaidOut(window_, formArea_);
-        formArea_ = nullptr;
-    } else {
-        formArea_ = showFormScrolled(window_, formArea_, form(), target.size());
-    }
+    show(shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_), target.size());
     const QRect now = window_->geometry();
     if (!window_->isVisible() || !handle_) {
         setLimits(holding(limits, now.size()));
@@ -609,8 +608,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Resize:
             answerDue_ = false;
-            geometryReported();
-            break;
+            [[fallthrough]];
         case QEvent::Move:
             geometryReported();
             break;
@@ -764,7 +762,7 @@ void WindowFit::decide() {
     // first). The server's report of the new size, or the window drawn anew, wakes the fit.
     if (answerDue_) return;
     // The widget's own limits, once its size lies within the window's.
-    if (limits_.holds(size)) setWidgetLimits(limits_);
+    if (limits_.holds(size)) applyLimits(window_, limits_);
     if (maximised()) {
         quiet_.stop();
         if (roomDue_) {

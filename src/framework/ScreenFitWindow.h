@@ -32,17 +32,11 @@ namespace fit {
 // below the desktop, and the program places none.
 bool compositorSizes();
 
-// Every timer of the fit starts through these two, so that each time it fires counts among the
-// fit's wake-ups (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
+// Every timer of the fit counts each time it fires among the fit's wake-ups
+// (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
 void countWakeUp();
 template <class F> void later(QObject* context, int ms, F run) {
     QTimer::singleShot(ms, context, [run = std::move(run)]() mutable {
-        countWakeUp();
-        run();
-    });
-}
-template <class F> void onEvery(QTimer& timer, QObject* context, F run) {
-    QObject::connect(&timer, &QTimer::timeout, context, [run = std::move(run)]() mutable {
         countWakeUp();
         run();
     });
@@ -104,9 +98,9 @@ class WindowFit : public QObject {
     // The hints the window system has of the window: on its QWindow at once, on the widget once
     // its size lies within them (the widget would otherwise ask for a size of its own).
     void setLimits(const Limits& limits);
-    void setWidgetLimits(const Limits& limits);
     // (3): the form as laid out at its own size, else centred or scrolled in `size`.
     void layOut(QSize size);
+    void show(bool asLaidOut, QSize size);
     void request(Shown shown, const QRect& target);
     bool requestOnServer(const QRect& target, const Limits& limits);
     void refit();
