@@ -3530,6 +3530,8 @@ TEST(Screen, TheSizersAdderOpenedWhileItIsShadedIsInReachOnceUnshaded) {
     QTest::mouseClick(toggle, Qt::LeftButton);
     ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
     waitForRest();
+    std::printf("  shaded with its adder open: %s, %s\n", shownText(sizer).c_str(),
+                server::isViewable(id) ? "viewable" : "not viewable");
     ASSERT_TRUE(shade(false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shaded() && server::isViewable(id); }, kWaitMs))
         << "fluxbox did not unshade the sizer";
