@@ -28,6 +28,7 @@
 #include "tools/water/logic/water_pipe_sizing.h"
 #include "wayin/frmTAMSU.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -45,6 +46,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -3116,3 +3118,527 @@ TEST(Screen, AFixedWindowWhoseMaximisedStateIsDeletedTakesItsNewForm) {
     settle(sizer);
     closeWindow(sizer);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Answers that tell the program less than it asked: a request answered with the window's
+// geometry unchanged (a tile), a maximise and a restore that change no geometry, a window
+// maximised one way only, a window shaded while its form changes, and a click the program takes
+// only after its user has moved the window.
+
+namespace {
+
+QPushButton* adderToggle(QWidget* sizer) {
+    return sizer->findChild<QPushButton*>(QStringLiteral("Command8"));
+}
+
+// Whether the window shows its form laid out for the size it has: as laid out at its form's
+// own size, else in a scroll area filling the window (whole in its middle where the window holds
+// it), the form at its own size there.
+bool formShownForItsSize(QWidget* window) {
+    const QScrollArea* scroll = formScrollArea(window);
+    if (!scroll) return window->size() == formSize(window);
+    return scroll->size() == window->size() && scroll->widget()->size() == formSize(window);
+}
+
+std::string shownText(QWidget* window) {
+    const QScrollArea* scroll = formScrollArea(window);
+    const std::optional<QRect> onServer = clientOnServer(window->winId());
+    std::string text = "the window " + sizeText(window->size()) + " (" +
+                       sizeText(onServer ? onServer->size() : QSize()) +
+                       " on the server), limits " + sizeText(window->minimumSize()) + " to " +
+                       sizeText(window->maximumSize()) + ", its form of " +
+                       sizeText(formSize(window));
+    if (!scroll) return text + " as laid out";
+    return text + " in a scroll area of " + sizeText(scroll->size()) + " holding a sheet of " +
+           sizeText(scroll->widget()->size());
+}
+
+// Waits for the window to show its form laid out for its size (`pump` called meanwhile, where
+// given), then checks that every control of the form is in reach there.
+void expectFormInReach(QWidget* window, const std::string& when,
+                       const std::function<void()>& pump = {}) {
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            if (pump) pump();
+            return formShownForItsSize(window);
+        },
+        kWaitMs / 2);
+    EXPECT_TRUE(shown) << nameOf(window) << " " << when
+                       << ": the form is not laid out for the window: " << shownText(window);
+    expectEveryControlReachable(window);
+}
+
+// Presses the adder's toggle with the server's pointer; true once its caption turned to
+// `caption`.
+bool toggleAdderTo(QWidget* sizer, const char* caption) {
+    realClick(sizer, "Command8");
+    if (::testing::Test::HasFatalFailure()) return false;
+    const QString now = adderToggle(sizer)->text();
+    EXPECT_EQ(now.toStdString(), caption);
+    return now == QLatin1String(caption);
+}
+
+xcb_atom_t atomOn(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// i3 answers a request of a window it tiles with the tile's geometry, unchanged (a
+// ConfigureNotify of its own, as ICCCM has it), and Qt, whose window did not change, passes on
+// nothing: the sizer's adder opens in its tile all the same, its wider form laid out in the
+// tile (scrolled, or whole where the tile holds it) with every control in reach, and closes
+// again to the narrow form. A sizer of fixed size floats, as i3 floats every window of fixed
+// size: its user tiles it first.
+TEST(Screen, TheSizersAdderOpensAndClosesInATile) {
+    if (!underWindowManager({"i3"})) GTEST_SKIP() << "only i3 tiles a window here";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const WId id = sizer->winId();
+    if (!formScrollArea(sizer)) {
+        const std::optional<QString> out =
+            toolOutput(QStringLiteral("i3-msg"),
+                       {QStringLiteral("[id=%1] floating disable").arg(quint64(id))});
+        ASSERT_TRUE(out && out->contains(QLatin1String("\"success\":true")))
+            << "i3-msg could not tile the sizer: "
+            << out.value_or(QStringLiteral("no answer")).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::optional<QRect> c = clientOnServer(id);
+                return c && c->size() != formOnServer(sizer);
+            },
+            kWaitMs))
+            << "i3 kept the sizer at its form's size";
+        settle(sizer);
+    }
+    const std::optional<QRect> tile = clientOnServer(id);
+    ASSERT_TRUE(tile);
+    expectFormInReach(sizer, "tiled");
+    if (!toggleAdderTo(sizer, "Close Adder")) return;
+    expectFormInReach(sizer, "with its adder open in a tile");
+    EXPECT_EQ(formSize(sizer).width(), adderFormWidth(9800));
+    std::printf("  tiled at %s, with its adder open at %s on the server\n", describe(*tile).c_str(),
+                describe(clientOnServer(id).value_or(QRect())).c_str());
+    if (!toggleAdderTo(sizer, "Open Adder")) return;
+    expectFormInReach(sizer, "with its adder closed again in a tile");
+    EXPECT_EQ(formSize(sizer).width(), adderFormWidth(6180));
+    closeWindow(sizer);
+}
+
+// The test as a window manager that holds a window where it stands: on a connection of its own
+// it redirects the requests of the root window's children, answers each request of `held` with
+// a ConfigureNotify of its own that tells the window's geometry unchanged (as i3 answers for a
+// tile), and grants any other window's requests as asked. Pumped from the event loop whenever
+// its connection has something to read, and by `pump`; once it is gone, the X server takes the
+// requests itself again.
+class HoldingWindowManager {
+  public:
+    explicit HoldingWindowManager(WId held)
+        : c_(xcb_connect(nullptr, nullptr)), held_(xcb_window_t(held)) {
+        if (xcb_connection_has_error(c_)) return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_generic_error_t* error = xcb_request_check(
+            c_, xcb_change_window_attributes_checked(c_, root, XCB_CW_EVENT_MASK, &mask));
+        managing_ = error == nullptr;
+        std::free(error);
+        notifier_ =
+            std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { pump(); });
+    }
+    ~HoldingWindowManager() {
+        notifier_.reset();
+        xcb_disconnect(c_);
+    }
+    HoldingWindowManager(const HoldingWindowManager&) = delete;
+    HoldingWindowManager& operator=(const HoldingWindowManager&) = delete;
+
+    bool managing() const { return managing_; }
+    // How many requests of the held window it answered so.
+    int answered() const { return answered_; }
+
+    void pump() {
+        if (!managing_) return;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+            switch (event->response_type & 0x7f) {
+            case XCB_CONFIGURE_REQUEST:
+                answer(*reinterpret_cast<const xcb_configure_request_event_t*>(event));
+                break;
+            case XCB_MAP_REQUEST:
+                xcb_map_window(c_, reinterpret_cast<const xcb_map_request_event_t*>(event)->window);
+                break;
+            default:
+                break;
+            }
+            std::free(event);
+        }
+        xcb_flush(c_);
+    }
+
+  private:
+    void answer(const xcb_configure_request_event_t& r) {
+        if (r.window != held_) {
+            std::vector<uint32_t> values;
+            uint16_t mask = 0;
+            auto add = [&](uint16_t bit, uint32_t value) {
+                if (!(r.value_mask & bit)) return;
+                mask |= bit;
+                values.push_back(value);
+            };
+            add(XCB_CONFIG_WINDOW_X, uint32_t(int32_t(r.x)));
+            add(XCB_CONFIG_WINDOW_Y, uint32_t(int32_t(r.y)));
+            add(XCB_CONFIG_WINDOW_WIDTH, r.width);
+            add(XCB_CONFIG_WINDOW_HEIGHT, r.height);
+            add(XCB_CONFIG_WINDOW_BORDER_WIDTH, r.border_width);
+            add(XCB_CONFIG_WINDOW_SIBLING, r.sibling);
+            add(XCB_CONFIG_WINDOW_STACK_MODE, r.stack_mode);
+            xcb_configure_window(c_, r.window, mask, values.data());
+            return;
+        }
+        // Its place and size as they are: nothing framed it, so its place is the root's.
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, held_), nullptr);
+        if (!g) return;
+        xcb_configure_notify_event_t notify{};
+        notify.response_type = XCB_CONFIGURE_NOTIFY;
+        notify.event = held_;
+        notify.window = held_;
+        notify.above_sibling = XCB_NONE;
+        notify.x = g->x;
+        notify.y = g->y;
+        notify.width = g->width;
+        notify.height = g->height;
+        notify.border_width = g->border_width;
+        std::free(g);
+        // An event on the wire is 32 bytes.
+        char wire[32] = {};
+        std::memcpy(wire, &notify, sizeof notify);
+        xcb_send_event(c_, 0, held_, XCB_EVENT_MASK_STRUCTURE_NOTIFY, wire);
+        ++answered_;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t held_;
+    bool managing_ = false;
+    int answered_ = 0;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// A request answered with the window's geometry unchanged and nothing else, as i3 answers for a
+// tile: with no window manager, the test stands in for one that holds the pipe sizer where it
+// is. "Open Adder" lays the wider form out, scrolled in the size the window kept, every control
+// in reach, with no other event to go by. Once nothing holds it any more, each press of the
+// toggle gives the window its form's exact size again, of fixed size.
+TEST(Screen, AFixedWindowWhoseRequestIsAnsweredWithItsGeometryUnchangedLaysItsFormOut) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager answers requests";
+    frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+    if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
+    const WId id = sizer->winId();
+    const std::optional<QRect> before = clientOnServer(id);
+    ASSERT_TRUE(before);
+    {
+        HoldingWindowManager holder(id);
+        ASSERT_TRUE(holder.managing()) << "another client redirects the root window's requests";
+        if (!toggleAdderTo(sizer, "Close Adder")) return;
+        const auto pump = [&] { holder.pump(); };
+        expectFormInReach(sizer, "held at its size with its adder open", pump);
+        EXPECT_GT(holder.answered(), 0) << "the sizer asked for no size";
+        // Asked for its form a few times at most, it rests so.
+        waitForRest();
+        holder.pump();
+        const std::optional<QRect> held = clientOnServer(id);
+        EXPECT_EQ(describe(held.value_or(QRect())), describe(*before))
+            << "the server moved or sized the held sizer";
+        EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+            << "held at rest: " << shownText(sizer);
+        std::printf("  held: %d requests answered with the geometry unchanged; %s\n",
+                    holder.answered(), shownText(sizer).c_str());
+    }
+    for (const char* caption : {"Open Adder", "Close Adder"}) {
+        SCOPED_TRACE(std::string("no longer held, pressed to ") + caption);
+        if (!toggleAdderTo(sizer, caption)) return;
+        std::optional<QRect> onServer;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+            << stateText(sizer, onServer);
+        expectExactFixedSize(sizer, std::string("pressed to ") + caption);
+    }
+    closeWindow(sizer);
+}
+
+// The reports of one window's _NET_WM_STATE that reach the program, counted as they come, ahead
+// of the program's own handling of each (the latest native filter installed is the first asked).
+class StateReports : public QAbstractNativeEventFilter {
+  public:
+    StateReports(WId window, xcb_atom_t state) : window_(xcb_window_t(window)), state_(state) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~StateReports() override { qApp->removeNativeEventFilter(this); }
+    StateReports(const StateReports&) = delete;
+    StateReports& operator=(const StateReports&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->window != window_ || notify->atom != state_) return false;
+        ++(notify->state == XCB_PROPERTY_DELETE ? deleted : written);
+        return false;
+    }
+
+    int written = 0;
+    int deleted = 0;
+
+  private:
+    xcb_window_t window_;
+    xcb_atom_t state_;
+};
+
+// A maximise and a restore that change no geometry, as a window manager gives them to a window
+// that already has the size it would maximise it to (metacity, the sizer filling its work area):
+// with no window manager, the test writes the sizer's _NET_WM_STATE maximised both ways and
+// deletes it again, as a window manager does, the window's place and size the same all along.
+// No report of a geometry follows the restore; the adder toggled then gives the sizer its new
+// form's exact size, of fixed size, every control in reach. With the adder closed, and open,
+// before the maximise.
+TEST(Screen, AFixedWindowRestoredWithNoChangeOfGeometryTakesItsNewForm) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    xcb_connection_t* c = connection.get();
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const xcb_atom_t state = atomOn(c, "_NET_WM_STATE");
+    const xcb_atom_t both[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "maximised with its adder open" : "maximised with its adder closed");
+        frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+        if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
+        const WId id = sizer->winId();
+        std::optional<QRect> onServer;
+        if (open) {
+            if (!toggleAdderTo(sizer, "Close Adder")) break;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "with its adder open: " << stateText(sizer, onServer);
+            if (formScrollArea(sizer)) {
+                closeWindow(sizer);
+                GTEST_SKIP() << "the open adder scrolls on this screen";
+            }
+        }
+        const std::optional<QRect> before = clientOnServer(id);
+        ASSERT_TRUE(before);
+        StateReports reports(id, state);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32, 2,
+                            both);
+        xcb_flush(c);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
+            << "the program was not told of the maximise";
+        xcb_delete_property(c, xcb_window_t(id), state);
+        xcb_flush(c);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
+            << "the program was not told of the restore";
+        EXPECT_EQ(describe(clientOnServer(id).value_or(QRect())), describe(*before))
+            << "the sizer moved or changed size with no window manager";
+        if (!toggleAdderTo(sizer, open ? "Open Adder" : "Close Adder")) break;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+            << "restored with no change of geometry, then its adder toggled: "
+            << stateText(sizer, onServer) << ", for a form of " << sizeText(formSize(sizer));
+        expectExactFixedSize(sizer, "restored with no change of geometry");
+        expectEveryControlReachable(sizer);
+        closeWindow(sizer);
+    }
+}
+
+// A window maximised one way only still takes the width its form needs: kwin_x11 holds a
+// window as tall as its work area maximised vertically as it maps it, and the sizer whose
+// closed form scrolls there is given the area's whole height. "Open Adder" widens the sizer as
+// far as the area allows (its wider form and a scroll bar's breadth, or the area's whole width),
+// every control in reach; "Close Adder" brings it back to the size it opened at.
+TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
+    if (noWindowManager() || underWindowManager({"i3"}))
+        GTEST_SKIP() << "no window manager, or one that tiles the sizer";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const WId id = sizer->winId();
+    if (!formScrollArea(sizer) || server::isMaximised(id)) {
+        closeWindow(sizer);
+        GTEST_SKIP() << "the sizer's closed form fits this screen, or it opens maximised";
+    }
+    const QSize opened = sizer->size();
+    const std::string states = server::states(id).join(' ').toStdString();
+    if (!toggleAdderTo(sizer, "Close Adder")) return;
+    QSize due;
+    const bool widened = QTest::qWaitFor(
+        [&] {
+            due = fittedScrolledClient(sizer);
+            return nearSize(sizer, due) && formShownForItsSize(sizer);
+        },
+        kWaitMs / 2);
+    const std::optional<QRect> frame = server::frame(id);
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(frame && area);
+    EXPECT_TRUE(widened) << "with its adder open, " << shownText(sizer) << ", where "
+                         << sizeText(due) << " is due; its frame " << describe(*frame)
+                         << " in a work area of " << describe(*area) << " (states: " << states
+                         << ")";
+    // Where the wider form and its bar do not fit, the frame spans the area's width (a logical
+    // pixel kept free of each edge at a fractional scale).
+    const int bar = sizer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sizer);
+    if (due.width() < formSize(sizer).width() + bar) {
+        const int slack = int(std::ceil(2 * roundingSlack(sizer) * sizer->devicePixelRatioF()));
+        EXPECT_GE(frame->width(), area->width() - slack)
+            << "its frame " << describe(*frame) << " in a work area of " << describe(*area);
+    }
+    expectInsideInServerPixels(sizer);
+    expectEveryControlReachable(sizer);
+    std::printf("  opened at %s (states: %s); with its adder open, frame %s in %s\n",
+                sizeText(opened).c_str(), states.c_str(), describe(*frame).c_str(),
+                describe(*area).c_str());
+    if (!toggleAdderTo(sizer, "Open Adder")) return;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return nearSize(sizer, opened) && formShownForItsSize(sizer); }, kWaitMs / 2))
+        << "with its adder closed again, " << shownText(sizer) << ", where it opened at "
+        << sizeText(opened);
+    expectEveryControlReachable(sizer);
+    closeWindow(sizer);
+}
+
+// A window shaded while its form changes: the sizer's adder opened while fluxbox shows the
+// sizer rolled up into its title bar (as a key may open it: a shaded window shows no button to
+// the pointer), then unrolled. The wider form is laid out for the window, every control in
+// reach, and "Close Adder", clicked with the pointer, gives the narrow form back.
+TEST(Screen, TheSizersAdderOpenedWhileItIsShadedIsInReachOnceUnshaded) {
+    if (!underWindowManager({"fluxbox"})) GTEST_SKIP() << "shaded under fluxbox";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const WId id = sizer->winId();
+    const bool fixedClosed = formScrollArea(sizer) == nullptr;
+    auto shade = [&](bool on) {
+        return toolOutput(QStringLiteral("wmctrl"),
+                          {"-i", "-r", hexId(id), "-b",
+                           on ? QStringLiteral("add,shaded") : QStringLiteral("remove,shaded")})
+            .has_value();
+    };
+    auto shaded = [&] {
+        return server::states(id).contains(QLatin1String("_NET_WM_STATE_SHADED"));
+    };
+    ASSERT_TRUE(shade(true));
+    ASSERT_TRUE(QTest::qWaitFor(shaded, kWaitMs)) << "fluxbox did not shade the sizer";
+    auto* toggle = adderToggle(sizer);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
+    waitForRest();
+    std::printf("  shaded with its adder open: %s, %s\n", shownText(sizer).c_str(),
+                server::isViewable(id) ? "viewable" : "not viewable");
+    ASSERT_TRUE(shade(false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shaded() && server::isViewable(id); }, kWaitMs))
+        << "fluxbox did not unshade the sizer";
+    settle(sizer);
+    expectFormInReach(sizer, "unshaded with its adder open");
+    EXPECT_EQ(formSize(sizer).width(), adderFormWidth(9800));
+    expectInsideInServerPixels(sizer);
+    expectFollowsServer(sizer, "unshaded");
+    if (!toggleAdderTo(sizer, "Open Adder")) return;
+    if (fixedClosed) {
+        std::optional<QRect> onServer;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+            << "with its adder closed again: " << stateText(sizer, onServer);
+        expectExactFixedSize(sizer, "with its adder closed again");
+    }
+    expectFormInReach(sizer, "with its adder closed again");
+    closeWindow(sizer);
+}
+
+// The frame's top left at `at`, moved the least way that keeps a frame of `size` inside `area`.
+QPoint insideAt(QPoint at, QSize size, const QRect& area) {
+    return {qBound(area.left(), at.x(), area.right() + 1 - size.width()),
+            qBound(area.top(), at.y(), area.bottom() + 1 - size.height())};
+}
+
+// A click the program takes late: "Open Adder" clicked with the server's pointer, and the sizer
+// then moved by its user through the window manager while the program is busy (the test's own
+// thread held), so the program takes the click only after the move. The wider window grows
+// where its user put it (moved the least way that keeps it inside the area), as a plain Qt
+// window does, not back where it stood at the click.
+TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
+    if (noWindowManager()) GTEST_SKIP() << "no window manager: no user moves a window here";
+    if (underWindowManager({"i3"})) GTEST_SKIP() << "i3 keeps a window where it tiles it";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    const WId id = sizer->winId();
+    const std::optional<QRect> area = server::workArea();
+    const std::optional<QRect> start = server::frame(id);
+    const std::optional<QRect> client = clientOnServer(id);
+    ASSERT_TRUE(area && start && client);
+    // Its user's place: toward the area's top left, away from where it stands, where the area
+    // leaves room for that; the wider window grows to the right.
+    const QSize room = area->size() - start->size();
+    auto away = [](int at, int from, int free) {
+        return at - from > free / 3 ? from + free / 10 : from + free / 2;
+    };
+    const QPoint to(away(start->x(), area->x(), qMax(0, room.width())),
+                    away(start->y(), area->y(), qMax(0, room.height())));
+    auto* toggle = adderToggle(sizer);
+    QSignalSpy clicked(toggle, &QAbstractButton::clicked);
+    realClick(sizer, toggle);
+    if (::testing::Test::HasFatalFailure()) return;
+    // Busy from the click on: the program handles none of its events until its user's move is
+    // done and the window manager has told it.
+    const QPoint clientTo = to + (client->topLeft() - start->topLeft());
+    ASSERT_TRUE(server::xdotool(
+        {"windowmove", hexId(id), QString::number(clientTo.x()), QString::number(clientTo.y())}));
+    std::optional<QRect> put;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        put = server::frame(id);
+        if (put && put->topLeft() != start->topLeft()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (waited.elapsed() < kWaitMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    put = server::frame(id);
+    ASSERT_TRUE(put && put->topLeft() != start->topLeft())
+        << "the window manager did not move the sizer from " << describe(*start);
+    EXPECT_EQ(clicked.count(), 0) << "the program took the click before the move";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, kWaitMs))
+        << "the sizer did not take the click";
+    ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
+    std::optional<QRect> grown;
+    const bool grew = QTest::qWaitFor(
+        [&] {
+            grown = server::frame(id);
+            return grown && grown->width() > put->width() && formShownForItsSize(sizer);
+        },
+        kWaitMs / 2);
+    EXPECT_TRUE(grew) << "with its adder open, " << shownText(sizer);
+    settle(sizer);
+    waitForRest();
+    grown = server::frame(id);
+    ASSERT_TRUE(grown);
+    const QPoint due = insideAt(put->topLeft(), grown->size(), *area);
+    const QPoint back = insideAt(start->topLeft(), grown->size(), *area);
+    const qreal scale = sizer->devicePixelRatioF();
+    const int slack = scale != 1 ? int(std::ceil(2 * scale)) : 0;
+    std::printf("  stood at %s, put at %s by its user: grew to %s (due at %d,%d)\n",
+                describe(*start).c_str(), describe(*put).c_str(), describe(*grown).c_str(), due.x(),
+                due.y());
+    const bool tells =
+        qAbs(due.x() - back.x()) > 2 * slack + 4 || qAbs(due.y() - back.y()) > 2 * slack + 4;
+    if (tells) {
+        EXPECT_TRUE(qAbs(grown->x() - due.x()) <= slack && qAbs(grown->y() - due.y()) <= slack)
+            << "the sizer stood at " << describe(*start)
+            << " as its adder was clicked and was put at " << describe(*put)
+            << " by its user before the program took the click: it grew to " << describe(*grown)
+            << ", where " << due.x() << "," << due.y() << " was due, in a work area of "
+            << describe(*area);
+    }
+    toggleAdderTo(sizer, "Open Adder");
+    closeWindow(sizer);
+    if (!tells)
+        GTEST_SKIP() << "the wider sizer fills the work area here: wherever its user puts it, it "
+                        "grows to one place";
+}
+
+} // namespace
