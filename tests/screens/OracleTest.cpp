@@ -499,6 +499,10 @@ struct Pair {
     WId oursId = 0, plainId = 0;
     std::optional<bool> maximises; // learnt at the first maximise
     std::optional<QRect> opened;   // its client as the server first showed it
+    bool sizable = false;          // its form scrolls: its user may size and maximise it
+    bool plainMaximised = false;   // the window manager maximised the plain one somewhere
+    bool apart = false;            // the window manager maximised one of the two, not both
+    int checked = 0;               // the places where both came back and were compared
 };
 
 // Opens the plain twin of `ours` (at rest), with its limits, flags and client size as the server
@@ -741,13 +745,39 @@ void report(const char* route, Kind kind, const std::string& name, const char* p
     std::fflush(stdout);
 }
 
+// A plain window its user may size, which every window manager here maximises: asked to
+// maximise after every other window, it shows maximised on the server only once the window
+// manager has handled all the requests before its own (it handles them in order). A window not
+// maximised then was refused, not put off by a busy machine.
+std::unique_ptr<QWidget> markerWindow(const QRect& area) {
+    Limits l;
+    l.least = QSize(240, 180);
+    l.most = server::rootSize();
+    auto marker =
+        plainWindow(Qt::Window, l, QRect(area.topLeft() + QPoint(60, 60), QSize(360, 240)));
+    marker->setWindowTitle(QStringLiteral("marker"));
+    const WId id = marker->winId();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownFramed(id); }, kWaitMs))
+        << "the marker window was not shown framed";
+    return marker;
+}
+
 // Maximises and restores every pair's two windows by `route`, all at once, and holds the
-// program's window to the plain one's return.
-void maximiseAndRestore(std::vector<Pair*>& pairs, Route route, const char* place) {
+// program's window to the plain one's return. A pair neither of whose windows the window manager
+// maximised (most maximise no window of fixed size) is left out of every later place, and says
+// so at each.
+void maximiseAndRestore(std::vector<Pair*>& pairs, Route route, const char* place,
+                        QWidget* marker) {
     const char* routeName = route == Route::NetWmState ? "state" : "key";
     std::vector<Pair*> live;
-    for (Pair* p : pairs)
-        if (p->maximises != false) live.push_back(p);
+    for (Pair* p : pairs) {
+        if (p->maximises != false) {
+            live.push_back(p);
+            continue;
+        }
+        report(routeName, p->kind, p->name, place, clientOf(p->oursId), std::nullopt, std::nullopt,
+               "left out: the window manager maximised neither it nor the plain one");
+    }
     if (live.empty()) return;
     std::vector<WId> ids;
     std::vector<std::optional<QRect>> oursBefore, plainBefore;
@@ -757,33 +787,50 @@ void maximiseAndRestore(std::vector<Pair*>& pairs, Route route, const char* plac
         oursBefore.push_back(clientOf(p->oursId));
         plainBefore.push_back(clientOf(p->plainId));
     }
+    const WId markerId = marker->winId();
     for (const WId id : ids)
         toggle(id, true, route);
+    toggle(markerId, true, route);
     if (::testing::Test::HasFatalFailure()) return;
-    // A window of a kind the window manager will not maximise never shows the state: a short
-    // wait where it has not done so before.
+    // Each pair's windows alike, maximised or not, once the window manager is through with the
+    // requests: the marker, asked last, shows maximised. A pair whose windows stay apart is
+    // waited for to the end, and fails below.
     (void)QTest::qWaitFor(
         [&] {
-            for (const WId id : ids)
-                if (!maximised(id)) return false;
+            if (!maximised(markerId)) return false;
+            for (const Pair* p : live)
+                if (!p->apart && maximised(p->oursId) != maximised(p->plainId)) return false;
             return true;
         },
-        kWaitMs / 8);
+        kWaitMs);
+    if (!maximised(markerId)) {
+        // Nothing tells a refusal from a request still on its way.
+        FAIL() << windowManager().constData() << " " << place << " (" << routeName
+               << "): the window manager did not maximise a plain window its user may size";
+    }
     std::vector<Pair*> restored;
     for (size_t i = 0; i < live.size(); ++i) {
         Pair* p = live[i];
         const bool ours = maximised(p->oursId), plain = maximised(p->plainId);
-        EXPECT_EQ(ours, plain) << p->name << " " << place << " (" << routeName
-                               << "): the program's window maximised " << ours << ", the plain one "
-                               << plain << "; states "
-                               << server::states(p->oursId).join(' ').toStdString() << " / "
-                               << server::states(p->plainId).join(' ').toStdString();
-        if (!p->maximises) p->maximises = ours || plain;
+        EXPECT_EQ(ours, plain) << windowManager().constData() << " at " << scale() << ", "
+                               << p->name << " (" << kindName(p->kind) << ") " << place << " ("
+                               << routeName << "): the window manager "
+                               << (plain ? "maximised the plain window, not the program's"
+                                         : "maximised the program's window, not the plain one")
+                               << "; states " << server::states(p->oursId).join(' ').toStdString()
+                               << " / " << server::states(p->plainId).join(' ').toStdString();
+        p->plainMaximised = p->plainMaximised || plain;
+        p->apart = p->apart || ours != plain;
         if (!ours && !plain) {
             report(routeName, p->kind, p->name, place, oursBefore[i], std::nullopt, std::nullopt,
-                   "not maximised by the window manager, the plain one neither");
+                   p->maximises.has_value()
+                       ? "not maximised by the window manager, the plain one neither"
+                       : "not maximised by the window manager, the plain one neither: left out "
+                         "of every later place");
+            if (!p->maximises.has_value()) p->maximises = false;
             continue;
         }
+        p->maximises = true;
         restored.push_back(p);
     }
     // The user sees them maximised, and restores them.
@@ -792,8 +839,10 @@ void maximiseAndRestore(std::vector<Pair*>& pairs, Route route, const char* plac
         toggle(p->oursId, false, route);
         toggle(p->plainId, false, route);
     }
+    toggle(markerId, false, route);
     const bool back = QTest::qWaitFor(
         [&] {
+            if (!unmaximised(markerId)) return false;
             for (const Pair* p : restored)
                 if (!unmaximised(p->oursId) || !unmaximised(p->plainId)) return false;
             return true;
@@ -809,6 +858,7 @@ void maximiseAndRestore(std::vector<Pair*>& pairs, Route route, const char* plac
         const bool oursBack = ours == oursBefore[i];
         // Where the window manager puts the plain window back elsewhere, the program's goes there.
         const bool ok = plainBack ? oursBack : ours == plain;
+        ++p->checked;
         std::string note = plainBack ? "" : "the window manager moved the plain one; ";
         if (oursBefore[i] != plainBefore[i]) note += "they stood apart before; ";
         if (!ok) note += "<- off";
@@ -872,6 +922,7 @@ Batch openBatch(std::vector<Kind>& left, bool twins = true) {
         p->ours = w;
         p->oursId = w->winId();
         p->opened = opened;
+        p->sizable = formScrollArea(w) != nullptr;
         b.pairs.push_back(std::move(p));
     }
     for (auto& p : b.pairs) {
@@ -902,15 +953,17 @@ TEST(Oracle, ARestoredWindowComesBackWhereAPlainQtWindowDoes) {
     std::vector<Kind> left{Kind::Fixed, Kind::Scrolled, Kind::Sized, Kind::Adder};
     std::vector<Route> routes{Route::NetWmState};
     if (underWindowManager({"fluxbox"})) routes.push_back(Route::FluxboxKey);
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area);
     while (!left.empty()) {
         Batch batch = openBatch(left);
         if (::testing::Test::HasFatalFailure()) return;
         if (batch.pairs.empty()) break;
+        // Opened once the sizer's adder has taken its click, so that it never lies over it.
+        const std::unique_ptr<QWidget> marker = markerWindow(*area);
         std::vector<Pair*> pairs;
         for (auto& p : batch.pairs)
             if (p->plain) pairs.push_back(p.get());
-        const std::optional<QRect> area = server::workArea();
-        ASSERT_TRUE(area);
         for (const Place& place : places()) {
             SCOPED_TRACE(place.name);
             std::vector<WId> ids;
@@ -927,9 +980,27 @@ TEST(Oracle, ARestoredWindowComesBackWhereAPlainQtWindowDoes) {
             // Maximised as soon as the screen shows them where the hand took them.
             dragAll(ids, to);
             for (const Route route : routes) {
-                maximiseAndRestore(pairs, route, place.name);
+                maximiseAndRestore(pairs, route, place.name, marker.get());
                 if (::testing::Test::HasFatalFailure()) return;
             }
+        }
+        // A kind checked nowhere passes only where the window manager maximises no window like
+        // it: not its plain twin, and none its user may size (it maximised the marker, one such),
+        // as a window whose form scrolls is.
+        for (const auto& p : batch.pairs) {
+            if (p->checked > 0) continue;
+            if (!p->plain)
+                ADD_FAILURE() << p->name << " (" << kindName(p->kind)
+                              << ") was checked at no place: no plain window stood beside it";
+            else if (p->sizable || p->plainMaximised)
+                ADD_FAILURE() << windowManager().constData() << " at " << scale() << ", " << p->name
+                              << " (" << kindName(p->kind)
+                              << ") was checked at no place, though the window manager maximises "
+                                 "a window like it";
+            else
+                std::printf("  oracle: %s (%s) checked at no place: the window manager maximised "
+                            "neither it nor its plain twin, of fixed size\n",
+                            p->name.c_str(), kindName(p->kind));
         }
         closeBatch(batch);
     }

@@ -2227,12 +2227,44 @@ int onTheLogicalGrid(int v) {
 // to the place last asked for, as a hand learns to drag.
 std::optional<QPoint> movedPast;
 
+// Reads the server until `seen` holds, or `ms` have passed, without running the program's event
+// loop: the fit lives on this thread, so nothing of it reaches the server meanwhile, and whatever
+// changes there is the window manager's doing. The program's events wait for the end of it, as
+// those of a busy program do.
+bool seenWhileTheProgramWaits(const std::function<bool()>& seen, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen()) {
+        if (waited.elapsed() >= ms) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A hand's drag: the client it aimed at, and where the window manager put the client for it,
+// in the server's pixels.
+struct Drag {
+    QRect aimed;
+    QRect placed;
+};
+
 // Takes the window's client to `to` through the window manager as its user's hand does: drags
 // it by its title bar (`place`), by its bottom right corner (`size`), or by its top left corner
-// (both); gives the client where the screen first shows it after the drag, nothing where it
-// stayed. A hand that misses the place (fluxbox places the frame there) drags it once more, by
-// its title bar, by what it missed.
-std::optional<QRect> dragClient(QWidget* window, const QRect& to, bool place, bool size) {
+// (both). A hand that misses the place (fluxbox places the frame there) drags it once more, by
+// its title bar, by what it missed. Nothing where the window manager did not take it.
+//
+// Where the hand left the window is the window manager's answer to the drag: the first place
+// the server shows after the request, read with the program's event loop held. The window
+// manager handles requests in the order they came, so a request the fit sent before is answered
+// before the hand's, and none can follow it until the program runs again. That answer is where a
+// plain window moved the same way stands: the place aimed at wherever the window manager takes a
+// request as it comes, or its own where it constrains one (a title bar kept on the screen), which
+// it decides from the window's hints and the request alone. A plain Qt window moved beside it
+// would judge that only with every hint of the window's copied onto it, standing where the
+// window manager puts a second window, and would double the windows each case waits for. The
+// place first seen with the program running is no judge at all: a fit that moves the window at
+// once may have moved it by then.
+std::optional<Drag> dragClient(QWidget* window, const QRect& to, bool place, bool size) {
     const WId id = window->winId();
     const std::optional<server::Placement> p = server::placement(id);
     if (!p) return std::nullopt;
@@ -2250,18 +2282,18 @@ std::optional<QRect> dragClient(QWidget* window, const QRect& to, bool place, bo
         if (!sent) return std::nullopt;
         const QRect from = client;
         std::optional<server::Placement> now;
-        const bool landed = QTest::qWaitFor(
+        const bool landed = seenWhileTheProgramWaits(
             [&] {
                 now = server::placement(id);
                 return now && (!place || now->client.topLeft() != from.topLeft()) &&
                        (!sizing || now->client.size() != from.size());
             },
             kWaitMs / 4);
-        if (!landed) return drag == 0 ? std::nullopt : std::optional<QRect>(client);
+        if (!landed) return drag == 0 ? std::nullopt : std::optional<Drag>(Drag{to, client});
         client = now->client;
         if (place) movedPast = client.topLeft() - ask;
     }
-    return client;
+    return Drag{to, client};
 }
 
 // How a case ended: restored (or, never maximised, left alone), not maximised by the window
@@ -2375,12 +2407,16 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
         if (to.topLeft() == shown->client.topLeft()) to.translate(6, 6);
     }
     atMs(c.handAfterMs);
-    const std::optional<QRect> user = dragClient(window, to, moves, scrolled);
-    EXPECT_TRUE(user) << nameOf(window) << ": the window manager did not take it to "
+    const std::optional<Drag> drag = dragClient(window, to, moves, scrolled);
+    EXPECT_TRUE(drag) << nameOf(window) << ": the window manager did not take it to "
                       << describe(to);
-    if (!user) return Restore::Left;
-    // Its place and size as its user left them; a window of fixed size is its form's size.
-    const QRect due(user->topLeft(), scrolled ? user->size() : formOnServer(window));
+    if (!drag) return Restore::Left;
+    if (drag->placed != drag->aimed)
+        std::printf("  %-14s the window manager put the client at %s for a drag to %s\n",
+                    nameOf(window).c_str(), describe(drag->placed).c_str(),
+                    describe(drag->aimed).c_str());
+    // Its place and size as its user's hand left them; a window of fixed size is its form's size.
+    const QRect due(drag->placed.topLeft(), scrolled ? drag->placed.size() : formOnServer(window));
     if (maximises) {
         since.restart();
         atMs(c.maximiseAfterMs);
