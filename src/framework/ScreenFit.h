@@ -29,10 +29,10 @@ void fitOnScreen(QWidget* window);
 // The one way a window changes its own size once it is up: its form becomes `form` (a client
 // size), and the window is fitted again. Where the new form fits, the window is exactly that
 // size, as laid out; where it does not, the form scrolls in the largest window that fits. The
-// frame is moved left or up the least way that puts it inside the available area, in the same
-// request to the window system as its new size. A maximised window stays maximised, its form
-// in a scroll area inside it, and is fitted to its form when restored. A window not yet shown
-// is only resized: it is fitted when it is.
+// frame is moved left or up the least way that puts it inside the available area, with its new
+// size or, for a window of fixed size that grows, just before it. A maximised window stays
+// maximised, its form in a scroll area inside it, and is fitted to its form once restored. A
+// window not yet shown is only resized: it is fitted when it is.
 void resizeForm(QWidget* window, QSize form);
 
 // The size of the window's form: its layout's, or the last one `resizeForm` gave it. Never the

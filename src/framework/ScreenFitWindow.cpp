@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace fit {
@@ -95,12 +96,10 @@ bool noteConfiguredFrame(const QWindow* window) {
     return noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
 }
 
-// Asks the compositor, once, for the size of a maximised window, with a window that is made and
-// maximised but never given anything to draw: the compositor answers a surface's first commit
-// with its size before anything of it is on the screen. Nothing waits for the answer: it is
-// taken when it comes, and only where the compositor configured the window maximised (a tiling
-// compositor's first size is a tile, not the room). A compositor that never answers leaves the
-// area as Qt has it.
+// Asks the compositor, once, for the size of a maximised window, with a window maximised but
+// given nothing to draw (the compositor answers its first commit with its size). The answer is
+// taken when it comes, and only as a maximised configure (a tiling compositor's first size is a
+// tile); a compositor that never answers leaves the area as Qt has it.
 void probeCompositorRoom(QScreen* screen) {
     static bool asked = false;
     if (!screen || asked) return;
@@ -131,11 +130,11 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// The window manager's own record of the program's windows, read from the X server's reports on
-// Qt's connection (a documented native event filter): whether a window's _NET_WM_STATE holds its
-// size, and when its frame extents change. Qt 6.4 keeps a window maximised when a window manager
-// deletes the property (fluxbox's own restore key does), and tells nothing of a frame the window
-// manager redraws in place.
+// The X server's and the window manager's reports of the program's windows, read on Qt's
+// connection (a documented native event filter) before Qt hands them on, where Qt tells nothing:
+// every ConfigureNotify (i3 answers a tiled window's request with its geometry unchanged), the
+// map, the ways _NET_WM_STATE holds a window's size (Qt 6.4 keeps a window maximised when fluxbox
+// deletes it), and a frame the window manager redraws in place.
 class WindowManagerReports : public QAbstractNativeEventFilter {
   public:
     static void install() {
@@ -145,11 +144,9 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         qApp->installNativeEventFilter(reports);
     }
 
-    // For a window Qt reads no frame around: whether the window manager draws one that Qt has
-    // not read yet. A window manager that tells each window's frame (it lists _NET_FRAME_EXTENTS
-    // among what it supports) may map a window before it tells (fluxbox), and Qt takes the
-    // extents only as it handles their report: until then the window only reads unframed. Where
-    // no window manager tells frames, or it told none around this window, none is drawn.
+    // For a window Qt reads no frame around: whether the window manager draws one Qt has not
+    // read yet. One that tells frames (it supports _NET_FRAME_EXTENTS) may map a window before it
+    // tells its frame (fluxbox), and Qt reads it only as it handles that report.
     static bool frameUnread(WId window) {
         if (!reports) return false;
         const std::vector<quint32> told =
@@ -170,6 +167,11 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
             if (WindowFit* fit = fitOf(map->window)) fit->mapped();
             return false;
         }
+        if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            if (WindowFit* fit = fitOf(configure->window)) fit->reported();
+            return false;
+        }
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (notify->atom != state_ && notify->atom != extents_) return false;
@@ -178,7 +180,8 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         if (notify->atom == extents_)
             fit->frameReported();
         else
-            fit->stateReported(notify->state != XCB_PROPERTY_DELETE && holds(notify->window));
+            fit->stateReported(notify->state == XCB_PROPERTY_DELETE ? Qt::Orientations()
+                                                                    : held(notify->window));
         return false;
     }
 
@@ -219,13 +222,16 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         return items;
     }
 
-    // Read as Qt reads it for the same report: maximised either way holds the window's size, as
-    // a window manager maximising one way at a time (fluxbox) sizes it in two steps.
-    bool holds(xcb_window_t window) const {
-        const std::vector<quint32> states = property(window, state_, XCB_ATOM_ATOM);
-        return std::any_of(states.begin(), states.end(), [this](quint32 a) {
-            return a == horizontal_ || a == vertical_ || a == fullScreen_;
-        });
+    // The ways the window manager holds the window's size: each way it is maximised (fluxbox
+    // maximises one way at a time, kwin marks a window as tall as the work area maximised that
+    // way alone), both for full screen.
+    Qt::Orientations held(xcb_window_t window) const {
+        Qt::Orientations ways;
+        for (const quint32 a : property(window, state_, XCB_ATOM_ATOM)) {
+            if (a == horizontal_ || a == fullScreen_) ways |= Qt::Horizontal;
+            if (a == vertical_ || a == fullScreen_) ways |= Qt::Vertical;
+        }
+        return ways;
     }
 
     xcb_connection_t* connection_;
@@ -270,12 +276,18 @@ WindowFit::~WindowFit() {
     fits().remove(window_);
 }
 
-WId WindowFit::windowId() const {
-    return handle_ ? handle_->winId() : 0;
+bool WindowFit::statePending() const {
+    return compositorSizes() && handle_ && ((handle_->windowStates() ^ reported_) & kWhole);
 }
 
-bool WindowFit::statePending() const {
-    return compositorSizes() && pending_ && (*pending_ & kWhole) != (reported_ & kWhole);
+QRect WindowFit::geometry() const {
+    return handle_ && window_->isVisible() ? handle_->geometry() : window_->geometry();
+}
+
+QSize WindowFit::heldAlong(QSize size) const {
+    const QSize now = geometry().size();
+    return {held_ & Qt::Horizontal ? now.width() : size.width(),
+            held_ & Qt::Vertical ? now.height() : size.height()};
 }
 
 QRect WindowFit::area() const {
@@ -291,12 +303,13 @@ QRect WindowFit::area() const {
 }
 
 void WindowFit::areaChanged() {
-    if (!fitted_ || !window_->isVisible() || maximised() || statePending() || restored_) return;
+    if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
+    reportDue_ = false;
     const QSize room = area().size();
-    const QSize frame = window_->frameGeometry().size();
+    const QSize frame = frameNow(window_).around(geometry().size());
     const bool past = frame.width() > room.width() || frame.height() > room.height();
     // A window at the size the fit gave it gets what the area and frame known now give it.
-    const bool fitsAnew = window_->size() == fitClient_ && plan().client != fitClient_;
+    const bool fitsAnew = geometry().size() == fitClient_ && plan().client != fitClient_;
     if (past || fitsAnew) refit();
 }
 
@@ -396,14 +409,12 @@ void WindowFit::show(bool asLaidOut, QSize size) {
 }
 
 // Under X11, what the program asks of a window on the screen goes to the X server, and the
-// widget takes only what the server reports: it never stands where the window does not.
-// Qt sends every size with the place it has for the window, which at a fractional scale is its
-// own rounding of the place in the server's pixels, and the window manager moves the window to
-// it: a size is asked alone (the window manager sizes the window where it stands), and a place
-// only where the window must move. The hints go first: the ones that hold both sizes, narrowed
-// to the window's own once it has its new size; or, for a window that stays of fixed size, its
-// new fixed size (never resizable on its way, where a window manager would draw a grip), moved
-// first, at the size it has, where it grows, so that it grows in place inside the area.
+// widget takes only what the server reports. Qt sends every size with its own rounding of the
+// window's place, which the window manager moves the window to: a size is asked alone, and a
+// place only where the window must move. The hints go first: the ones that hold both sizes,
+// narrowed to the window's own at the next report; or, for a window that stays of fixed size,
+// its new fixed size (a window manager draws a grip on a resizable one), moved first, at the
+// size it has, where it grows, so that it grows in place inside the area.
 bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     xcb_connection_t* connection = x11Connection();
     // Until the window is mapped, Qt's own requests as it shows the window follow.
@@ -420,16 +431,23 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     }
     asked_ = target;
     QPoint from = now.topLeft();
+    const bool stepped = std::exchange(stepped_, false);
     if (limits.fixed() && isFixedKind()) {
         from = stepPlace(now, target);
-        if (from != now.topLeft()) handle_->setGeometry(QRect(from, now.size()));
+        // Moved first, at its size and hints, where it grows; its new ones are asked at the
+        // move's report, so the new form is never laid out in the size the window is leaving.
+        if (from != now.topLeft() && !stepped) {
+            stepped_ = reportDue_ = true;
+            handle_->setGeometry(QRect(from, now.size()));
+            return true;
+        }
         setLimits(limits);
     } else {
         // Never past the largest client, whatever size the window system gave the window.
         setLimits(holding(limits, now.size().boundedTo(largestClient(desktop(), extent()))));
         limitsOnAnswer_ = limits;
     }
-    answerDue_ = target.size() != now.size();
+    reportDue_ = target.size() != now.size();
     if (target.topLeft() != from) {
         handle_->setGeometry(target);
         return true;
@@ -443,13 +461,17 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     return true;
 }
 
-void WindowFit::request(Shown shown, const QRect& target) {
+void WindowFit::request(Shown shown, QRect target, QSize client) {
     if (statePending()) {
         // The compositor is about to size the window: the form scrolls in the size it has.
-        formArea_ = showFormScrolled(window_, formArea_, form(), window_->size());
+        formArea_ = showFormScrolled(window_, formArea_, form(), geometry().size());
         return;
     }
-    const Limits limits = limitsFor(shown, target.size());
+    const QRect now = geometry();
+    target = QRect(QPoint(held_ & Qt::Horizontal ? now.left() : target.left(),
+                          held_ & Qt::Vertical ? now.top() : target.top()),
+                   heldAlong(target.size()));
+    const Limits limits = limitsFor(shown, client);
     fittedForm_ = form();
     fitClient_ = target.size();
     setButtons(shown);
@@ -458,22 +480,18 @@ void WindowFit::request(Shown shown, const QRect& target) {
     // (so "Open Adder" shows no scroll bars for the moment of the answer).
     if (window_->isVisible() && handle_ && requestOnServer(target, limits)) return;
     show(shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_), target.size());
-    const QRect now = window_->geometry();
     if (!window_->isVisible() || !handle_) {
         setLimits(holding(limits, now.size()));
         window_->resize(target.size());
         setLimits(limits);
         return;
     }
-    // Elsewhere (a compositor, no window system at all, or a window not mapped yet) the widget
-    // asks Qt. Under a compositor Qt sends the new window geometry at once and commits it with
-    // every change of the limits: limits set after the size would commit a larger geometry with
-    // the smaller picture still on the surface, which mutter cuts to the picture and keeps,
-    // counting the rest as a margin of the frame once the larger picture comes, and restores the
-    // window to a least size that margin too large after a maximise. So there the limits come
-    // first, as a plain window's do. Elsewhere limits that hold both sizes go first (a limit the
-    // size lay outside would have Qt resize the window in a request of its own), then the size
-    // and place, then the window's own limits.
+    // Elsewhere (a compositor, no window system, a window not mapped yet) the widget asks Qt.
+    // Under a compositor Qt commits the window geometry with every change of the limits: limits
+    // set after a larger size would commit it over the smaller picture, which mutter keeps as a
+    // margin of the frame (and restores a window too large by it), so the limits come first, as
+    // a plain window's do. Elsewhere limits that hold both sizes go first (Qt would resize the
+    // window for a limit its size lay outside), then the size and place, then its own limits.
     if (target == now) {
         setLimits(limits);
         return;
@@ -485,15 +503,15 @@ void WindowFit::request(Shown shown, const QRect& target) {
 
 void WindowFit::refit() {
     if (maximised()) {
-        layOut(window_->size());
+        layOut(geometry().size());
         return;
     }
     const Plan p = plan();
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
     assumed_ = p.frame;
-    const QRect now = window_->geometry();
+    const QRect now = geometry();
     if (!placing()) {
-        request(shown, QRect(now.topLeft(), p.client));
+        request(shown, QRect(now.topLeft(), p.client), p.client);
         return;
     }
     const Frame drawn = frameNow(window_);
@@ -502,11 +520,11 @@ void WindowFit::refit() {
         placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
-        request(shown, QRect(now.topLeft(), p.client));
+        request(shown, QRect(now.topLeft(), p.client), p.client);
         window_->setGeometry(target);
         return;
     }
-    request(shown, target);
+    request(shown, target, p.client);
 }
 
 void WindowFit::fitToScreen() {
@@ -520,7 +538,7 @@ void WindowFit::fitToScreen() {
     const Plan p = plan();
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
     assumed_ = p.frame;
-    request(shown, QRect(window_->pos(), p.client));
+    request(shown, QRect(window_->pos(), p.client), p.client);
     if (!placing() || !window_->testAttribute(Qt::WA_Moved)) return; // the window system's place
     const QRect area = this->area();
     const Frame& m = p.frame;
@@ -550,12 +568,13 @@ void WindowFit::setForm(QSize form) {
     foreign_ = QSize();
     if (!fitted_) {
         // Fitted when it is shown.
-        request(Shown::AsLaidOut, QRect(window_->pos(), form));
+        request(Shown::AsLaidOut, QRect(window_->pos(), form), form);
         return;
     }
+    reportDue_ = stepped_ = false; // the program's own change ends any wait
     // Held by the window system (maximised, or a state on its way): fitted once it is not.
-    if (maximised() || statePending() || restored_) {
-        layOut(window_->size());
+    if (maximised() || statePending()) {
+        layOut(geometry().size());
         return;
     }
     refit();
@@ -565,37 +584,46 @@ void WindowFit::scrollIn(QSize client) {
     remember();
     if (!form_) form_ = window_->size();
     request(client == form() ? Shown::AsLaidOut : Shown::Scrolled,
-            QRect(window_->geometry().topLeft(), client));
+            QRect(geometry().topLeft(), client), client);
 }
 
 void WindowFit::wake() {
     if (decidePending_) return;
     decidePending_ = true;
-    // Once the events at hand are through: the window system's next report may be among them.
     later(this, 0, [this] {
         decidePending_ = false;
         decide();
     });
 }
 
-void WindowFit::stateReported(bool held) {
-    const bool was = maximised();
-    reported_ = held ? Qt::WindowMaximized : Qt::WindowNoState;
+// A change of the ways held is a report, but a way let go waits for where the window manager
+// put the window back, which may be told next (openbox reports the state first) or never
+// (metacity restores a window that filled the work area in place).
+void WindowFit::stateReported(Qt::Orientations held) {
+    const Qt::Orientations was = held_;
+    held_ = held;
     if (held == was) return;
-    // Restored, the window stays as it is until the window manager reports where it put it back.
-    restored_ = !held;
+    reported();
+    reportDue_ = (was & ~held).toInt() != 0;
     asked_.reset();
     ownPlace_.reset();
-    wake();
 }
 
 // Told as the server maps the window, before Qt hands on the reports that came with it: where
-// the window stands now is where the program, or the window manager as it framed it, put it.
-// A report of another place after this is someone else's (its user's hand), however soon.
+// the window stands now is the program's or the window manager's; another is its user's.
 void WindowFit::mapped() {
     if (mapped_ || !handle_) return;
     mapped_ = true;
     ownPlace_ = handle_->geometry().topLeft();
+    reported();
+}
+
+void WindowFit::reported() {
+    reportDue_ = false;
+    frameFresh_ = true;
+    // Whatever the answer (a size step off, the old size kept), the window's own limits now.
+    if (limitsOnAnswer_) setLimits(*std::exchange(limitsOnAnswer_, std::nullopt));
+    wake();
 }
 
 void WindowFit::frameReported() {
@@ -607,8 +635,6 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
         switch (event->type()) {
         case QEvent::Resize:
-            answerDue_ = false;
-            [[fallthrough]];
         case QEvent::Move:
             geometryReported();
             break;
@@ -616,30 +642,22 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             // Under a compositor, its configure; under X11 the window manager's own property
             // tells (WindowManagerReports).
             if (event->spontaneous() && !x11Connection()) {
-                if (signalled_) pending_ = beforeSignal_;
-                signalled_ = false;
                 const Qt::WindowStates was = reported_;
                 reported_ = handle_->windowStates();
-                if (pending_ && (*pending_ & kWhole) == (reported_ & kWhole)) pending_.reset();
-                // The compositor's maximised size comes with this configure: the room it gives
-                // a window, read once it is applied.
+                held_ = (reported_ & kWhole) ? Qt::Horizontal | Qt::Vertical : Qt::Orientations();
+                // A maximise configured brings the compositor's room, read once it is applied.
                 roomDue_ = (reported_ & Qt::WindowMaximized) &&
                            !(reported_ & Qt::WindowFullScreen) && !(was & Qt::WindowMaximized);
-                // Every window planned for another frame than the one drawn is fitted anew, once
-                // this window's own events are through.
+                // Every window planned for another frame is fitted anew, after this one's events.
                 if (hasFrame(window_) && noteConfiguredFrame(handle_))
                     later(this, 0, fitEveryWindowAgain);
-                wake();
+                reported();
             }
             break;
         case QEvent::Expose:
             if (!handle_->isExposed()) break;
             mapped_ = true;
-            answerDue_ = false;
-            // Drawn anew: also where the window system's answer to a request came to no report
-            // (Qt drops a report that a later one in the same batch undoes, as a size from
-            // outside that took the window straight back does).
-            wake();
+            reported();
             break;
         default:
             break;
@@ -666,16 +684,6 @@ void WindowFit::attach() {
     asked_ = handle_->geometry();
     // A window already on the screen when the fit first saw it was mapped before.
     mapped_ = handle_->isExposed();
-    // A state Qt signals with no configure behind it, which follows at once where there is
-    // one, is a request: the program's, or its title bar's.
-    connect(handle_, &QWindow::windowStateChanged, this, [this] {
-        if (!compositorSizes()) return;
-        beforeSignal_ = pending_;
-        signalled_ = true;
-        pending_ = handle_->windowStates();
-        later(this, 0, [this] { signalled_ = false; });
-    });
-    if (!x11Connection()) reported_ = handle_->windowStates();
 }
 
 // As asked: the client where the program put it, or its frame where the program placed the
@@ -689,27 +697,25 @@ bool WindowFit::asAsked(const QRect& g) const {
 
 // The window system's report of the window's place or size (the widget takes it once the
 // report's events are through). Until the server maps the window, the window manager is framing
-// it where it or the program put it; after that, a report is the program's own only as asked.
+// it where it or the program put it; after that, a report is the program's own only as asked,
+// or as framed where it stood.
 void WindowFit::geometryReported() {
     const QRect g = handle_->geometry();
-    restored_ = false;
-    if (!mapped_ || asAsked(g))
+    const Frame m = frameNow(window_);
+    // A window manager that frames the window only after it mapped it (kwin) moves the client
+    // by the frame's breadth, the frame where the client stood.
+    const bool framedThere = ownPlace_ && g.topLeft() - QPoint(m.left, m.top) == *ownPlace_;
+    if (!mapped_ || asAsked(g) || framedThere)
         ownPlace_ = g.topLeft();
     else if (ownPlace_ && g.topLeft() != *ownPlace_)
         ownPlace_.reset();
-    if (asked_ && g.size() == asked_->size()) {
-        if (limitsOnAnswer_) setLimits(*limitsOnAnswer_);
-        limitsOnAnswer_.reset();
-        if (g == *asked_) asked_.reset();
-    }
-    wake();
+    if (asked_ && g == *asked_) asked_.reset();
+    reported();
 }
 
-// Once the window manager has framed the window, or framed it anew: a title bar taller than
-// planned, or a grip added to a window its user may resize, must not push the frame past the
-// area, and a scrolled window planned for a larger frame gets the room back. Only while the
-// window has the size the fit gave it and stands where the program put it: its user's own
-// moves and sizes, and a maximised window, are left alone.
+// Once the window manager has framed the window, or framed it anew: a taller title bar, or a
+// grip, must not push the frame past the area, and a scrolled window planned for a larger frame
+// gets the room back; only at the fit's size and where the program put the window.
 void WindowFit::checkFrame() {
     if (!placing() || !handle_ || !mapped_ || !hasFrame(window_) || maximised()) return;
     const Frame m = frameNow(window_);
@@ -719,10 +725,9 @@ void WindowFit::checkFrame() {
     if (!frameFresh_) return;
     noteFrame(window_, isFixedKind(), m);
     if (m == assumed_) return;
-    const QSize size = window_->size();
-    const bool fitSize = qAbs(size.width() - fitClient_.width()) <= 1 &&
-                         qAbs(size.height() - fitClient_.height()) <= 1;
-    const QRect g = window_->geometry();
+    const QRect g = geometry();
+    const bool fitSize =
+        qAbs(g.width() - fitClient_.width()) <= 1 && qAbs(g.height() - fitClient_.height()) <= 1;
     if (!fitSize || !(asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_))) return;
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
@@ -736,69 +741,57 @@ void WindowFit::checkFrame() {
     const bool roomBack = m.left < assumed_.left - rounding || m.top < assumed_.top - rounding ||
                           m.right < assumed_.right - rounding ||
                           m.bottom < assumed_.bottom - rounding;
-    const bool past =
-        !area().contains(m.around(window_->geometry())) && (grew || !formArea_ || rounding == 0);
+    const bool past = !area().contains(m.around(g)) && (grew || !formArea_ || rounding == 0);
     assumed_ = m;
     if (past || (roomBack && formArea_)) refit();
 }
 
 void WindowFit::ask() {
-    if (!window_->isVisible() || maximised() || restored_ || statePending()) return;
-    if (asks_ >= kMostAsks || window_->size() == form()) return;
+    if (!window_->isVisible() || maximised() || reportDue_ || statePending()) return;
+    if (asks_ >= kMostAsks || geometry().size() == heldAlong(form())) return;
     ++asks_;
     refit();
 }
 
 void WindowFit::decide() {
     if (!fitted_ || !window_->isVisible()) return;
-    const QSize size = window_->size();
+    const QSize size = geometry().size();
     if (statePending()) {
         // The compositor's answer first: nothing is asked of it meanwhile.
         if (fittedForm_ != form()) formArea_ = showFormScrolled(window_, formArea_, form(), size);
         return;
     }
-    // The fit's own size on its way: nothing is laid out, nor asked, in the size the window is
-    // leaving (a frame the window manager redraws for the window's new hints is reported
-    // first). The server's report of the new size, or the window drawn anew, wakes the fit.
-    if (answerDue_) return;
+    // Until the window system's next report, the form stays as it is shown and nothing more is
+    // asked: the report, whatever it says, wakes the fit again.
+    if (reportDue_) return;
     // The widget's own limits, once its size lies within the window's.
-    if (limits_.holds(size)) applyLimits(window_, limits_);
+    if (limits_.holds(window_->size())) applyLimits(window_, limits_);
     if (maximised()) {
         quiet_.stop();
         if (roomDue_) {
             roomDue_ = false;
-            setCompositorRoom(screenOf(window_), window_->frameGeometry().size());
+            setCompositorRoom(screenOf(window_), frameNow(window_).around(size));
         }
         layOut(size);
         return;
     }
     checkFrame();
-    if (restored_) {
-        layOut(size);
-        return;
-    }
-    // Larger than the desktop (the widget never took that size): the fit's size asked for.
-    if (oversize(handle_ ? handle_->size() : size)) {
-        refit();
-        return;
-    }
-    if (fittedForm_.isValid() && fittedForm_ != form()) {
-        // The form changed while the window system held the window's size.
+    // Larger than the desktop (the widget never took that size), a step of the fit's answered,
+    // or a form that changed while the window system held the window: the fit's size asked for.
+    if (oversize(size) || stepped_ || (fittedForm_.isValid() && fittedForm_ != form())) {
         refit();
         return;
     }
     layOut(size);
-    if (size == form()) {
+    if (size == heldAlong(form())) {
         quiet_.stop();
         return;
     }
-    // Smaller than a usable least size (fluxbox gives a window any size it is asked, below its
-    // least): the fit's size asked back. A window whose form fits, at another size: its form's
-    // size asked back once the sizes stop, where the program sizes its windows (a compositor
-    // gives a window a size only as its user drags it, and the user keeps it). A few times per
-    // size from outside, as a window manager that holds the window so (a tile) is not asked
-    // without end.
-    const QSize least = kSmallestClient.boundedTo(form());
+    // Smaller than a usable least size (fluxbox gives any size asked): the fit's size asked back
+    // at once. A window whose form fits, at another size: its form's size asked back once the
+    // sizes stop, where the program sizes its windows (under a compositor its user keeps the size
+    // dragged). A few times per size from outside: a window manager may hold it so (a tile).
+    const QSize least = heldAlong(kSmallestClient.boundedTo(form()));
     const bool tooSmall = size.width() < least.width() || size.height() < least.height();
     if (!tooSmall && !(laidOutFixed_ && placing() && plan().asLaidOut)) return;
     if (size != foreign_) {

@@ -3,14 +3,15 @@
 // the window system reported, and the size and hints the program last asked for. The fit does
 // three things, and nothing else:
 //   (1) before the window first shows, its size and its place (once);
-//   (2) when its form or its screen's area changes, its hints and, unless the window system
-//       holds the window's size (maximised), its size; a form that changed while it held it is
-//       fitted once the window system has reported where it put the window back;
-//   (3) whenever the window's size changes, from anywhere, the form laid out in it: as laid
-//       out, centred or scrolled.
-// A maximise, a restore or a move the window system makes is answered with (3) alone: the
-// window system sizing a window never changes its hints, and the fit acts on the geometry the
-// window system reported, never on a state report alone.
+//   (2) when its form or its screen's area changes, its hints and its size, along each way the
+//       window system does not hold (maximised that way); a form that changed while it held
+//       the window is fitted at the window system's next report once it lets go;
+//   (3) at every report of the window from the window system, the form laid out in the size
+//       the window has: as laid out, centred or scrolled.
+// The window system sizing a window never changes its hints; a window of fixed size it leaves
+// at a size not its form's asks for its form's size back once sizes stop, a few times. Every
+// wait of the fit ends at the window's next report whatever it says, or at the program's next
+// change of the form or the area.
 
 #include "framework/ScreenFitPlan.h"
 
@@ -20,10 +21,9 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
-
-class QWindow;
 
 namespace fit {
 
@@ -62,10 +62,10 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
-    // The window system has something new of the window that its own events may not tell.
-    void wake();
     // The window system reported the window's place or size (its QWindow has it).
     void geometryReported();
+    // The window system reported the window, whatever it said (the same geometry too).
+    void reported();
     // The area a window may take is known anew: a window the fit sized past it, or sized to a
     // smaller area or for another frame, is fitted again.
     void areaChanged();
@@ -73,10 +73,10 @@ class WindowFit : public QObject {
     static long long wakeUps();
 
     // Under X11, the X server's and the window manager's own record of the window: that the
-    // server mapped it, whether its _NET_WM_STATE holds its size (maximised either way, or full
-    // screen), and that its frame extents changed.
-    WId windowId() const;
-    void stateReported(bool held);
+    // server mapped it, the ways its _NET_WM_STATE holds its size (maximised either way, or
+    // both for full screen), and that its frame extents changed.
+    WId windowId() const { return handle_ ? WId(handle_->winId()) : 0; }
+    void stateReported(Qt::Orientations held);
     void mapped();
     void frameReported();
 
@@ -101,21 +101,30 @@ class WindowFit : public QObject {
     // (3): the form as laid out at its own size, else centred or scrolled in `size`.
     void layOut(QSize size);
     void show(bool asLaidOut, QSize size);
-    void request(Shown shown, const QRect& target);
+    // The size and place asked for `client` (its limits are `client`'s), kept along each way
+    // the window system holds.
+    void request(Shown shown, QRect target, QSize client);
     bool requestOnServer(const QRect& target, const Limits& limits);
     void refit();
+    // The fit decides once the events at hand are through (the window system's next report
+    // may be among them).
+    void wake();
     void decide();
     bool asAsked(const QRect& geometry) const;
     void checkFrame();
     void ask();
 
     bool placing() const { return !compositorSizes(); }
-    bool maximised() const { return reported_ & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+    bool maximised() const { return held_ == (Qt::Horizontal | Qt::Vertical); }
+    // `size` with the window's own size along each way the window system holds.
+    QSize heldAlong(QSize size) const;
     // A state the program or Qt's title bar asked of the compositor that it has not configured
-    // yet (Wayland).
+    // yet (Wayland): Qt's state, which either changes, against the last one configured.
     bool statePending() const;
     bool isFixedKind() const { return limits_.fixed(); }
-    QSize size() const;
+    // Where the window system has the window: its QWindow's geometry, from the window system's
+    // report, which the widget takes only once that report's events reach it.
+    QRect geometry() const;
     QRect area() const;
     QSize desktop() const;
     // A scroll bar's breadth; and the room one takes beside a form, a pixel more at a
@@ -144,18 +153,12 @@ class WindowFit : public QObject {
     Limits limits_;
     std::optional<Limits> limitsOnAnswer_;
 
-    // The window's state as the window system reported it; a restore whose geometry has not
-    // been reported yet (X11: a window manager may report the state first); the compositor's
-    // room, to be read off a window it has just configured maximised (Wayland).
+    // The window's state as the window system reported it (under Wayland, as the compositor
+    // last configured it); the ways it holds the window's size; the compositor's room, to be
+    // read off a window it has just configured maximised (Wayland).
     Qt::WindowStates reported_;
-    bool restored_ = false;
+    Qt::Orientations held_;
     bool roomDue_ = false;
-    // The state the program or Qt's title bar last asked of the compositor, until a configure
-    // carries it; and what it was before a state change Qt signalled, which is a request unless
-    // the window system's report follows it at once.
-    std::optional<Qt::WindowStates> pending_;
-    std::optional<Qt::WindowStates> beforeSignal_;
-    bool signalled_ = false;
 
     // The program's last request, and the place the window stands at by the program's doing:
     // where the server mapped it, or as asked. Any other report is someone else's (its user's
@@ -163,9 +166,11 @@ class WindowFit : public QObject {
     std::optional<QRect> asked_;
     std::optional<QPoint> ownPlace_;
     bool mapped_ = false;
-    // A size the fit asked of the X server that the server has not reported yet (nor drawn the
-    // window anew): until then the form stays as it is shown.
-    bool answerDue_ = false;
+    // Until the window system's next report, the fit asks and lays out nothing: a size it asked
+    // of the X server is on its way, or a restore whose geometry may follow; and a step of the
+    // fit's, a move before its size, whose report asks for the size.
+    bool reportDue_ = false;
+    bool stepped_ = false;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;
@@ -173,7 +178,8 @@ class WindowFit : public QObject {
     QTimer quiet_;
 
     // The frame the window's plan assumed; whether the frame Qt reports is the window manager's
-    // answer to the window's latest kind (it redraws a frame after a change of hints).
+    // answer to the window's latest kind (it redraws a frame after a change of hints, and tells
+    // it before its next report of the window, or not at all where the frame stays).
     Frame assumed_;
     bool frameFresh_ = true;
 

@@ -2972,6 +2972,17 @@ TEST(Screen, AFixedWindowBusyAsTheServerAnswersTakesTheServersSize) {
     frmPSizer* sizer = showFixedAtRest<frmPSizer>();
     if (!sizer) GTEST_SKIP() << "the sizer is not of fixed size on this screen";
     const WId id = sizer->winId();
+    // Near the screen's corner, where it widens in place: the widened size is then the one
+    // request on its way as the task starts (a window that must move first asks for its new
+    // size only once the server has reported the move).
+    ASSERT_TRUE(server::xdotool({"windowmove", hexId(id), "60", "60"}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<QRect> at = clientOnServer(id);
+            return at && at->topLeft() == QPoint(60, 60);
+        },
+        kWaitMs));
+    settle(sizer);
     const std::optional<QRect> old = clientOnServer(id);
     ASSERT_TRUE(old);
     auto* toggle = sizer->findChild<QPushButton*>("Command8");
