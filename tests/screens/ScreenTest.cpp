@@ -3498,11 +3498,18 @@ TEST(Screen, AFixedWindowRestoredWithNoChangeOfGeometryTakesItsNewForm) {
     }
 }
 
-// A window maximised one way only still takes the width its form needs: kwin_x11 holds a
-// window as tall as its work area maximised vertically as it maps it, and the sizer whose
-// closed form scrolls there is given the area's whole height. "Open Adder" widens the sizer as
-// far as the area allows (its wider form and a scroll bar's breadth, or the area's whole width),
-// every control in reach; "Close Adder" brings it back to the size it opened at.
+// A window maximised one way only still takes the width its form needs. Under kwin_x11 the
+// scrolled sizer is held maximised vertically. kwin itself holds a window so only where, as it
+// maps it, the window is resizable and its frame as tall as the work area; the sizer maps of
+// fixed size wherever the frame the program assumes before kwin draws one (its style's title
+// bar, lower than kwin's) leaves its closed form room, and becomes resizable and as tall as the
+// area only once kwin's frame is known. So its user maximises it vertically (wmctrl), as a
+// middle click on kwin's maximise button does. Elsewhere it is as the window manager keeps it.
+// "Open Adder" widens the sizer by what the server shows: its frame spans the work area's width
+// where the wider form, a scroll bar's breadth and the frame's sides do not fit in it, else it
+// is that wide; its height stays the one it had (held one way, the held height exactly), the
+// window still held one way, every control in reach. "Close Adder" brings it back to the size
+// it opened at, held as before.
 TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
     if (noWindowManager() || underWindowManager({"i3"}))
         GTEST_SKIP() << "no window manager, or one that tiles the sizer";
@@ -3513,41 +3520,75 @@ TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
         closeWindow(sizer);
         GTEST_SKIP() << "the sizer's closed form fits this screen, or it opens maximised";
     }
+    auto holds = [&](const char* way) {
+        return server::states(id).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_") +
+                                           QLatin1String(way));
+    };
+    const bool heldByKwin = holds("VERT");
+    if (underWindowManager({"kwin_x11"}) && !heldByKwin) {
+        ASSERT_TRUE(toolOutput(QStringLiteral("wmctrl"), {"-i", "-r", hexId(id), "-b",
+                                                          QStringLiteral("add,maximized_vert")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return holds("VERT"); }, kWaitMs))
+            << "kwin did not maximise the sizer vertically";
+        settle(sizer);
+        waitForRest();
+    }
+    const bool oneWay = holds("VERT") != holds("HORZ");
+    auto expectHeldOneWay = [&](const char* when) {
+        if (!underWindowManager({"kwin_x11"})) return;
+        EXPECT_TRUE(holds("VERT") && !holds("HORZ"))
+            << "the sizer is not held maximised vertically alone " << when
+            << " (states: " << server::states(id).join(' ').toStdString() << ")";
+    };
+    expectHeldOneWay("as its adder is clicked");
     const QSize opened = sizer->size();
     const std::string states = server::states(id).join(' ').toStdString();
+    const std::optional<QRect> area = server::workArea();
+    const std::optional<QRect> before = server::frame(id);
+    const std::optional<QRect> client = clientOnServer(id);
+    ASSERT_TRUE(area && before && client);
     if (!toggleAdderTo(sizer, "Close Adder")) return;
-    QSize due;
+    // The wider form beside a scroll bar, within the frame's sides, in the server's pixels; at a
+    // fractional scale each figure rounds, and the program keeps a logical pixel free of each
+    // edge and gives the bar one more.
+    const qreal scale = sizer->devicePixelRatioF();
+    const int bar =
+        qRound(sizer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sizer) * scale);
+    const int sides = before->width() - client->width();
+    const int slack = roundingSlack(sizer) ? int(std::ceil(2 * scale)) : 0;
+    const int heightSlack = oneWay ? 0 : slack;
+    int wanted = 0;
+    std::optional<QRect> frame;
     const bool widened = QTest::qWaitFor(
         [&] {
-            due = fittedScrolledClient(sizer);
-            return nearSize(sizer, due) && formShownForItsSize(sizer);
+            wanted = formOnServer(sizer).width() + bar + sides;
+            frame = server::frame(id);
+            return frame && qAbs(frame->width() - qMin(wanted, area->width())) <= slack &&
+                   qAbs(frame->height() - before->height()) <= heightSlack &&
+                   formShownForItsSize(sizer);
         },
         kWaitMs / 2);
-    const std::optional<QRect> frame = server::frame(id);
-    const std::optional<QRect> area = server::workArea();
-    ASSERT_TRUE(frame && area);
-    EXPECT_TRUE(widened) << "with its adder open, " << shownText(sizer) << ", where "
-                         << sizeText(due) << " is due; its frame " << describe(*frame)
-                         << " in a work area of " << describe(*area) << " (states: " << states
-                         << ")";
-    // Where the wider form and its bar do not fit, the frame spans the area's width (a logical
-    // pixel kept free of each edge at a fractional scale).
-    const int bar = sizer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sizer);
-    if (due.width() < formSize(sizer).width() + bar) {
-        const int slack = int(std::ceil(2 * roundingSlack(sizer) * sizer->devicePixelRatioF()));
-        EXPECT_GE(frame->width(), area->width() - slack)
-            << "its frame " << describe(*frame) << " in a work area of " << describe(*area);
-    }
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(widened) << "with its adder open, its frame is " << describe(*frame)
+                         << " where it was " << describe(*before) << ", in a work area of "
+                         << describe(*area) << ": due " << qMin(wanted, area->width())
+                         << " wide (its form, a bar and the frame's sides " << wanted
+                         << ") and as tall as before; " << shownText(sizer)
+                         << " (states: " << states << ")";
+    expectHeldOneWay("with its adder open");
     expectInsideInServerPixels(sizer);
     expectEveryControlReachable(sizer);
-    std::printf("  opened at %s (states: %s); with its adder open, frame %s in %s\n",
-                sizeText(opened).c_str(), states.c_str(), describe(*frame).c_str(),
-                describe(*area).c_str());
+    std::printf("  opened at %s, frame %s (states: %s%s); with its adder open, frame %s in %s "
+                "(its form, a bar and the frame's sides %d wide)\n",
+                sizeText(opened).c_str(), describe(*before).c_str(), states.c_str(),
+                underWindowManager({"kwin_x11"}) && !heldByKwin ? ", maximised by its user" : "",
+                describe(*frame).c_str(), describe(*area).c_str(), wanted);
     if (!toggleAdderTo(sizer, "Open Adder")) return;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return nearSize(sizer, opened) && formShownForItsSize(sizer); }, kWaitMs / 2))
         << "with its adder closed again, " << shownText(sizer) << ", where it opened at "
         << sizeText(opened);
+    expectHeldOneWay("with its adder closed again");
     expectEveryControlReachable(sizer);
     closeWindow(sizer);
 }
@@ -3573,12 +3614,22 @@ TEST(Screen, TheSizersAdderOpenedWhileItIsShadedIsInReachOnceUnshaded) {
     };
     ASSERT_TRUE(shade(true));
     ASSERT_TRUE(QTest::qWaitFor(shaded, kWaitMs)) << "fluxbox did not shade the sizer";
+    const std::optional<QRect> rolled = server::frame(id);
     auto* toggle = adderToggle(sizer);
     QTest::mouseClick(toggle, Qt::LeftButton);
     ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
     waitForRest();
-    std::printf("  shaded with its adder open: %s, %s\n", shownText(sizer).c_str(),
-                server::isViewable(id) ? "viewable" : "not viewable");
+    // Rolled up, the window is its window manager's to show: the program, at rest, has asked
+    // nothing that unrolled it (a window mapped afresh, or its state written over), and its
+    // idea of the window is still the server's, whatever of its request the window manager
+    // held back.
+    EXPECT_TRUE(shaded()) << "the sizer was unshaded as its adder opened (states: "
+                          << server::states(id).join(' ').toStdString() << ")";
+    expectFollowsServer(sizer, "shaded with its adder open");
+    std::printf("  shaded with its adder open: %s, %s; its frame %s as it was shaded, %s now\n",
+                shownText(sizer).c_str(), server::isViewable(id) ? "viewable" : "not viewable",
+                describe(rolled.value_or(QRect())).c_str(),
+                describe(server::frame(id).value_or(QRect())).c_str());
     ASSERT_TRUE(shade(false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shaded() && server::isViewable(id); }, kWaitMs))
         << "fluxbox did not unshade the sizer";
@@ -3608,7 +3659,12 @@ QPoint insideAt(QPoint at, QSize size, const QRect& area) {
 // then moved by its user through the window manager while the program is busy (the test's own
 // thread held), so the program takes the click only after the move. The wider window grows
 // where its user put it (moved the least way that keeps it inside the area), as a plain Qt
-// window does, not back where it stood at the click.
+// window does, not back where it stood at the click. Where the wider sizer is as wide and as tall
+// as the work area, it has one place wherever its user puts it, and nothing tells the two apart:
+// at 640 x 480 at 100 % its wider form is wider than the area, so it scrolls sideways and takes
+// a bar's height more than its whole height, and the wider window is the whole work area under
+// every window manager here (a user's size is not kept as the form changes, and a window held
+// maximised either way is held at the area's edges along that way). It is told at 150 %.
 TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     if (noWindowManager()) GTEST_SKIP() << "no window manager: no user moves a window here";
     if (underWindowManager({"i3"})) GTEST_SKIP() << "i3 keeps a window where it tiles it";
@@ -3652,18 +3708,26 @@ TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, kWaitMs))
         << "the sizer did not take the click";
     ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
+    // Grown, and inside the area: a frame the window manager draws anew for a window that became
+    // resizable (openbox's grip) may run past it until the fit has answered it.
     std::optional<QRect> grown;
-    const bool grew = QTest::qWaitFor(
-        [&] {
-            grown = server::frame(id);
-            return grown && grown->width() > put->width() && formShownForItsSize(sizer);
-        },
-        kWaitMs / 2);
-    EXPECT_TRUE(grew) << "with its adder open, " << shownText(sizer);
+    const auto grownInside = [&] {
+        grown = server::frame(id);
+        return grown && grown->width() > put->width() && area->contains(*grown) &&
+               formShownForItsSize(sizer);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(grownInside, kWaitMs / 2))
+        << "with its adder open, its frame " << describe(grown.value_or(QRect()))
+        << " in a work area of " << describe(*area) << "; " << shownText(sizer);
     settle(sizer);
     waitForRest();
-    grown = server::frame(id);
-    ASSERT_TRUE(grown);
+    if (!grownInside()) {
+        ADD_FAILURE() << "at rest with its adder open, its frame "
+                      << describe(grown.value_or(QRect())) << " in a work area of "
+                      << describe(*area) << "; " << shownText(sizer);
+        closeWindow(sizer);
+        return;
+    }
     const QPoint due = insideAt(put->topLeft(), grown->size(), *area);
     const QPoint back = insideAt(start->topLeft(), grown->size(), *area);
     const qreal scale = sizer->devicePixelRatioF();
@@ -3684,8 +3748,8 @@ TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     toggleAdderTo(sizer, "Open Adder");
     closeWindow(sizer);
     if (!tells)
-        GTEST_SKIP() << "the wider sizer fills the work area here: wherever its user puts it, it "
-                        "grows to one place";
+        GTEST_SKIP() << "the wider sizer fills the work area here (" << describe(*grown) << " in "
+                     << describe(*area) << "): wherever its user puts it, it grows to one place";
 }
 
 } // namespace
