@@ -66,6 +66,12 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
+// `held`'s breadth or height along each of `ways`, `free`'s along the others.
+QSize along(Qt::Orientations ways, QSize held, QSize free) {
+    return {ways & Qt::Horizontal ? held.width() : free.width(),
+            ways & Qt::Vertical ? held.height() : free.height()};
+}
+
 // The frame of a window the compositor configured maximised, per screen: the area a window may
 // take under a compositor, which does not tell it otherwise (Qt reports the whole output there,
 // panels included).
@@ -285,9 +291,7 @@ QRect WindowFit::geometry() const {
 }
 
 QSize WindowFit::heldAlong(QSize size) const {
-    const QSize now = geometry().size();
-    return {held_ & Qt::Horizontal ? now.width() : size.width(),
-            held_ & Qt::Vertical ? now.height() : size.height()};
+    return along(held_, geometry().size(), size);
 }
 
 QRect WindowFit::area() const {
@@ -472,7 +476,7 @@ void WindowFit::request(Shown shown, QRect target, QSize client) {
                           held_ & Qt::Vertical ? now.top() : target.top()),
                    heldAlong(target.size()));
     const Limits limits = limitsFor(shown, client);
-    fittedForm_ = form();
+    fittedForm_ = along(held_, fittedForm_, form());
     fitClient_ = target.size();
     setButtons(shown);
     if (window_->isVisible()) attach();
@@ -596,17 +600,18 @@ void WindowFit::wake() {
     });
 }
 
-// A change of the ways held is a report, but a way let go waits for where the window manager
-// put the window back, which may be told next (openbox reports the state first) or never
-// (metacity restores a window that filled the work area in place).
+// A change of the ways held is a report. A way let go is fitted on the geometry the window has
+// once the events at hand are through, whether the window manager put the window back before
+// (fluxbox, metacity), after (openbox) or not at all (metacity restores in place): nothing
+// waits for it.
 void WindowFit::stateReported(Qt::Orientations held) {
     const Qt::Orientations was = held_;
     held_ = held;
     if (held == was) return;
-    reported();
-    reportDue_ = (was & ~held).toInt() != 0;
+    letGo_ |= was & ~held;
     asked_.reset();
     ownPlace_.reset();
+    reported();
 }
 
 // Told as the server maps the window, before Qt hands on the reports that came with it: where
@@ -776,9 +781,21 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Larger than the desktop (the widget never took that size), a step of the fit's answered,
-    // or a form that changed while the window system held the window: the fit's size asked for.
-    if (oversize(size) || stepped_ || (fittedForm_.isValid() && fittedForm_ != form())) {
+    // Let go, a window of fixed size is its form's size, and any other lies within the area:
+    // mutter restores a window it maximised as it opened taller than the area. A frame that
+    // fills the area (one still maximised, the restore told later) may round a pixel past it.
+    const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
+    const int slack = fractional(window_->devicePixelRatioF()) ? 3 : 0;
+    const QSize room = along(~letGo, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), area().size());
+    const QSize frame = frameNow(window_).around(size) - QSize(slack, slack);
+    const bool unfitted = laidOutFixed_ && plan().asLaidOut
+                              ? size != heldAlong(form())
+                              : frame.width() > room.width() || frame.height() > room.height();
+    // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
+    // form that changed along a way the window system held, or a way let go unfitted: the fit's
+    // size asked for, at once.
+    if (oversize(size) || stepped_ || along(held_, form(), fittedForm_) != form() ||
+        (letGo && unfitted)) {
         refit();
         return;
     }

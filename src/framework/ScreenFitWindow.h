@@ -158,6 +158,8 @@ class WindowFit : public QObject {
     // read off a window it has just configured maximised (Wayland).
     Qt::WindowStates reported_;
     Qt::Orientations held_;
+    // The ways let go since the fit last decided.
+    Qt::Orientations letGo_;
     bool roomDue_ = false;
 
     // The program's last request, and the place the window stands at by the program's doing:
