@@ -314,10 +314,9 @@ QRect WindowFit::area() const {
 void WindowFit::areaChanged() {
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
-    const bool past = over.width() > 0 || over.height() > 0;
     // A window at the size the fit gave it gets what the area and frame known now give it.
     const bool fitsAnew = geometry().size() == fitClient_ && plan().client != fitClient_;
-    if (past || fitsAnew) refit();
+    if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
 }
 
 QSize WindowFit::desktop() const {
@@ -402,11 +401,10 @@ void WindowFit::show(bool asLaidOut, QSize size) {
 
 // Under X11, what the program asks of a window on the screen goes to the X server, and the
 // widget takes only what the server reports. Qt sends every size with its own rounding of the
-// window's place, which the window manager moves the window to: a size is asked alone, and a
-// place only where the window must move. The hints go first: the ones that hold both sizes,
-// narrowed to the window's own at the next report; or, for a window that stays of fixed size,
-// its new fixed size (a window manager draws a grip on a resizable one), moved first, at the
-// size it has, where it grows, so that it grows in place inside the area.
+// window's place, which the window manager moves the window to: a size goes alone, a place only
+// where the window must move. The hints go first: those that hold both sizes, narrowed to the
+// window's own at the next report; or, for a window that stays of fixed size (a window manager
+// draws a grip on a resizable one), its new fixed size, after a move at its size where it grows.
 bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     xcb_connection_t* connection = x11Connection();
     // Until the window is mapped, Qt's own requests as it shows the window follow.
@@ -491,7 +489,7 @@ void WindowFit::request(Shown shown, QRect target, QSize client) {
     setLimits(limits);
 }
 
-void WindowFit::refit() {
+void WindowFit::refit(bool inPlace) {
     if (maximised()) {
         layOut(geometry().size());
         return;
@@ -506,8 +504,9 @@ void WindowFit::refit() {
     }
     const Frame drawn = frameNow(window_);
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
-    const QRect target =
+    QRect target =
         placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
+    if (inPlace) target.moveTopLeft(stepPlace(now, target));
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
         request(shown, QRect(now.topLeft(), p.client), p.client);
@@ -776,10 +775,11 @@ void WindowFit::decide() {
                               : qMax(over.width(), over.height()) > slack;
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
     // form that changed along a way the window system held, or a way let go unfitted: the fit's
-    // size asked for, at once.
+    // size asked for, at once (let go, moved only along a way it grows: the place is the window
+    // manager's, and a window still maximised, its restore told later, is to be sized alone).
     if (oversize(size) || stepped_ || along(held_, form(), fittedForm_) != form() ||
         (letGo && unfitted)) {
-        refit();
+        refit(letGo.toInt() != 0);
         return;
     }
     layOut(size);

@@ -105,7 +105,7 @@ class WindowFit : public QObject {
     // the window system holds.
     void request(Shown shown, QRect target, QSize client);
     bool requestOnServer(const QRect& target, const Limits& limits);
-    void refit();
+    void refit(bool inPlace = false);
     // The fit decides once the events at hand are through (the window system's next report
     // may be among them).
     void wake();
