@@ -3498,6 +3498,169 @@ TEST(Screen, AFixedWindowRestoredWithNoChangeOfGeometryTakesItsNewForm) {
     }
 }
 
+// How a window manager holds the pipe sizer's size and lets it go again, with the test standing
+// in for it: the ways it writes to _NET_WM_STATE (both, or the width alone as fluxbox maximises
+// across), where it puts the window meanwhile and when it gives the old geometry back, and what
+// the sizer's user does while the window is held.
+enum class GivenBack {
+    Unchanged,   // no geometry at all: held and let go in place (metacity, a window that fills
+                 // its work area)
+    Kept,        // the held geometry kept past the let-go: nothing tells a size back
+    BeforeState, // the old geometry first, then the state deleted (fluxbox, metacity)
+    AfterState,  // the state deleted, then the old geometry (openbox)
+};
+
+struct LetGo {
+    const char* what;
+    bool widthOnly; // _NET_WM_STATE_MAXIMIZED_HORZ alone, the window as wide as the screen
+    GivenBack back;
+    bool toggled;    // the adder toggled while the window is held
+    bool openBefore; // the adder open before the hold
+};
+
+const LetGo kLetGos[] = {
+    {"maximised, sized back, then its state deleted", false, GivenBack::BeforeState, true, false},
+    {"maximised, its state deleted, then sized back", false, GivenBack::AfterState, true, false},
+    {"maximised and restored in place", false, GivenBack::Unchanged, true, false},
+    {"held in place by another client, its form unchanged", false, GivenBack::Unchanged, false,
+     false},
+    {"held in place by another client, its adder open", false, GivenBack::Unchanged, false, true},
+    {"maximised across, let go at the screen's width", true, GivenBack::Kept, true, false},
+    {"maximised across, sized back, then its state deleted", true, GivenBack::BeforeState, true,
+     false},
+};
+
+// A let-go is acted on at once, whatever the window manager tells besides and in whatever order:
+// with no window manager, the test writes the pipe sizer's _NET_WM_STATE and deletes it again on
+// a connection of its own, and places and sizes the window as a window manager does (kLetGos).
+// While held, the form fills the window in a scroll area and the window keeps its size along each
+// way held; the adder toggled then fits the new form along a way left free at once. Once let go,
+// with no further event to go by, the sizer has its new form's exact size, of fixed size, every
+// control in reach, where it was let go or moved only as far as the screen needs. Where its form
+// did not change while held, it is laid out again at its own size, and a later toggle of the
+// adder still sizes it exactly.
+TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    xcb_connection_t* c = connection.get();
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const xcb_atom_t state = atomOn(c, "_NET_WM_STATE");
+    // The width alone is the first of them.
+    const xcb_atom_t ways[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT")};
+    const QSize root = server::rootSize();
+    for (const LetGo& row : kLetGos) {
+        SCOPED_TRACE(row.what);
+        frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+        if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
+        const WId id = sizer->winId();
+        std::optional<QRect> onServer;
+        if (row.openBefore) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "with its adder open: " << stateText(sizer, onServer);
+        }
+        const std::optional<QRect> before = clientOnServer(id);
+        ASSERT_TRUE(before);
+        // Places and sizes the window in one run of xdotool, as a window manager does; where
+        // `follow`, waits for the widget to take it.
+        const auto give = [&](const QRect& r, bool follow) {
+            ASSERT_TRUE(server::xdotool({"windowmove", hexId(id), QString::number(r.x()),
+                                         QString::number(r.y()), "windowsize", hexId(id),
+                                         QString::number(r.width()),
+                                         QString::number(r.height())}));
+            if (!follow) return;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    onServer = clientOnServer(id);
+                    return onServer == r && within(deviceRect(sizer, sizer->geometry()), r, 1);
+                },
+                kWaitMs))
+                << "given " << describe(r) << ": " << stateText(sizer, onServer);
+        };
+        StateReports reports(id, state);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32,
+                            row.widthOnly ? 1 : 2, ways);
+        xcb_flush(c);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
+            << "the program was not told of the hold";
+        if (row.back != GivenBack::Unchanged) {
+            give(row.widthOnly ? QRect(0, before->y(), root.width(), before->height())
+                               : QRect(QPoint(0, 0), root),
+                 true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const QRect heldAt = clientOnServer(id).value_or(QRect());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs / 2))
+            << "held: " << shownText(sizer);
+        if (row.toggled) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
+            settle(sizer);
+            // The width held stays; the height, free where the width alone is held, is the
+            // form's at once, and stays so: the adder widens the form and leaves its height as
+            // the layout gives it either way.
+            const QSize due = row.widthOnly ? QSize(heldAt.width(), formOnServer(sizer).height())
+                                            : heldAt.size();
+            onServer = clientOnServer(id);
+            EXPECT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(due))
+                << "held at " << describe(heldAt) << ", its adder opened: " << shownText(sizer);
+            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+                << "held, its adder opened: " << shownText(sizer);
+        }
+        if (row.back == GivenBack::BeforeState) {
+            give(*before, true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const std::optional<QRect> letGoAt = clientOnServer(id);
+        ASSERT_TRUE(letGoAt);
+        xcb_delete_property(c, xcb_window_t(id), state);
+        xcb_flush(c);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
+            << "the program was not told of the let-go";
+        if (row.back == GivenBack::AfterState) {
+            give(*before, false);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // Nothing more reaches the program: no click, no move, no size.
+        QElapsedTimer since;
+        since.start();
+        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2);
+        const qint64 tookMs = since.elapsed();
+        EXPECT_TRUE(back) << "let go at " << describe(*letGoAt) << ": " << stateText(sizer, onServer)
+                          << ", for a form of " << sizeText(formSize(sizer));
+        expectExactFixedSize(sizer, "let go");
+        expectEveryControlReachable(sizer);
+        // Where it was let go (given back, for the window manager that gives the old geometry
+        // after the state), moved only as far as keeps it on the screen: nothing frames it.
+        const QRect from = row.back == GivenBack::AfterState ? *before : *letGoAt;
+        const QSize form = formOnServer(sizer);
+        const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
+                         std::clamp(from.y(), 0, root.height() - form.height()));
+        // At a fractional scale the fit keeps a logical pixel free of the screen's edges.
+        const int slack = roundingSlack(sizer) ? int(std::ceil(sizer->devicePixelRatioF())) : 0;
+        if (back) {
+            EXPECT_TRUE(qAbs(onServer->x() - due.x()) <= slack &&
+                        qAbs(onServer->y() - due.y()) <= slack)
+                << "let go at " << describe(from) << ", it stands at " << describe(*onServer)
+                << ", for a place of " << due.x() << "," << due.y();
+        }
+        std::printf("  %-52s held at %s, let go at %s: %s %lld ms later, at %s\n", row.what,
+                    describe(heldAt).c_str(), describe(*letGoAt).c_str(),
+                    back ? "its form" : "not back", tookMs,
+                    describe(onServer.value_or(QRect())).c_str());
+        if (!row.toggled) {
+            if (!toggleAdderTo(sizer, row.openBefore ? "Open Adder" : "Close Adder")) return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "its adder toggled after the let-go: " << stateText(sizer, onServer);
+            expectExactFixedSize(sizer, "its adder toggled after the let-go");
+            expectEveryControlReachable(sizer);
+        }
+        closeWindow(sizer);
+    }
+}
+
 // A window maximised one way only still takes the width its form needs: kwin_x11 holds a
 // window as tall as its work area maximised vertically as it maps it, and the sizer whose
 // closed form scrolls there is given the area's whole height. "Open Adder" widens the sizer as
