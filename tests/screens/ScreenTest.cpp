@@ -3510,19 +3510,21 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
                           << sizeText(formSize(sizer));
         expectExactFixedSize(sizer, "let go");
         expectEveryControlReachable(sizer);
-        // Where it was let go (given back, for the window manager that gives the old geometry
-        // after the state), moved only as far as keeps it on the screen: nothing frames it.
-        const QRect from = row.back == GivenBack::AfterState ? *before : *letGoAt;
+        // Where it was let go, moved only as far as keeps it on the screen: nothing frames it.
+        // Given its old geometry back after the state, it stands where the server's last request
+        // put it: the program's own, asked at once from where it was let go, or the old place.
         const QSize form = formOnServer(sizer);
-        const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
-                         std::clamp(from.y(), 0, root.height() - form.height()));
         // At a fractional scale the fit keeps a logical pixel free of the screen's edges.
         const int slack = roundingSlack(sizer) ? int(std::ceil(sizer->devicePixelRatioF())) : 0;
+        const auto placedFrom = [&](QPoint from) {
+            const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
+                             std::clamp(from.y(), 0, root.height() - form.height()));
+            return qAbs(onServer->x() - due.x()) <= slack && qAbs(onServer->y() - due.y()) <= slack;
+        };
         if (back) {
-            EXPECT_TRUE(qAbs(onServer->x() - due.x()) <= slack &&
-                        qAbs(onServer->y() - due.y()) <= slack)
-                << "let go at " << describe(from) << ", it stands at " << describe(*onServer)
-                << ", for a place of " << due.x() << "," << due.y();
+            EXPECT_TRUE(placedFrom(letGoAt->topLeft()) ||
+                        (row.back == GivenBack::AfterState && placedFrom(before->topLeft())))
+                << "let go at " << describe(*letGoAt) << ", it stands at " << describe(*onServer);
         }
         std::printf("  %-52s held at %s, let go at %s: %s %lld ms later, at %s\n", row.what,
                     describe(heldAt).c_str(), describe(*letGoAt).c_str(),
