@@ -3097,75 +3097,6 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
 
 } // namespace
 
-// Maximised under X11 is what the window manager's _NET_WM_STATE says, a deleted property too:
-// fluxbox's own restore key deletes it, and Qt 6.4 then keeps its window maximised. With no
-// window manager the test stands in for one, as fluxbox maximises and restores the pipe sizer:
-// the property set and the window sized, then the property deleted and the window sized back.
-// The adder opened meanwhile scrolls in the maximised window; restored, the sizer takes its new
-// form's size, whole and of fixed size.
-TEST(Screen, AFixedWindowWhoseMaximisedStateIsDeletedTakesItsNewForm) {
-    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
-    frmPSizer* sizer = showFixedAtRest<frmPSizer>();
-    if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
-    const WId wid = sizer->winId();
-    const QString id = hexId(wid);
-    const std::optional<QRect> before = clientOnServer(wid);
-    ASSERT_TRUE(before);
-    auto sizeTo = [&](QSize size) {
-        return toolOutput(QStringLiteral("xdotool"),
-                          {"windowsize", id, QString::number(size.width()),
-                           QString::number(size.height())})
-            .has_value();
-    };
-    // Written as a window manager writes it, on a connection to the server.
-    xcb_connection_t* x =
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto atom = [&](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    };
-    const xcb_atom_t state = atom("_NET_WM_STATE");
-    const xcb_atom_t both[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"),
-                               atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(wid), state, XCB_ATOM_ATOM, 32, 2,
-                        both);
-    xcb_flush(x);
-    const QSize maximised = server::rootSize() * 4 / 5;
-    ASSERT_TRUE(sizeTo(maximised));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::optional<QRect> now = clientOnServer(wid);
-            return now && now->size() == maximised &&
-                   within(deviceRect(sizer, sizer->geometry()), *now, 1);
-        },
-        kWaitMs))
-        << "the sizer was not maximised: " << sizeText(sizer->size());
-    realClick(sizer, "Command8");
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), QStringLiteral("Close Adder"));
-    settle(sizer);
-    EXPECT_EQ(sizeText(clientOnServer(wid).value_or(QRect()).size()), sizeText(maximised))
-        << "maximised, the sizer was sized";
-    const QScrollArea* scroll = formScrollArea(sizer);
-    EXPECT_TRUE(scroll && scroll->size() == sizer->size())
-        << "maximised, the sizer shows its wider form "
-        << (scroll ? "in a smaller scroll area" : "as laid out");
-    xcb_delete_property(x, xcb_window_t(wid), state);
-    xcb_flush(x);
-    ASSERT_TRUE(sizeTo(before->size()));
-    std::optional<QRect> onServer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
-        << "restored with its adder open: " << stateText(sizer, onServer);
-    expectExactFixedSize(sizer, "restored with its adder open");
-    expectEveryControlReachable(sizer);
-    realClick(sizer, "Command8");
-    settle(sizer);
-    closeWindow(sizer);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Answers that tell the program less than it asked: a request answered with the window's
 // geometry unchanged (a tile), a maximise and a restore that change no geometry, a window
@@ -3443,57 +3374,169 @@ class StateReports : public QAbstractNativeEventFilter {
     xcb_atom_t state_;
 };
 
-// A maximise and a restore that change no geometry, as a window manager gives them to a window
-// that already has the size it would maximise it to (metacity, the sizer filling its work area):
-// with no window manager, the test writes the sizer's _NET_WM_STATE maximised both ways and
-// deletes it again, as a window manager does, the window's place and size the same all along.
-// No report of a geometry follows the restore; the adder toggled then gives the sizer its new
-// form's exact size, of fixed size, every control in reach. With the adder closed, and open,
-// before the maximise.
-TEST(Screen, AFixedWindowRestoredWithNoChangeOfGeometryTakesItsNewForm) {
+// How a window manager holds the pipe sizer's size and lets it go again, with the test standing
+// in for it: the ways it writes to _NET_WM_STATE (both, or the width alone as fluxbox maximises
+// across), where it puts the window meanwhile and when it gives the old geometry back, and what
+// the sizer's user does while the window is held.
+enum class GivenBack {
+    Unchanged,   // no geometry at all: held and let go in place (metacity, a window that fills
+                 // its work area)
+    Kept,        // the held geometry kept past the let-go: nothing tells a size back
+    BeforeState, // the old geometry first, then the state deleted (fluxbox and metacity tell
+                 // the restored geometry first)
+    AfterState,  // the state deleted, then the old geometry (openbox reports the state first)
+};
+
+struct LetGo {
+    const char* what;
+    bool widthOnly; // _NET_WM_STATE_MAXIMIZED_HORZ alone, the window as wide as the screen
+    GivenBack back;
+    bool toggled;    // the adder toggled while the window is held
+    bool openBefore; // the adder open before the hold
+};
+
+const LetGo kLetGos[] = {
+    {"maximised, sized back, then its state deleted", false, GivenBack::BeforeState, true, false},
+    {"maximised, its state deleted, then sized back", false, GivenBack::AfterState, true, false},
+    {"maximised and restored in place", false, GivenBack::Unchanged, true, false},
+    {"held in place by another client, its form unchanged", false, GivenBack::Unchanged, false,
+     false},
+    {"held in place by another client, its adder open", false, GivenBack::Unchanged, false, true},
+    {"maximised across, let go at the screen's width", true, GivenBack::Kept, true, false},
+    {"maximised across, sized back, then its state deleted", true, GivenBack::BeforeState, true,
+     false},
+};
+
+// A let-go is acted on at once, whatever the window manager tells besides and in whatever order:
+// with no window manager, the test writes the pipe sizer's _NET_WM_STATE on a connection of its
+// own and deletes it again, as fluxbox's own restore key does (Qt 6.4 then keeps its window
+// maximised), and places and sizes the window as a window manager does (kLetGos).
+// While held, the form fills the window in a scroll area and the window keeps its size along each
+// way held; the adder toggled then fits the new form along a way left free at once. Once let go,
+// with no further event to go by, the sizer has its new form's exact size, of fixed size, every
+// control in reach, where it was let go or moved only as far as the screen needs. Where its form
+// did not change while held, it is laid out again at its own size, and a later toggle of the
+// adder still sizes it exactly.
+TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
     if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(nullptr, nullptr), &xcb_disconnect);
     xcb_connection_t* c = connection.get();
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_atom_t state = atomOn(c, "_NET_WM_STATE");
-    const xcb_atom_t both[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
-    for (const bool open : {false, true}) {
-        SCOPED_TRACE(open ? "maximised with its adder open" : "maximised with its adder closed");
+    // The width alone is the first of them.
+    const xcb_atom_t ways[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT")};
+    const QSize root = server::rootSize();
+    for (const LetGo& row : kLetGos) {
+        SCOPED_TRACE(row.what);
         frmPSizer* sizer = showFixedAtRest<frmPSizer>();
         if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
         const WId id = sizer->winId();
         std::optional<QRect> onServer;
-        if (open) {
-            if (!toggleAdderTo(sizer, "Close Adder")) break;
+        if (row.openBefore) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
             ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
                 << "with its adder open: " << stateText(sizer, onServer);
-            if (formScrollArea(sizer)) {
-                closeWindow(sizer);
-                GTEST_SKIP() << "the open adder scrolls on this screen";
-            }
         }
         const std::optional<QRect> before = clientOnServer(id);
         ASSERT_TRUE(before);
+        // Places and sizes the window in one run of xdotool, as a window manager does; where
+        // `follow`, waits for the widget to take it.
+        const auto give = [&](const QRect& r, bool follow) {
+            ASSERT_TRUE(server::xdotool({"windowmove", hexId(id), QString::number(r.x()),
+                                         QString::number(r.y()), "windowsize", hexId(id),
+                                         QString::number(r.width()), QString::number(r.height())}));
+            if (!follow) return;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    onServer = clientOnServer(id);
+                    return onServer == r && within(deviceRect(sizer, sizer->geometry()), r, 1);
+                },
+                kWaitMs))
+                << "given " << describe(r) << ": " << stateText(sizer, onServer);
+        };
         StateReports reports(id, state);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32, 2,
-                            both);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32,
+                            row.widthOnly ? 1 : 2, ways);
         xcb_flush(c);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
-            << "the program was not told of the maximise";
+            << "the program was not told of the hold";
+        if (row.back != GivenBack::Unchanged) {
+            give(row.widthOnly ? QRect(0, before->y(), root.width(), before->height())
+                               : QRect(QPoint(0, 0), root),
+                 true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const QRect heldAt = clientOnServer(id).value_or(QRect());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs / 2))
+            << "held: " << shownText(sizer);
+        if (row.toggled) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
+            settle(sizer);
+            // The width held stays; the height, free where the width alone is held, is the
+            // form's at once, and stays so: the adder widens the form and leaves its height as
+            // the layout gives it either way.
+            const QSize due =
+                row.widthOnly ? QSize(heldAt.width(), formOnServer(sizer).height()) : heldAt.size();
+            onServer = clientOnServer(id);
+            EXPECT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(due))
+                << "held at " << describe(heldAt) << ", its adder opened: " << shownText(sizer);
+            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+                << "held, its adder opened: " << shownText(sizer);
+        }
+        if (row.back == GivenBack::BeforeState) {
+            give(*before, true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const std::optional<QRect> letGoAt = clientOnServer(id);
+        ASSERT_TRUE(letGoAt);
         xcb_delete_property(c, xcb_window_t(id), state);
         xcb_flush(c);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
-            << "the program was not told of the restore";
-        EXPECT_EQ(describe(clientOnServer(id).value_or(QRect())), describe(*before))
-            << "the sizer moved or changed size with no window manager";
-        if (!toggleAdderTo(sizer, open ? "Open Adder" : "Close Adder")) break;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
-            << "restored with no change of geometry, then its adder toggled: "
-            << stateText(sizer, onServer) << ", for a form of " << sizeText(formSize(sizer));
-        expectExactFixedSize(sizer, "restored with no change of geometry");
+            << "the program was not told of the let-go";
+        if (row.back == GivenBack::AfterState) {
+            give(*before, false);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // Nothing more reaches the program: no click, no move, no size.
+        QElapsedTimer since;
+        since.start();
+        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2);
+        const qint64 tookMs = since.elapsed();
+        EXPECT_TRUE(back) << "let go at " << describe(*letGoAt) << ": "
+                          << stateText(sizer, onServer) << ", for a form of "
+                          << sizeText(formSize(sizer));
+        expectExactFixedSize(sizer, "let go");
         expectEveryControlReachable(sizer);
+        // Where it was let go, moved only as far as keeps it on the screen: nothing frames it.
+        // Given its old geometry back after the state, it stands where the server's last request
+        // put it: the program's own, asked at once from where it was let go, or the old place.
+        const QSize form = formOnServer(sizer);
+        // At a fractional scale the fit keeps a logical pixel free of the screen's edges.
+        const int slack = roundingSlack(sizer) ? int(std::ceil(sizer->devicePixelRatioF())) : 0;
+        const auto placedFrom = [&](QPoint from) {
+            const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
+                             std::clamp(from.y(), 0, root.height() - form.height()));
+            return qAbs(onServer->x() - due.x()) <= slack && qAbs(onServer->y() - due.y()) <= slack;
+        };
+        if (back) {
+            EXPECT_TRUE(placedFrom(letGoAt->topLeft()) ||
+                        (row.back == GivenBack::AfterState && placedFrom(before->topLeft())))
+                << "let go at " << describe(*letGoAt) << ", it stands at " << describe(*onServer);
+        }
+        std::printf("  %-52s held at %s, let go at %s: %s %lld ms later, at %s\n", row.what,
+                    describe(heldAt).c_str(), describe(*letGoAt).c_str(),
+                    back ? "its form" : "not back", tookMs,
+                    describe(onServer.value_or(QRect())).c_str());
+        if (!row.toggled) {
+            if (!toggleAdderTo(sizer, row.openBefore ? "Open Adder" : "Close Adder")) return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "its adder toggled after the let-go: " << stateText(sizer, onServer);
+            expectExactFixedSize(sizer, "its adder toggled after the let-go");
+            expectEveryControlReachable(sizer);
+        }
         closeWindow(sizer);
     }
 }
