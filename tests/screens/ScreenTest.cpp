@@ -3703,11 +3703,14 @@ QPoint insideAt(QPoint at, QSize size, const QRect& area) {
 // thread held), so the program takes the click only after the move. The wider window grows
 // where its user put it (moved the least way that keeps it inside the area), as a plain Qt
 // window does, not back where it stood at the click. Where the wider sizer is as wide and as tall
-// as the work area, it has one place wherever its user puts it, and nothing tells the two apart:
-// at 640 x 480 at 100 % its wider form is wider than the area, so it scrolls sideways and takes
-// a bar's height more than its whole height, and the wider window is the whole work area under
-// every window manager here (a user's size is not kept as the form changes, and a window held
-// maximised either way is held at the area's edges along that way). It is told at 150 %.
+// as the work area it has one place wherever its user puts it, and the place tells nothing of
+// the two: at 640 x 480 at 100 % its wider form is wider than the area, so it scrolls sideways
+// and takes a bar's height more than its whole height, and the wider window is the whole work
+// area under every window manager here (a user's size is not kept as the form changes, and a
+// window held maximised either way is held at the area's edges along that way). There the
+// click taken late still grows the sizer, and its frame comes to rest inside the area, whatever
+// frame the window manager draws anew for the window that became resizable (openbox's grip);
+// the place is told at 150 %.
 TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     if (noWindowManager()) GTEST_SKIP() << "no window manager: no user moves a window here";
     if (underWindowManager({"i3"})) GTEST_SKIP() << "i3 keeps a window where it tiles it";
@@ -3775,24 +3778,18 @@ TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     const QPoint back = insideAt(start->topLeft(), grown->size(), *area);
     const qreal scale = sizer->devicePixelRatioF();
     const int slack = scale != 1 ? int(std::ceil(2 * scale)) : 0;
-    std::printf("  stood at %s, put at %s by its user: grew to %s (due at %d,%d)\n",
-                describe(*start).c_str(), describe(*put).c_str(), describe(*grown).c_str(), due.x(),
-                due.y());
     const bool tells =
         qAbs(due.x() - back.x()) > 2 * slack + 4 || qAbs(due.y() - back.y()) > 2 * slack + 4;
-    if (tells) {
-        EXPECT_TRUE(qAbs(grown->x() - due.x()) <= slack && qAbs(grown->y() - due.y()) <= slack)
-            << "the sizer stood at " << describe(*start)
-            << " as its adder was clicked and was put at " << describe(*put)
-            << " by its user before the program took the click: it grew to " << describe(*grown)
-            << ", where " << due.x() << "," << due.y() << " was due, in a work area of "
-            << describe(*area);
-    }
+    std::printf("  stood at %s, put at %s by its user: grew to %s (due at %d,%d%s)\n",
+                describe(*start).c_str(), describe(*put).c_str(), describe(*grown).c_str(), due.x(),
+                due.y(), tells ? "" : ", as from where it stood: the wider sizer fills the area");
+    EXPECT_TRUE(qAbs(grown->x() - due.x()) <= slack && qAbs(grown->y() - due.y()) <= slack)
+        << "the sizer stood at " << describe(*start) << " as its adder was clicked and was put at "
+        << describe(*put) << " by its user before the program took the click: it grew to "
+        << describe(*grown) << ", where " << due.x() << "," << due.y()
+        << " was due, in a work area of " << describe(*area);
     toggleAdderTo(sizer, "Open Adder");
     closeWindow(sizer);
-    if (!tells)
-        GTEST_SKIP() << "the wider sizer fills the work area here (" << describe(*grown) << " in "
-                     << describe(*area) << "): wherever its user puts it, it grows to one place";
 }
 
 } // namespace
