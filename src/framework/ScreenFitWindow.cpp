@@ -328,18 +328,13 @@ int WindowFit::extent() const {
     return window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
 }
 
-int WindowFit::bar() const {
-    return barBreadth(extent(), window_->devicePixelRatioF());
-}
-
 bool WindowFit::oversize(QSize size) const {
     const QSize most = largestClient(desktop(), extent());
     return size.width() > most.width() || size.height() > most.height();
 }
 
 void WindowFit::remember() {
-    if (remembered_) return;
-    remembered_ = true;
+    if (laidOutLimits_.most.isValid()) return;
     laidOutLimits_ = {window_->minimumSize(), window_->maximumSize()};
     laidOutFixed_ = laidOutLimits_.fixed();
     laidOutFlags_ = window_->windowFlags();
@@ -348,7 +343,9 @@ void WindowFit::remember() {
 
 Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
-    return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
+    // Beside a form, a scroll bar takes a pixel more at a fractional scale.
+    const int bar = barBreadth(extent(), window_->devicePixelRatioF());
+    return planClient(form(), area(), bar, laidOutFixed_, plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -764,9 +761,9 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Let go, a window of fixed size is its form's size, and any other lies within the area
-    // (mutter restores a window it maximised as it opened taller than it) but for the pixel a
-    // frame that fills it rounds past each edge (one still maximised, its restore told later).
+    // Let go, a window of fixed size is its form's size and any other lies within the area, but
+    // for the pixel a frame that fills it rounds past each edge (mutter restores a window it
+    // maximised as it opened taller than the area).
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const QSize over = along(letGo, frameNow(window_).around(size) - area().size(), QSize(0, 0));
     const int slack = fractional(window_->devicePixelRatioF()) ? 3 : 0;
@@ -775,11 +772,12 @@ void WindowFit::decide() {
                               : qMax(over.width(), over.height()) > slack;
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
     // form that changed along a way the window system held, or a way let go unfitted: the fit's
-    // size asked for, at once (let go, moved only along a way it grows: the place is the window
-    // manager's, and a window still maximised, its restore told later, is to be sized alone).
+    // size asked for at once, moved only along a way it grows; then that size's answer placed.
+    const bool answered = std::exchange(letGoAsked_, false);
     if (oversize(size) || stepped_ || along(held_, form(), fittedForm_) != form() ||
-        (letGo && unfitted)) {
-        refit(letGo.toInt() != 0);
+        (letGo && unfitted) || answered) {
+        refit(letGo && !answered);
+        letGoAsked_ = letGo && reportDue_;
         return;
     }
     layOut(size);
