@@ -142,7 +142,8 @@ class WindowFit : public QObject {
     QPointer<QScrollArea> formArea_;
 
     // The form the window's hints and size were last decided for, the client the fit last asked
-    // for, the hints the window has, and those it takes once it has that size.
+    // for (none once a size from outside came), the hints the window has, and those it takes
+    // once it has that size.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
