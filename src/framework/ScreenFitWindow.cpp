@@ -328,18 +328,13 @@ int WindowFit::extent() const {
     return window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
 }
 
-int WindowFit::bar() const {
-    return barBreadth(extent(), window_->devicePixelRatioF());
-}
-
 bool WindowFit::oversize(QSize size) const {
     const QSize most = largestClient(desktop(), extent());
     return size.width() > most.width() || size.height() > most.height();
 }
 
 void WindowFit::remember() {
-    if (remembered_) return;
-    remembered_ = true;
+    if (laidOutLimits_.most.isValid()) return;
     laidOutLimits_ = {window_->minimumSize(), window_->maximumSize()};
     laidOutFixed_ = laidOutLimits_.fixed();
     laidOutFlags_ = window_->windowFlags();
@@ -348,7 +343,9 @@ void WindowFit::remember() {
 
 Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
-    return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
+    // Beside a form, a scroll bar takes a pixel more at a fractional scale.
+    const int bar = barBreadth(extent(), window_->devicePixelRatioF());
+    return planClient(form(), area(), bar, laidOutFixed_, plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -576,8 +573,7 @@ void WindowFit::scrollIn(QSize client) {
 }
 
 void WindowFit::wake() {
-    if (decidePending_) return;
-    decidePending_ = true;
+    if (std::exchange(decidePending_, true)) return;
     later(this, 0, [this] {
         decidePending_ = false;
         decide();
@@ -600,8 +596,7 @@ void WindowFit::stateReported(Qt::Orientations held) {
 // Told as the server maps the window, before Qt hands on the reports that came with it: where
 // the window stands now is the program's or the window manager's; another is its user's.
 void WindowFit::mapped() {
-    if (mapped_ || !handle_) return;
-    mapped_ = true;
+    if (!handle_ || std::exchange(mapped_, true)) return;
     ownPlace_ = handle_->geometry().topLeft();
     reported();
 }
@@ -764,25 +759,29 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Let go, a window of fixed size is its form's size, and any other lies within the area
-    // (mutter restores a window it maximised as it opened taller than it) but for the pixel a
-    // frame that fills it rounds past each edge (one still maximised, its restore told later).
+    // Let go, a window of fixed size is its form's size, and any other held at the fit's size
+    // lies within the area, but for the pixel a frame that fills it rounds past each edge (mutter
+    // restores a window it maximised as it opened taller than the area; its user's size stands).
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const QSize over = along(letGo, frameNow(window_).around(size) - area().size(), QSize(0, 0));
     const int slack = fractional(window_->devicePixelRatioF()) ? 3 : 0;
     const bool unfitted = laidOutFixed_ && plan().asLaidOut
                               ? size != along(held_, size, form())
-                              : qMax(over.width(), over.height()) > slack;
+                              : fitClient_.isValid() && qMax(over.width(), over.height()) > slack;
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
     // form that changed along a way the window system held, or a way let go unfitted: the fit's
-    // size asked for, at once (let go, moved only along a way it grows: the place is the window
-    // manager's, and a window still maximised, its restore told later, is to be sized alone).
+    // size asked for at once, moved only along a way it grows; then that size's answer placed.
+    const bool answered = std::exchange(letGoAsked_, false);
     if (oversize(size) || stepped_ || along(held_, form(), fittedForm_) != form() ||
-        (letGo && unfitted)) {
-        refit(letGo.toInt() != 0);
+        (letGo && unfitted) || answered) {
+        refit(letGo && !answered);
+        letGoAsked_ = letGo && reportDue_;
         return;
     }
     layOut(size);
+    // A size from outside along a way not held, past a rounded pixel: its user's from now on.
+    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
+    if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1) fitClient_ = QSize();
     if (size == along(held_, size, form())) {
         quiet_.stop();
         return;

@@ -125,17 +125,14 @@ class WindowFit : public QObject {
     QRect geometry() const;
     QRect area() const;
     QSize desktop() const;
-    // A scroll bar's breadth; and the room one takes beside a form, a pixel more at a
-    // fractional scale.
+    // A scroll bar's breadth.
     int extent() const;
-    int bar() const;
     bool oversize(QSize size) const;
 
     QWidget* window_;
     QPointer<QWindow> handle_;
 
     // As laid out, and its form.
-    bool remembered_ = false;
     bool laidOutFixed_ = false;
     Limits laidOutLimits_;
     Qt::WindowFlags laidOutFlags_;
@@ -145,7 +142,8 @@ class WindowFit : public QObject {
     QPointer<QScrollArea> formArea_;
 
     // The form the window's hints and size were last decided for, the client the fit last asked
-    // for, the hints the window has, and those it takes once it has that size.
+    // for (none once a size from outside came), the hints the window has, and those it takes
+    // once it has that size.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
@@ -171,6 +169,9 @@ class WindowFit : public QObject {
     // report asks for the size.
     bool reportDue_ = false;
     bool stepped_ = false;
+    // A size asked as a way was let go: its answer places the window inside the area, where the
+    // window manager may have put the window back only after it (the state told first).
+    bool letGoAsked_ = false;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;
