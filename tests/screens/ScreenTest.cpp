@@ -1939,11 +1939,13 @@ void expectBackInPlace(QWidget* window, const QRect& before, const QRect& area) 
 // Restored means fitted. A scrolled window leaves the maximised state (through the window
 // manager, as its maximise button asks) where the window manager puts it back: at a size its
 // user gave it, it keeps that size and the place its user left it at, past the work area's edge
-// and larger than the area too, as a plain window does; at a size the window manager made up that
-// fits (mutter maximises a window with no place of its
-// own whose frame is as large as the work area as it opens it, the electrical checklist at 1280 x
-// 800 and 150 %, and restores it to a size of its own), it keeps it. The fire pump, the largest
-// form, is sized and moved through the window manager.
+// and larger than the area too, as a plain window does. Opened maximised, it lies wholly inside
+// the work area once restored, at whatever size the window manager gives it that fits, or at the
+// fit's where the window manager's runs past the area (mutter maximises a window with no place of
+// its own whose frame is as large as the work area as it opens it, the electrical checklist at
+// 1280 x 800 and 150 %, and restores it to 89 % of the area's width and the height that keeps its
+// shape, taller than the area). The fire pump, the largest form, is sized and moved through the
+// window manager.
 TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
@@ -2064,13 +2066,12 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
         // maximised, the size the window manager restores it to, where it fits.
         const bool pastTheEdge =
             c.before == Before::PastTheEdge || c.before == Before::LargerThanTheArea;
-        // Opened maximised, the size and place the window manager restores it to stand, as for
-        // a plain window (mutter's may run past the work area).
+        // Opened maximised, any size the window manager restores it to that fits stands.
         const bool anySize = c.before == Before::OpenedMaximised;
         const bool fitted = QTest::qWaitFor(
             [&] {
                 const std::optional<QRect> frame = server::frame(id);
-                return frame && (pastTheEdge || anySize || area->contains(*frame)) &&
+                return frame && (pastTheEdge || area->contains(*frame)) &&
                        (anySize || nearSize(window, expected()));
             },
             kWaitMs / 2);
@@ -2093,13 +2094,13 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                         qAbs(after->height() - before->height()) <= 2)
                 << nameOf(window) << " left past the edge at " << describe(*before)
                 << " was restored at " << describe(*after);
-        else if (!anySize)
+        else
             expectInsideInServerPixels(window);
         if (kept && before && !pastTheEdge) expectBackInPlace(window, *before, *area);
         expectFollowsServer(window, "restored");
         // Past the edge, as its user left it, the controls there are off the screen until its
         // user moves it back.
-        if (!pastTheEdge && !anySize) expectEveryControlReachable(window, wereOut);
+        if (!pastTheEdge) expectEveryControlReachable(window, wereOut);
         expectIdle(window);
         std::printf("  restored %s: %s frame %s, client %s (%s %s)\n", c.name,
                     nameOf(window).c_str(), describe(*after).c_str(),
