@@ -3099,6 +3099,286 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+// A way the window manager let go: a window whose size it held (maximised both ways or one, or
+// full screen) while its form changed, then let go of, whether it tells where it put the window
+// back after its state (openbox), before it (metacity, fluxbox), or not at all (metacity, for a
+// window that filled the work area); and a window it maximised as it opened it, restored.
+
+namespace {
+
+QPushButton* adderToggle(QWidget* sizer);
+bool toggleAdderTo(QWidget* sizer, const char* caption);
+bool formShownForItsSize(QWidget* window);
+std::string shownText(QWidget* window);
+
+// How the window manager holds the window's size: maximised both ways or horizontally, or full
+// screen, as a desktop's controls ask it (wmctrl), or maximised by fluxbox's own key.
+enum class Hold { BothWays, Horizontally, FullScreen, ByFluxboxKey };
+
+const char* holdText(Hold hold) {
+    switch (hold) {
+    case Hold::BothWays:
+        return "maximised both ways";
+    case Hold::Horizontally:
+        return "maximised horizontally";
+    case Hold::FullScreen:
+        return "full screen";
+    case Hold::ByFluxboxKey:
+        return "maximised by fluxbox's key";
+    }
+    return "";
+}
+
+// Whether `states`, the window's _NET_WM_STATE as text, holds the window so.
+bool heldIn(const QString& states, Hold hold) {
+    auto has = [&](const char* state) { return states.contains(QLatin1String(state)); };
+    switch (hold) {
+    case Hold::BothWays:
+    case Hold::ByFluxboxKey:
+        return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+    case Hold::Horizontally:
+        return has("_NET_WM_STATE_MAXIMIZED_HORZ");
+    case Hold::FullScreen:
+        return has("_NET_WM_STATE_FULLSCREEN");
+    }
+    return false;
+}
+
+bool holds(WId id, Hold hold) {
+    return heldIn(server::states(id).join(' '), hold);
+}
+
+// The tool and its arguments that ask the window manager to hold the window so, or to let it
+// go; nothing where it could not be asked. fluxbox's key toggles its maximise of the focused
+// window ("Mod1 F10 :Maximize" in the keys file it writes as it first starts): the window is
+// focused first.
+QStringList holdCommand(WId id, Hold hold, bool on) {
+    if (hold == Hold::ByFluxboxKey) {
+        if (!server::xdotool(
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), hexId(id)}))
+            return {};
+        return {QStringLiteral("xdotool"), QStringLiteral("key"),
+                QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F10")};
+    }
+    QString ways = QStringLiteral("fullscreen");
+    if (hold == Hold::BothWays)
+        ways = QStringLiteral("maximized_vert,maximized_horz");
+    else if (hold == Hold::Horizontally)
+        ways = QStringLiteral("maximized_horz");
+    const QString change = on ? QStringLiteral("add,") : QStringLiteral("remove,");
+    return {QStringLiteral("wmctrl"), QStringLiteral("-i"), QStringLiteral("-r"), hexId(id),
+            QStringLiteral("-b"),     change + ways};
+}
+
+// Asks the window manager to hold the window so, and waits until it does.
+bool hold(QWidget* window, Hold hold) {
+    const WId id = window->winId();
+    const QStringList command = holdCommand(id, hold, true);
+    return !command.isEmpty() && toolOutput(command.first(), command.mid(1)) &&
+           QTest::qWaitFor([&] { return holds(id, hold); }, kWaitMs);
+}
+
+// Asks the window manager to let the window go, as its user does, from outside the program: the
+// program's event loop runs freely meanwhile, with nothing of the test's in its way, and takes
+// each of the window manager's reports as it comes (a test that waits for its tool to finish,
+// or reads the server with a tool, holds the loop, and the program then takes them all
+// together). The window's state is read with xprop beside the loop, over and over, until the
+// tool is done and the window manager holds the window no longer.
+bool letGo(QWidget* window, Hold hold) {
+    const WId id = window->winId();
+    const QStringList command = holdCommand(id, hold, false);
+    if (command.isEmpty()) return false;
+    QProcess tool;
+    QProcess reader;
+    QEventLoop loop;
+    bool held = true;
+    bool done = false;
+    auto read = [&] {
+        if (!done) reader.start(QStringLiteral("xprop"), {"-id", hexId(id), "_NET_WM_STATE"});
+    };
+    auto check = [&] {
+        done = done || (tool.state() == QProcess::NotRunning && !held);
+        if (done) loop.quit();
+    };
+    QObject::connect(&reader, &QProcess::finished, [&] {
+        held = heldIn(QString::fromLocal8Bit(reader.readAllStandardOutput()), hold);
+        check();
+        QTimer::singleShot(0, &loop, read);
+    });
+    QObject::connect(&tool, &QProcess::finished, check);
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    tool.start(command.first(), command.mid(1));
+    read();
+    loop.exec();
+    done = true;
+    tool.waitForFinished(kWaitMs);
+    reader.waitForFinished(kWaitMs);
+    return !held && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// Where the window comes to rest with a form when nothing holds it: the fit's own size for it,
+// its form as laid out or scrolled.
+struct Rest {
+    QSize size;
+    bool scrolled = false;
+};
+
+Rest restOf(QWidget* window) {
+    return {window->size(), formScrollArea(window) != nullptr};
+}
+
+// Whether the window is at `rest`: exactly its form's size, of fixed size, where its form is
+// shown as laid out there; else at that size, its form scrolled.
+bool atRest(QWidget* window, const Rest& rest, std::optional<QRect>& onServer) {
+    if (!rest.scrolled) return backAtForm(window, onServer);
+    onServer = clientOnServer(window->winId());
+    return formScrollArea(window) && nearSize(window, rest.size) && formShownForItsSize(window);
+}
+
+} // namespace
+
+// The pipe sizer's form changed while the window manager held it, then let go: at once, with
+// no click or report more, the sizer is where it rests with that form when nothing holds it
+// (its form's exact size, of fixed size, or the most the work area allows, scrolled), its frame
+// inside the work area and every control in reach. metacity, maximising the scrolled sizer that
+// already fills its work area at 640 x 480, restores it in place and tells no geometry; fluxbox
+// tells where it put the sizer back just before it deletes the state, holds a sizer of fixed
+// size too, and answers a horizontal maximise of a sizer as wide as its work area with the
+// geometry unchanged. Each hold is given and let go several times, the adder closed and opened
+// in turn: a program that took fluxbox's report of the geometry on its own, ahead of the state
+// it tells with it, was left at the size it had before its user opened the adder.
+TEST(Screen, TheSizersFormChangedWhileHeldIsFittedOnceLetGo) {
+    struct Case {
+        const char* under; // the window manager
+        Hold hold;
+        bool fixedToo; // whether it holds a window of fixed size
+        int rounds;    // holds, each with one press of the adder, then let go
+    };
+    // The adder is open as the first case begins: where the screen is small the sizer is then
+    // scrolled, and metacity and openbox maximise it (openbox tells the state first).
+    const Case cases[] = {{"metacity", Hold::BothWays, false, 1},
+                          {"openbox", Hold::BothWays, false, 1},
+                          {"fluxbox", Hold::Horizontally, true, 2},
+                          {"fluxbox", Hold::FullScreen, true, 4},
+                          {"fluxbox", Hold::ByFluxboxKey, true, 4}};
+    if (std::none_of(std::begin(cases), std::end(cases),
+                     [](const Case& c) { return windowManager() == c.under; }))
+        GTEST_SKIP() << "checked under metacity, openbox and fluxbox";
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    waitForRest();
+    const Rest closed = restOf(sizer);
+    if (!toggleAdderTo(sizer, "Close Adder")) return;
+    settle(sizer);
+    waitForRest();
+    const Rest open = restOf(sizer);
+    int rounds = 0;
+    int unfitted = 0;
+    for (const Case& c : cases) {
+        if (windowManager() != c.under) continue;
+        for (int round = 0; round < c.rounds; ++round) {
+            const bool opening = adderToggle(sizer)->text() == QLatin1String("Open Adder");
+            if (!c.fixedToo && !(opening ? closed : open).scrolled) {
+                std::printf("  %s: the sizer is of fixed size here, which %s does not hold\n",
+                            holdText(c.hold), c.under);
+                break;
+            }
+            const std::string what =
+                std::string(holdText(c.hold)) + (opening ? ", adder opened" : ", adder closed") +
+                " while held, " + std::to_string(round + 1) + " of " + std::to_string(c.rounds);
+            SCOPED_TRACE(what);
+            ASSERT_TRUE(hold(sizer, c.hold))
+                << "the window manager did not hold the sizer: states "
+                << server::states(sizer->winId()).join(' ').toStdString() << ", "
+                << shownText(sizer);
+            settle(sizer);
+            waitForRest();
+            if (!toggleAdderTo(sizer, opening ? "Close Adder" : "Open Adder")) return;
+            // Seen laid out in the held window before its user lets it go.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return formShownForItsSize(sizer); }, kWaitMs / 2))
+                << "held: " << shownText(sizer);
+            ASSERT_TRUE(letGo(sizer, c.hold))
+                << "the window manager did not let the sizer go: states "
+                << server::states(sizer->winId()).join(' ').toStdString();
+            const Rest due = opening ? open : closed;
+            std::optional<QRect> onServer;
+            const bool fitted =
+                QTest::qWaitFor([&] { return atRest(sizer, due, onServer); }, kWaitMs / 2);
+            ++rounds;
+            if (!fitted) ++unfitted;
+            EXPECT_TRUE(fitted) << "let go: " << shownText(sizer) << ", where "
+                                << sizeText(due.size) << (due.scrolled ? ", scrolled," : "")
+                                << " is due";
+            waitForRest();
+            expectExactFixedSize(sizer, "let go");
+            expectInsideInServerPixels(sizer);
+            expectEveryControlReachable(sizer);
+            std::printf("  %s, let go: %s\n", what.c_str(), shownText(sizer).c_str());
+        }
+    }
+    closeWindow(sizer);
+    if (rounds == 0) GTEST_SKIP() << "the window manager holds no window of fixed size";
+    std::printf("  let go with a form changed while held: %d of %d not fitted\n", unfitted, rounds);
+}
+
+// A window mutter maximised as it opened it (one whose frame is nearly as large as the work
+// area: the sewage lift station, the sump pump and the daily water usage at 1280 x 800 at 150 %,
+// scrolled there), restored through the window manager: mutter restores it to a size of its own
+// in the window's proportions, which ran 41 server pixels past the bottom of the screen; it lies
+// wholly inside the work area, every control in reach.
+TEST(Screen, AWindowMaximisedAsItOpensIsRestoredInsideTheWorkArea) {
+    if (!underWindowManager({"mutter"}))
+        GTEST_SKIP() << "only mutter maximises a window as it opens it here";
+    QWidget* launcher = showAtRest<frmTAMSU>();
+    if (!launcher) return;
+    // Command4, Command17 and Command22: the sewage lift station, the sump pump and the daily
+    // water usage.
+    int restored = 0;
+    for (const char* name : {"Command4", "Command17", "Command22"}) {
+        SCOPED_TRACE(std::string("launcher button ") + name);
+        auto* button = launcher->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        QWidget* window = openTool(launcher, button);
+        // mutter maximises a window as it opens it or not, by how the program's and its own
+        // requests meet: opened again, as a user opens it again, until it does.
+        for (int again = 2; window && again > 0 && !server::isMaximised(window->winId()); --again) {
+            closeWindow(window);
+            window = openTool(launcher, button);
+        }
+        if (!window) return;
+        const WId id = window->winId();
+        if (!server::isMaximised(id)) {
+            std::printf("  %-14s opened as it was asked, not maximised\n", nameOf(window).c_str());
+            closeWindow(window);
+            continue;
+        }
+        const QStringList wereOut = controlsOutOfReach(window);
+        ASSERT_TRUE(server::setMaximised(id, false));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !server::isMaximised(id) && !window->isMaximized(); }, kWaitMs))
+            << nameOf(window) << " was not restored";
+        const std::optional<QRect> area = server::workArea();
+        ASSERT_TRUE(area);
+        (void)QTest::qWaitFor(
+            [&] {
+                const std::optional<QRect> frame = server::frame(id);
+                return frame && area->contains(*frame);
+            },
+            kWaitMs / 2);
+        waitForRest();
+        ++restored;
+        std::printf("  %-14s restored: client %s, frame %s in a work area of %s\n",
+                    nameOf(window).c_str(), describe(clientOnServer(id).value_or(QRect())).c_str(),
+                    describe(server::frame(id).value_or(QRect())).c_str(), describe(*area).c_str());
+        expectInsideInServerPixels(window);
+        expectFollowsServer(window, "restored");
+        expectEveryControlReachable(window, wereOut);
+        closeWindow(window);
+    }
+    if (restored == 0) GTEST_SKIP() << "mutter maximised none of them as it opened it";
+}
+
+// ---------------------------------------------------------------------------------------------
 // Answers that tell the program less than it asked: a request answered with the window's
 // geometry unchanged (a tile), a maximise and a restore that change no geometry, a window
 // maximised one way only, a window shaded while its form changes, and a click the program takes
