@@ -11,9 +11,9 @@ namespace fit {
 // Whether the window system frames a window of this type at all.
 bool hasFrame(const QWidget* window);
 
-// The frame drawn around `window` now, as the window itself reports it: a frame the window
-// system changes without moving or resizing the window (a grip added along its bottom when it
-// becomes resizable) reaches the widget only with its next move or resize.
+// The frame drawn around `window` now, as its QWindow has it: Qt reads the frame anew as it
+// handles the window manager's report of it (under X11 a change of _NET_FRAME_EXTENTS, which may
+// come with no move or resize: a grip added to a window that became resizable).
 Frame frameNow(const QWidget* window);
 
 // Records the frame drawn around `window` (none, where nothing frames it) as the frame of its

@@ -66,6 +66,23 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
+// The least size is the base of the sizes the window manager may give: Qt's own base is none
+// (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
+// of a scaled pixel, and a fixed window's size could then fall between two steps. Never a least
+// above the largest between the two. `W` is the widget or its QWindow.
+template <class W> void applyLimits(W* w, const Limits& limits) {
+    w->setBaseSize(limits.least);
+    w->setMaximumSize(limits.most.expandedTo(w->minimumSize()));
+    w->setMinimumSize(limits.least);
+    w->setMaximumSize(limits.most);
+}
+
+// `held`'s breadth or height along each of `ways`, `free`'s along the others.
+QSize along(Qt::Orientations ways, QSize held, QSize free) {
+    return {ways & Qt::Horizontal ? held.width() : free.width(),
+            ways & Qt::Vertical ? held.height() : free.height()};
+}
+
 // The frame of a window the compositor configured maximised, per screen: the area a window may
 // take under a compositor, which does not tell it otherwise (Qt reports the whole output there,
 // panels included).
@@ -132,9 +149,10 @@ xcb_connection_t* x11Connection() {
 
 // The X server's and the window manager's reports of the program's windows, read on Qt's
 // connection (a documented native event filter) before Qt hands them on, where Qt tells nothing:
-// every ConfigureNotify (i3 answers a tiled window's request with its geometry unchanged), the
-// map, the ways _NET_WM_STATE holds a window's size (Qt 6.4 keeps a window maximised when fluxbox
-// deletes it), and a frame the window manager redraws in place.
+// every ConfigureNotify Qt keeps (i3 answers a tiled window's request with its geometry unchanged;
+// Qt drops one that a later one for the window follows in the same batch), the map, the ways
+// _NET_WM_STATE holds a window's size (Qt 6.4 keeps a window maximised when fluxbox deletes it),
+// and a frame the window manager redraws in place.
 class WindowManagerReports : public QAbstractNativeEventFilter {
   public:
     static void install() {
@@ -162,26 +180,23 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             if (WindowFit* fit = fitOf(map->window)) fit->mapped();
-            return false;
-        }
-        if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+        } else if (kind == XCB_CONFIGURE_NOTIFY) {
             const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
             if (WindowFit* fit = fitOf(configure->window)) fit->reported();
-            return false;
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const bool told = notify->atom == state_ || notify->atom == extents_;
+            WindowFit* fit = told ? fitOf(notify->window) : nullptr;
+            if (fit && notify->atom == extents_)
+                fit->frameReported();
+            else if (fit)
+                fit->stateReported(notify->state == XCB_PROPERTY_DELETE ? Qt::Orientations()
+                                                                        : held(notify->window));
         }
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notify->atom != state_ && notify->atom != extents_) return false;
-        WindowFit* fit = fitOf(notify->window);
-        if (!fit) return false;
-        if (notify->atom == extents_)
-            fit->frameReported();
-        else
-            fit->stateReported(notify->state == XCB_PROPERTY_DELETE ? Qt::Orientations()
-                                                                    : held(notify->window));
         return false;
     }
 
@@ -284,12 +299,6 @@ QRect WindowFit::geometry() const {
     return handle_ && window_->isVisible() ? handle_->geometry() : window_->geometry();
 }
 
-QSize WindowFit::heldAlong(QSize size) const {
-    const QSize now = geometry().size();
-    return {held_ & Qt::Horizontal ? now.width() : size.width(),
-            held_ & Qt::Vertical ? now.height() : size.height()};
-}
-
 QRect WindowFit::area() const {
     const QScreen* screen = screenOf(window_);
     if (!screen) return {};
@@ -304,13 +313,10 @@ QRect WindowFit::area() const {
 
 void WindowFit::areaChanged() {
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
-    reportDue_ = false;
-    const QSize room = area().size();
-    const QSize frame = frameNow(window_).around(geometry().size());
-    const bool past = frame.width() > room.width() || frame.height() > room.height();
+    const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
     const bool fitsAnew = geometry().size() == fitClient_ && plan().client != fitClient_;
-    if (past || fitsAnew) refit();
+    if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
 }
 
 QSize WindowFit::desktop() const {
@@ -322,18 +328,13 @@ int WindowFit::extent() const {
     return window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
 }
 
-int WindowFit::bar() const {
-    return barBreadth(extent(), window_->devicePixelRatioF());
-}
-
 bool WindowFit::oversize(QSize size) const {
     const QSize most = largestClient(desktop(), extent());
     return size.width() > most.width() || size.height() > most.height();
 }
 
 void WindowFit::remember() {
-    if (remembered_) return;
-    remembered_ = true;
+    if (laidOutLimits_.most.isValid()) return;
     laidOutLimits_ = {window_->minimumSize(), window_->maximumSize()};
     laidOutFixed_ = laidOutLimits_.fixed();
     laidOutFlags_ = window_->windowFlags();
@@ -342,7 +343,9 @@ void WindowFit::remember() {
 
 Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
-    return planClient(form(), area(), bar(), laidOutFixed_, plannedFrame(window_, true, fixedNow),
+    // Beside a form, a scroll bar takes a pixel more at a fractional scale.
+    const int bar = barBreadth(extent(), window_->devicePixelRatioF());
+    return planClient(form(), area(), bar, laidOutFixed_, plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -370,19 +373,6 @@ void WindowFit::setButtons(Shown shown) {
     setFlags(window_, flags);
 }
 
-// The least size is the base of the sizes the window manager may give: Qt's own base is none
-// (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
-// of a scaled pixel, and a fixed window's size could then fall between two steps. Never a least
-// above the largest between the two. `W` is the widget or its QWindow.
-namespace {
-template <class W> void applyLimits(W* w, const Limits& limits) {
-    w->setBaseSize(limits.least);
-    w->setMaximumSize(limits.most.expandedTo(w->minimumSize()));
-    w->setMinimumSize(limits.least);
-    w->setMaximumSize(limits.most);
-}
-} // namespace
-
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
@@ -400,21 +390,18 @@ void WindowFit::layOut(QSize size) {
 }
 
 void WindowFit::show(bool asLaidOut, QSize size) {
-    if (asLaidOut) {
-        showFormAsLaidOut(window_, formArea_);
-        formArea_ = nullptr;
-    } else {
+    if (asLaidOut)
+        showFormAsLaidOut(window_, std::exchange(formArea_, nullptr));
+    else
         formArea_ = showFormScrolled(window_, formArea_, form(), size);
-    }
 }
 
 // Under X11, what the program asks of a window on the screen goes to the X server, and the
 // widget takes only what the server reports. Qt sends every size with its own rounding of the
-// window's place, which the window manager moves the window to: a size is asked alone, and a
-// place only where the window must move. The hints go first: the ones that hold both sizes,
-// narrowed to the window's own at the next report; or, for a window that stays of fixed size,
-// its new fixed size (a window manager draws a grip on a resizable one), moved first, at the
-// size it has, where it grows, so that it grows in place inside the area.
+// window's place, which the window manager moves the window to: a size goes alone, a place only
+// where the window must move. The hints go first: those that hold both sizes, narrowed to the
+// window's own at the next report; or, for a window that stays of fixed size (a window manager
+// draws a grip on a resizable one), its new fixed size, after a move at its size where it grows.
 bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     xcb_connection_t* connection = x11Connection();
     // Until the window is mapped, Qt's own requests as it shows the window follow.
@@ -470,38 +457,36 @@ void WindowFit::request(Shown shown, QRect target, QSize client) {
     const QRect now = geometry();
     target = QRect(QPoint(held_ & Qt::Horizontal ? now.left() : target.left(),
                           held_ & Qt::Vertical ? now.top() : target.top()),
-                   heldAlong(target.size()));
+                   along(held_, now.size(), target.size()));
     const Limits limits = limitsFor(shown, client);
-    fittedForm_ = form();
+    fittedForm_ = along(held_, fittedForm_, form());
     fitClient_ = target.size();
     setButtons(shown);
     if (window_->isVisible()) attach();
+    const bool up = window_->isVisible() && handle_;
     // Laid out in the size the server reports: until it answers, the form stays as it is shown
     // (so "Open Adder" shows no scroll bars for the moment of the answer).
-    if (window_->isVisible() && handle_ && requestOnServer(target, limits)) return;
+    if (up && requestOnServer(target, limits)) return;
     show(shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_), target.size());
-    if (!window_->isVisible() || !handle_) {
-        setLimits(holding(limits, now.size()));
-        window_->resize(target.size());
-        setLimits(limits);
-        return;
-    }
-    // Elsewhere (a compositor, no window system, a window not mapped yet) the widget asks Qt.
-    // Under a compositor Qt commits the window geometry with every change of the limits: limits
-    // set after a larger size would commit it over the smaller picture, which mutter keeps as a
-    // margin of the frame (and restores a window too large by it), so the limits come first, as
-    // a plain window's do. Elsewhere limits that hold both sizes go first (Qt would resize the
+    // Elsewhere (a compositor, no window system, a window not mapped or not shown) the widget
+    // asks Qt. Under a compositor Qt commits the window geometry with every change of the limits:
+    // limits set after a larger size would commit it over the smaller picture, which mutter keeps
+    // as a margin of the frame (and restores a window too large by it), so the limits come first,
+    // as a plain window's do. Elsewhere limits that hold both sizes go first (Qt would resize the
     // window for a limit its size lay outside), then the size and place, then its own limits.
     if (target == now) {
         setLimits(limits);
         return;
     }
-    setLimits(compositorSizes() ? limits : holding(limits, now.size()));
-    window_->setGeometry(target);
+    setLimits(up && compositorSizes() ? limits : holding(limits, now.size()));
+    if (up)
+        window_->setGeometry(target);
+    else
+        window_->resize(target.size()); // placed, where it must be, by its caller
     setLimits(limits);
 }
 
-void WindowFit::refit() {
+void WindowFit::refit(bool inPlace) {
     if (maximised()) {
         layOut(geometry().size());
         return;
@@ -516,8 +501,9 @@ void WindowFit::refit() {
     }
     const Frame drawn = frameNow(window_);
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
-    const QRect target =
+    QRect target =
         placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
+    if (inPlace) target.moveTopLeft(stepPlace(now, target));
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
         request(shown, QRect(now.topLeft(), p.client), p.client);
@@ -551,10 +537,9 @@ void WindowFit::fitToScreen() {
         frame = movedInside(frame, area);
     }
     // Placed by its client area where the frame around it is known, as every later change of
-    // its place and size is: the window system takes the place of a frame (north-west gravity)
-    // otherwise than that of a client area (static gravity), and a window manager that sees a
-    // window change from one to the other moves its frame by the frame's own breadth (openbox
-    // does) until the next request. Where no frame is known yet, by its frame.
+    // its place and size is: a window manager that sees a window change from frame placement
+    // (north-west gravity) to client placement (static gravity) moves its frame by the frame's
+    // breadth until the next request (openbox does). Where no frame is known yet, by its frame.
     if (frameKnown(window_))
         window_->setGeometry(QRect(frame.topLeft() + QPoint(m.left, m.top), p.client));
     else if (!inside)
@@ -588,32 +573,30 @@ void WindowFit::scrollIn(QSize client) {
 }
 
 void WindowFit::wake() {
-    if (decidePending_) return;
-    decidePending_ = true;
+    if (std::exchange(decidePending_, true)) return;
     later(this, 0, [this] {
         decidePending_ = false;
         decide();
     });
 }
 
-// A change of the ways held is a report, but a way let go waits for where the window manager
-// put the window back, which may be told next (openbox reports the state first) or never
-// (metacity restores a window that filled the work area in place).
+// A change of the ways held is a report. A way let go is fitted on the geometry the window has
+// once the events at hand are through, its restored geometry told before the state (fluxbox,
+// metacity), after it (openbox) or never (metacity in place): nothing waits for it.
 void WindowFit::stateReported(Qt::Orientations held) {
     const Qt::Orientations was = held_;
     held_ = held;
     if (held == was) return;
-    reported();
-    reportDue_ = (was & ~held).toInt() != 0;
+    letGo_ |= was & ~held;
     asked_.reset();
     ownPlace_.reset();
+    reported();
 }
 
 // Told as the server maps the window, before Qt hands on the reports that came with it: where
 // the window stands now is the program's or the window manager's; another is its user's.
 void WindowFit::mapped() {
-    if (mapped_ || !handle_) return;
-    mapped_ = true;
+    if (!handle_ || std::exchange(mapped_, true)) return;
     ownPlace_ = handle_->geometry().topLeft();
     reported();
 }
@@ -735,12 +718,12 @@ void WindowFit::checkFrame() {
     // the area is kept free for it). A window of fixed size is moved for it: its place is all
     // that changes.
     const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
-    const int grown = formArea_ ? rounding : 0;
-    const bool grew = m.left > assumed_.left + grown || m.top > assumed_.top + grown ||
-                      m.right > assumed_.right + grown || m.bottom > assumed_.bottom + grown;
-    const bool roomBack = m.left < assumed_.left - rounding || m.top < assumed_.top - rounding ||
-                          m.right < assumed_.right - rounding ||
-                          m.bottom < assumed_.bottom - rounding;
+    auto exceeds = [](const Frame& a, const Frame& b, int by) {
+        return a.left > b.left + by || a.top > b.top + by || a.right > b.right + by ||
+               a.bottom > b.bottom + by;
+    };
+    const bool grew = exceeds(m, assumed_, formArea_ ? rounding : 0);
+    const bool roomBack = exceeds(assumed_, m, rounding);
     const bool past = !area().contains(m.around(g)) && (grew || !formArea_ || rounding == 0);
     assumed_ = m;
     if (past || (roomBack && formArea_)) refit();
@@ -748,7 +731,7 @@ void WindowFit::checkFrame() {
 
 void WindowFit::ask() {
     if (!window_->isVisible() || maximised() || reportDue_ || statePending()) return;
-    if (asks_ >= kMostAsks || geometry().size() == heldAlong(form())) return;
+    if (asks_ >= kMostAsks || geometry().size() == along(held_, geometry().size(), form())) return;
     ++asks_;
     refit();
 }
@@ -776,14 +759,30 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Larger than the desktop (the widget never took that size), a step of the fit's answered,
-    // or a form that changed while the window system held the window: the fit's size asked for.
-    if (oversize(size) || stepped_ || (fittedForm_.isValid() && fittedForm_ != form())) {
-        refit();
+    // Let go, a window of fixed size is its form's size, and any other held at the fit's size
+    // lies within the area, but for the pixel a frame that fills it rounds past each edge (mutter
+    // restores a window it maximised as it opened taller than the area; its user's size stands).
+    const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
+    const QSize over = along(letGo, frameNow(window_).around(size) - area().size(), QSize(0, 0));
+    const int slack = fractional(window_->devicePixelRatioF()) ? 3 : 0;
+    const bool unfitted = laidOutFixed_ && plan().asLaidOut
+                              ? size != along(held_, size, form())
+                              : fitClient_.isValid() && qMax(over.width(), over.height()) > slack;
+    // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
+    // form that changed along a way the window system held, or a way let go unfitted: the fit's
+    // size asked for at once, moved only along a way it grows; then that size's answer placed.
+    const bool answered = std::exchange(letGoAsked_, false);
+    if (oversize(size) || stepped_ || along(held_, form(), fittedForm_) != form() ||
+        (letGo && unfitted) || answered) {
+        refit(letGo && !answered);
+        letGoAsked_ = letGo && reportDue_;
         return;
     }
     layOut(size);
-    if (size == heldAlong(form())) {
+    // A size from outside along a way not held, past a rounded pixel: its user's from now on.
+    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
+    if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1) fitClient_ = QSize();
+    if (size == along(held_, size, form())) {
         quiet_.stop();
         return;
     }
@@ -791,7 +790,7 @@ void WindowFit::decide() {
     // at once. A window whose form fits, at another size: its form's size asked back once the
     // sizes stop, where the program sizes its windows (under a compositor its user keeps the size
     // dragged). A few times per size from outside: a window manager may hold it so (a tile).
-    const QSize least = heldAlong(kSmallestClient.boundedTo(form()));
+    const QSize least = along(held_, size, kSmallestClient.boundedTo(form()));
     const bool tooSmall = size.width() < least.width() || size.height() < least.height();
     if (!tooSmall && !(laidOutFixed_ && placing() && plan().asLaidOut)) return;
     if (size != foreign_) {

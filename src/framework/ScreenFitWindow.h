@@ -3,15 +3,15 @@
 // the window system reported, and the size and hints the program last asked for. The fit does
 // three things, and nothing else:
 //   (1) before the window first shows, its size and its place (once);
-//   (2) when its form or its screen's area changes, its hints and its size, along each way the
-//       window system does not hold (maximised that way); a form that changed while it held
-//       the window is fitted at the window system's next report once it lets go;
+//   (2) when its form changes (under Wayland, its screen's area too), or the window system lets a
+//       way go (maximised that way) with the window unfitted along it, its hints and its size
+//       along each way the window system does not hold;
 //   (3) at every report of the window from the window system, the form laid out in the size
 //       the window has: as laid out, centred or scrolled.
 // The window system sizing a window never changes its hints; a window of fixed size it leaves
 // at a size not its form's asks for its form's size back once sizes stop, a few times. Every
 // wait of the fit ends at the window's next report whatever it says, or at the program's next
-// change of the form or the area.
+// change of the form.
 
 #include "framework/ScreenFitPlan.h"
 
@@ -66,8 +66,8 @@ class WindowFit : public QObject {
     void geometryReported();
     // The window system reported the window, whatever it said (the same geometry too).
     void reported();
-    // The area a window may take is known anew: a window the fit sized past it, or sized to a
-    // smaller area or for another frame, is fitted again.
+    // The area a window may take is known anew (under Wayland): a window the fit sized past it,
+    // or sized to a smaller area or for another frame, is fitted again.
     void areaChanged();
     // How often the fits of all windows have woken.
     static long long wakeUps();
@@ -105,7 +105,7 @@ class WindowFit : public QObject {
     // the window system holds.
     void request(Shown shown, QRect target, QSize client);
     bool requestOnServer(const QRect& target, const Limits& limits);
-    void refit();
+    void refit(bool inPlace = false);
     // The fit decides once the events at hand are through (the window system's next report
     // may be among them).
     void wake();
@@ -116,8 +116,6 @@ class WindowFit : public QObject {
 
     bool placing() const { return !compositorSizes(); }
     bool maximised() const { return held_ == (Qt::Horizontal | Qt::Vertical); }
-    // `size` with the window's own size along each way the window system holds.
-    QSize heldAlong(QSize size) const;
     // A state the program or Qt's title bar asked of the compositor that it has not configured
     // yet (Wayland): Qt's state, which either changes, against the last one configured.
     bool statePending() const;
@@ -127,17 +125,14 @@ class WindowFit : public QObject {
     QRect geometry() const;
     QRect area() const;
     QSize desktop() const;
-    // A scroll bar's breadth; and the room one takes beside a form, a pixel more at a
-    // fractional scale.
+    // A scroll bar's breadth.
     int extent() const;
-    int bar() const;
     bool oversize(QSize size) const;
 
     QWidget* window_;
     QPointer<QWindow> handle_;
 
     // As laid out, and its form.
-    bool remembered_ = false;
     bool laidOutFixed_ = false;
     Limits laidOutLimits_;
     Qt::WindowFlags laidOutFlags_;
@@ -147,17 +142,20 @@ class WindowFit : public QObject {
     QPointer<QScrollArea> formArea_;
 
     // The form the window's hints and size were last decided for, the client the fit last asked
-    // for, the hints the window has, and those it takes once it has that size.
+    // for (none once a size from outside came), the hints the window has, and those it takes
+    // once it has that size.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
     std::optional<Limits> limitsOnAnswer_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor
-    // last configured it); the ways it holds the window's size; the compositor's room, to be
-    // read off a window it has just configured maximised (Wayland).
+    // last configured it); the ways it holds the window's size, and those it let go since the
+    // fit last decided; the compositor's room, to be read off a window it has just configured
+    // maximised (Wayland).
     Qt::WindowStates reported_;
     Qt::Orientations held_;
+    Qt::Orientations letGo_;
     bool roomDue_ = false;
 
     // The program's last request, and the place the window stands at by the program's doing:
@@ -167,10 +165,13 @@ class WindowFit : public QObject {
     std::optional<QPoint> ownPlace_;
     bool mapped_ = false;
     // Until the window system's next report, the fit asks and lays out nothing: a size it asked
-    // of the X server is on its way, or a restore whose geometry may follow; and a step of the
-    // fit's, a move before its size, whose report asks for the size.
+    // of the X server is on its way; and a step of the fit's, a move before its size, whose
+    // report asks for the size.
     bool reportDue_ = false;
     bool stepped_ = false;
+    // A size asked as a way was let go: its answer places the window inside the area, where the
+    // window manager may have put the window back only after it (the state told first).
+    bool letGoAsked_ = false;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;

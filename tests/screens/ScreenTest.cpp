@@ -1939,11 +1939,13 @@ void expectBackInPlace(QWidget* window, const QRect& before, const QRect& area) 
 // Restored means fitted. A scrolled window leaves the maximised state (through the window
 // manager, as its maximise button asks) where the window manager puts it back: at a size its
 // user gave it, it keeps that size and the place its user left it at, past the work area's edge
-// and larger than the area too, as a plain window does; at a size the window manager made up that
-// fits (mutter maximises a window with no place of its
-// own whose frame is as large as the work area as it opens it, the electrical checklist at 1280 x
-// 800 and 150 %, and restores it to a size of its own), it keeps it. The fire pump, the largest
-// form, is sized and moved through the window manager.
+// and larger than the area too, as a plain window does. Opened maximised, it lies wholly inside
+// the work area once restored, at whatever size the window manager gives it that fits, or at the
+// fit's where the window manager's runs past the area (mutter maximises a window with no place of
+// its own whose frame is as large as the work area as it opens it, the electrical checklist at
+// 1280 x 800 and 150 %, and restores it to 89 % of the area's width and the height that keeps its
+// shape, taller than the area). The fire pump, the largest form, is sized and moved through the
+// window manager.
 TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
@@ -2064,13 +2066,12 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
         // maximised, the size the window manager restores it to, where it fits.
         const bool pastTheEdge =
             c.before == Before::PastTheEdge || c.before == Before::LargerThanTheArea;
-        // Opened maximised, the size and place the window manager restores it to stand, as for
-        // a plain window (mutter's may run past the work area).
+        // Opened maximised, any size the window manager restores it to that fits stands.
         const bool anySize = c.before == Before::OpenedMaximised;
         const bool fitted = QTest::qWaitFor(
             [&] {
                 const std::optional<QRect> frame = server::frame(id);
-                return frame && (pastTheEdge || anySize || area->contains(*frame)) &&
+                return frame && (pastTheEdge || area->contains(*frame)) &&
                        (anySize || nearSize(window, expected()));
             },
             kWaitMs / 2);
@@ -2093,13 +2094,13 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                         qAbs(after->height() - before->height()) <= 2)
                 << nameOf(window) << " left past the edge at " << describe(*before)
                 << " was restored at " << describe(*after);
-        else if (!anySize)
+        else
             expectInsideInServerPixels(window);
         if (kept && before && !pastTheEdge) expectBackInPlace(window, *before, *area);
         expectFollowsServer(window, "restored");
         // Past the edge, as its user left it, the controls there are off the screen until its
         // user moves it back.
-        if (!pastTheEdge && !anySize) expectEveryControlReachable(window, wereOut);
+        if (!pastTheEdge) expectEveryControlReachable(window, wereOut);
         expectIdle(window);
         std::printf("  restored %s: %s frame %s, client %s (%s %s)\n", c.name,
                     nameOf(window).c_str(), describe(*after).c_str(),
@@ -3097,75 +3098,6 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
 
 } // namespace
 
-// Maximised under X11 is what the window manager's _NET_WM_STATE says, a deleted property too:
-// fluxbox's own restore key deletes it, and Qt 6.4 then keeps its window maximised. With no
-// window manager the test stands in for one, as fluxbox maximises and restores the pipe sizer:
-// the property set and the window sized, then the property deleted and the window sized back.
-// The adder opened meanwhile scrolls in the maximised window; restored, the sizer takes its new
-// form's size, whole and of fixed size.
-TEST(Screen, AFixedWindowWhoseMaximisedStateIsDeletedTakesItsNewForm) {
-    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
-    frmPSizer* sizer = showFixedAtRest<frmPSizer>();
-    if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
-    const WId wid = sizer->winId();
-    const QString id = hexId(wid);
-    const std::optional<QRect> before = clientOnServer(wid);
-    ASSERT_TRUE(before);
-    auto sizeTo = [&](QSize size) {
-        return toolOutput(QStringLiteral("xdotool"),
-                          {"windowsize", id, QString::number(size.width()),
-                           QString::number(size.height())})
-            .has_value();
-    };
-    // Written as a window manager writes it, on a connection to the server.
-    xcb_connection_t* x =
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto atom = [&](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    };
-    const xcb_atom_t state = atom("_NET_WM_STATE");
-    const xcb_atom_t both[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"),
-                               atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(wid), state, XCB_ATOM_ATOM, 32, 2,
-                        both);
-    xcb_flush(x);
-    const QSize maximised = server::rootSize() * 4 / 5;
-    ASSERT_TRUE(sizeTo(maximised));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::optional<QRect> now = clientOnServer(wid);
-            return now && now->size() == maximised &&
-                   within(deviceRect(sizer, sizer->geometry()), *now, 1);
-        },
-        kWaitMs))
-        << "the sizer was not maximised: " << sizeText(sizer->size());
-    realClick(sizer, "Command8");
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(sizer->findChild<QPushButton*>("Command8")->text(), QStringLiteral("Close Adder"));
-    settle(sizer);
-    EXPECT_EQ(sizeText(clientOnServer(wid).value_or(QRect()).size()), sizeText(maximised))
-        << "maximised, the sizer was sized";
-    const QScrollArea* scroll = formScrollArea(sizer);
-    EXPECT_TRUE(scroll && scroll->size() == sizer->size())
-        << "maximised, the sizer shows its wider form "
-        << (scroll ? "in a smaller scroll area" : "as laid out");
-    xcb_delete_property(x, xcb_window_t(wid), state);
-    xcb_flush(x);
-    ASSERT_TRUE(sizeTo(before->size()));
-    std::optional<QRect> onServer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
-        << "restored with its adder open: " << stateText(sizer, onServer);
-    expectExactFixedSize(sizer, "restored with its adder open");
-    expectEveryControlReachable(sizer);
-    realClick(sizer, "Command8");
-    settle(sizer);
-    closeWindow(sizer);
-}
-
 // ---------------------------------------------------------------------------------------------
 // A way the window manager let go: a window whose size it held (maximised both ways or one, or
 // full screen) while its form changed, then let go of, whether it tells where it put the window
@@ -3724,66 +3656,185 @@ class StateReports : public QAbstractNativeEventFilter {
     xcb_atom_t state_;
 };
 
-// A maximise and a restore that change no geometry, as a window manager gives them to a window
-// that already has the size it would maximise it to (metacity, the sizer filling its work area):
-// with no window manager, the test writes the sizer's _NET_WM_STATE maximised both ways and
-// deletes it again, as a window manager does, the window's place and size the same all along.
-// No report of a geometry follows the restore; the adder toggled then gives the sizer its new
-// form's exact size, of fixed size, every control in reach. With the adder closed, and open,
-// before the maximise.
-TEST(Screen, AFixedWindowRestoredWithNoChangeOfGeometryTakesItsNewForm) {
+// How a window manager holds the pipe sizer's size and lets it go again, with the test standing
+// in for it: the ways it writes to _NET_WM_STATE (both, or the width alone as fluxbox maximises
+// across), where it puts the window meanwhile and when it gives the old geometry back, and what
+// the sizer's user does while the window is held.
+enum class GivenBack {
+    Unchanged,   // no geometry at all: held and let go in place (metacity, a window that fills
+                 // its work area)
+    Kept,        // the held geometry kept past the let-go: nothing tells a size back
+    BeforeState, // the old geometry first, then the state deleted (fluxbox and metacity tell
+                 // the restored geometry first)
+    AfterState,  // the state deleted, then the old geometry (openbox reports the state first)
+};
+
+struct LetGo {
+    const char* what;
+    bool widthOnly; // _NET_WM_STATE_MAXIMIZED_HORZ alone, the window as wide as the screen
+    GivenBack back;
+    bool toggled;    // the adder toggled while the window is held
+    bool openBefore; // the adder open before the hold
+};
+
+const LetGo kLetGos[] = {
+    {"maximised, sized back, then its state deleted", false, GivenBack::BeforeState, true, false},
+    {"maximised, its state deleted, then sized back", false, GivenBack::AfterState, true, false},
+    {"maximised and restored in place", false, GivenBack::Unchanged, true, false},
+    {"held in place by another client, its form unchanged", false, GivenBack::Unchanged, false,
+     false},
+    {"held in place by another client, its adder open", false, GivenBack::Unchanged, false, true},
+    {"maximised across, let go at the screen's width", true, GivenBack::Kept, true, false},
+    {"maximised across, sized back, then its state deleted", true, GivenBack::BeforeState, true,
+     false},
+};
+
+// A let-go is acted on at once, whatever the window manager tells besides and in whatever order:
+// with no window manager, the test writes the pipe sizer's _NET_WM_STATE on a connection of its
+// own and deletes it again, as fluxbox's own restore key does (Qt 6.4 then keeps its window
+// maximised), and places and sizes the window as a window manager does (kLetGos).
+// While held, the form fills the window in a scroll area and the window keeps its size along each
+// way held; the adder toggled then fits the new form along a way left free at once. Once let go,
+// with no further event to go by, the sizer has its new form's exact size, of fixed size, every
+// control in reach, where it was let go or moved only as far as the screen needs. Where its form
+// did not change while held, it is laid out again at its own size, and a later toggle of the
+// adder still sizes it exactly.
+TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
     if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(nullptr, nullptr), &xcb_disconnect);
     xcb_connection_t* c = connection.get();
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_atom_t state = atomOn(c, "_NET_WM_STATE");
-    const xcb_atom_t both[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ")};
-    for (const bool open : {false, true}) {
-        SCOPED_TRACE(open ? "maximised with its adder open" : "maximised with its adder closed");
+    // The width alone is the first of them.
+    const xcb_atom_t ways[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT")};
+    const QSize root = server::rootSize();
+    for (const LetGo& row : kLetGos) {
+        SCOPED_TRACE(row.what);
         frmPSizer* sizer = showFixedAtRest<frmPSizer>();
         if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
         const WId id = sizer->winId();
         std::optional<QRect> onServer;
-        if (open) {
-            if (!toggleAdderTo(sizer, "Close Adder")) break;
+        if (row.openBefore) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
             ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
                 << "with its adder open: " << stateText(sizer, onServer);
-            if (formScrollArea(sizer)) {
-                closeWindow(sizer);
-                GTEST_SKIP() << "the open adder scrolls on this screen";
-            }
         }
         const std::optional<QRect> before = clientOnServer(id);
         ASSERT_TRUE(before);
+        // Places and sizes the window in one run of xdotool, as a window manager does; where
+        // `follow`, waits for the widget to take it.
+        const auto give = [&](const QRect& r, bool follow) {
+            ASSERT_TRUE(server::xdotool({"windowmove", hexId(id), QString::number(r.x()),
+                                         QString::number(r.y()), "windowsize", hexId(id),
+                                         QString::number(r.width()), QString::number(r.height())}));
+            if (!follow) return;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    onServer = clientOnServer(id);
+                    return onServer == r && within(deviceRect(sizer, sizer->geometry()), r, 1);
+                },
+                kWaitMs))
+                << "given " << describe(r) << ": " << stateText(sizer, onServer);
+        };
         StateReports reports(id, state);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32, 2,
-                            both);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32,
+                            row.widthOnly ? 1 : 2, ways);
         xcb_flush(c);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
-            << "the program was not told of the maximise";
+            << "the program was not told of the hold";
+        if (row.back != GivenBack::Unchanged) {
+            give(row.widthOnly ? QRect(0, before->y(), root.width(), before->height())
+                               : QRect(QPoint(0, 0), root),
+                 true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const QRect heldAt = clientOnServer(id).value_or(QRect());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs / 2))
+            << "held: " << shownText(sizer);
+        if (row.toggled) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
+            settle(sizer);
+            // The width held stays; the height, free where the width alone is held, is the
+            // form's at once, and stays so: the adder widens the form and leaves its height as
+            // the layout gives it either way.
+            const QSize due =
+                row.widthOnly ? QSize(heldAt.width(), formOnServer(sizer).height()) : heldAt.size();
+            onServer = clientOnServer(id);
+            EXPECT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(due))
+                << "held at " << describe(heldAt) << ", its adder opened: " << shownText(sizer);
+            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+                << "held, its adder opened: " << shownText(sizer);
+        }
+        if (row.back == GivenBack::BeforeState) {
+            give(*before, true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const std::optional<QRect> letGoAt = clientOnServer(id);
+        ASSERT_TRUE(letGoAt);
         xcb_delete_property(c, xcb_window_t(id), state);
         xcb_flush(c);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
-            << "the program was not told of the restore";
-        EXPECT_EQ(describe(clientOnServer(id).value_or(QRect())), describe(*before))
-            << "the sizer moved or changed size with no window manager";
-        if (!toggleAdderTo(sizer, open ? "Open Adder" : "Close Adder")) break;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
-            << "restored with no change of geometry, then its adder toggled: "
-            << stateText(sizer, onServer) << ", for a form of " << sizeText(formSize(sizer));
-        expectExactFixedSize(sizer, "restored with no change of geometry");
+            << "the program was not told of the let-go";
+        if (row.back == GivenBack::AfterState) {
+            give(*before, false);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // Nothing more reaches the program: no click, no move, no size.
+        QElapsedTimer since;
+        since.start();
+        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2);
+        const qint64 tookMs = since.elapsed();
+        EXPECT_TRUE(back) << "let go at " << describe(*letGoAt) << ": "
+                          << stateText(sizer, onServer) << ", for a form of "
+                          << sizeText(formSize(sizer));
+        expectExactFixedSize(sizer, "let go");
         expectEveryControlReachable(sizer);
+        // Where it was let go, moved only as far as keeps it on the screen: nothing frames it.
+        // Given its old geometry back after the state, it stands where the server's last request
+        // put it: the program's own, asked at once from where it was let go, or the old place.
+        const QSize form = formOnServer(sizer);
+        // At a fractional scale the fit keeps a logical pixel free of the screen's edges.
+        const int slack = roundingSlack(sizer) ? int(std::ceil(sizer->devicePixelRatioF())) : 0;
+        const auto placedFrom = [&](QPoint from) {
+            const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
+                             std::clamp(from.y(), 0, root.height() - form.height()));
+            return qAbs(onServer->x() - due.x()) <= slack && qAbs(onServer->y() - due.y()) <= slack;
+        };
+        if (back) {
+            EXPECT_TRUE(placedFrom(letGoAt->topLeft()) ||
+                        (row.back == GivenBack::AfterState && placedFrom(before->topLeft())))
+                << "let go at " << describe(*letGoAt) << ", it stands at " << describe(*onServer);
+        }
+        std::printf("  %-52s held at %s, let go at %s: %s %lld ms later, at %s\n", row.what,
+                    describe(heldAt).c_str(), describe(*letGoAt).c_str(),
+                    back ? "its form" : "not back", tookMs,
+                    describe(onServer.value_or(QRect())).c_str());
+        if (!row.toggled) {
+            if (!toggleAdderTo(sizer, row.openBefore ? "Open Adder" : "Close Adder")) return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "its adder toggled after the let-go: " << stateText(sizer, onServer);
+            expectExactFixedSize(sizer, "its adder toggled after the let-go");
+            expectEveryControlReachable(sizer);
+        }
         closeWindow(sizer);
     }
 }
 
-// A window maximised one way only still takes the width its form needs: kwin_x11 holds a
-// window as tall as its work area maximised vertically as it maps it, and the sizer whose
-// closed form scrolls there is given the area's whole height. "Open Adder" widens the sizer as
-// far as the area allows (its wider form and a scroll bar's breadth, or the area's whole width),
-// every control in reach; "Close Adder" brings it back to the size it opened at.
+// A window maximised one way only still takes the width its form needs. Under kwin_x11 the
+// scrolled sizer is held maximised vertically. kwin itself holds a window so only where, as it
+// maps it, the window is resizable and its frame as tall as the work area; the sizer maps of
+// fixed size wherever the frame the program assumes before kwin draws one (its style's title
+// bar, lower than kwin's) leaves its closed form room, and becomes resizable and as tall as the
+// area only once kwin's frame is known. So its user maximises it vertically (wmctrl), as a
+// middle click on kwin's maximise button does. Elsewhere it is as the window manager keeps it.
+// "Open Adder" widens the sizer by what the server shows: its frame spans the work area's width
+// where the wider form, a scroll bar's breadth and the frame's sides do not fit in it, else it
+// is that wide; its height stays the one it had (held one way, the held height exactly), the
+// window still held one way, every control in reach. "Close Adder" brings it back to the size
+// it opened at, held as before.
 TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
     if (noWindowManager() || underWindowManager({"i3"}))
         GTEST_SKIP() << "no window manager, or one that tiles the sizer";
@@ -3794,41 +3845,75 @@ TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
         closeWindow(sizer);
         GTEST_SKIP() << "the sizer's closed form fits this screen, or it opens maximised";
     }
+    auto holds = [&](const char* way) {
+        return server::states(id).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_") +
+                                           QLatin1String(way));
+    };
+    const bool heldByKwin = holds("VERT");
+    if (underWindowManager({"kwin_x11"}) && !heldByKwin) {
+        ASSERT_TRUE(toolOutput(QStringLiteral("wmctrl"), {"-i", "-r", hexId(id), "-b",
+                                                          QStringLiteral("add,maximized_vert")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return holds("VERT"); }, kWaitMs))
+            << "kwin did not maximise the sizer vertically";
+        settle(sizer);
+        waitForRest();
+    }
+    const bool oneWay = holds("VERT") != holds("HORZ");
+    auto expectHeldOneWay = [&](const char* when) {
+        if (!underWindowManager({"kwin_x11"})) return;
+        EXPECT_TRUE(holds("VERT") && !holds("HORZ"))
+            << "the sizer is not held maximised vertically alone " << when
+            << " (states: " << server::states(id).join(' ').toStdString() << ")";
+    };
+    expectHeldOneWay("as its adder is clicked");
     const QSize opened = sizer->size();
     const std::string states = server::states(id).join(' ').toStdString();
+    const std::optional<QRect> area = server::workArea();
+    const std::optional<QRect> before = server::frame(id);
+    const std::optional<QRect> client = clientOnServer(id);
+    ASSERT_TRUE(area && before && client);
     if (!toggleAdderTo(sizer, "Close Adder")) return;
-    QSize due;
+    // The wider form beside a scroll bar, within the frame's sides, in the server's pixels; at a
+    // fractional scale each figure rounds, and the program keeps a logical pixel free of each
+    // edge and gives the bar one more.
+    const qreal scale = sizer->devicePixelRatioF();
+    const int bar =
+        qRound(sizer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sizer) * scale);
+    const int sides = before->width() - client->width();
+    const int slack = roundingSlack(sizer) ? int(std::ceil(2 * scale)) : 0;
+    const int heightSlack = oneWay ? 0 : slack;
+    int wanted = 0;
+    std::optional<QRect> frame;
     const bool widened = QTest::qWaitFor(
         [&] {
-            due = fittedScrolledClient(sizer);
-            return nearSize(sizer, due) && formShownForItsSize(sizer);
+            wanted = formOnServer(sizer).width() + bar + sides;
+            frame = server::frame(id);
+            return frame && qAbs(frame->width() - qMin(wanted, area->width())) <= slack &&
+                   qAbs(frame->height() - before->height()) <= heightSlack &&
+                   formShownForItsSize(sizer);
         },
         kWaitMs / 2);
-    const std::optional<QRect> frame = server::frame(id);
-    const std::optional<QRect> area = server::workArea();
-    ASSERT_TRUE(frame && area);
-    EXPECT_TRUE(widened) << "with its adder open, " << shownText(sizer) << ", where "
-                         << sizeText(due) << " is due; its frame " << describe(*frame)
-                         << " in a work area of " << describe(*area) << " (states: " << states
-                         << ")";
-    // Where the wider form and its bar do not fit, the frame spans the area's width (a logical
-    // pixel kept free of each edge at a fractional scale).
-    const int bar = sizer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sizer);
-    if (due.width() < formSize(sizer).width() + bar) {
-        const int slack = int(std::ceil(2 * roundingSlack(sizer) * sizer->devicePixelRatioF()));
-        EXPECT_GE(frame->width(), area->width() - slack)
-            << "its frame " << describe(*frame) << " in a work area of " << describe(*area);
-    }
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(widened) << "with its adder open, its frame is " << describe(*frame)
+                         << " where it was " << describe(*before) << ", in a work area of "
+                         << describe(*area) << ": due " << qMin(wanted, area->width())
+                         << " wide (its form, a bar and the frame's sides " << wanted
+                         << ") and as tall as before; " << shownText(sizer)
+                         << " (states: " << states << ")";
+    expectHeldOneWay("with its adder open");
     expectInsideInServerPixels(sizer);
     expectEveryControlReachable(sizer);
-    std::printf("  opened at %s (states: %s); with its adder open, frame %s in %s\n",
-                sizeText(opened).c_str(), states.c_str(), describe(*frame).c_str(),
-                describe(*area).c_str());
+    std::printf("  opened at %s, frame %s (states: %s%s); with its adder open, frame %s in %s "
+                "(its form, a bar and the frame's sides %d wide)\n",
+                sizeText(opened).c_str(), describe(*before).c_str(), states.c_str(),
+                underWindowManager({"kwin_x11"}) && !heldByKwin ? ", maximised by its user" : "",
+                describe(*frame).c_str(), describe(*area).c_str(), wanted);
     if (!toggleAdderTo(sizer, "Open Adder")) return;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return nearSize(sizer, opened) && formShownForItsSize(sizer); }, kWaitMs / 2))
         << "with its adder closed again, " << shownText(sizer) << ", where it opened at "
         << sizeText(opened);
+    expectHeldOneWay("with its adder closed again");
     expectEveryControlReachable(sizer);
     closeWindow(sizer);
 }
@@ -3854,12 +3939,22 @@ TEST(Screen, TheSizersAdderOpenedWhileItIsShadedIsInReachOnceUnshaded) {
     };
     ASSERT_TRUE(shade(true));
     ASSERT_TRUE(QTest::qWaitFor(shaded, kWaitMs)) << "fluxbox did not shade the sizer";
+    const std::optional<QRect> rolled = server::frame(id);
     auto* toggle = adderToggle(sizer);
     QTest::mouseClick(toggle, Qt::LeftButton);
     ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
     waitForRest();
-    std::printf("  shaded with its adder open: %s, %s\n", shownText(sizer).c_str(),
-                server::isViewable(id) ? "viewable" : "not viewable");
+    // Rolled up, the window is its window manager's to show: the program, at rest, has asked
+    // nothing that unrolled it (a window mapped afresh, or its state written over), and its
+    // idea of the window is still the server's, whatever of its request the window manager
+    // held back.
+    EXPECT_TRUE(shaded()) << "the sizer was unshaded as its adder opened (states: "
+                          << server::states(id).join(' ').toStdString() << ")";
+    expectFollowsServer(sizer, "shaded with its adder open");
+    std::printf("  shaded with its adder open: %s, %s; its frame %s as it was shaded, %s now\n",
+                shownText(sizer).c_str(), server::isViewable(id) ? "viewable" : "not viewable",
+                describe(rolled.value_or(QRect())).c_str(),
+                describe(server::frame(id).value_or(QRect())).c_str());
     ASSERT_TRUE(shade(false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shaded() && server::isViewable(id); }, kWaitMs))
         << "fluxbox did not unshade the sizer";
@@ -3889,7 +3984,15 @@ QPoint insideAt(QPoint at, QSize size, const QRect& area) {
 // then moved by its user through the window manager while the program is busy (the test's own
 // thread held), so the program takes the click only after the move. The wider window grows
 // where its user put it (moved the least way that keeps it inside the area), as a plain Qt
-// window does, not back where it stood at the click.
+// window does, not back where it stood at the click. Where the wider sizer is as wide and as tall
+// as the work area it has one place wherever its user puts it, and the place tells nothing of
+// the two: at 640 x 480 at 100 % its wider form is wider than the area, so it scrolls sideways
+// and takes a bar's height more than its whole height, and the wider window is the whole work
+// area under every window manager here (a user's size is not kept as the form changes, and a
+// window held maximised either way is held at the area's edges along that way). There the
+// click taken late still grows the sizer, and its frame comes to rest inside the area, whatever
+// frame the window manager draws anew for the window that became resizable (openbox's grip);
+// the place is told at 150 %.
 TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     if (noWindowManager()) GTEST_SKIP() << "no window manager: no user moves a window here";
     if (underWindowManager({"i3"})) GTEST_SKIP() << "i3 keeps a window where it tiles it";
@@ -3933,40 +4036,42 @@ TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, kWaitMs))
         << "the sizer did not take the click";
     ASSERT_EQ(toggle->text(), QStringLiteral("Close Adder"));
+    // Grown, and inside the area: a frame the window manager draws anew for a window that became
+    // resizable (openbox's grip) may run past it until the fit has answered it.
     std::optional<QRect> grown;
-    const bool grew = QTest::qWaitFor(
-        [&] {
-            grown = server::frame(id);
-            return grown && grown->width() > put->width() && formShownForItsSize(sizer);
-        },
-        kWaitMs / 2);
-    EXPECT_TRUE(grew) << "with its adder open, " << shownText(sizer);
+    const auto grownInside = [&] {
+        grown = server::frame(id);
+        return grown && grown->width() > put->width() && area->contains(*grown) &&
+               formShownForItsSize(sizer);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(grownInside, kWaitMs / 2))
+        << "with its adder open, its frame " << describe(grown.value_or(QRect()))
+        << " in a work area of " << describe(*area) << "; " << shownText(sizer);
     settle(sizer);
     waitForRest();
-    grown = server::frame(id);
-    ASSERT_TRUE(grown);
+    if (!grownInside()) {
+        ADD_FAILURE() << "at rest with its adder open, its frame "
+                      << describe(grown.value_or(QRect())) << " in a work area of "
+                      << describe(*area) << "; " << shownText(sizer);
+        closeWindow(sizer);
+        return;
+    }
     const QPoint due = insideAt(put->topLeft(), grown->size(), *area);
     const QPoint back = insideAt(start->topLeft(), grown->size(), *area);
     const qreal scale = sizer->devicePixelRatioF();
     const int slack = scale != 1 ? int(std::ceil(2 * scale)) : 0;
-    std::printf("  stood at %s, put at %s by its user: grew to %s (due at %d,%d)\n",
-                describe(*start).c_str(), describe(*put).c_str(), describe(*grown).c_str(), due.x(),
-                due.y());
     const bool tells =
         qAbs(due.x() - back.x()) > 2 * slack + 4 || qAbs(due.y() - back.y()) > 2 * slack + 4;
-    if (tells) {
-        EXPECT_TRUE(qAbs(grown->x() - due.x()) <= slack && qAbs(grown->y() - due.y()) <= slack)
-            << "the sizer stood at " << describe(*start)
-            << " as its adder was clicked and was put at " << describe(*put)
-            << " by its user before the program took the click: it grew to " << describe(*grown)
-            << ", where " << due.x() << "," << due.y() << " was due, in a work area of "
-            << describe(*area);
-    }
+    std::printf("  stood at %s, put at %s by its user: grew to %s (due at %d,%d%s)\n",
+                describe(*start).c_str(), describe(*put).c_str(), describe(*grown).c_str(), due.x(),
+                due.y(), tells ? "" : ", as from where it stood: the wider sizer fills the area");
+    EXPECT_TRUE(qAbs(grown->x() - due.x()) <= slack && qAbs(grown->y() - due.y()) <= slack)
+        << "the sizer stood at " << describe(*start) << " as its adder was clicked and was put at "
+        << describe(*put) << " by its user before the program took the click: it grew to "
+        << describe(*grown) << ", where " << due.x() << "," << due.y()
+        << " was due, in a work area of " << describe(*area);
     toggleAdderTo(sizer, "Open Adder");
     closeWindow(sizer);
-    if (!tells)
-        GTEST_SKIP() << "the wider sizer fills the work area here: wherever its user puts it, it "
-                        "grows to one place";
 }
 
 } // namespace
