@@ -3182,8 +3182,9 @@ bool hold(QWidget* window, Hold hold) {
 // program's event loop runs freely meanwhile, with nothing of the test's in its way, and takes
 // each of the window manager's reports as it comes (a test that waits for its tool to finish,
 // or reads the server with a tool, holds the loop, and the program then takes them all
-// together). The window's state is read with xprop beside the loop, over and over, until the
-// tool is done and the window manager holds the window no longer.
+// together). The window's state is read with xprop beside the loop every 25 ms (a tool started
+// holds the loop for a moment too) until the tool is done and the window manager holds the
+// window no longer.
 bool letGo(QWidget* window, Hold hold) {
     const WId id = window->winId();
     const QStringList command = holdCommand(id, hold, false);
@@ -3203,7 +3204,7 @@ bool letGo(QWidget* window, Hold hold) {
     QObject::connect(&reader, &QProcess::finished, [&] {
         held = heldIn(QString::fromLocal8Bit(reader.readAllStandardOutput()), hold);
         check();
-        QTimer::singleShot(0, &loop, read);
+        QTimer::singleShot(25, &loop, read);
     });
     QObject::connect(&tool, &QProcess::finished, check);
     QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
