@@ -21,7 +21,7 @@ deps:
 	@./scripts/install-deps
 
 # The sanitizers' reports name the file and line of every frame, which line tables alone give
-# (-g1): the test build compiles and links a quarter faster than with full debugging information.
+# (-g1): a window source compiles about a quarter faster than with full debugging information.
 DEBUG_FLAGS ?= -g1
 
 configure: deps
