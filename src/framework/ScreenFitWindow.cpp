@@ -759,15 +759,18 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Let go, a window of fixed size is its form's size, and any other held at the fit's size
-    // lies within the area, but for the pixel a frame that fills it rounds past each edge (mutter
-    // restores a window it maximised as it opened taller than the area; its user's size stands).
+    // Let go, a window of fixed size is its form's size, and one held at the fit's size that comes
+    // back at a size from outside (a pixel off is rounding) larger than the area (a pixel past each
+    // edge is a frame that fills it) gets the fit's, as mutter restores one maximised as it opened.
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const QSize over = along(letGo, frameNow(window_).around(size) - area().size(), QSize(0, 0));
     const int slack = fractional(window_->devicePixelRatioF()) ? 3 : 0;
-    const bool unfitted = laidOutFixed_ && plan().asLaidOut
-                              ? size != along(held_, size, form())
-                              : fitClient_.isValid() && qMax(over.width(), over.height()) > slack;
+    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
+    const bool outside = qAbs(off.width()) > 1 || qAbs(off.height()) > 1;
+    const bool unfitted =
+        laidOutFixed_ && plan().asLaidOut
+            ? size != along(held_, size, form())
+            : fitClient_.isValid() && outside && qMax(over.width(), over.height()) > slack;
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
     // form that changed along a way the window system held, or a way let go unfitted: the fit's
     // size asked for at once, moved only along a way it grows; then that size's answer placed.
@@ -779,9 +782,7 @@ void WindowFit::decide() {
         return;
     }
     layOut(size);
-    // A size from outside along a way not held, past a rounded pixel: its user's from now on.
-    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
-    if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1) fitClient_ = QSize();
+    if (outside) fitClient_ = QSize(); // its user's from now on
     if (size == along(held_, size, form())) {
         quiet_.stop();
         return;

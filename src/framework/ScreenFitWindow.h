@@ -9,10 +9,9 @@
 //   (3) at every report of the window from the window system, the form laid out in the size
 //       the window has: as laid out, centred or scrolled (a report that answers a step of the
 //       fit's, a move before its size or a size asked at a let-go, asks the fit's size instead).
-// The window system sizing a window never changes its hints; a window of fixed size it leaves
-// at a size not its form's asks for its form's size back once sizes stop, a few times. Every
-// wait of the fit ends at the window's next report whatever it says, or at the program's next
-// change of the form.
+// The window system sizing a window never changes its hints; a window of fixed size it leaves at
+// a size not its form's asks its form's size back once sizes stop, a few times. Every wait ends
+// at the window's next report whatever it says, or at the program's next change of the form.
 
 #include "framework/ScreenFitPlan.h"
 
