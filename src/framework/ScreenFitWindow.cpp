@@ -383,9 +383,10 @@ void WindowFit::setLimits(const Limits& limits) {
 }
 
 void WindowFit::layOut(QSize size) {
-    // A window its user sizes lays its form out itself, unless the form does not fit its screen
-    // or the window is maximised.
-    const bool asLaidOut = laidOutFixed_ ? size == form() : plan().client == form();
+    // A window its user sizes lays its form out itself where the form fits its screen and the
+    // window holds it whole; made smaller, or maximised, the form scrolls.
+    const bool asLaidOut = laidOutFixed_ ? size == form()
+                                         : plan().client == form() && form().boundedTo(size) == form();
     show(asLaidOut && !maximised(), size);
 }
 
