@@ -16,12 +16,10 @@
 
 namespace {
 
-// Every top-level window of the program, fitted or not (dialogs, message boxes), has limits
-// the window manager can read: a usable least size and no more than the whole desktop. Qt's
-// own "no minimum" and "no maximum" reach the window manager at a scale other than 1 as a
-// negative base and a maximum beyond what X can hold, which some take as a size to give; and a
-// window the window system makes larger than the desktop all the same is not drawn at that
-// size, which would ask for an image of gigabytes, but sized back.
+// Every top-level window, fitted or not (dialogs, message boxes), has limits a window manager can
+// read: a usable least size, no more than the whole desktop (Qt's "none" reaches it at a scale
+// other than 1 as a negative base and a huge maximum). A window made larger all the same is not
+// drawn at that size (an image of gigabytes), but sized back.
 class BoundWindows : public QObject {
   public:
     static void install() {
@@ -61,16 +59,9 @@ class BoundWindows : public QObject {
         return nullptr;
     }
 
-    static QSize desktopOf(const QWidget* w) {
-        const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-        return screen ? screen->virtualSize() : QSize(0, 0);
-    }
-    static int barOf(const QWidget* w) {
-        return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
-    }
     static fit::Limits boundsOf(const QWidget* w) {
-        return fit::boundedLimits({w->minimumSize(), w->maximumSize()}, w->size(), desktopOf(w),
-                                  barOf(w));
+        return fit::boundedLimits({w->minimumSize(), w->maximumSize()}, w->size(),
+                                  fit::desktopOf(w), fit::barOf(w));
     }
 
     // A message box fixes its own size again on every layout request of its own, below the
@@ -88,11 +79,10 @@ class BoundWindows : public QObject {
         return true;
     }
 
-    // Qt fixes a window's size anew in ways that post no event of their own (a message box as
-    // what it says changes: its text, informative text or icon), which narrows its largest below
-    // the compositor's size; the next maximise would then be held to that size, and weston ends
-    // the program for it. Such a window is bounded again as its size changes, and before it is
-    // next drawn (such a change draws it again), so before any maximise is answered.
+    // Qt fixes a window's size anew with no event of its own (a message box as its text or icon
+    // changes), narrowing its largest below the compositor's size, and weston ends the program
+    // for the next maximise held to it: bounded again as its size changes and before it is next
+    // drawn, so before any maximise is answered.
     static void heldToTheRule(QObject* watched) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !w->isWindow() || !w->isVisible()) return;
@@ -103,7 +93,8 @@ class BoundWindows : public QObject {
 
     static void bound(QWidget* w) {
         fit::Limits limits = boundsOf(w);
-        if (fit::compositorSizes()) limits = fit::compositorLimits(limits, desktopOf(w), barOf(w));
+        if (fit::compositorSizes())
+            limits = fit::compositorLimits(limits, fit::desktopOf(w), fit::barOf(w));
         if (w->baseSize() != limits.least) w->setBaseSize(limits.least);
         // The widget hands its base size on to its window only now and then.
         if (QWindow* handle = w->windowHandle()) handle->setBaseSize(limits.least);
@@ -111,19 +102,16 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
-    // A size past the largest reaches neither the widget nor its painting; the window is asked
-    // for the largest instead.
+    // A size past the largest reaches neither the widget nor its painting: the largest is asked.
     bool tooLarge(QWindow* handle, QEvent* event) {
         QWidget* window = widgetOf(handle);
         if (!window) return false;
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         fit::WindowFit* fitted = fit::WindowFit::find(window);
         if (fitted && !fitted->fitted()) fitted = nullptr;
-        // Any window takes any size the window system gives it up to the desktop's, past its own
-        // limits too: a window manager may maximise a window of fixed size (fluxbox does, a
-        // message box too), and a size asked back meanwhile would end the maximise, or leave the
-        // window at the work area's corner once it is restored.
-        const QSize most = fit::largestClient(desktopOf(window), barOf(window));
+        // Any size up to the desktop's is taken, past the window's limits too: fluxbox maximises
+        // a window of fixed size, and a size asked back would end the maximise.
+        const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
         if (size.width() <= most.width() && size.height() <= most.height()) return false;
         // A fitted window fits itself again, from the window system's account.
         if (fitted) {

@@ -27,10 +27,8 @@ namespace fit {
 
 namespace {
 
-// How long a window's sizes from outside must have stopped before its form's size is asked
-// back, and how often for one size from outside: a window manager that holds a window at a
-// size (a tile) is asked a few times, while a user's drags each get the form back once they
-// stop.
+// How long sizes from outside must have stopped before a form's size is asked back, and how
+// often per size: a window manager holding a window at a size (a tile) is asked a few times.
 constexpr int kQuietMs = 250;
 constexpr int kMostAsks = 3;
 
@@ -43,8 +41,7 @@ QHash<const QWidget*, WindowFit*>& fits() {
     return all;
 }
 
-// The window's buttons (maximise among them) changed in place: QWidget::setWindowFlags would
-// hide a window already on the screen in order to make it anew.
+// Buttons changed in place: QWidget::setWindowFlags would hide a window on the screen.
 void setFlags(QWidget* window, Qt::WindowFlags flags) {
     if (window->windowFlags() == flags) return;
     QWindow* handle = window->windowHandle();
@@ -66,9 +63,8 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
-// The least size is the base of the sizes the window manager may give: Qt's own base is none
-// (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
-// of a scaled pixel, and a fixed window's size could then fall between two steps. Never a least
+// The least size is the base of the window manager's steps: Qt's own (-1) reaches it at a scale
+// other than 1 as a negative size, and a fixed size could fall between two steps. Never a least
 // above the largest between the two. `W` is the widget or its QWindow.
 template <class W> void applyLimits(W* w, const Limits& limits) {
     w->setBaseSize(limits.least);
@@ -84,8 +80,7 @@ QSize along(Qt::Orientations ways, QSize held, QSize free) {
 }
 
 // The frame of a window the compositor configured maximised, per screen: the area a window may
-// take under a compositor, which does not tell it otherwise (Qt reports the whole output there,
-// panels included).
+// take there (Qt reports the whole output, panels included).
 QHash<const QScreen*, QSize>& compositorRooms() {
     static QHash<const QScreen*, QSize> rooms;
     return rooms;
@@ -104,27 +99,23 @@ void setCompositorRoom(const QScreen* screen, QSize room) {
     fitEveryWindowAgain();
 }
 
-// The frame around a window under a compositor, as Qt reports it: its own title bar where Qt
-// draws one (weston), none where the compositor draws the frame itself (kwin), the same around
-// every window. Taken only once the compositor has configured the window: until then Qt may not
-// have decided which.
+// The frame around every window under a compositor, as Qt reports it once the compositor has
+// configured one: Qt's own title bar (weston), or none where the compositor draws it (kwin).
 bool noteConfiguredFrame(const QWindow* window) {
     const QMargins m = window->frameMargins();
     return noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
 }
 
-// Asks the compositor, once, for the size of a maximised window, with a window maximised but
-// given nothing to draw (the compositor answers its first commit with its size). The answer is
-// taken when it comes, and only as a maximised configure (a tiling compositor's first size is a
-// tile); a compositor that never answers leaves the area as Qt has it.
+// Asks the compositor, once, for a maximised window's size, with a window maximised and given
+// nothing to draw. Taken when it comes, only as a maximised configure (a tiling compositor's
+// first size is a tile); without an answer the area stays as Qt has it.
 void probeCompositorRoom(QScreen* screen) {
     static bool asked = false;
     if (!screen || asked) return;
     asked = true;
     auto* probe = new QWindow(screen);
     probe->resize(kSmallestClient);
-    // Qt takes each configure's states before its size, so a size comes with the states it was
-    // configured with.
+    // Qt takes each configure's states before its size.
     auto answered = [probe] {
         if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
             return;
@@ -147,12 +138,10 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// The X server's and the window manager's reports of the program's windows, read on Qt's
-// connection (a documented native event filter) before Qt hands them on, where Qt tells nothing:
-// every ConfigureNotify Qt keeps (i3 answers a tiled window's request with its geometry unchanged;
-// Qt drops one that a later one for the window follows in the same batch), the map, the ways
-// _NET_WM_STATE holds a window's size (Qt 6.4 keeps a window maximised when fluxbox deletes it),
-// and a frame the window manager redraws in place.
+// The X server's and the window manager's reports, read on Qt's connection (a native event
+// filter) before Qt hands them on, where Qt tells nothing: every ConfigureNotify (i3 answers a
+// tiled window's request with its geometry unchanged), the map, the ways _NET_WM_STATE holds a
+// window (Qt 6.4 keeps a window maximised when fluxbox deletes it), a frame redrawn in place.
 class WindowManagerReports : public QAbstractNativeEventFilter {
   public:
     static void install() {
@@ -162,9 +151,8 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         qApp->installNativeEventFilter(reports);
     }
 
-    // For a window Qt reads no frame around: whether the window manager draws one Qt has not
-    // read yet. One that tells frames (it supports _NET_FRAME_EXTENTS) may map a window before it
-    // tells its frame (fluxbox), and Qt reads it only as it handles that report.
+    // For a window Qt reads no frame around: whether the window manager draws one Qt has not read
+    // yet (one that tells frames may map a window before it tells its frame: fluxbox).
     static bool frameUnread(WId window) {
         if (!reports) return false;
         const std::vector<quint32> told =
@@ -175,6 +163,33 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         const std::vector<quint32> supported =
             reports->property(root, reports->supported_, XCB_ATOM_ATOM);
         return std::find(supported.begin(), supported.end(), reports->extents_) != supported.end();
+    }
+
+    // The place, in the server's pixels, of the window's client at `size` where it stands, moved
+    // the least way that puts its frame inside the work area (the first _NET_WORKAREA, as Qt reads
+    // it, within the root); none where it lies inside.
+    static std::optional<QPoint> inside(WId window, QSize size) {
+        if (!reports || !window) return {};
+        xcb_connection_t* c = reports->connection_;
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        auto* at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xcb_window_t(window), root->root, 0, 0), nullptr);
+        std::optional<QPoint> place;
+        if (at) {
+            const std::vector<quint32> e =
+                reports->property(xcb_window_t(window), reports->extents_, XCB_ATOM_CARDINAL);
+            const Frame m =
+                e.size() == 4 ? Frame{int(e[0]), int(e[2]), int(e[1]), int(e[3])} : Frame{};
+            QRect area(0, 0, root->width_in_pixels, root->height_in_pixels);
+            const std::vector<quint32> w =
+                reports->property(root->root, reports->workArea_, XCB_ATOM_CARDINAL);
+            if (w.size() >= 4) area &= QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
+            const QRect frame = m.around(QRect(QPoint(at->dst_x, at->dst_y), size));
+            if (const QRect moved = movedInside(frame, area); moved != frame)
+                place = QPoint(at->dst_x, at->dst_y) + moved.topLeft() - frame.topLeft();
+        }
+        std::free(at);
+        return place;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -206,7 +221,7 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     explicit WindowManagerReports(xcb_connection_t* connection)
         : connection_(connection), state_(atom("_NET_WM_STATE")),
           extents_(atom("_NET_FRAME_EXTENTS")), supported_(atom("_NET_SUPPORTED")),
-          horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
+          workArea_(atom("_NET_WORKAREA")), horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
           vertical_(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
           fullScreen_(atom("_NET_WM_STATE_FULLSCREEN")) {}
 
@@ -237,9 +252,8 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         return items;
     }
 
-    // The ways the window manager holds the window's size: each way it is maximised (fluxbox
-    // maximises one way at a time, kwin marks a window as tall as the work area maximised that
-    // way alone), both for full screen.
+    // The ways the window manager holds the window's size: each way maximised (fluxbox maximises
+    // one way at a time), both for full screen.
     Qt::Orientations held(xcb_window_t window) const {
         Qt::Orientations ways;
         for (const quint32 a : property(window, state_, XCB_ATOM_ATOM)) {
@@ -250,7 +264,7 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     }
 
     xcb_connection_t* connection_;
-    xcb_atom_t state_, extents_, supported_, horizontal_, vertical_, fullScreen_;
+    xcb_atom_t state_, extents_, supported_, workArea_, horizontal_, vertical_, fullScreen_;
 };
 
 } // namespace
@@ -304,8 +318,7 @@ QRect WindowFit::area() const {
     if (!screen) return {};
     QRect available = screen->availableGeometry();
     if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
-    // The compositor tells the room exactly, in the program's own pixels, and places the frame
-    // itself: a frame of that size fits, at any scale.
+    // The compositor tells the room exactly, in the program's own pixels, at any scale.
     if (const QSize room = compositorRooms().value(screen); room.isValid())
         available.setSize(available.size().boundedTo(room));
     return available;
@@ -319,13 +332,13 @@ void WindowFit::areaChanged() {
     if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
 }
 
-QSize WindowFit::desktop() const {
-    const QScreen* screen = screenOf(window_);
+QSize desktopOf(const QWidget* window) {
+    const QScreen* screen = screenOf(window);
     return screen ? screen->virtualSize() : QSize(0, 0);
 }
 
-int WindowFit::extent() const {
-    return window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+int barOf(const QWidget* window) {
+    return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
 }
 
 bool WindowFit::oversize(QSize size) const {
@@ -336,7 +349,6 @@ bool WindowFit::oversize(QSize size) const {
 void WindowFit::remember() {
     if (laidOutLimits_.most.isValid()) return;
     laidOutLimits_ = {window_->minimumSize(), window_->maximumSize()};
-    laidOutFixed_ = laidOutLimits_.fixed();
     laidOutFlags_ = window_->windowFlags();
     limits_ = laidOutLimits_;
 }
@@ -345,7 +357,7 @@ Plan WindowFit::plan() const {
     const bool fixedNow = isFixedKind();
     // Beside a form, a scroll bar takes a pixel more at a fractional scale.
     const int bar = barBreadth(extent(), window_->devicePixelRatioF());
-    return planClient(form(), area(), bar, laidOutFixed_, plannedFrame(window_, true, fixedNow),
+    return planClient(form(), area(), bar, laidOutFixed(), plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -353,7 +365,7 @@ Plan WindowFit::plan() const {
 // window is fixed, whatever it shows.
 Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     Limits limits;
-    if (!laidOutFixed_) {
+    if (!laidOutFixed()) {
         const Limits own = boundedLimits(laidOutLimits_, client, desktop(), extent());
         limits = {own.least.boundedTo(client), own.most.expandedTo(client)};
     } else if (shown == Shown::AsLaidOut) {
@@ -365,7 +377,7 @@ Limits WindowFit::limitsFor(Shown shown, QSize client) const {
 }
 
 void WindowFit::setButtons(Shown shown) {
-    if (!laidOutFixed_) return;
+    if (!laidOutFixed()) return;
     Qt::WindowFlags flags = laidOutFlags_;
     // Where it names its buttons; any other has a maximise button.
     if (shown == Shown::Scrolled && (flags & Qt::CustomizeWindowHint))
@@ -376,17 +388,16 @@ void WindowFit::setButtons(Shown shown) {
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
-    // Under X11 the widget's size is the server's, and the widget takes limits that would have
-    // it ask for another size of its own once the server has given it a size within them.
+    // Under X11 the widget takes limits once the server has given it a size within them.
     if (!window_->isVisible() || !x11Connection() || limits.holds(window_->size()))
         applyLimits(window_, limits);
 }
 
 void WindowFit::layOut(QSize size) {
-    // A window its user sizes lays its form out itself where the form fits its screen and the
-    // window holds it whole; made smaller, or maximised, the form scrolls.
-    const bool asLaidOut = laidOutFixed_ ? size == form()
-                                         : plan().client == form() && form().boundedTo(size) == form();
+    // A resizable window whose form fits shows it as laid out where it holds it whole.
+    const bool asLaidOut = laidOutFixed()
+                               ? size == form()
+                               : plan().client == form() && form().boundedTo(size) == form();
     show(asLaidOut && !maximised(), size);
 }
 
@@ -397,13 +408,13 @@ void WindowFit::show(bool asLaidOut, QSize size) {
         formArea_ = showFormScrolled(window_, formArea_, form(), size);
 }
 
-// Under X11, what the program asks of a window on the screen goes to the X server, and the
-// widget takes only what the server reports. Qt sends every size with its own rounding of the
-// window's place, which the window manager moves the window to: a size goes alone, a place only
-// where the window must move. The hints go first: those that hold both sizes, narrowed to the
-// window's own at the next report; or, for a window that stays of fixed size (a window manager
-// draws a grip on a resizable one), its new fixed size, after a move at its size where it grows.
-bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
+// Under X11 a request goes to the X server, and the widget takes only what the server reports.
+// Qt sends a size with its own rounding of the place: a size goes alone, a place only where the
+// window must move. The hints go first: those that hold both sizes, narrowed at the next report;
+// or a window that stays of fixed size (a resizable one gets a grip) gets its new fixed size,
+// after a move at its size where it grows.
+bool WindowFit::requestOnServer(const QRect& target, const Limits& limits,
+                                std::optional<QPoint> onServer) {
     xcb_connection_t* connection = x11Connection();
     // Until the window is mapped, Qt's own requests as it shows the window follow.
     if (!fitted_ || !mapped_ || !placing() || !handle_ || !connection) return false;
@@ -411,7 +422,8 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     // A window manager draws the frame of a window of another kind anew.
     if (limits.fixed() != isFixedKind()) frameFresh_ = false;
     limitsOnAnswer_.reset();
-    if (target == now) {
+    const bool stepped = std::exchange(due_, Due::Nothing) == Due::Stepped;
+    if (target == now && !onServer) {
         setLimits(limits);
         asked_.reset();
         layOut(now.size());
@@ -419,37 +431,39 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits) {
     }
     asked_ = target;
     QPoint from = now.topLeft();
-    const bool stepped = std::exchange(stepped_, false);
     if (limits.fixed() && isFixedKind()) {
         from = stepPlace(now, target);
-        // Moved first, at its size and hints, where it grows; its new ones are asked at the
-        // move's report, so the new form is never laid out in the size the window is leaving.
-        if (from != now.topLeft() && !stepped) {
-            stepped_ = reportDue_ = true;
+        // Moved first, at its size and hints, where it grows; its new ones at the move's report.
+        if (from != now.topLeft() && !stepped && !onServer) {
+            due_ = Due::Step;
             handle_->setGeometry(QRect(from, now.size()));
             return true;
         }
         setLimits(limits);
     } else {
-        // Never past the largest client, whatever size the window system gave the window.
+        // Never past the largest client, whatever size the window had.
         setLimits(holding(limits, now.size().boundedTo(largestClient(desktop(), extent()))));
         limitsOnAnswer_ = limits;
     }
-    reportDue_ = target.size() != now.size();
-    if (target.topLeft() != from) {
+    if (target.size() != now.size()) due_ = Due::Report;
+    if (target.topLeft() != from && !onServer) {
         handle_->setGeometry(target);
         return true;
     }
     const qreal ratio = handle_->devicePixelRatio();
-    const quint32 values[] = {quint32(qMax(1, qRound(target.width() * ratio))),
-                              quint32(qMax(1, qRound(target.height() * ratio)))};
+    std::vector<quint32> values;
+    if (onServer) values = {quint32(onServer->x()), quint32(onServer->y())};
+    for (const int side : {target.width(), target.height()})
+        values.push_back(quint32(qMax(1, qRound(side * ratio))));
     xcb_configure_window(connection, xcb_window_t(handle_->winId()),
-                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+                         uint16_t((onServer ? XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y : 0) |
+                                  XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT),
+                         values.data());
     xcb_flush(connection);
     return true;
 }
 
-void WindowFit::request(Shown shown, QRect target, QSize client) {
+void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<QPoint> onServer) {
     if (statePending()) {
         // The compositor is about to size the window: the form scrolls in the size it has.
         formArea_ = showFormScrolled(window_, formArea_, form(), geometry().size());
@@ -465,16 +479,12 @@ void WindowFit::request(Shown shown, QRect target, QSize client) {
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
-    // Laid out in the size the server reports: until it answers, the form stays as it is shown
-    // (so "Open Adder" shows no scroll bars for the moment of the answer).
-    if (up && requestOnServer(target, limits)) return;
-    show(shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed_), target.size());
-    // Elsewhere (a compositor, no window system, a window not mapped or not shown) the widget
-    // asks Qt. Under a compositor Qt commits the window geometry with every change of the limits:
-    // limits set after a larger size would commit it over the smaller picture, which mutter keeps
-    // as a margin of the frame (and restores a window too large by it), so the limits come first,
-    // as a plain window's do. Elsewhere limits that hold both sizes go first (Qt would resize the
-    // window for a limit its size lay outside), then the size and place, then its own limits.
+    // Laid out in the size the server reports: until then the form stays as it is shown.
+    if (up && requestOnServer(target, limits, onServer)) return;
+    show(shown == Shown::AsLaidOut || (target.size() == form() && !laidOutFixed()), target.size());
+    // Elsewhere the widget asks Qt. Under a compositor the limits come first, as a plain window's
+    // do (Qt commits the geometry with each change of limits, and mutter keeps a larger one as a
+    // margin). Elsewhere limits that hold both sizes, then the size and place, then its own.
     if (target == now) {
         setLimits(limits);
         return;
@@ -487,7 +497,7 @@ void WindowFit::request(Shown shown, QRect target, QSize client) {
     setLimits(limits);
 }
 
-void WindowFit::refit(bool inPlace) {
+void WindowFit::refit(bool letGo) {
     if (maximised()) {
         layOut(geometry().size());
         return;
@@ -496,15 +506,19 @@ void WindowFit::refit(bool inPlace) {
     const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
     assumed_ = p.frame;
     const QRect now = geometry();
-    if (!placing()) {
-        request(shown, QRect(now.topLeft(), p.client), p.client);
+    if (!placing() || letGo) {
+        const qreal r = window_->devicePixelRatioF();
+        const std::optional<QPoint> onServer =
+            letGo ? WindowManagerReports::inside(windowId(), along(held_, now.size(), p.client) * r)
+                  : std::nullopt;
+        const QPoint at = onServer ? (QPointF(*onServer) / r).toPoint() : now.topLeft();
+        request(shown, QRect(at, p.client), p.client, onServer);
         return;
     }
     const Frame drawn = frameNow(window_);
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
     QRect target =
         placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
-    if (inPlace) target.moveTopLeft(stepPlace(now, target));
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
         request(shown, QRect(now.topLeft(), p.client), p.client);
@@ -537,10 +551,9 @@ void WindowFit::fitToScreen() {
         if (centred_ != Centred::No && p.client != form()) frame.moveCenter(area.center());
         frame = movedInside(frame, area);
     }
-    // Placed by its client area where the frame around it is known, as every later change of
-    // its place and size is: a window manager that sees a window change from frame placement
-    // (north-west gravity) to client placement (static gravity) moves its frame by the frame's
-    // breadth until the next request (openbox does). Where no frame is known yet, by its frame.
+    // Placed by its client area where the frame is known, as every later change is (openbox moves
+    // a window that changes from frame to client placement by the frame's breadth); else by its
+    // frame.
     if (frameKnown(window_))
         window_->setGeometry(QRect(frame.topLeft() + QPoint(m.left, m.top), p.client));
     else if (!inside)
@@ -557,7 +570,7 @@ void WindowFit::setForm(QSize form) {
         request(Shown::AsLaidOut, QRect(window_->pos(), form), form);
         return;
     }
-    reportDue_ = stepped_ = false; // the program's own change ends any wait
+    due_ = Due::Nothing; // the program's own change ends any wait
     // Held by the window system (maximised, or a state on its way): fitted once it is not.
     if (maximised() || statePending()) {
         layOut(geometry().size());
@@ -581,21 +594,22 @@ void WindowFit::wake() {
     });
 }
 
-// A change of the ways held is a report. A way let go is fitted on the geometry the window has
-// once the events at hand are through, its restored geometry told before the state (fluxbox,
-// metacity), after it (openbox) or never (metacity in place): nothing waits for it.
+// A change of the ways held is a report. A way let go is decided on once the events at hand are
+// through, its restored geometry told before the state (fluxbox, metacity), after it (openbox)
+// or never (metacity in place): nothing waits for it. A new hold ends a let-go's ask.
 void WindowFit::stateReported(Qt::Orientations held) {
     const Qt::Orientations was = held_;
     held_ = held;
     if (held == was) return;
     letGo_ |= was & ~held;
+    if (held & ~was) letGoAsked_.reset();
     asked_.reset();
     ownPlace_.reset();
     reported();
 }
 
-// Told as the server maps the window, before Qt hands on the reports that came with it: where
-// the window stands now is the program's or the window manager's; another is its user's.
+// Told as the server maps the window: where it stands now is the program's or the window
+// manager's place; another is its user's.
 void WindowFit::mapped() {
     if (!handle_ || std::exchange(mapped_, true)) return;
     ownPlace_ = handle_->geometry().topLeft();
@@ -603,7 +617,7 @@ void WindowFit::mapped() {
 }
 
 void WindowFit::reported() {
-    reportDue_ = false;
+    if (due_ != Due::Stepped) due_ = due_ == Due::Step ? Due::Stepped : Due::Nothing;
     frameFresh_ = true;
     // Whatever the answer (a size step off, the old size kept), the window's own limits now.
     if (limitsOnAnswer_) setLimits(*std::exchange(limitsOnAnswer_, std::nullopt));
@@ -623,8 +637,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             geometryReported();
             break;
         case QEvent::WindowStateChange:
-            // Under a compositor, its configure; under X11 the window manager's own property
-            // tells (WindowManagerReports).
+            // A compositor's configure; under X11 _NET_WM_STATE tells (WindowManagerReports).
             if (event->spontaneous() && !x11Connection()) {
                 const Qt::WindowStates was = reported_;
                 reported_ = handle_->windowStates();
@@ -663,15 +676,15 @@ void WindowFit::attach() {
     handle_ = window_->windowHandle();
     handle_->installEventFilter(this);
     handle_->setBaseSize(window_->minimumSize());
-    // Where the program (or, with no place of its own, the window system) puts it as it maps it.
+    // Where the program (or the window system) puts it as it maps it.
     ownPlace_ = handle_->geometry().topLeft();
     asked_ = handle_->geometry();
     // A window already on the screen when the fit first saw it was mapped before.
     mapped_ = handle_->isExposed();
 }
 
-// As asked: the client where the program put it, or its frame where the program placed the
-// window by its frame (before any frame was known), as the window manager frames it.
+// As asked: the client where the program put it, or its frame where the program placed it by
+// its frame (before any frame was known).
 bool WindowFit::asAsked(const QRect& g) const {
     const Frame m = frameNow(window_);
     return asked_ && g.size() == asked_->size() &&
@@ -679,15 +692,13 @@ bool WindowFit::asAsked(const QRect& g) const {
             g.topLeft() - QPoint(m.left, m.top) == asked_->topLeft());
 }
 
-// The window system's report of the window's place or size (the widget takes it once the
-// report's events are through). Until the server maps the window, the window manager is framing
-// it where it or the program put it; after that, a report is the program's own only as asked,
-// or as framed where it stood.
+// The window system's report of the window's place or size. Until the map the window manager
+// frames it where it or the program put it; after that, a place is the program's own only as
+// asked, or as framed where it stood.
 void WindowFit::geometryReported() {
     const QRect g = handle_->geometry();
     const Frame m = frameNow(window_);
-    // A window manager that frames the window only after it mapped it (kwin) moves the client
-    // by the frame's breadth, the frame where the client stood.
+    // kwin frames a window only after the map: the client moves, the frame where it stood.
     const bool framedThere = ownPlace_ && g.topLeft() - QPoint(m.left, m.top) == *ownPlace_;
     if (!mapped_ || asAsked(g) || framedThere)
         ownPlace_ = g.topLeft();
@@ -697,11 +708,14 @@ void WindowFit::geometryReported() {
     reported();
 }
 
-// Once the window manager has framed the window, or framed it anew: a taller title bar, or a
-// grip, must not push the frame past the area, and a scrolled window planned for a larger frame
-// gets the room back; only at the fit's size and where the program put the window.
+// Once the window manager has framed the window, or anew: a taller title bar or a grip must not
+// push the frame past the area, and a scrolled window planned for a larger frame gets the room
+// back; only at the fit's size and where the program put the window.
 void WindowFit::checkFrame() {
-    if (!placing() || !handle_ || !mapped_ || !hasFrame(window_) || maximised()) return;
+    // Held, or let go at its held geometry: a held frame (openbox drops borders and grip).
+    if (!placing() || !handle_ || !mapped_ || !hasFrame(window_) || maximised() ||
+        (!held_ && heldAt_ && geometry() == *heldAt_))
+        return;
     const Frame m = frameNow(window_);
     // Checked once Qt has read the frame the window manager told (its report wakes the fit).
     if (!m.drawn() && WindowManagerReports::frameUnread(windowId())) return;
@@ -713,11 +727,9 @@ void WindowFit::checkFrame() {
     const bool fitSize =
         qAbs(g.width() - fitClient_.width()) <= 1 && qAbs(g.height() - fitClient_.height()) <= 1;
     if (!fitSize || !(asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_))) return;
-    // At a fractional scale a frame's margins round to either side of a logical pixel, by the
-    // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
-    // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of
-    // the area is kept free for it). A window of fixed size is moved for it: its place is all
-    // that changes.
+    // At a fractional scale a frame's margins round either way by the window's place: a pixel's
+    // room is none to give back, and a scrolled window is not sized again for a frame a pixel
+    // larger (that pixel of the area is kept free); a window of fixed size is moved for it.
     const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
     auto exceeds = [](const Frame& a, const Frame& b, int by) {
         return a.left > b.left + by || a.top > b.top + by || a.right > b.right + by ||
@@ -731,27 +743,43 @@ void WindowFit::checkFrame() {
 }
 
 void WindowFit::ask() {
-    if (!window_->isVisible() || maximised() || reportDue_ || statePending()) return;
+    if (!window_->isVisible() || maximised() || waiting() || statePending()) return;
     if (asks_ >= kMostAsks || geometry().size() == along(held_, geometry().size(), form())) return;
     ++asks_;
     refit();
 }
 
+// More than a rounded pixel off the fit's size along a way not held.
+bool WindowFit::fromOutside(QSize size) const {
+    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
+    return qAbs(off.width()) > 1 || qAbs(off.height()) > 1;
+}
+
+bool WindowFit::restoredPastArea(QSize size) const {
+    const QScreen* screen = screenOf(window_);
+    if (!fitClient_.isValid() || !screen || !fromOutside(size)) return false;
+    const QSize over = along(held_, QSize(0, 0), frameNow(window_).around(size) - area().size());
+    const QSize slack = screen->availableGeometry().size() - area().size() +
+                        QSize(1, 1) * (fractional(window_->devicePixelRatioF()) ? 1 : 0);
+    return over.width() > slack.width() || over.height() > slack.height();
+}
+
 void WindowFit::decide() {
     if (!fitted_ || !window_->isVisible()) return;
-    const QSize size = geometry().size();
+    const QRect g = geometry();
+    const QSize size = g.size();
     if (statePending()) {
         // The compositor's answer first: nothing is asked of it meanwhile.
         if (fittedForm_ != form()) formArea_ = showFormScrolled(window_, formArea_, form(), size);
         return;
     }
-    // Until the window system's next report, the form stays as it is shown and nothing more is
-    // asked: the report, whatever it says, wakes the fit again.
-    if (reportDue_) return;
+    // Until the next report, whatever it says, the form stays as shown and nothing is asked.
+    if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
     if (maximised()) {
         quiet_.stop();
+        heldAt_ = g;
         if (roomDue_) {
             roomDue_ = false;
             setCompositorRoom(screenOf(window_), frameNow(window_).around(size));
@@ -760,41 +788,38 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Let go, a window of fixed size is its form's size, and one held at the fit's size that comes
-    // back at a size from outside (a pixel off is rounding) larger than the area (a pixel past each
-    // edge is a frame that fills it) gets the fit's, as mutter restores one maximised as it opened.
+    // Let go, a window of fixed size is its form's size; any other is judged by the restore rule
+    // at the let-go and at the first geometry after it that differs from the held one (pending).
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
-    const QSize over = along(letGo, frameNow(window_).around(size) - area().size(), QSize(0, 0));
-    const int slack = fractional(window_->devicePixelRatioF()) ? 3 : 0;
-    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
-    const bool outside = qAbs(off.width()) > 1 || qAbs(off.height()) > 1;
+    const bool fixedForm = laidOutFixed() && plan().asLaidOut;
+    const bool pending = !held_ && heldAt_ && g == *heldAt_;
     const bool unfitted =
-        laidOutFixed_ && plan().asLaidOut
-            ? size != along(held_, size, form())
-            : fitClient_.isValid() && outside && qMax(over.width(), over.height()) > slack;
+        (letGo && fixedForm && size != along(held_, size, form())) ||
+        (!fixedForm && heldAt_ && (letGo || (!held_ && g != *heldAt_)) && restoredPastArea(size));
+    heldAt_ = held_ || pending ? std::optional(g) : std::nullopt;
+    const bool answered = letGoAsked_ && size == *letGoAsked_;
+    if (answered) letGoAsked_.reset();
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
-    // form that changed along a way the window system held, or a way let go unfitted: the fit's
-    // size asked for at once, moved only along a way it grows; then that size's answer placed.
-    const bool answered = std::exchange(letGoAsked_, false);
-    if (oversize(size) || stepped_ || along(held_, form(), fittedForm_) != form() ||
-        (letGo && unfitted) || answered) {
-        refit(letGo && !answered);
-        letGoAsked_ = letGo && reportDue_;
+    // form that changed along a way held, or a window let go unfitted: the fit's size asked at
+    // once; after a let-go where the window stands, its answer placed inside the area.
+    if (oversize(size) || due_ == Due::Stepped || along(held_, form(), fittedForm_) != form() ||
+        unfitted || answered) {
+        refit(letGo || unfitted || answered);
+        if ((letGo || unfitted) && waiting()) letGoAsked_ = fitClient_;
         return;
     }
     layOut(size);
-    if (outside) fitClient_ = QSize(); // its user's from now on
+    if (!pending && fromOutside(size)) fitClient_ = QSize(); // its user's from now on
     if (size == along(held_, size, form())) {
         quiet_.stop();
         return;
     }
-    // Smaller than a usable least size (fluxbox gives any size asked): the fit's size asked back
-    // at once. A window whose form fits, at another size: its form's size asked back once the
-    // sizes stop, where the program sizes its windows (under a compositor its user keeps the size
-    // dragged). A few times per size from outside: a window manager may hold it so (a tile).
+    // Smaller than a usable least size (fluxbox gives any size): the fit's size asked back at
+    // once. A window whose form fits, at another size: its form's asked back once sizes stop,
+    // where the program sizes windows (under a compositor its user keeps the size). A few times.
     const QSize least = along(held_, size, kSmallestClient.boundedTo(form()));
     const bool tooSmall = size.width() < least.width() || size.height() < least.height();
-    if (!tooSmall && !(laidOutFixed_ && placing() && plan().asLaidOut)) return;
+    if (!tooSmall && !(laidOutFixed() && placing() && plan().asLaidOut)) return;
     if (size != foreign_) {
         foreign_ = size;
         asks_ = 0;

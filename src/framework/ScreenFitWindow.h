@@ -1,17 +1,15 @@
 #pragma once
 // The fit of one window, for as long as it lives: what it was laid out as, its form, the state
-// the window system reported, and the size and hints the program last asked for. The fit does
-// three things, and nothing else:
-//   (1) before the window first shows, its size and its place (once);
-//   (2) when its form changes (under Wayland, its screen's area too), or the window system lets a
-//       way go (maximised that way) with the window unfitted along it, its hints and its size
-//       along each way the window system does not hold;
-//   (3) at every report of the window from the window system, the form laid out in the size
-//       the window has: as laid out, centred or scrolled (a report that answers a step of the
-//       fit's, a move before its size or a size asked at a let-go, asks the fit's size instead).
-// The window system sizing a window never changes its hints; a window of fixed size it leaves at
-// a size not its form's asks its form's size back once sizes stop, a few times. Every wait ends
-// at the window's next report whatever it says, or at the program's next change of the form.
+// the window system reported, and the size and hints the program last asked for. It does three
+// things, and nothing else: (1) before the window first shows, its size and place (once);
+// (2) when its form changes (under Wayland, its screen's area too), or the window system lets a
+// way go (maximised that way) with the window unfitted, its hints and its size along each way
+// not held; (3) at every report of the window, the form laid out in the size the window has, as
+// laid out, centred or scrolled (the report of a step of the fit's, a move before its size,
+// asks the size; the answer to a size asked at a let-go is placed inside the area). The window
+// system sizing a window never changes its hints; a window of fixed size it leaves at another
+// size asks its form's size back once sizes stop, a few times. A wait ends at the window's next
+// report, whatever it says, or at the program's next change of the form.
 
 #include "framework/ScreenFitPlan.h"
 
@@ -27,13 +25,11 @@
 
 namespace fit {
 
-// Whether the compositor sizes a maximised, full-screen or tiled window itself and holds the
-// program to that size (Wayland), and places every window: then no window's largest size may lie
-// below the desktop, and the program places none.
+// Whether the compositor sizes a maximised, full-screen or tiled window and holds the program to
+// it, and places every window (Wayland): no largest size below the desktop, and no place asked.
 bool compositorSizes();
 
-// Every timer of the fit counts each time it fires among the fit's wake-ups
-// (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
+// Every timer of the fit counts its firings among the wake-ups (`WindowFit::wakeUps`).
 void countWakeUp();
 template <class F> void later(QObject* context, int ms, F run) {
     QTimer::singleShot(ms, context, [run = std::move(run)]() mutable {
@@ -41,6 +37,10 @@ template <class F> void later(QObject* context, int ms, F run) {
         run();
     });
 }
+
+// The desktop (every screen together) of a window's screen; a scroll bar's breadth in its style.
+QSize desktopOf(const QWidget* window);
+int barOf(const QWidget* window);
 
 enum class Centred { No, Frame, Client };
 
@@ -66,15 +66,14 @@ class WindowFit : public QObject {
     void geometryReported();
     // The window system reported the window, whatever it said (the same geometry too).
     void reported();
-    // The area a window may take is known anew (under Wayland): a window the fit sized past it,
-    // or sized to a smaller area or for another frame, is fitted again.
+    // The area a window may take is known anew (Wayland; under X11 nothing tells it): a window
+    // sized past it, or for a smaller area or another frame, is fitted again.
     void areaChanged();
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
-    // Under X11, the X server's and the window manager's own record of the window: that the
-    // server mapped it, the ways its _NET_WM_STATE holds its size (maximised either way, or
-    // both for full screen), and that its frame extents changed.
+    // Under X11, the server's and window manager's record: the map, the ways _NET_WM_STATE holds
+    // the window's size (maximised either way, both for full screen), a change of its frame.
     WId windowId() const { return handle_ ? WId(handle_->winId()) : 0; }
     void stateReported(Qt::Orientations held);
     void mapped();
@@ -83,8 +82,7 @@ class WindowFit : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // How the fit plans the window for its form: as laid out, or its form scrolled in a window
-    // its user may size.
+    // As laid out, or the form scrolled in a window its user may size.
     enum class Shown { AsLaidOut, Scrolled };
 
     explicit WindowFit(QWidget* window);
@@ -95,19 +93,25 @@ class WindowFit : public QObject {
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
-    // The hints the window system has of the window: on its QWindow at once, on the widget once
-    // its size lies within them (the widget would otherwise ask for a size of its own).
+    // The hints: on the QWindow at once, on the widget once its size lies within them.
     void setLimits(const Limits& limits);
     // (3): the form as laid out at its own size, else centred or scrolled in `size`.
     void layOut(QSize size);
     void show(bool asLaidOut, QSize size);
     // The size and place asked for `client` (its limits are `client`'s), kept along each way
-    // the window system holds.
-    void request(Shown shown, QRect target, QSize client);
-    bool requestOnServer(const QRect& target, const Limits& limits);
-    void refit(bool inPlace = false);
-    // The fit decides once the events at hand are through (the window system's next report
-    // may be among them).
+    // the window system holds; `onServer`, a place in the server's pixels.
+    void request(Shown shown, QRect target, QSize client, std::optional<QPoint> onServer = {});
+    bool requestOnServer(const QRect& target, const Limits& limits, std::optional<QPoint> onServer);
+    // `letGo`: the fit's size where the window stands, moved only where its frame would lie past
+    // the work area, the least way, counted in the server's pixels.
+    void refit(bool letGo = false);
+    // The restore rule: a window held at the fit's size given back at a size of its own (more
+    // than a rounded pixel off) with its frame larger than the area along a way not held, by more
+    // than the area's inset and a pixel of rounding (mutter restores a window it maximised as it
+    // opened so). A user's own size is not the fit's.
+    bool restoredPastArea(QSize size) const;
+    bool fromOutside(QSize size) const;
+    // The fit decides once the events at hand (the next report among them) are through.
     void wake();
     void decide();
     bool asAsked(const QRect& geometry) const;
@@ -115,24 +119,22 @@ class WindowFit : public QObject {
     void ask();
 
     bool placing() const { return !compositorSizes(); }
+    bool laidOutFixed() const { return laidOutLimits_.fixed(); }
     bool maximised() const { return held_ == (Qt::Horizontal | Qt::Vertical); }
-    // A state the program or Qt's title bar asked of the compositor that it has not configured
-    // yet (Wayland): Qt's state, which either changes, against the last one configured.
+    // A state asked of the compositor and not configured yet (Wayland).
     bool statePending() const;
     bool isFixedKind() const { return limits_.fixed(); }
-    // Where the window system has the window: its QWindow's geometry, from the window system's
-    // report, which the widget takes only once that report's events reach it.
+    // Where the window system has the window: its QWindow's geometry (the widget follows later).
     QRect geometry() const;
     QRect area() const;
-    QSize desktop() const;
-    int extent() const; // a scroll bar's breadth
+    QSize desktop() const { return desktopOf(window_); }
+    int extent() const { return barOf(window_); }
     bool oversize(QSize size) const;
 
     QWidget* window_;
     QPointer<QWindow> handle_;
 
-    // As laid out, and its form.
-    bool laidOutFixed_ = false;
+    // As laid out (of fixed size where its limits are one size), and its form.
     Limits laidOutLimits_;
     Qt::WindowFlags laidOutFlags_;
     std::optional<QSize> form_;
@@ -140,46 +142,45 @@ class WindowFit : public QObject {
     bool fitted_ = false;
     QPointer<QScrollArea> formArea_;
 
-    // The form the window's hints and size were last decided for, the client the fit last asked
-    // for (none once a size from outside came), the hints the window has, and those it takes
-    // once it has that size.
+    // The form last decided for, the client last asked (none once a size from outside came), the
+    // hints the window has, and those it takes at the next report.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
     std::optional<Limits> limitsOnAnswer_;
 
-    // The window's state as the window system reported it (under Wayland, as the compositor
-    // last configured it); the ways it holds the window's size, and those it let go since the
-    // fit last decided; the compositor's room, to be read off a window it has just configured
-    // maximised (Wayland).
+    // The state the window system reported (under Wayland, the compositor last configured); the
+    // ways it holds the window's size, and those it let go since the fit last decided; the
+    // compositor's room, to be read off a window it has just configured maximised (Wayland).
     Qt::WindowStates reported_;
     Qt::Orientations held_;
     Qt::Orientations letGo_;
     bool roomDue_ = false;
 
-    // The program's last request, and the place the window stands at by the program's doing:
-    // where the server mapped it, or as asked. Any other report is someone else's (its user's
-    // hand), and from then on the place is theirs.
+    // The program's last request, and the place the window stands at by the program's doing
+    // (where mapped, or as asked): any other place is someone else's from then on.
     std::optional<QRect> asked_;
     std::optional<QPoint> ownPlace_;
     bool mapped_ = false;
     // Until the window system's next report, the fit asks and lays out nothing: a size it asked
-    // of the X server is on its way; and a step of the fit's, a move before its size, whose
-    // report asks for the size.
-    bool reportDue_ = false;
-    bool stepped_ = false;
-    // A size asked as a way was let go: its answer places the window inside the area, where the
-    // window manager may have put the window back only after it (the state told first).
-    bool letGoAsked_ = false;
+    // is on its way (`Report`), or a move before its size (`Step`), whose report asks the size.
+    enum class Due { Nothing, Report, Step, Stepped };
+    Due due_ = Due::Nothing;
+    bool waiting() const { return due_ == Due::Report || due_ == Due::Step; }
+    // The size asked at a let-go, until its answer (the report at that size) or a new hold: a
+    // window manager that tells the state first may put the window back only after the ask.
+    std::optional<QSize> letGoAsked_;
+    // The geometry last decided on while a way was held; the restore rule judges the geometry at
+    // the let-go, and the first after it that differs from this.
+    std::optional<QRect> heldAt_;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.
     int asks_ = 0;
     QSize foreign_;
     QTimer quiet_;
 
-    // The frame the window's plan assumed; whether the frame Qt reports is the window manager's
-    // answer to the window's latest kind (it redraws a frame after a change of hints, and tells
-    // it before its next report of the window, or not at all where the frame stays).
+    // The frame the plan assumed; whether the frame Qt reports answers the window's latest kind
+    // (a window manager redraws it after a change of hints, or tells nothing where it stays).
     Frame assumed_;
     bool frameFresh_ = true;
 
