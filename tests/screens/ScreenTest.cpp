@@ -3110,6 +3110,7 @@ QPushButton* adderToggle(QWidget* sizer);
 bool toggleAdderTo(QWidget* sizer, const char* caption);
 bool formShownForItsSize(QWidget* window);
 std::string shownText(QWidget* window);
+xcb_atom_t atomOn(xcb_connection_t* c, const char* name);
 
 // How the window manager holds the window's size: maximised both ways or horizontally, or full
 // screen, as a desktop's controls ask it (wmctrl), or maximised by fluxbox's own key.
@@ -3178,43 +3179,114 @@ bool hold(QWidget* window, Hold hold) {
            QTest::qWaitFor([&] { return holds(id, hold); }, kWaitMs);
 }
 
+// The window's _NET_WM_STATE as the X server has it, read on a connection of the test's own the
+// moment the server tells it changed (a property change selected on the window there, a round
+// trip to read it): nothing of it holds the program's event loop, which reads its own reports on
+// its own connection meanwhile. `changed` is called after each reading.
+class StateWatch {
+  public:
+    explicit StateWatch(WId window)
+        : c_(xcb_connect(nullptr, nullptr)), window_(xcb_window_t(window)) {
+        if (xcb_connection_has_error(c_)) return;
+        state_ = atomOn(c_, "_NET_WM_STATE");
+        for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                 "_NET_WM_STATE_FULLSCREEN"})
+            named_.emplace_back(atomOn(c_, name), QLatin1String(name));
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_generic_error_t* error = xcb_request_check(
+            c_, xcb_change_window_attributes_checked(c_, window_, XCB_CW_EVENT_MASK, &mask));
+        watching_ = error == nullptr;
+        std::free(error);
+        if (!watching_) return;
+        // Read once the change is selected: every change after the reading is told.
+        read();
+        notifier_ =
+            std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { pump(); });
+    }
+    ~StateWatch() {
+        notifier_.reset();
+        xcb_disconnect(c_);
+    }
+    StateWatch(const StateWatch&) = delete;
+    StateWatch& operator=(const StateWatch&) = delete;
+
+    bool watching() const { return watching_ && read_; }
+    // The ways the state holds the window, as atom names.
+    const QString& states() const { return states_; }
+
+    std::function<void()> changed;
+
+  private:
+    void pump() {
+        // A reading waits for its reply, and the events that come meanwhile wait in the
+        // connection's queue, not on its socket: drained again after each reading.
+        for (bool told = true; told;) {
+            told = false;
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                    const auto* notify =
+                        reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                    told = told || (notify->window == window_ && notify->atom == state_);
+                }
+                std::free(event);
+            }
+            if (told) read();
+        }
+    }
+
+    void read() {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, window_, state_, XCB_ATOM_ATOM, 0, 64), nullptr);
+        if (!reply) return;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = reply->format == 32 ? xcb_get_property_value_length(reply) / 4 : 0;
+        QStringList names;
+        for (const auto& [atom, name] : named_)
+            if (std::find(atoms, atoms + count, atom) != atoms + count) names << name;
+        std::free(reply);
+        states_ = names.join(QLatin1Char(' '));
+        read_ = true;
+        if (changed) changed();
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t window_;
+    xcb_atom_t state_ = XCB_ATOM_NONE;
+    std::vector<std::pair<xcb_atom_t, QString>> named_;
+    bool watching_ = false;
+    bool read_ = false;
+    QString states_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
 // Asks the window manager to let the window go, as its user does, from outside the program: the
 // program's event loop runs freely meanwhile, with nothing of the test's in its way, and takes
 // each of the window manager's reports as it comes (a test that waits for its tool to finish,
 // or reads the server with a tool, holds the loop, and the program then takes them all
-// together). The window's state is read with xprop beside the loop every 25 ms (a tool started
-// holds the loop for a moment too) until the tool is done and the window manager holds the
-// window no longer.
+// together). The window's state is watched on the test's own connection beside the loop until
+// the tool is done and the window manager holds the window no longer.
 bool letGo(QWidget* window, Hold hold) {
     const WId id = window->winId();
     const QStringList command = holdCommand(id, hold, false);
     if (command.isEmpty()) return false;
+    StateWatch state(id);
+    if (!state.watching()) return false;
     QProcess tool;
-    QProcess reader;
     QEventLoop loop;
-    bool held = true;
-    bool done = false;
-    auto read = [&] {
-        if (!done) reader.start(QStringLiteral("xprop"), {"-id", hexId(id), "_NET_WM_STATE"});
+    const auto check = [&] {
+        if (tool.state() == QProcess::NotRunning && !heldIn(state.states(), hold)) loop.quit();
     };
-    auto check = [&] {
-        done = done || (tool.state() == QProcess::NotRunning && !held);
-        if (done) loop.quit();
-    };
-    QObject::connect(&reader, &QProcess::finished, [&] {
-        held = heldIn(QString::fromLocal8Bit(reader.readAllStandardOutput()), hold);
-        check();
-        QTimer::singleShot(25, &loop, read);
-    });
+    state.changed = check;
     QObject::connect(&tool, &QProcess::finished, check);
+    QObject::connect(&tool, &QProcess::errorOccurred, [&] { loop.quit(); });
     QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
     tool.start(command.first(), command.mid(1));
-    read();
     loop.exec();
-    done = true;
+    state.changed = nullptr;
     tool.waitForFinished(kWaitMs);
-    reader.waitForFinished(kWaitMs);
-    return !held && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    return !heldIn(state.states(), hold) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
 }
 
 // Where the window comes to rest with a form when nothing holds it: the fit's own size for it,
@@ -3519,6 +3591,15 @@ class HoldingWindowManager {
     // How many requests of the held window it answered so.
     int answered() const { return answered_; }
 
+    // Sizes the held window where it stands, as a window manager sizes a window it holds (the
+    // redirecting client's own requests are not redirected), in the server's pixels.
+    void size(QSize size) {
+        if (!managing_) return;
+        const uint32_t values[] = {uint32_t(size.width()), uint32_t(size.height())};
+        xcb_configure_window(c_, held_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        xcb_flush(c_);
+    }
+
     void pump() {
         if (!managing_) return;
         while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
@@ -3627,29 +3708,50 @@ TEST(Screen, AFixedWindowWhoseRequestIsAnsweredWithItsGeometryUnchangedLaysItsFo
     closeWindow(sizer);
 }
 
-// The reports of one window's _NET_WM_STATE that reach the program, counted as they come, ahead
-// of the program's own handling of each (the latest native filter installed is the first asked).
-class StateReports : public QAbstractNativeEventFilter {
+// The reports of one window that reach the program, counted as they come, ahead of the
+// program's own handling of each (the latest native filter installed is the first asked): the
+// changes of its _NET_WM_STATE, and each ConfigureNotify Qt keeps, with the geometry it tells
+// (nothing frames the window, so its place is the root's).
+class WindowReports : public QAbstractNativeEventFilter {
   public:
-    StateReports(WId window, xcb_atom_t state) : window_(xcb_window_t(window)), state_(state) {
+    WindowReports(WId window, xcb_atom_t state) : window_(xcb_window_t(window)), state_(state) {
         qApp->installNativeEventFilter(this);
     }
-    ~StateReports() override { qApp->removeNativeEventFilter(this); }
-    StateReports(const StateReports&) = delete;
-    StateReports& operator=(const StateReports&) = delete;
+    ~WindowReports() override { qApp->removeNativeEventFilter(this); }
+    WindowReports(const WindowReports&) = delete;
+    WindowReports& operator=(const WindowReports&) = delete;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notify->window != window_ || notify->atom != state_) return false;
-        ++(notify->state == XCB_PROPERTY_DELETE ? deleted : written);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window == window_ && notify->atom == state_)
+                ++(notify->state == XCB_PROPERTY_DELETE ? deleted : written);
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            if (notify->window == window_)
+                configured.emplace_back(notify->x, notify->y, notify->width, notify->height);
+            break;
+        }
+        default:
+            break;
+        }
         return false;
+    }
+
+    // Whether the program was told of the window at `place`, at any size.
+    bool toldAt(QPoint place) const {
+        return std::any_of(configured.begin(), configured.end(),
+                           [&](const QRect& r) { return r.topLeft() == place; });
     }
 
     int written = 0;
     int deleted = 0;
+    std::vector<QRect> configured;
 
   private:
     xcb_window_t window_;
@@ -3675,18 +3777,27 @@ struct LetGo {
     GivenBack back;
     bool toggled;    // the adder toggled while the window is held
     bool openBefore; // the adder open before the hold
+    // Held at a size from outside before the hold, by a window manager that answers each of its
+    // requests with its geometry unchanged, until it asked for its form as often as it asks for
+    // one size: let go still at that size, only its own ask at the let-go brings its form back.
+    bool asksSpent;
 };
 
 const LetGo kLetGos[] = {
-    {"maximised, sized back, then its state deleted", false, GivenBack::BeforeState, true, false},
-    {"maximised, its state deleted, then sized back", false, GivenBack::AfterState, true, false},
-    {"maximised and restored in place", false, GivenBack::Unchanged, true, false},
+    {"maximised, sized back, then its state deleted", false, GivenBack::BeforeState, true, false,
+     false},
+    {"maximised, its state deleted, then sized back", false, GivenBack::AfterState, true, false,
+     false},
+    {"maximised and restored in place", false, GivenBack::Unchanged, true, false, false},
     {"held in place by another client, its form unchanged", false, GivenBack::Unchanged, false,
+     false, false},
+    {"held in place by another client, its adder open", false, GivenBack::Unchanged, false, true,
      false},
-    {"held in place by another client, its adder open", false, GivenBack::Unchanged, false, true},
-    {"maximised across, let go at the screen's width", true, GivenBack::Kept, true, false},
+    {"held at a size from outside, then maximised and let go there", false, GivenBack::Unchanged,
+     false, false, true},
+    {"maximised across, let go at the screen's width", true, GivenBack::Kept, true, false, false},
     {"maximised across, sized back, then its state deleted", true, GivenBack::BeforeState, true,
-     false},
+     false, false},
 };
 
 // A let-go is acted on at once, whatever the window manager tells besides and in whatever order:
@@ -3721,6 +3832,22 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
                 << "with its adder open: " << stateText(sizer, onServer);
         }
+        if (row.asksSpent) {
+            const QSize foreign = foreignSize(formOnServer(sizer), 0);
+            HoldingWindowManager holder(id);
+            ASSERT_TRUE(holder.managing()) << "another client redirects the root window's requests";
+            holder.size(foreign);
+            // Asks for its form, each answered with the held size, until it gives up and rests.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return holder.answered() > 0; }, kWaitMs))
+                << "held at " << sizeText(foreign)
+                << ", it asked for no size: " << shownText(sizer);
+            waitForRest();
+            onServer = clientOnServer(id);
+            ASSERT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(foreign))
+                << "the holder did not hold the sizer";
+            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+                << "held at rest: " << shownText(sizer);
+        }
         const std::optional<QRect> before = clientOnServer(id);
         ASSERT_TRUE(before);
         // Places and sizes the window in one run of xdotool, as a window manager does; where
@@ -3738,7 +3865,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
                 kWaitMs))
                 << "given " << describe(r) << ": " << stateText(sizer, onServer);
         };
-        StateReports reports(id, state);
+        WindowReports reports(id, state);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32,
                             row.widthOnly ? 1 : 2, ways);
         xcb_flush(c);
@@ -3820,6 +3947,217 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
             expectEveryControlReachable(sizer);
         }
         closeWindow(sizer);
+    }
+}
+
+namespace {
+
+// The test standing in for a window manager where the X server has none: on a connection of its
+// own it writes a window's _NET_WM_STATE as one that maximises it both ways, and deletes it as
+// one that restores it; xdotool places and sizes the window, as a window manager does.
+class StandInWindowManager {
+  public:
+    StandInWindowManager() : c_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(c_)) return;
+        state_ = atomOn(c_, "_NET_WM_STATE");
+        ways_[0] = atomOn(c_, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        ways_[1] = atomOn(c_, "_NET_WM_STATE_MAXIMIZED_VERT");
+    }
+    ~StandInWindowManager() { xcb_disconnect(c_); }
+    StandInWindowManager(const StandInWindowManager&) = delete;
+    StandInWindowManager& operator=(const StandInWindowManager&) = delete;
+
+    bool connected() const { return !xcb_connection_has_error(c_) && state_ != XCB_ATOM_NONE; }
+    xcb_atom_t state() const { return state_; }
+
+    void maximise(WId id) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state_, XCB_ATOM_ATOM, 32,
+                            2, ways_);
+        xcb_flush(c_);
+    }
+    void restore(WId id) {
+        xcb_delete_property(c_, xcb_window_t(id), state_);
+        xcb_flush(c_);
+    }
+
+  private:
+    xcb_connection_t* c_;
+    xcb_atom_t state_ = XCB_ATOM_NONE;
+    xcb_atom_t ways_[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
+};
+
+// Places and sizes a window in one run of xdotool, in the server's pixels.
+bool giveGeometry(WId id, const QRect& r) {
+    return server::xdotool({"windowmove", hexId(id), QString::number(r.x()), QString::number(r.y()),
+                            "windowsize", hexId(id), QString::number(r.width()),
+                            QString::number(r.height())});
+}
+
+// Holds `window` maximised as a window manager maximises it, its state first, then the whole
+// root window given; until the program has taken the held size and laid its form out in it.
+void holdMaximised(QWidget* window, StandInWindowManager& wm, const WindowReports& reports) {
+    const WId id = window->winId();
+    const QRect root(QPoint(0, 0), server::rootSize());
+    wm.maximise(id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
+        << nameOf(window) << ": the program was not told of the hold";
+    ASSERT_TRUE(giveGeometry(id, root));
+    std::optional<QRect> onServer;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            onServer = clientOnServer(id);
+            return onServer == root && within(deviceRect(window, window->geometry()), root, 1) &&
+                   formShownForItsSize(window);
+        },
+        kWaitMs))
+        << nameOf(window) << " held over the root window of " << describe(root) << ": at "
+        << describe(onServer.value_or(QRect())) << " on the server, " << shownText(window);
+}
+
+// The sizable help page of the velocity, as its tool's "Help" shows it, once it is up.
+QWidget* showVelocityHelp() {
+    const HelpPage* page = helpPage("velocitytext");
+    if (!page) return nullptr;
+    showHelp(*page);
+    QWidget* window = WindowRegistry::find(QStringLiteral("velocitytext"));
+    if (!window || !QTest::qWaitForWindowExposed(window, kWaitMs)) return nullptr;
+    settle(window);
+    return window;
+}
+
+} // namespace
+
+// The window manager owns a restored window's place, to the server's pixel. With no window
+// manager, the test answers a restore as openbox does: the pipe sizer (of fixed size) held
+// maximised over the whole root window is let go, its state deleted and its restored place given
+// at the held size before the program runs again, and its restored size, its form's, only once
+// the program has had that place. It ends exactly there at its form's exact size, every control
+// in reach: at places no whole logical pixel maps to at 150 %, against the screen's edges and in
+// its corners, where a program that kept a logical pixel free of each edge, or placed the window
+// again through its own rounded logical pixels, would move it.
+TEST(Screen, AFixedWindowRestoredWhereItsWindowManagerPutsItKeepsThatPlaceExactly) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
+    // Against the right or the bottom edge of the screen.
+    constexpr int kFar = -1;
+    struct Place {
+        const char* what;
+        int x; // in the server's pixels, or kFar
+        int y;
+    };
+    const Place places[] = {
+        {"inside, off the logical grid", 22, 31},
+        {"in the top left corner", 0, 0},
+        {"against the top edge, off the logical grid", 97, 0},
+        {"against the left edge, off the logical grid", 0, 97},
+        {"against the right edge, off the logical grid", kFar, 22},
+        {"against the bottom edge, off the logical grid", 22, kFar},
+        {"in the bottom right corner", kFar, kFar},
+    };
+    StandInWindowManager wm;
+    ASSERT_TRUE(wm.connected());
+    const QSize root = server::rootSize();
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+        if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
+        const WId id = sizer->winId();
+        const QSize form = formOnServer(sizer);
+        const QRect due(QPoint(place.x == kFar ? root.width() - form.width() : place.x,
+                               place.y == kFar ? root.height() - form.height() : place.y),
+                        form);
+        WindowReports reports(id, wm.state());
+        holdMaximised(sizer, wm, reports);
+        if (::testing::Test::HasFatalFailure()) return;
+        wm.restore(id);
+        ASSERT_TRUE(server::xdotool(
+            {"windowmove", hexId(id), QString::number(due.x()), QString::number(due.y())}));
+        // Held at the top left corner, the window was told of that place as it was held.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return reports.deleted > 0 && reports.toldAt(due.topLeft()); }, kWaitMs))
+            << "the program was not told of the let-go and the place " << due.x() << "," << due.y();
+        ASSERT_TRUE(server::xdotool({"windowsize", hexId(id), QString::number(form.width()),
+                                     QString::number(form.height())}));
+        std::optional<QRect> onServer;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+            << stateText(sizer, onServer);
+        waitForRest();
+        onServer = clientOnServer(id);
+        EXPECT_EQ(describe(onServer.value_or(QRect())), describe(due))
+            << "restored at " << describe(due) << " on a root window of " << sizeText(root);
+        expectExactFixedSize(sizer, "restored");
+        expectFollowsServer(sizer, "restored");
+        expectEveryControlReachable(sizer);
+        std::printf("  %-46s restored at %s: it rests at %s\n", place.what, describe(due).c_str(),
+                    describe(onServer.value_or(QRect())).c_str());
+        closeWindow(sizer);
+    }
+}
+
+// A window restored larger than the screen by a window manager that tells the state first lies
+// wholly on the screen once it rests: held maximised over the root window from the size the
+// program gave it, its state deleted (the program acts on the let-go at the held size, which
+// fills the area), and only then given a size past the root window's each way at a place on it.
+// With no window manager and no frame, its client lies inside the root window, every control in
+// reach: the print preview and a help page, both sizable, and the pipe sizer, of fixed size.
+TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+        bool sizable;
+        QPoint at; // where it is restored, in the server's pixels
+    };
+    const Case cases[] = {
+        {"the water heater's print preview", &showAtRest<HeatResult>, true, {100, 60}},
+        {"the velocity help page", &showVelocityHelp, true, {0, 0}},
+        {"the pipe sizer", &showFixedAtRest<frmPSizer>, false, {22, 31}},
+    };
+    StandInWindowManager wm;
+    ASSERT_TRUE(wm.connected());
+    const QRect root(QPoint(0, 0), server::rootSize());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* window = c.open();
+        if (!window) {
+            ADD_FAILURE() << c.what << " did not open, or is not of fixed size here";
+            continue;
+        }
+        const WId id = window->winId();
+        const SizeHints hints = hintsOnServer(id);
+        ASSERT_EQ(hints.least != hints.most, c.sizable)
+            << nameOf(window) << " tells the window manager " << hintsText(hints);
+        const std::optional<QRect> opened = clientOnServer(id);
+        ASSERT_TRUE(opened);
+        WindowReports reports(id, wm.state());
+        holdMaximised(window, wm, reports);
+        if (::testing::Test::HasFatalFailure()) return;
+        wm.restore(id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
+            << "the program was not told of the let-go";
+        waitForRest();
+        const QRect given(c.at, root.size() + QSize(200, 150));
+        ASSERT_TRUE(giveGeometry(id, given));
+        std::optional<QRect> onServer;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                onServer = clientOnServer(id);
+                return onServer && root.contains(*onServer);
+            },
+            kWaitMs / 2))
+            << "given " << describe(given) << ": " << describe(onServer.value_or(QRect()))
+            << " on a root window of " << describe(root);
+        waitForRest();
+        onServer = clientOnServer(id);
+        EXPECT_TRUE(onServer && root.contains(*onServer))
+            << "at rest at " << describe(onServer.value_or(QRect())) << " on a root window of "
+            << describe(root) << ", opened at " << describe(*opened) << ": " << shownText(window);
+        if (!c.sizable) expectExactFixedSize(window, "restored larger than the screen");
+        expectFollowsServer(window, "restored larger than the screen");
+        expectEveryControlReachable(window);
+        std::printf("  %-34s opened at %s, given %s: it rests at %s\n", c.what,
+                    describe(*opened).c_str(), describe(given).c_str(),
+                    describe(onServer.value_or(QRect())).c_str());
+        closeWindow(window);
     }
 }
 
