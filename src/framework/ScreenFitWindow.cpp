@@ -151,18 +151,20 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         qApp->installNativeEventFilter(reports);
     }
 
-    // For a window Qt reads no frame around: whether the window manager draws one Qt has not read
-    // yet (one that tells frames may map a window before it tells its frame: fluxbox).
-    static bool frameUnread(WId window) {
+    // Whether Qt's frame `m` is not yet the window manager's (its report wakes the fit): fluxbox
+    // maps a window before it tells its frame; with none, Qt reads one off a stale size.
+    static bool frameUnread(WId window, const Frame& m) {
         if (!reports) return false;
         const std::vector<quint32> told =
             reports->property(xcb_window_t(window), reports->extents_, XCB_ATOM_CARDINAL);
-        if (told.size() == 4) return told[0] || told[1] || told[2] || told[3];
+        if (told.size() == 4) return !m.drawn() && (told[0] || told[1] || told[2] || told[3]);
         xcb_connection_t* c = reports->connection_;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         const std::vector<quint32> supported =
             reports->property(root, reports->supported_, XCB_ATOM_ATOM);
-        return std::find(supported.begin(), supported.end(), reports->extents_) != supported.end();
+        if (supported.empty()) return m.drawn();
+        return !m.drawn() &&
+               std::find(supported.begin(), supported.end(), reports->extents_) != supported.end();
     }
 
     // The place, in the server's pixels, of the window's client at `size` where it stands, moved
@@ -608,8 +610,7 @@ void WindowFit::stateReported(Qt::Orientations held) {
     reported();
 }
 
-// Told as the server maps the window: where it stands now is the program's or the window
-// manager's place; another is its user's.
+// Told at the map: where the window stands is the program's or window manager's place.
 void WindowFit::mapped() {
     if (!handle_ || std::exchange(mapped_, true)) return;
     ownPlace_ = handle_->geometry().topLeft();
@@ -717,8 +718,7 @@ void WindowFit::checkFrame() {
         (!held_ && heldAt_ && geometry() == *heldAt_))
         return;
     const Frame m = frameNow(window_);
-    // Checked once Qt has read the frame the window manager told (its report wakes the fit).
-    if (!m.drawn() && WindowManagerReports::frameUnread(windowId())) return;
+    if (WindowManagerReports::frameUnread(windowId(), m)) return;
     if (!frameFresh_ && m == assumed_) frameFresh_ = true;
     if (!frameFresh_) return;
     noteFrame(window_, isFixedKind(), m);
@@ -757,7 +757,7 @@ bool WindowFit::fromOutside(QSize size) const {
 
 bool WindowFit::restoredPastArea(QSize size) const {
     const QScreen* screen = screenOf(window_);
-    if (!fitClient_.isValid() || !screen || !fromOutside(size)) return false;
+    if (!placing() || !fitClient_.isValid() || !screen || !fromOutside(size)) return false;
     const QSize over = along(held_, QSize(0, 0), frameNow(window_).around(size) - area().size());
     const QSize slack = screen->availableGeometry().size() - area().size() +
                         QSize(1, 1) * (fractional(window_->devicePixelRatioF()) ? 1 : 0);

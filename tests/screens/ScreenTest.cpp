@@ -4096,7 +4096,9 @@ TEST(Screen, AFixedWindowRestoredWhereItsWindowManagerPutsItKeepsThatPlaceExactl
 // A window restored larger than the screen by a window manager that tells the state first lies
 // wholly on the screen once it rests: held maximised over the root window from the size the
 // program gave it, its state deleted (the program acts on the let-go at the held size, which
-// fills the area), and only then given a size past the root window's each way at a place on it.
+// fills the area), and only then given a size past the root window's each way at a place on it:
+// a little past (15 server pixels, less than the scroll bar's breadth the largest window may have
+// beyond the desktop, so only the restore rule brings it back), and far past.
 // With no window manager and no frame, its client lies inside the root window, every control in
 // reach: the print preview and a help page, both sizable, and the pipe sizer, of fixed size.
 TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
@@ -4115,50 +4117,52 @@ TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
     StandInWindowManager wm;
     ASSERT_TRUE(wm.connected());
     const QRect root(QPoint(0, 0), server::rootSize());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QWidget* window = c.open();
-        if (!window) {
-            ADD_FAILURE() << c.what << " did not open, or is not of fixed size here";
-            continue;
+    for (const Case& c : cases)
+        for (const QSize past : {QSize(15, 15), QSize(200, 150)}) {
+            SCOPED_TRACE(std::string(c.what) + ", given " + sizeText(past) + " past the root");
+            QWidget* window = c.open();
+            if (!window) {
+                ADD_FAILURE() << c.what << " did not open, or is not of fixed size here";
+                continue;
+            }
+            const WId id = window->winId();
+            const SizeHints hints = hintsOnServer(id);
+            ASSERT_EQ(hints.least != hints.most, c.sizable)
+                << nameOf(window) << " tells the window manager " << hintsText(hints);
+            const std::optional<QRect> opened = clientOnServer(id);
+            ASSERT_TRUE(opened);
+            WindowReports reports(id, wm.state());
+            holdMaximised(window, wm, reports);
+            if (::testing::Test::HasFatalFailure()) return;
+            wm.restore(id);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
+                << "the program was not told of the let-go";
+            waitForRest();
+            const QRect given(c.at, root.size() + past);
+            ASSERT_TRUE(giveGeometry(id, given));
+            std::optional<QRect> onServer;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    onServer = clientOnServer(id);
+                    return onServer && root.contains(*onServer);
+                },
+                kWaitMs / 2))
+                << "given " << describe(given) << ": " << describe(onServer.value_or(QRect()))
+                << " on a root window of " << describe(root);
+            waitForRest();
+            onServer = clientOnServer(id);
+            EXPECT_TRUE(onServer && root.contains(*onServer))
+                << "at rest at " << describe(onServer.value_or(QRect())) << " on a root window of "
+                << describe(root) << ", opened at " << describe(*opened) << ": "
+                << shownText(window);
+            if (!c.sizable) expectExactFixedSize(window, "restored larger than the screen");
+            expectFollowsServer(window, "restored larger than the screen");
+            expectEveryControlReachable(window);
+            std::printf("  %-34s opened at %s, given %s: it rests at %s\n", c.what,
+                        describe(*opened).c_str(), describe(given).c_str(),
+                        describe(onServer.value_or(QRect())).c_str());
+            closeWindow(window);
         }
-        const WId id = window->winId();
-        const SizeHints hints = hintsOnServer(id);
-        ASSERT_EQ(hints.least != hints.most, c.sizable)
-            << nameOf(window) << " tells the window manager " << hintsText(hints);
-        const std::optional<QRect> opened = clientOnServer(id);
-        ASSERT_TRUE(opened);
-        WindowReports reports(id, wm.state());
-        holdMaximised(window, wm, reports);
-        if (::testing::Test::HasFatalFailure()) return;
-        wm.restore(id);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
-            << "the program was not told of the let-go";
-        waitForRest();
-        const QRect given(c.at, root.size() + QSize(200, 150));
-        ASSERT_TRUE(giveGeometry(id, given));
-        std::optional<QRect> onServer;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                onServer = clientOnServer(id);
-                return onServer && root.contains(*onServer);
-            },
-            kWaitMs / 2))
-            << "given " << describe(given) << ": " << describe(onServer.value_or(QRect()))
-            << " on a root window of " << describe(root);
-        waitForRest();
-        onServer = clientOnServer(id);
-        EXPECT_TRUE(onServer && root.contains(*onServer))
-            << "at rest at " << describe(onServer.value_or(QRect())) << " on a root window of "
-            << describe(root) << ", opened at " << describe(*opened) << ": " << shownText(window);
-        if (!c.sizable) expectExactFixedSize(window, "restored larger than the screen");
-        expectFollowsServer(window, "restored larger than the screen");
-        expectEveryControlReachable(window);
-        std::printf("  %-34s opened at %s, given %s: it rests at %s\n", c.what,
-                    describe(*opened).c_str(), describe(given).c_str(),
-                    describe(onServer.value_or(QRect())).c_str());
-        closeWindow(window);
-    }
 }
 
 // A window maximised one way only still takes the width its form needs. Under kwin_x11 the
