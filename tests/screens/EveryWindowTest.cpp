@@ -7,11 +7,15 @@
 // screen, and the program hung painting such a window. Under fluxbox, which gives a window any
 // size it is asked (its limits notwithstanding) and sizes it by its base size and resize steps
 // when it maximises or restores it, the requests of a user's hand and of a window manager must
-// leave every window no larger than the desktop, with the program answering throughout.
+// leave every window no larger than the desktop, with the program answering throughout. And
+// whatever size a window is given from outside (under fluxbox, or by the X server itself with
+// no window manager), every control stays in reach: the window gets its form's size back, or
+// shows its form scrolled.
 // Run by tests/screens/run-on-screen.
+#include "Reach.h"
 #include "ServerHints.h"
-#include "Watchdog.h"
 #include "ServerPixels.h"
+#include "Watchdog.h"
 #include "framework/HelpWindow.h"
 #include "framework/Platform.h"
 #include "framework/ScreenFit.h"
@@ -64,6 +68,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -429,6 +434,15 @@ std::vector<QPushButton*> toolButtons(QWidget* launcher) {
     return out;
 }
 
+// The splash, shown and held up: its own timer, which starts once it is on the screen, would
+// open the launcher in the middle of the checks. Its ticks go nowhere.
+QPointer<QWidget> heldSplash() {
+    auto* splash = WindowRegistry::get<frmSplash>();
+    if (auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1")))
+        timer->blockSignals(true);
+    return shown(splash);
+}
+
 // Each test is watched for a hang of the program; its windows go with it (every window is
 // destroyed between tests), so the next starts from nothing.
 class EveryWindow : public ::testing::Test {
@@ -438,12 +452,8 @@ class EveryWindow : public ::testing::Test {
 
 // The splash the program opens on, and the launcher it opens in its turn when clicked.
 TEST_F(EveryWindow, TheSplashAndTheLauncher) {
-    auto* splash = WindowRegistry::get<frmSplash>();
-    // Held up until clicked: its own timer, which starts once it is on the screen, would open the
-    // launcher in the middle of the checks. Its ticks go nowhere.
-    if (auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1")))
-        timer->blockSignals(true);
-    expectBounded({shown(splash)}, "splash");
+    QWidget* splash = heldSplash();
+    expectBounded({splash}, "splash");
     if (::testing::Test::HasFatalFailure()) return;
     // Only the splash's own surface answers a click, not its picture or its labels.
     auto* surface = splash->findChild<QWidget*>(QStringLiteral("Frame1"));
@@ -464,10 +474,9 @@ TEST_F(EveryWindow, TheSplashAndTheLauncher) {
 
 // Every tool, each opened by a click on its launcher button over the ones before it; then the
 // tools that other tools open.
-TEST_F(EveryWindow, EveryTool) {
+void openEveryTool(std::vector<QPointer<QWidget>>& windows) {
     QWidget* launcher = shown(WindowRegistry::get<frmTAMSU>());
     if (::testing::Test::HasFatalFailure()) return;
-    std::vector<QPointer<QWidget>> windows;
     const std::vector<QPushButton*> buttons = toolButtons(launcher);
     ASSERT_GE(buttons.size(), 25u);
     for (QPushButton* button : buttons) {
@@ -501,23 +510,30 @@ TEST_F(EveryWindow, EveryTool) {
              WindowRegistry::get<NitrogenGasFlow>(), WindowRegistry::get<CarbonGasFlow>(),
              WindowRegistry::get<WAGDGasFlow>()})
         windows.push_back(shown(w));
+}
+
+TEST_F(EveryWindow, EveryTool) {
+    std::vector<QPointer<QWidget>> windows;
+    openEveryTool(windows);
+    if (::testing::Test::HasFatalFailure()) return;
     expectBounded(windows, "tools");
 }
 
 // Every print preview, as its tool's "Print Preview" shows it once filled.
-TEST_F(EveryWindow, EveryPrintPreview) {
+std::vector<QPointer<QWidget>> openEveryPrintPreview() {
     Watchdog::at("opening the print previews");
-    const std::vector<QPointer<QWidget>> windows = {
-        shown(WindowRegistry::get<FireResult>()),  shown(WindowRegistry::get<BoostResut>()),
-        shown(WindowRegistry::get<BoostResutB>()), shown(WindowRegistry::get<SumpResult>()),
-        shown(WindowRegistry::get<LiftResult>()),  shown(WindowRegistry::get<HeatResult>()),
-        shown(WindowRegistry::get<KitResult>())};
-    expectBounded(windows, "print previews");
+    return {shown(WindowRegistry::get<FireResult>()),  shown(WindowRegistry::get<BoostResut>()),
+            shown(WindowRegistry::get<BoostResutB>()), shown(WindowRegistry::get<SumpResult>()),
+            shown(WindowRegistry::get<LiftResult>()),  shown(WindowRegistry::get<HeatResult>()),
+            shown(WindowRegistry::get<KitResult>())};
+}
+
+TEST_F(EveryWindow, EveryPrintPreview) {
+    expectBounded(openEveryPrintPreview(), "print previews");
 }
 
 // Every help page, as its tool's "Help" (or a page's "Continue") shows it.
-TEST_F(EveryWindow, EveryHelpWindow) {
-    std::vector<QPointer<QWidget>> windows;
+void openEveryHelpWindow(std::vector<QPointer<QWidget>>& windows) {
     for (const HelpPage* page : help::allPages()) {
         Watchdog::at(std::string("opening help page ") + page->name);
         showHelp(*page);
@@ -526,17 +542,25 @@ TEST_F(EveryWindow, EveryHelpWindow) {
         waitShown(window);
         windows.push_back(window);
     }
+}
+
+TEST_F(EveryWindow, EveryHelpWindow) {
+    std::vector<QPointer<QWidget>> windows;
+    openEveryHelpWindow(windows);
+    if (::testing::Test::HasFatalFailure()) return;
     expectBounded(windows, "help windows");
 }
 
 // Every tabulation window, as its sizer shows it.
-TEST_F(EveryWindow, EveryTabulationWindow) {
+std::vector<QPointer<QWidget>> openEveryTabulationWindow() {
     Watchdog::at("opening the tabulation windows");
-    const std::vector<QPointer<QWidget>> windows = {
-        shown(WindowRegistry::get<frmWtrGrid>()), shown(WindowRegistry::get<frmMedGrid>()),
-        shown(WindowRegistry::get<frmGasGrid>()), shown(WindowRegistry::get<frmSanGrid>()),
-        shown(WindowRegistry::get<frmStmGrid>()), shown(WindowRegistry::get<frmSITGrid>())};
-    expectBounded(windows, "tabulation windows");
+    return {shown(WindowRegistry::get<frmWtrGrid>()), shown(WindowRegistry::get<frmMedGrid>()),
+            shown(WindowRegistry::get<frmGasGrid>()), shown(WindowRegistry::get<frmSanGrid>()),
+            shown(WindowRegistry::get<frmStmGrid>()), shown(WindowRegistry::get<frmSITGrid>())};
+}
+
+TEST_F(EveryWindow, EveryTabulationWindow) {
+    expectBounded(openEveryTabulationWindow(), "tabulation windows");
 }
 
 // The program's real desktop services for one test: their dialogs are the program's own.
@@ -553,12 +577,13 @@ class RealPlatform {
 
 // The data file dialog and the message box a user meets opening a file: the pipe sizer's
 // "Open" (clicked with the mouse) shows the dialog; cancelled, it says so in a message box.
-// Each is checked while it is up, in its own modal loop, then closed as a user closes it.
-TEST_F(EveryWindow, TheDataFileDialogAndAMessageBox) {
+// Each is handed to `check` while it is up, in its own modal loop, then closed as a user closes
+// it. The classes of the dialogs met, in order.
+QStringList withTheDataFileDialogAndAMessageBox(const std::function<void(QDialog*)>& check) {
     const RealPlatform platform;
-    QWidget* sizer = shown(WindowRegistry::get<frmPSizer>());
-    if (::testing::Test::HasFatalFailure()) return;
     QStringList met;
+    QWidget* sizer = shown(WindowRegistry::get<frmPSizer>());
+    if (::testing::Test::HasFatalFailure()) return met;
     // Guarded: a dialog gone may leave its address to the next.
     std::vector<QPointer<QDialog>> checked;
     QTimer watch;
@@ -572,10 +597,9 @@ TEST_F(EveryWindow, TheDataFileDialogAndAMessageBox) {
             watch.stop();
             checked.emplace_back(dialog);
             met << QString::fromLatin1(dialog->metaObject()->className());
-            const std::string kind = dialog->metaObject()->className();
-            Watchdog::at("checking the " + kind);
+            Watchdog::at(std::string("checking the ") + dialog->metaObject()->className());
             waitShown(dialog);
-            expectBounded({dialog}, kind);
+            check(dialog);
             watch.start();
         }
         dialog->done(QDialog::Rejected);
@@ -584,7 +608,221 @@ TEST_F(EveryWindow, TheDataFileDialogAndAMessageBox) {
     Watchdog::at("clicking the pipe sizer's Open");
     clickControl(sizer, sizer->findChild<QWidget*>(QStringLiteral("Open")));
     watch.stop();
+    return met;
+}
+
+TEST_F(EveryWindow, TheDataFileDialogAndAMessageBox) {
+    const QStringList met = withTheDataFileDialogAndAMessageBox(
+        [](QDialog* dialog) { expectBounded({dialog}, dialog->metaObject()->className()); });
     EXPECT_EQ(met, QStringList({QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
+}
+
+// A size given from outside the program, in logical pixels: the least a window of the program
+// may have, and half its form.
+struct SizeFromOutside {
+    const char* what;
+    QSize (*of)(QSize form);
+};
+
+const SizeFromOutside kSizesFromOutside[] = {
+    {"160x120", [](QSize) { return QSize(160, 120); }},
+    {"half its form", [](QSize form) { return form / 2; }},
+};
+
+// A window whose controls are followed through the sizes: its form and controls as it showed
+// them at rest as opened (a Qt dialog given a smaller size squeezes its controls into it).
+struct Followed {
+    QPointer<QWidget> window;
+    std::string name;
+    QSize form;
+    std::vector<reach::Control> controls;
+};
+
+// Counts the sizes the window system gives a window: its QWindow's resize events, each a
+// report of the server's.
+class SizesGiven : public QObject {
+  public:
+    explicit SizesGiven(QWidget* window) : handle_(window->windowHandle()) {
+        handle_->installEventFilter(this);
+    }
+    ~SizesGiven() override {
+        if (handle_) handle_->removeEventFilter(this);
+    }
+    SizesGiven(const SizesGiven&) = delete;
+    SizesGiven& operator=(const SizesGiven&) = delete;
+    int count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == handle_ && event->type() == QEvent::Resize) ++count_;
+        return false;
+    }
+
+  private:
+    QPointer<QWindow> handle_;
+    int count_ = 0;
+};
+
+QSize clientOnServer(QWidget* window) {
+    const std::optional<server::Placement> at = server::placement(window->winId());
+    return at ? at->client.size() : QSize();
+}
+
+// What came of the windows in this run, for its end: how many were sized, how many came back
+// to their form, scrolled, or were left with a control out of reach.
+struct ReachCount {
+    int sized = 0;
+    int back = 0;
+    int scrolled = 0;
+    QStringList failing;
+};
+
+// Each of `windows`, at rest as opened, is given each size from outside in turn, all of them at
+// once, as a window manager or a script gives it (xdotool windowsize, in the server's pixels at
+// the scale), and left to come to rest. Then its client on the server is its form's exact size,
+// or its form scrolls; its widget is the size the server has; and every control of its form
+// can be scrolled into view and lies there under the pointer. Each window's outcome is printed.
+void expectEveryControlInReach(const std::vector<QPointer<QWidget>>& windows,
+                               const std::string& kind, ReachCount& count) {
+    Watchdog::at("the " + kind + " coming to rest as opened");
+    Answering answering;
+    EXPECT_TRUE(waitForRest(windows, answering)) << "the " << kind << " did not come to rest";
+    std::vector<Followed> followed;
+    for (QWidget* w : windows)
+        if (w) followed.push_back({w, nameOf(w), formSize(w), reach::controlsOf(w, formSize(w))});
+    const qreal ratio = scale();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    for (const SizeFromOutside& size : kSizesFromOutside) {
+        SCOPED_TRACE(std::string("given ") + size.what);
+        Watchdog::at("giving the " + kind + " " + size.what);
+        std::printf("%s given %s from outside (screen %s at %s):\n", kind.c_str(), size.what,
+                    sizeText(server::rootSize()).c_str(), qgetenv("QT_SCALE_FACTOR").constData());
+        std::vector<std::unique_ptr<SizesGiven>> given;
+        std::vector<QSize> asked;
+        for (const Followed& f : followed) {
+            // As Qt rounds a logical size at the scale.
+            asked.push_back(size.of(f.form) * ratio);
+            given.push_back(f.window ? std::make_unique<SizesGiven>(f.window) : nullptr);
+            if (f.window) {
+                EXPECT_TRUE(sizeTo(f.window->winId(), asked.back().width(), asked.back().height()))
+                    << "xdotool could not size " << f.name;
+            }
+            answering.wait(20);
+        }
+        // A window already at the size asked is given none.
+        auto unanswered = [&] {
+            QStringList out;
+            for (size_t i = 0; i < followed.size(); ++i)
+                if (QWidget* w = followed[i].window;
+                    w && given[i]->count() == 0 && clientOnServer(w) != asked[i])
+                    out << QString::fromStdString(followed[i].name);
+            return out;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return unanswered().isEmpty(); }, kWaitMs))
+            << "the window system gave no size to " << unanswered().join(", ").toStdString();
+        EXPECT_TRUE(waitForRest(windows, answering))
+            << "the " << kind << " did not come to rest given " << size.what;
+        given.clear();
+        Watchdog::at("reaching the controls of the " + kind + " given " + size.what);
+        for (size_t i = 0; i < followed.size(); ++i) {
+            const Followed& f = followed[i];
+            QWidget* w = f.window;
+            EXPECT_TRUE(w) << f.name << " is gone";
+            if (!w) continue;
+            ++count.sized;
+            const QSize onServer = clientOnServer(w);
+            const QSize form = f.form * ratio;
+            const bool back = onServer == form;
+            const bool scrolled = formScrollArea(w) != nullptr;
+            const QSize widget = w->size() * ratio;
+            const bool follows = qAbs(widget.width() - onServer.width()) <= slack &&
+                                 qAbs(widget.height() - onServer.height()) <= slack;
+            const std::vector<std::string> out = reach::outOfReach(w, f.controls);
+            const bool fails = !(back || scrolled) || !follows || !out.empty();
+            count.back += back;
+            count.scrolled += !back && scrolled;
+            if (fails) count.failing << QString::fromStdString(f.name + " given " + size.what);
+            std::printf("  %-16s asked %-9s left at %-9s on the server (form %s): %s, %zu of %zu "
+                        "controls in reach%s\n",
+                        f.name.c_str(), sizeText(asked[i]).c_str(), sizeText(onServer).c_str(),
+                        sizeText(form).c_str(),
+                        back       ? "back at its form"
+                        : scrolled ? "its form scrolls"
+                                   : "neither back at its form nor scrolled",
+                        f.controls.size() - out.size(), f.controls.size(),
+                        fails ? "  << FAILS" : "");
+            for (const std::string& why : out)
+                std::printf("      out of reach: %s\n", why.c_str());
+            std::fflush(stdout);
+            EXPECT_TRUE(back || scrolled)
+                << f.name << " given " << sizeText(asked[i]) << ": left at " << sizeText(onServer)
+                << " on the server, neither at its form's " << sizeText(form)
+                << " nor with its form scrolled";
+            EXPECT_TRUE(follows) << f.name << ": the widget is " << sizeText(widget)
+                                 << " in the server's pixels, the server has "
+                                 << sizeText(onServer);
+            std::string whys;
+            for (const std::string& why : out)
+                whys += "\n  " + why;
+            EXPECT_TRUE(out.empty())
+                << f.name << " given " << sizeText(asked[i]) << ", left at " << sizeText(onServer)
+                << " on the server: " << out.size() << " of " << f.controls.size()
+                << " controls out of reach:" << whys;
+        }
+    }
+}
+
+// Whatever size the window system gives a window, every control stays in reach: each kind of
+// window the program opens, Qt's own data file dialog and message box among them, is given the
+// least size a window of the program may have and then half its form, from outside, and either
+// gets its form's size back or shows its form scrolled with every control in reach. One kind at
+// a time, its windows closed before the next kind opens.
+TEST_F(EveryWindow, EveryControlStaysInReachAtAnySizeGiven) {
+    using Check = std::function<void(const std::vector<QPointer<QWidget>>&)>;
+    struct Kind {
+        const char* name;
+        // Opens the kind's windows and hands them to `check` while they are up.
+        std::function<void(const Check&)> withWindows;
+    };
+    const Kind kinds[] = {
+        {"splash", [](const Check& check) { check({heldSplash()}); }},
+        {"launcher", [](const Check& check) { check({shown(WindowRegistry::get<frmTAMSU>())}); }},
+        {"tools",
+         [](const Check& check) {
+             std::vector<QPointer<QWidget>> windows;
+             openEveryTool(windows);
+             check(windows);
+         }},
+        {"print previews", [](const Check& check) { check(openEveryPrintPreview()); }},
+        {"help windows",
+         [](const Check& check) {
+             std::vector<QPointer<QWidget>> windows;
+             openEveryHelpWindow(windows);
+             check(windows);
+         }},
+        {"tabulation windows", [](const Check& check) { check(openEveryTabulationWindow()); }},
+        {"data file dialog and message box",
+         [](const Check& check) {
+             const QStringList met =
+                 withTheDataFileDialogAndAMessageBox([&](QDialog* dialog) { check({dialog}); });
+             EXPECT_EQ(met,
+                       QStringList({QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
+         }},
+    };
+    ReachCount count;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        kind.withWindows([&](const std::vector<QPointer<QWidget>>& windows) {
+            if (!::testing::Test::HasFatalFailure())
+                expectEveryControlInReach(windows, kind.name, count);
+        });
+        if (::testing::Test::HasFatalFailure()) return;
+        WindowRegistry::destroyAll();
+    }
+    std::printf(
+        "windows sized from outside: %d, back at their form %d, scrolled %d, failing %lld%s%s\n",
+        count.sized, count.back, count.scrolled, static_cast<long long>(count.failing.size()),
+        count.failing.isEmpty() ? "" : ": ", count.failing.join(", ").toStdString().c_str());
 }
 
 } // namespace
