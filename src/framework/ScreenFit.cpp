@@ -32,9 +32,8 @@ class BoundWindows : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            // The widget's show, and then its window's: a widget may size itself as it shows (a
-            // message box takes its fixed size then), and its window is shown to the window
-            // system just after, with the limits and base size it has by then.
+            // The widget's show, then its window's: a message box takes its fixed size as it shows,
+            // and its window goes to the window system just after, with its limits by then.
             auto* w = qobject_cast<QWidget*>(watched);
             if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isTopLevel())
                 w = widgetOf(handle);
@@ -42,7 +41,7 @@ class BoundWindows : public QObject {
             if (w && w->isWindow() && !(fitted && fitted->fitted())) bound(w);
         } else if (event->type() == QEvent::Resize) {
             auto* handle = qobject_cast<QWindow*>(watched);
-            if (handle && handle->isTopLevel()) return tooLarge(handle, event);
+            if (handle && handle->isTopLevel()) return outOfBounds(handle, event);
             if (fit::compositorSizes()) heldToTheRule(watched);
         } else if (event->type() == QEvent::UpdateRequest && fit::compositorSizes()) {
             heldToTheRule(watched);
@@ -64,10 +63,9 @@ class BoundWindows : public QObject {
                                   fit::desktopOf(w), fit::barOf(w));
     }
 
-    // A message box fixes its own size again on every layout request of its own, below the
-    // compositor's size, which a maximised window must keep. At its own size it does so, and its
-    // largest is opened again before the compositor hears of it; at a size given from outside
-    // (maximised, or by its user) it is laid out in that size and keeps it.
+    // A message box fixes its size again at each layout request of its own, below the size a
+    // maximised window must keep: at its own size it does, its largest opened again before the
+    // compositor hears of it; at a size from outside it is laid out in that size and keeps it.
     bool laidOutAgain(QObject* watched, QEvent* event) {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (!box || !box->isWindow() || !box->isVisible()) return false;
@@ -102,27 +100,30 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
-    // A size past the largest reaches neither the widget nor its painting: the largest is asked.
-    bool tooLarge(QWindow* handle, QEvent* event) {
+    // A size past the largest reaches neither the widget nor its painting, nor (under X11) one
+    // below the least a dialog's layout needs for its controls: the size within them is asked.
+    bool outOfBounds(QWindow* handle, QEvent* event) {
         QWidget* window = widgetOf(handle);
         if (!window) return false;
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         fit::WindowFit* fitted = fit::WindowFit::find(window);
         if (fitted && !fitted->fitted()) fitted = nullptr;
-        // Any size up to the desktop's is taken, past the window's limits too: fluxbox maximises
-        // a window of fixed size, and a size asked back would end the maximise.
+        // A larger size up to the desktop's is taken, past the window's limits: fluxbox maximises
+        // a window of fixed size (a size asked back would end that); a fitted one scrolls.
         const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
-        if (size.width() <= most.width() && size.height() <= most.height()) return false;
-        // A fitted window fits itself again, from the window system's account.
+        const QSize least = fitted || fit::compositorSizes()
+                                ? QSize(0, 0)
+                                : window->minimumSize().expandedTo(window->minimumSizeHint());
+        if (size.boundedTo(most).expandedTo(least.boundedTo(most)) == size) return false;
         if (fitted) {
             fitted->geometryReported();
             return true;
         }
-        // The widget keeps the size it had: the window itself is asked for it again.
+        // The widget keeps its size: the window is asked for it again.
         QPointer<QWidget> guard(window);
-        fit::later(window, 0, [guard, most] {
+        fit::later(window, 0, [guard, most, least] {
             if (!guard || !guard->windowHandle()) return;
-            const QSize size = guard->size().boundedTo(most);
+            const QSize size = guard->size().expandedTo(least).boundedTo(most);
             guard->resize(size);
             guard->windowHandle()->resize(size);
         });

@@ -46,7 +46,7 @@ enum class Centred { No, Frame, Client };
 
 class WindowFit : public QObject {
   public:
-    // The fit of `window`, made on first use; `find` gives none where there is none yet.
+    // The fit of `window`, made on first use; `find` gives none where none is made.
     static WindowFit& of(QWidget* window);
     static WindowFit* find(const QWidget* window);
     ~WindowFit() override;
@@ -62,9 +62,8 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
-    // The window system reported the window's place or size (its QWindow has it).
+    // The window system reported its place or size (its QWindow has it), or anything at all.
     void geometryReported();
-    // The window system reported the window, whatever it said (the same geometry too).
     void reported();
     // The area a window may take is known anew (Wayland; under X11 nothing tells it): a window
     // sized past it, or for a smaller area or another frame, is fitted again.
