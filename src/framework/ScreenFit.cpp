@@ -111,10 +111,10 @@ class BoundWindows : public QObject {
         // A larger size up to the desktop's is taken, past the window's limits: fluxbox maximises
         // a window of fixed size (a size asked back would end that); a fitted one scrolls.
         const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
-        const QSize least = fitted || fit::compositorSizes()
-                                ? QSize(0, 0)
-                                : window->minimumSize().expandedTo(window->minimumSizeHint());
-        if (size.boundedTo(most).expandedTo(least.boundedTo(most)) == size) return false;
+        QSize least(0, 0);
+        if (!fitted && !fit::compositorSizes())
+            least = window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(most);
+        if (size.boundedTo(most).expandedTo(least) == size) return false;
         if (fitted) {
             fitted->geometryReported();
             return true;

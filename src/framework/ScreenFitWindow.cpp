@@ -155,13 +155,11 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     // maps a window before it tells its frame; with none, Qt reads one off a stale size.
     static bool frameUnread(WId window, const Frame& m) {
         if (!reports) return false;
-        const std::vector<quint32> told =
-            reports->property(xcb_window_t(window), reports->extents_, XCB_ATOM_CARDINAL);
-        if (told.size() == 4) return !m.drawn() && (told[0] || told[1] || told[2] || told[3]);
-        xcb_connection_t* c = reports->connection_;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const std::vector<quint32> supported =
-            reports->property(root, reports->supported_, XCB_ATOM_ATOM);
+        if (const std::optional<Frame> told = reports->told(xcb_window_t(window)))
+            return !m.drawn() && told->drawn();
+        const std::vector<quint32> supported = reports->property(
+            xcb_setup_roots_iterator(xcb_get_setup(reports->connection_)).data->root,
+            reports->supported_, XCB_ATOM_ATOM);
         if (supported.empty()) return m.drawn();
         return !m.drawn() &&
                std::find(supported.begin(), supported.end(), reports->extents_) != supported.end();
@@ -178,17 +176,15 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
             c, xcb_translate_coordinates(c, xcb_window_t(window), root->root, 0, 0), nullptr);
         std::optional<QPoint> place;
         if (at) {
-            const std::vector<quint32> e =
-                reports->property(xcb_window_t(window), reports->extents_, XCB_ATOM_CARDINAL);
-            const Frame m =
-                e.size() == 4 ? Frame{int(e[0]), int(e[2]), int(e[1]), int(e[3])} : Frame{};
             QRect area(0, 0, root->width_in_pixels, root->height_in_pixels);
             const std::vector<quint32> w =
                 reports->property(root->root, reports->workArea_, XCB_ATOM_CARDINAL);
             if (w.size() >= 4) area &= QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
-            const QRect frame = m.around(QRect(QPoint(at->dst_x, at->dst_y), size));
+            const QPoint client(at->dst_x, at->dst_y);
+            const QRect frame =
+                reports->told(xcb_window_t(window)).value_or(Frame{}).around(QRect(client, size));
             if (const QRect moved = movedInside(frame, area); moved != frame)
-                place = QPoint(at->dst_x, at->dst_y) + moved.topLeft() - frame.topLeft();
+                place = client + moved.topLeft() - frame.topLeft();
         }
         std::free(at);
         return place;
@@ -252,6 +248,13 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         }
         std::free(reply);
         return items;
+    }
+
+    // The frame the window manager tells around a window (_NET_FRAME_EXTENTS), where it does.
+    std::optional<Frame> told(xcb_window_t window) const {
+        const std::vector<quint32> e = property(window, extents_, XCB_ATOM_CARDINAL);
+        if (e.size() != 4) return std::nullopt;
+        return Frame{int(e[0]), int(e[2]), int(e[1]), int(e[3])}; // left, right, top, bottom
     }
 
     // The ways the window manager holds the window's size: each way maximised (fluxbox maximises

@@ -97,12 +97,10 @@ class WindowFit : public QObject {
     // (3): the form as laid out at its own size, else centred or scrolled in `size`.
     void layOut(QSize size);
     void show(bool asLaidOut, QSize size);
-    // The size and place asked for `client` (its limits are `client`'s), kept along each way
-    // the window system holds; `onServer`, a place in the server's pixels.
+    // The size and place asked for `client`, kept along each way held; `onServer`, server pixels.
     void request(Shown shown, QRect target, QSize client, std::optional<QPoint> onServer = {});
     bool requestOnServer(const QRect& target, const Limits& limits, std::optional<QPoint> onServer);
-    // `letGo`: the fit's size where the window stands, moved only where its frame would lie past
-    // the work area, the least way, counted in the server's pixels.
+    // `letGo`: where the window stands, moved the least way in server pixels where it must.
     void refit(bool letGo = false);
     // The restore rule: a window held at the fit's size given back at a size of its own (more
     // than a rounded pixel off) with its frame larger than the area along a way not held, by more
@@ -169,8 +167,7 @@ class WindowFit : public QObject {
     // The size asked at a let-go, until its answer (the report at that size) or a new hold: a
     // window manager that tells the state first may put the window back only after the ask.
     std::optional<QSize> letGoAsked_;
-    // The geometry last decided on while a way was held; the restore rule judges the geometry at
-    // the let-go, and the first after it that differs from this.
+    // The geometry last decided on while a way was held, for the restore rule (`decide`).
     std::optional<QRect> heldAt_;
 
     // The asks for the form's size back, counted per size from outside, once the sizes stop.

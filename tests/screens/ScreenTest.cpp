@@ -3800,156 +3800,6 @@ const LetGo kLetGos[] = {
      false, false},
 };
 
-// A let-go is acted on at once, whatever the window manager tells besides and in whatever order:
-// with no window manager, the test writes the pipe sizer's _NET_WM_STATE on a connection of its
-// own and deletes it again, as fluxbox's own restore key does (Qt 6.4 then keeps its window
-// maximised), and places and sizes the window as a window manager does (kLetGos).
-// While held, the form fills the window in a scroll area and the window keeps its size along each
-// way held; the adder toggled then fits the new form along a way left free at once. Once let go,
-// with no further event to go by, the sizer has its new form's exact size, of fixed size, every
-// control in reach, where it was let go or moved only as far as the screen needs. Where its form
-// did not change while held, it is laid out again at its own size, and a later toggle of the
-// adder still sizes it exactly.
-TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
-    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(nullptr, nullptr), &xcb_disconnect);
-    xcb_connection_t* c = connection.get();
-    ASSERT_FALSE(xcb_connection_has_error(c));
-    const xcb_atom_t state = atomOn(c, "_NET_WM_STATE");
-    // The width alone is the first of them.
-    const xcb_atom_t ways[] = {atomOn(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                               atomOn(c, "_NET_WM_STATE_MAXIMIZED_VERT")};
-    const QSize root = server::rootSize();
-    for (const LetGo& row : kLetGos) {
-        SCOPED_TRACE(row.what);
-        frmPSizer* sizer = showFixedAtRest<frmPSizer>();
-        if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
-        const WId id = sizer->winId();
-        std::optional<QRect> onServer;
-        if (row.openBefore) {
-            if (!toggleAdderTo(sizer, "Close Adder")) return;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
-                << "with its adder open: " << stateText(sizer, onServer);
-        }
-        if (row.asksSpent) {
-            const QSize foreign = foreignSize(formOnServer(sizer), 0);
-            HoldingWindowManager holder(id);
-            ASSERT_TRUE(holder.managing()) << "another client redirects the root window's requests";
-            holder.size(foreign);
-            // Asks for its form, each answered with the held size, until it gives up and rests.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return holder.answered() > 0; }, kWaitMs))
-                << "held at " << sizeText(foreign)
-                << ", it asked for no size: " << shownText(sizer);
-            waitForRest();
-            onServer = clientOnServer(id);
-            ASSERT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(foreign))
-                << "the holder did not hold the sizer";
-            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
-                << "held at rest: " << shownText(sizer);
-        }
-        const std::optional<QRect> before = clientOnServer(id);
-        ASSERT_TRUE(before);
-        // Places and sizes the window in one run of xdotool, as a window manager does; where
-        // `follow`, waits for the widget to take it.
-        const auto give = [&](const QRect& r, bool follow) {
-            ASSERT_TRUE(server::xdotool({"windowmove", hexId(id), QString::number(r.x()),
-                                         QString::number(r.y()), "windowsize", hexId(id),
-                                         QString::number(r.width()), QString::number(r.height())}));
-            if (!follow) return;
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    onServer = clientOnServer(id);
-                    return onServer == r && within(deviceRect(sizer, sizer->geometry()), r, 1);
-                },
-                kWaitMs))
-                << "given " << describe(r) << ": " << stateText(sizer, onServer);
-        };
-        WindowReports reports(id, state);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state, XCB_ATOM_ATOM, 32,
-                            row.widthOnly ? 1 : 2, ways);
-        xcb_flush(c);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
-            << "the program was not told of the hold";
-        if (row.back != GivenBack::Unchanged) {
-            give(row.widthOnly ? QRect(0, before->y(), root.width(), before->height())
-                               : QRect(QPoint(0, 0), root),
-                 true);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        const QRect heldAt = clientOnServer(id).value_or(QRect());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs / 2))
-            << "held: " << shownText(sizer);
-        if (row.toggled) {
-            if (!toggleAdderTo(sizer, "Close Adder")) return;
-            settle(sizer);
-            // The width held stays; the height, free where the width alone is held, is the
-            // form's at once, and stays so: the adder widens the form and leaves its height as
-            // the layout gives it either way.
-            const QSize due =
-                row.widthOnly ? QSize(heldAt.width(), formOnServer(sizer).height()) : heldAt.size();
-            onServer = clientOnServer(id);
-            EXPECT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(due))
-                << "held at " << describe(heldAt) << ", its adder opened: " << shownText(sizer);
-            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
-                << "held, its adder opened: " << shownText(sizer);
-        }
-        if (row.back == GivenBack::BeforeState) {
-            give(*before, true);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        const std::optional<QRect> letGoAt = clientOnServer(id);
-        ASSERT_TRUE(letGoAt);
-        xcb_delete_property(c, xcb_window_t(id), state);
-        xcb_flush(c);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
-            << "the program was not told of the let-go";
-        if (row.back == GivenBack::AfterState) {
-            give(*before, false);
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-        // Nothing more reaches the program: no click, no move, no size.
-        QElapsedTimer since;
-        since.start();
-        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2);
-        const qint64 tookMs = since.elapsed();
-        EXPECT_TRUE(back) << "let go at " << describe(*letGoAt) << ": "
-                          << stateText(sizer, onServer) << ", for a form of "
-                          << sizeText(formSize(sizer));
-        expectExactFixedSize(sizer, "let go");
-        expectEveryControlReachable(sizer);
-        // Where it was let go, moved only as far as keeps it on the screen: nothing frames it.
-        // Given its old geometry back after the state, it stands where the server's last request
-        // put it: the program's own, asked at once from where it was let go, or the old place.
-        const QSize form = formOnServer(sizer);
-        // At a fractional scale the fit keeps a logical pixel free of the screen's edges.
-        const int slack = roundingSlack(sizer) ? int(std::ceil(sizer->devicePixelRatioF())) : 0;
-        const auto placedFrom = [&](QPoint from) {
-            const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
-                             std::clamp(from.y(), 0, root.height() - form.height()));
-            return qAbs(onServer->x() - due.x()) <= slack && qAbs(onServer->y() - due.y()) <= slack;
-        };
-        if (back) {
-            EXPECT_TRUE(placedFrom(letGoAt->topLeft()) ||
-                        (row.back == GivenBack::AfterState && placedFrom(before->topLeft())))
-                << "let go at " << describe(*letGoAt) << ", it stands at " << describe(*onServer);
-        }
-        std::printf("  %-52s held at %s, let go at %s: %s %lld ms later, at %s\n", row.what,
-                    describe(heldAt).c_str(), describe(*letGoAt).c_str(),
-                    back ? "its form" : "not back", tookMs,
-                    describe(onServer.value_or(QRect())).c_str());
-        if (!row.toggled) {
-            if (!toggleAdderTo(sizer, row.openBefore ? "Open Adder" : "Close Adder")) return;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
-                << "its adder toggled after the let-go: " << stateText(sizer, onServer);
-            expectExactFixedSize(sizer, "its adder toggled after the let-go");
-            expectEveryControlReachable(sizer);
-        }
-        closeWindow(sizer);
-    }
-}
-
 namespace {
 
 // The test standing in for a window manager where the X server has none: on a connection of its
@@ -3970,9 +3820,10 @@ class StandInWindowManager {
     bool connected() const { return !xcb_connection_has_error(c_) && state_ != XCB_ATOM_NONE; }
     xcb_atom_t state() const { return state_; }
 
-    void maximise(WId id) {
+    // Both ways, or across alone (`_NET_WM_STATE_MAXIMIZED_HORZ`, the first of them).
+    void maximise(WId id, bool widthOnly = false) {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, xcb_window_t(id), state_, XCB_ATOM_ATOM, 32,
-                            2, ways_);
+                            widthOnly ? 1 : 2, ways_);
         xcb_flush(c_);
     }
     void restore(WId id) {
@@ -4026,6 +3877,145 @@ QWidget* showVelocityHelp() {
 }
 
 } // namespace
+
+// A let-go is acted on at once, whatever the window manager tells besides and in whatever order:
+// with no window manager, the test writes the pipe sizer's _NET_WM_STATE on a connection of its
+// own and deletes it again, as fluxbox's own restore key does (Qt 6.4 then keeps its window
+// maximised), and places and sizes the window as a window manager does (kLetGos).
+// While held, the form fills the window in a scroll area and the window keeps its size along each
+// way held; the adder toggled then fits the new form along a way left free at once. Once let go,
+// with no further event to go by, the sizer has its new form's exact size, of fixed size, every
+// control in reach, where it was let go or moved only as far as the screen needs. Where its form
+// did not change while held, it is laid out again at its own size, and a later toggle of the
+// adder still sizes it exactly.
+TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
+    if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
+    StandInWindowManager wm;
+    ASSERT_TRUE(wm.connected());
+    const QSize root = server::rootSize();
+    for (const LetGo& row : kLetGos) {
+        SCOPED_TRACE(row.what);
+        frmPSizer* sizer = showFixedAtRest<frmPSizer>();
+        if (!sizer) GTEST_SKIP() << "the pipe sizer is not of fixed size on this screen";
+        const WId id = sizer->winId();
+        std::optional<QRect> onServer;
+        if (row.openBefore) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "with its adder open: " << stateText(sizer, onServer);
+        }
+        if (row.asksSpent) {
+            const QSize foreign = foreignSize(formOnServer(sizer), 0);
+            HoldingWindowManager holder(id);
+            ASSERT_TRUE(holder.managing()) << "another client redirects the root window's requests";
+            holder.size(foreign);
+            // Asks for its form, each answered with the held size, until it gives up and rests.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return holder.answered() > 0; }, kWaitMs))
+                << "held at " << sizeText(foreign)
+                << ", it asked for no size: " << shownText(sizer);
+            waitForRest();
+            onServer = clientOnServer(id);
+            ASSERT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(foreign))
+                << "the holder did not hold the sizer";
+            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+                << "held at rest: " << shownText(sizer);
+        }
+        const std::optional<QRect> before = clientOnServer(id);
+        ASSERT_TRUE(before);
+        // Places and sizes the window in one run of xdotool, as a window manager does; where
+        // `follow`, waits for the widget to take it.
+        const auto give = [&](const QRect& r, bool follow) {
+            ASSERT_TRUE(giveGeometry(id, r));
+            if (!follow) return;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    onServer = clientOnServer(id);
+                    return onServer == r && within(deviceRect(sizer, sizer->geometry()), r, 1);
+                },
+                kWaitMs))
+                << "given " << describe(r) << ": " << stateText(sizer, onServer);
+        };
+        WindowReports reports(id, wm.state());
+        wm.maximise(id, row.widthOnly);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.written > 0; }, kWaitMs))
+            << "the program was not told of the hold";
+        if (row.back != GivenBack::Unchanged) {
+            give(row.widthOnly ? QRect(0, before->y(), root.width(), before->height())
+                               : QRect(QPoint(0, 0), root),
+                 true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const QRect heldAt = clientOnServer(id).value_or(QRect());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs / 2))
+            << "held: " << shownText(sizer);
+        if (row.toggled) {
+            if (!toggleAdderTo(sizer, "Close Adder")) return;
+            settle(sizer);
+            // The width held stays; the height, free where the width alone is held, is the
+            // form's at once, and stays so: the adder widens the form and leaves its height as
+            // the layout gives it either way.
+            const QSize due =
+                row.widthOnly ? QSize(heldAt.width(), formOnServer(sizer).height()) : heldAt.size();
+            onServer = clientOnServer(id);
+            EXPECT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(due))
+                << "held at " << describe(heldAt) << ", its adder opened: " << shownText(sizer);
+            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+                << "held, its adder opened: " << shownText(sizer);
+        }
+        if (row.back == GivenBack::BeforeState) {
+            give(*before, true);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        const std::optional<QRect> letGoAt = clientOnServer(id);
+        ASSERT_TRUE(letGoAt);
+        wm.restore(id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
+            << "the program was not told of the let-go";
+        if (row.back == GivenBack::AfterState) {
+            give(*before, false);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // Nothing more reaches the program: no click, no move, no size.
+        QElapsedTimer since;
+        since.start();
+        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2);
+        const qint64 tookMs = since.elapsed();
+        EXPECT_TRUE(back) << "let go at " << describe(*letGoAt) << ": "
+                          << stateText(sizer, onServer) << ", for a form of "
+                          << sizeText(formSize(sizer));
+        expectExactFixedSize(sizer, "let go");
+        expectEveryControlReachable(sizer);
+        // Where it was let go, moved only as far as keeps it on the screen: nothing frames it.
+        // Given its old geometry back after the state, it stands where the server's last request
+        // put it: the program's own, asked at once from where it was let go, or the old place.
+        const QSize form = formOnServer(sizer);
+        // At a fractional scale the fit keeps a logical pixel free of the screen's edges.
+        const int slack = roundingSlack(sizer) ? int(std::ceil(sizer->devicePixelRatioF())) : 0;
+        const auto placedFrom = [&](QPoint from) {
+            const QPoint due(std::clamp(from.x(), 0, root.width() - form.width()),
+                             std::clamp(from.y(), 0, root.height() - form.height()));
+            return qAbs(onServer->x() - due.x()) <= slack && qAbs(onServer->y() - due.y()) <= slack;
+        };
+        if (back) {
+            EXPECT_TRUE(placedFrom(letGoAt->topLeft()) ||
+                        (row.back == GivenBack::AfterState && placedFrom(before->topLeft())))
+                << "let go at " << describe(*letGoAt) << ", it stands at " << describe(*onServer);
+        }
+        std::printf("  %-52s held at %s, let go at %s: %s %lld ms later, at %s\n", row.what,
+                    describe(heldAt).c_str(), describe(*letGoAt).c_str(),
+                    back ? "its form" : "not back", tookMs,
+                    describe(onServer.value_or(QRect())).c_str());
+        if (!row.toggled) {
+            if (!toggleAdderTo(sizer, row.openBefore ? "Open Adder" : "Close Adder")) return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+                << "its adder toggled after the let-go: " << stateText(sizer, onServer);
+            expectExactFixedSize(sizer, "its adder toggled after the let-go");
+            expectEveryControlReachable(sizer);
+        }
+        closeWindow(sizer);
+    }
+}
 
 // The window manager owns a restored window's place, to the server's pixel. With no window
 // manager, the test answers a restore as openbox does: the pipe sizer (of fixed size) held
