@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -100,8 +101,14 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
-    // A size past the largest reaches neither the widget nor its painting, nor (under X11) one
-    // below the least a dialog's layout needs for its controls: the size within them is asked.
+    // A size past the largest reaches neither the widget nor its painting: the window asks for
+    // the size it had, within the largest. Under X11 a window the fit does not size (a dialog)
+    // given less than its least or the least its layout needs is laid out in that size all the
+    // same, as a plain Qt dialog is, so it is never larger than its window; and it asks once for
+    // the size it had (no less than that least). A window manager that gives any size it is
+    // asked (fluxbox, or none at all) gives the controls their room back; one that holds the
+    // window to a tile (i3) refuses, and the dialog keeps the tile, asking nothing more about
+    // that size.
     bool outOfBounds(QWindow* handle, QEvent* event) {
         QWidget* window = widgetOf(handle);
         if (!window) return false;
@@ -111,23 +118,40 @@ class BoundWindows : public QObject {
         // A larger size up to the desktop's is taken, past the window's limits: fluxbox maximises
         // a window of fixed size (a size asked back would end that); a fitted one scrolls.
         const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
-        QSize least(0, 0);
-        if (!fitted && !fit::compositorSizes())
-            least = window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(most);
-        if (size.boundedTo(most).expandedTo(least) == size) return false;
-        if (fitted) {
-            fitted->geometryReported();
+        if (size.boundedTo(most) != size) {
+            if (fitted)
+                fitted->geometryReported();
+            else
+                askFor(window, window->size().boundedTo(most));
             return true;
         }
-        // The widget keeps its size: the window is asked for it again.
-        QPointer<QWidget> guard(window);
-        fit::later(window, 0, [guard, most, least] {
-            if (!guard || !guard->windowHandle()) return;
-            const QSize size = guard->size().expandedTo(least).boundedTo(most);
-            guard->resize(size);
-            guard->windowHandle()->resize(size);
+        if (fitted || fit::compositorSizes()) return false;
+        const QSize least =
+            window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(most);
+        const QVariant askedAt = handle->property(kAskedAt);
+        if (size.expandedTo(least) == size) {
+            if (askedAt.isValid()) handle->setProperty(kAskedAt, QVariant());
+            return false;
+        }
+        // Asked once about this size: a window manager that holds the window to it answers with
+        // it again (i3 tells the tile unchanged), and the dialog takes it.
+        if (askedAt.toSize() != size) {
+            handle->setProperty(kAskedAt, size);
+            askFor(window, window->size().expandedTo(least).boundedTo(most));
+        }
+        return false;
+    }
+
+    // The size given from outside that a window asked about, on its QWindow.
+    static constexpr const char* kAskedAt = "tamsuAskedAt";
+
+    // Asked of the window system alone, once the size given is through: the widget takes only
+    // the size the window system reports.
+    static void askFor(QWidget* window, QSize size) {
+        QPointer<QWindow> handle(window->windowHandle());
+        fit::later(window, 0, [handle, size] {
+            if (handle && handle->isVisible()) handle->resize(size);
         });
-        return true;
     }
 };
 

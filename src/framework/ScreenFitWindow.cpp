@@ -575,7 +575,10 @@ void WindowFit::setForm(QSize form) {
         request(Shown::AsLaidOut, QRect(window_->pos(), form), form);
         return;
     }
-    due_ = Due::Nothing; // the program's own change ends any wait
+    // The program's own change ends any wait, and a let-go's ask: the size asked was for the
+    // old form.
+    due_ = Due::Nothing;
+    letGoAsked_.reset();
     // Held by the window system (maximised, or a state on its way): fitted once it is not.
     if (maximised() || statePending()) {
         layOut(geometry().size());
@@ -745,8 +748,14 @@ void WindowFit::checkFrame() {
     if (past || (roomBack && formArea_)) refit();
 }
 
+// The window's rest: no report for the quiet time. A let-go's held geometry is waited on no
+// longer (a window manager that tells the state first tells the restored geometry with it, not
+// at a later rest), so a size from outside after it is its user's; and a window of fixed size
+// whose form fits asks for its form's size back.
 void WindowFit::ask() {
+    if (!held_ && heldAt_ && geometry() == *heldAt_) heldAt_.reset();
     if (!window_->isVisible() || maximised() || waiting() || statePending()) return;
+    if (!(laidOutFixed() && placing() && plan().asLaidOut)) return;
     if (asks_ >= kMostAsks || geometry().size() == along(held_, geometry().size(), form())) return;
     ++asks_;
     refit();
@@ -800,6 +809,8 @@ void WindowFit::decide() {
         (letGo && fixedForm && size != along(held_, size, form())) ||
         (!fixedForm && heldAt_ && (letGo || (!held_ && g != *heldAt_)) && restoredPastArea(size));
     heldAt_ = held_ || pending ? std::optional(g) : std::nullopt;
+    // Waited on until the window's next rest.
+    if (pending) quiet_.start(kQuietMs);
     const bool answered = letGoAsked_ && size == *letGoAsked_;
     if (answered) letGoAsked_.reset();
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
@@ -814,7 +825,7 @@ void WindowFit::decide() {
     layOut(size);
     if (!pending && fromOutside(size)) fitClient_ = QSize(); // its user's from now on
     if (size == along(held_, size, form())) {
-        quiet_.stop();
+        if (!pending) quiet_.stop();
         return;
     }
     // Smaller than a usable least size (fluxbox gives any size): the fit's size asked back at
@@ -826,7 +837,7 @@ void WindowFit::decide() {
     if (size != foreign_) {
         foreign_ = size;
         asks_ = 0;
-        quiet_.stop();
+        if (!pending) quiet_.stop();
     }
     if (asks_ >= kMostAsks) return;
     if (tooSmall) {
@@ -838,3 +849,4 @@ void WindowFit::decide() {
 }
 
 } // namespace fit
+

@@ -164,13 +164,16 @@ class WindowFit : public QObject {
     enum class Due { Nothing, Report, Step, Stepped };
     Due due_ = Due::Nothing;
     bool waiting() const { return due_ == Due::Report || due_ == Due::Step; }
-    // The size asked at a let-go, until its answer (the report at that size) or a new hold: a
-    // window manager that tells the state first may put the window back only after the ask.
+    // The size asked at a let-go, until its answer (the report at that size), a new hold or the
+    // program's change of the form: a window manager that tells the state first may put the
+    // window back only after the ask.
     std::optional<QSize> letGoAsked_;
-    // The geometry last decided on while a way was held, for the restore rule (`decide`).
+    // The geometry last decided on while a way was held, for the restore rule (`decide`); once
+    // let go, kept while the window stands there until its next rest (`ask`).
     std::optional<QRect> heldAt_;
 
-    // The asks for the form's size back, counted per size from outside, once the sizes stop.
+    // The asks for the form's size back, counted per size from outside, once the sizes stop;
+    // the quiet that tells the window's rest (sizes stopped, or a let-go's held geometry kept).
     int asks_ = 0;
     QSize foreign_;
     QTimer quiet_;

@@ -4086,11 +4086,14 @@ TEST(Screen, AFixedWindowRestoredWhereItsWindowManagerPutsItKeepsThatPlaceExactl
 // A window restored larger than the screen by a window manager that tells the state first lies
 // wholly on the screen once it rests: held maximised over the root window from the size the
 // program gave it, its state deleted (the program acts on the let-go at the held size, which
-// fills the area), and only then given a size past the root window's each way at a place on it:
-// a little past (15 server pixels, less than the scroll bar's breadth the largest window may have
-// beyond the desktop, so only the restore rule brings it back), and far past.
+// fills the area), and only then, as the let-go is told, given a size past the root window's
+// each way at a place on it: a little past (15 server pixels, less than the scroll bar's breadth
+// the largest window may have beyond the desktop, so the restore rule brings a sizable window
+// back, and the restore rule or the quiet ask for its form the sizer), and far past.
 // With no window manager and no frame, its client lies inside the root window, every control in
 // reach: the print preview and a help page, both sizable, and the pipe sizer, of fixed size.
+// Let go in place and given that size only once it has come to rest, a sizable window keeps it:
+// it is its user's, however large (the sizer, of fixed size, asks its form back all the same).
 TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
     if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
     struct Case {
@@ -4107,9 +4110,15 @@ TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
     StandInWindowManager wm;
     ASSERT_TRUE(wm.connected());
     const QRect root(QPoint(0, 0), server::rootSize());
+    struct Given {
+        QSize past;
+        bool atRest; // given only once the window has come to rest after the let-go
+    };
     for (const Case& c : cases)
-        for (const QSize past : {QSize(15, 15), QSize(200, 150)}) {
-            SCOPED_TRACE(std::string(c.what) + ", given " + sizeText(past) + " past the root");
+        for (const auto& [past, atRest] :
+             {Given{{15, 15}, false}, Given{{200, 150}, false}, Given{{15, 15}, true}}) {
+            SCOPED_TRACE(std::string(c.what) + ", given " + sizeText(past) + " past the root" +
+                         (atRest ? " at rest after the let-go" : ""));
             QWidget* window = c.open();
             if (!window) {
                 ADD_FAILURE() << c.what << " did not open, or is not of fixed size here";
@@ -4127,10 +4136,27 @@ TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
             wm.restore(id);
             ASSERT_TRUE(QTest::qWaitFor([&] { return reports.deleted > 0; }, kWaitMs))
                 << "the program was not told of the let-go";
-            waitForRest();
+            if (atRest) waitForRest();
+            // Place and size in one request, as a window manager restores a window.
             const QRect given(c.at, root.size() + past);
-            ASSERT_TRUE(giveGeometry(id, given));
+            const QRect held = window->windowHandle()->geometry();
+            ASSERT_TRUE(server::configure(id, given));
             std::optional<QRect> onServer;
+            if (atRest && c.sizable) {
+                // Once the program has read the size given, and the fit has woken for it and
+                // come to rest again.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return window->windowHandle()->geometry() != held; }, kWaitMs))
+                    << "the program was not told of the size given";
+                QTest::qWait(100);
+                waitForRest();
+                onServer = clientOnServer(id);
+                EXPECT_EQ(onServer, given)
+                    << "given its user's size at rest, " << shownText(window);
+                expectFollowsServer(window, "given its user's size at rest");
+                closeWindow(window);
+                continue;
+            }
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     onServer = clientOnServer(id);
