@@ -17,10 +17,12 @@
 
 namespace {
 
-// Every top-level window, fitted or not (dialogs, message boxes), has limits a window manager can
-// read: a usable least size, no more than the whole desktop (Qt's "none" reaches it at a scale
-// other than 1 as a negative base and a huge maximum). A window made larger all the same is not
-// drawn at that size (an image of gigabytes), but sized back.
+// Every top-level window of the program, fitted or not (dialogs, message boxes), has limits
+// the window manager can read: a usable least size and no more than the whole desktop. Qt's
+// own "no minimum" and "no maximum" reach the window manager at a scale other than 1 as a
+// negative base and a maximum beyond what X can hold, which some take as a size to give; and a
+// window the window system makes larger than the desktop all the same is not drawn at that
+// size, which would ask for an image of gigabytes, but sized back.
 class BoundWindows : public QObject {
   public:
     static void install() {
@@ -33,8 +35,9 @@ class BoundWindows : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            // The widget's show, then its window's: a message box takes its fixed size as it shows,
-            // and its window goes to the window system just after, with its limits by then.
+            // The widget's show, and then its window's: a widget may size itself as it shows (a
+            // message box takes its fixed size then), and its window is shown to the window
+            // system just after, with the limits and base size it has by then.
             auto* w = qobject_cast<QWidget*>(watched);
             if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isTopLevel())
                 w = widgetOf(handle);
@@ -64,9 +67,10 @@ class BoundWindows : public QObject {
                                   fit::desktopOf(w), fit::barOf(w));
     }
 
-    // A message box fixes its size again at each layout request of its own, below the size a
-    // maximised window must keep: at its own size it does, its largest opened again before the
-    // compositor hears of it; at a size from outside it is laid out in that size and keeps it.
+    // A message box fixes its own size again on every layout request of its own, below the
+    // compositor's size, which a maximised window must keep. At its own size it does so, and its
+    // largest is opened again before the compositor hears of it; at a size given from outside
+    // (maximised, or by its user) it is laid out in that size and keeps it.
     bool laidOutAgain(QObject* watched, QEvent* event) {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (!box || !box->isWindow() || !box->isVisible()) return false;
@@ -78,10 +82,11 @@ class BoundWindows : public QObject {
         return true;
     }
 
-    // Qt fixes a window's size anew with no event of its own (a message box as its text or icon
-    // changes), narrowing its largest below the compositor's size, and weston ends the program
-    // for the next maximise held to it: bounded again as its size changes and before it is next
-    // drawn, so before any maximise is answered.
+    // Qt fixes a window's size anew in ways that post no event of their own (a message box as
+    // what it says changes: its text, informative text or icon), which narrows its largest below
+    // the compositor's size; the next maximise would then be held to that size, and weston ends
+    // the program for it. Such a window is bounded again as its size changes, and before it is
+    // next drawn (such a change draws it again), so before any maximise is answered.
     static void heldToTheRule(QObject* watched) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !w->isWindow() || !w->isVisible()) return;

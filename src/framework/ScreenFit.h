@@ -1,11 +1,13 @@
 #pragma once
 // Where a window opens and how large it is: its whole frame, title bar included, inside its
-// screen's available area, as the screen counts it at any scale. A form larger than that area is
-// shown scrolled in a window that fits, which its user may resize and maximise up to the whole
-// desktop (a form it holds stands whole in its middle); a form that fits is left exactly as laid
-// out. Whatever size the window system gives a window, every control stays in reach: the form
-// shows as laid out, or scrolls in that size, and the program's account of the window is the
-// window system's. No top-level window, fitted or not, may grow past the whole desktop.
+// screen's available area, as the screen counts it in its own pixels at any scale. A form
+// larger than that area at the current scale is shown in a window that fits it, with scroll
+// bars over the form, and its user may resize and maximise that window up to the whole desktop
+// (a form it holds then stands whole in its middle); a form that fits is left exactly as it is
+// laid out (same size, same controls, no scroll area). Whatever size the window system gives a
+// window, every control stays in reach: the form shows as laid out, or scrolls in that size, and
+// the program's account of the window's place and size is the window system's. No top-level
+// window of the program, fitted or not, may grow past the whole desktop.
 
 #include <QSize>
 

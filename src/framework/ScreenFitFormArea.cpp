@@ -24,10 +24,12 @@ class FollowSize : public QObject {
     QScrollArea* area_;
 };
 
-// Holds the focus where it is while the controls of `window` change parents: a control on its
-// way is hidden and shown again, and the focus would leave and come back (an editable combo box
-// would take the end of its editing as a choice from its list; focus handlers would run). The
-// move's focus events are kept from the window, and the control that had the focus keeps it.
+// Holds the focus where it is while the controls of `window` change parents. A control on
+// its way to a new parent is hidden and shown again, and the focus would leave it and come
+// back: an editable combo box would take the end of its editing as a choice from its list (its
+// current item changed, `activated` emitted), and every control would run its focus handlers.
+// The focus events the move causes are kept from the window and its controls, and the control
+// that had the focus has it again at the end, as though it had never left.
 class HoldFocus : public QObject {
   public:
     explicit HoldFocus(QWidget* window) : window_(window), focus_(window->focusWidget()) {
@@ -58,8 +60,10 @@ class HoldFocus : public QObject {
     QPointer<QWidget> focus_;
 };
 
-// Moves the controls of `from` onto `to`, in their stacking order: each keeps its place, its
-// visibility and its turn in the window's tab order. `area`, the form's scroll area, is none.
+// Moves the controls of `from` onto `to`, in the order of `from`'s children, which is their
+// stacking order: each keeps its place, its visibility and, as both lie in `window`, its turn
+// in the window's tab order; the focus stays where it is. `area`, the form's scroll area, is not
+// a control.
 void moveControls(QWidget* window, QWidget* from, QWidget* to, const QWidget* area) {
     QList<QWidget*> controls;
     for (QObject* child : from->children()) {
@@ -83,9 +87,11 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
     area->setFocusPolicy(Qt::NoFocus);
     auto* sheet = new QWidget;
     sheet->setFixedSize(form);
-    // On the window first, so the controls moved onto it stay in the window's tab order.
+    // The form lies on the window first, so moving the controls onto it keeps them in the same
+    // window, and so in the window's tab order.
     area->setWidget(sheet);
-    // In a larger window the form stands in its middle, the window's background around it.
+    // In a window larger than the form, the form stands in the middle of it, the window's
+    // background around it, as a dialog stands on its screen.
     area->setAlignment(Qt::AlignCenter);
     // The window's own background (its palette or style sheet) shows through, as before.
     sheet->setAutoFillBackground(false);
@@ -102,8 +108,8 @@ QScrollArea* makeFormArea(QWidget* window, QSize form) {
 void dropFormArea(QWidget* window, QScrollArea* area) {
     moveControls(window, area->widget(), window, area);
     area->hide();
-    // Out of the window's children at once; deleted later, as the press that changed the form
-    // may still be on its way out of the area's stack.
+    // No longer among the window's children, so no later move takes it for a control; deleted
+    // later, as the press that changed the form may still be on its way out of the area's stack.
     area->setParent(nullptr);
     area->deleteLater();
 }

@@ -27,8 +27,10 @@ namespace fit {
 
 namespace {
 
-// How long sizes from outside must have stopped before a form's size is asked back, and how
-// often per size: a window manager holding a window at a size (a tile) is asked a few times.
+// How long a window's sizes from outside must have stopped before its form's size is asked
+// back, and how often for one size from outside: a window manager that holds a window at a
+// size (a tile) is asked a few times, while a user's drags each get the form back once they
+// stop.
 constexpr int kQuietMs = 250;
 constexpr int kMostAsks = 3;
 
@@ -41,7 +43,8 @@ QHash<const QWidget*, WindowFit*>& fits() {
     return all;
 }
 
-// Buttons changed in place: QWidget::setWindowFlags would hide a window on the screen.
+// The window's buttons (maximise among them) changed in place: QWidget::setWindowFlags would
+// hide a window already on the screen in order to make it anew.
 void setFlags(QWidget* window, Qt::WindowFlags flags) {
     if (window->windowFlags() == flags) return;
     QWindow* handle = window->windowHandle();
@@ -63,8 +66,9 @@ Limits holding(const Limits& limits, QSize size) {
     return {limits.least.boundedTo(size), limits.most.expandedTo(size)};
 }
 
-// The least size is the base of the window manager's steps: Qt's own (-1) reaches it at a scale
-// other than 1 as a negative size, and a fixed size could fall between two steps. Never a least
+// The least size is the base of the sizes the window manager may give: Qt's own base is none
+// (-1), which at a scale other than 1 reaches the window manager as a negative size, in steps
+// of a scaled pixel, and a fixed window's size could then fall between two steps. Never a least
 // above the largest between the two. `W` is the widget or its QWindow.
 template <class W> void applyLimits(W* w, const Limits& limits) {
     w->setBaseSize(limits.least);
@@ -80,7 +84,8 @@ QSize along(Qt::Orientations ways, QSize held, QSize free) {
 }
 
 // The frame of a window the compositor configured maximised, per screen: the area a window may
-// take there (Qt reports the whole output, panels included).
+// take under a compositor, which does not tell it otherwise (Qt reports the whole output there,
+// panels included).
 QHash<const QScreen*, QSize>& compositorRooms() {
     static QHash<const QScreen*, QSize> rooms;
     return rooms;
@@ -99,23 +104,27 @@ void setCompositorRoom(const QScreen* screen, QSize room) {
     fitEveryWindowAgain();
 }
 
-// The frame around every window under a compositor, as Qt reports it once the compositor has
-// configured one: Qt's own title bar (weston), or none where the compositor draws it (kwin).
+// The frame around a window under a compositor, as Qt reports it: its own title bar where Qt
+// draws one (weston), none where the compositor draws the frame itself (kwin), the same around
+// every window. Taken only once the compositor has configured the window: until then Qt may not
+// have decided which.
 bool noteConfiguredFrame(const QWindow* window) {
     const QMargins m = window->frameMargins();
     return noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
 }
 
-// Asks the compositor, once, for a maximised window's size, with a window maximised and given
-// nothing to draw. Taken when it comes, only as a maximised configure (a tiling compositor's
-// first size is a tile); without an answer the area stays as Qt has it.
+// Asks the compositor, once, for the size of a maximised window, with a window maximised but
+// given nothing to draw (the compositor answers its first commit with its size). The answer is
+// taken when it comes, and only as a maximised configure (a tiling compositor's first size is a
+// tile); a compositor that never answers leaves the area as Qt has it.
 void probeCompositorRoom(QScreen* screen) {
     static bool asked = false;
     if (!screen || asked) return;
     asked = true;
     auto* probe = new QWindow(screen);
     probe->resize(kSmallestClient);
-    // Qt takes each configure's states before its size.
+    // Qt takes each configure's states before its size, so a size comes with the states it was
+    // configured with.
     auto answered = [probe] {
         if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
             return;
@@ -138,10 +147,12 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// The X server's and the window manager's reports, read on Qt's connection (a native event
-// filter) before Qt hands them on, where Qt tells nothing: every ConfigureNotify (i3 answers a
-// tiled window's request with its geometry unchanged), the map, the ways _NET_WM_STATE holds a
-// window (Qt 6.4 keeps a window maximised when fluxbox deletes it), a frame redrawn in place.
+// The X server's and the window manager's reports of the program's windows, read on Qt's
+// connection (a documented native event filter) before Qt hands them on, where Qt tells nothing:
+// every ConfigureNotify Qt keeps (i3 answers a tiled window's request with its geometry unchanged;
+// Qt drops one that a later one for the window follows in the same batch), the map, the ways
+// _NET_WM_STATE holds a window's size (Qt 6.4 keeps a window maximised when fluxbox deletes it),
+// and a frame the window manager redraws in place.
 class WindowManagerReports : public QAbstractNativeEventFilter {
   public:
     static void install() {
@@ -323,7 +334,8 @@ QRect WindowFit::area() const {
     if (!screen) return {};
     QRect available = screen->availableGeometry();
     if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
-    // The compositor tells the room exactly, in the program's own pixels, at any scale.
+    // The compositor tells the room exactly, in the program's own pixels, and places the frame
+    // itself: a frame of that size fits, at any scale.
     if (const QSize room = compositorRooms().value(screen); room.isValid())
         available.setSize(available.size().boundedTo(room));
     return available;
@@ -393,7 +405,8 @@ void WindowFit::setButtons(Shown shown) {
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
-    // Under X11 the widget takes limits once the server has given it a size within them.
+    // Under X11 the widget's size is the server's, and the widget takes limits that would have
+    // it ask for another size of its own once the server has given it a size within them.
     if (!window_->isVisible() || !x11Connection() || limits.holds(window_->size()))
         applyLimits(window_, limits);
 }
@@ -446,7 +459,7 @@ bool WindowFit::requestOnServer(const QRect& target, const Limits& limits,
         }
         setLimits(limits);
     } else {
-        // Never past the largest client, whatever size the window had.
+        // Never past the largest client, whatever size the window system gave the window.
         setLimits(holding(limits, now.size().boundedTo(largestClient(desktop(), extent()))));
         limitsOnAnswer_ = limits;
     }
@@ -556,9 +569,10 @@ void WindowFit::fitToScreen() {
         if (centred_ != Centred::No && p.client != form()) frame.moveCenter(area.center());
         frame = movedInside(frame, area);
     }
-    // Placed by its client area where the frame is known, as every later change is (openbox moves
-    // a window that changes from frame to client placement by the frame's breadth); else by its
-    // frame.
+    // Placed by its client area where the frame around it is known, as every later change of
+    // its place and size is: a window manager that sees a window change from frame placement
+    // (north-west gravity) to client placement (static gravity) moves its frame by the frame's
+    // breadth until the next request (openbox does). Where no frame is known yet, by its frame.
     if (frameKnown(window_))
         window_->setGeometry(QRect(frame.topLeft() + QPoint(m.left, m.top), p.client));
     else if (!inside)
@@ -616,7 +630,8 @@ void WindowFit::stateReported(Qt::Orientations held) {
     reported();
 }
 
-// Told at the map: where the window stands is the program's or window manager's place.
+// Told as the server maps the window, before Qt hands on the reports that came with it: where
+// the window stands now is the program's or the window manager's; another is its user's.
 void WindowFit::mapped() {
     if (!handle_ || std::exchange(mapped_, true)) return;
     ownPlace_ = handle_->geometry().topLeft();
@@ -644,7 +659,8 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             geometryReported();
             break;
         case QEvent::WindowStateChange:
-            // A compositor's configure; under X11 _NET_WM_STATE tells (WindowManagerReports).
+            // Under a compositor, its configure; under X11 the window manager's own property
+            // tells (WindowManagerReports).
             if (event->spontaneous() && !x11Connection()) {
                 const Qt::WindowStates was = reported_;
                 reported_ = handle_->windowStates();
@@ -683,15 +699,15 @@ void WindowFit::attach() {
     handle_ = window_->windowHandle();
     handle_->installEventFilter(this);
     handle_->setBaseSize(window_->minimumSize());
-    // Where the program (or the window system) puts it as it maps it.
+    // Where the program (or, with no place of its own, the window system) puts it as it maps it.
     ownPlace_ = handle_->geometry().topLeft();
     asked_ = handle_->geometry();
     // A window already on the screen when the fit first saw it was mapped before.
     mapped_ = handle_->isExposed();
 }
 
-// As asked: the client where the program put it, or its frame where the program placed it by
-// its frame (before any frame was known).
+// As asked: the client where the program put it, or its frame where the program placed the
+// window by its frame (before any frame was known), as the window manager frames it.
 bool WindowFit::asAsked(const QRect& g) const {
     const Frame m = frameNow(window_);
     return asked_ && g.size() == asked_->size() &&
@@ -699,13 +715,15 @@ bool WindowFit::asAsked(const QRect& g) const {
             g.topLeft() - QPoint(m.left, m.top) == asked_->topLeft());
 }
 
-// The window system's report of the window's place or size. Until the map the window manager
-// frames it where it or the program put it; after that, a place is the program's own only as
-// asked, or as framed where it stood.
+// The window system's report of the window's place or size (the widget takes it once the
+// report's events are through). Until the server maps the window, the window manager is framing
+// it where it or the program put it; after that, a report is the program's own only as asked,
+// or as framed where it stood.
 void WindowFit::geometryReported() {
     const QRect g = handle_->geometry();
     const Frame m = frameNow(window_);
-    // kwin frames a window only after the map: the client moves, the frame where it stood.
+    // A window manager that frames the window only after it mapped it (kwin) moves the client
+    // by the frame's breadth, the frame where the client stood.
     const bool framedThere = ownPlace_ && g.topLeft() - QPoint(m.left, m.top) == *ownPlace_;
     if (!mapped_ || asAsked(g) || framedThere)
         ownPlace_ = g.topLeft();
@@ -715,9 +733,9 @@ void WindowFit::geometryReported() {
     reported();
 }
 
-// Once the window manager has framed the window, or anew: a taller title bar or a grip must not
-// push the frame past the area, and a scrolled window planned for a larger frame gets the room
-// back; only at the fit's size and where the program put the window.
+// Once the window manager has framed the window, or framed it anew: a taller title bar, or a
+// grip, must not push the frame past the area, and a scrolled window planned for a larger frame
+// gets the room back; only at the fit's size and where the program put the window.
 void WindowFit::checkFrame() {
     // Held, or let go at its held geometry: a held frame (openbox drops borders and grip).
     if (!placing() || !handle_ || !mapped_ || !hasFrame(window_) || maximised() ||
@@ -733,9 +751,11 @@ void WindowFit::checkFrame() {
     const bool fitSize =
         qAbs(g.width() - fitClient_.width()) <= 1 && qAbs(g.height() - fitClient_.height()) <= 1;
     if (!fitSize || !(asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_))) return;
-    // At a fractional scale a frame's margins round either way by the window's place: a pixel's
-    // room is none to give back, and a scrolled window is not sized again for a frame a pixel
-    // larger (that pixel of the area is kept free); a window of fixed size is moved for it.
+    // At a fractional scale a frame's margins round to either side of a logical pixel, by the
+    // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
+    // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of
+    // the area is kept free for it). A window of fixed size is moved for it: its place is all
+    // that changes.
     const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
     auto exceeds = [](const Frame& a, const Frame& b, int by) {
         return a.left > b.left + by || a.top > b.top + by || a.right > b.right + by ||
@@ -828,9 +848,10 @@ void WindowFit::decide() {
         if (!pending) quiet_.stop();
         return;
     }
-    // Smaller than a usable least size (fluxbox gives any size): the fit's size asked back at
-    // once. A window whose form fits, at another size: its form's asked back once sizes stop,
-    // where the program sizes windows (under a compositor its user keeps the size). A few times.
+    // Smaller than a usable least size (fluxbox gives any size asked): the fit's size asked back
+    // at once. A window whose form fits, at another size: its form's size asked back once the
+    // sizes stop, where the program sizes its windows (under a compositor its user keeps the size
+    // dragged). A few times per size from outside: a window manager may hold it so (a tile).
     const QSize least = along(held_, size, kSmallestClient.boundedTo(form()));
     const bool tooSmall = size.width() < least.width() || size.height() < least.height();
     if (!tooSmall && !(laidOutFixed() && placing() && plan().asLaidOut)) return;

@@ -25,11 +25,13 @@
 
 namespace fit {
 
-// Whether the compositor sizes a maximised, full-screen or tiled window and holds the program to
-// it, and places every window (Wayland): no largest size below the desktop, and no place asked.
+// Whether the compositor sizes a maximised, full-screen or tiled window itself and holds the
+// program to that size (Wayland), and places every window: then no window's largest size may lie
+// below the desktop, and the program places none.
 bool compositorSizes();
 
-// Every timer of the fit counts its firings among the wake-ups (`WindowFit::wakeUps`).
+// Every timer of the fit counts each time it fires among the fit's wake-ups
+// (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
 void countWakeUp();
 template <class F> void later(QObject* context, int ms, F run) {
     QTimer::singleShot(ms, context, [run = std::move(run)]() mutable {
@@ -46,7 +48,7 @@ enum class Centred { No, Frame, Client };
 
 class WindowFit : public QObject {
   public:
-    // The fit of `window`, made on first use; `find` gives none where none is made.
+    // The fit of `window`, made on first use; `find` gives none where there is none yet.
     static WindowFit& of(QWidget* window);
     static WindowFit* find(const QWidget* window);
     ~WindowFit() override;
@@ -62,17 +64,19 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
-    // The window system reported its place or size (its QWindow has it), or anything at all.
+    // The window system reported the window's place or size (its QWindow has it).
     void geometryReported();
+    // The window system reported the window, whatever it said (the same geometry too).
     void reported();
-    // The area a window may take is known anew (Wayland; under X11 nothing tells it): a window
-    // sized past it, or for a smaller area or another frame, is fitted again.
+    // The area a window may take is known anew (under Wayland): a window the fit sized past it,
+    // or sized to a smaller area or for another frame, is fitted again.
     void areaChanged();
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
-    // Under X11, the server's and window manager's record: the map, the ways _NET_WM_STATE holds
-    // the window's size (maximised either way, both for full screen), a change of its frame.
+    // Under X11, the X server's and the window manager's own record of the window: that the
+    // server mapped it, the ways its _NET_WM_STATE holds its size (maximised either way, or
+    // both for full screen), and that its frame extents changed.
     WId windowId() const { return handle_ ? WId(handle_->winId()) : 0; }
     void stateReported(Qt::Orientations held);
     void mapped();
@@ -81,7 +85,8 @@ class WindowFit : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // As laid out, or the form scrolled in a window its user may size.
+    // How the fit plans the window for its form: as laid out, or its form scrolled in a window
+    // its user may size.
     enum class Shown { AsLaidOut, Scrolled };
 
     explicit WindowFit(QWidget* window);
@@ -92,7 +97,8 @@ class WindowFit : public QObject {
     Plan plan() const;
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
-    // The hints: on the QWindow at once, on the widget once its size lies within them.
+    // The hints the window system has of the window: on its QWindow at once, on the widget once
+    // its size lies within them (the widget would otherwise ask for a size of its own).
     void setLimits(const Limits& limits);
     // (3): the form as laid out at its own size, else centred or scrolled in `size`.
     void layOut(QSize size);
@@ -118,10 +124,12 @@ class WindowFit : public QObject {
     bool placing() const { return !compositorSizes(); }
     bool laidOutFixed() const { return laidOutLimits_.fixed(); }
     bool maximised() const { return held_ == (Qt::Horizontal | Qt::Vertical); }
-    // A state asked of the compositor and not configured yet (Wayland).
+    // A state the program or Qt's title bar asked of the compositor that it has not configured
+    // yet (Wayland): Qt's state, which either changes, against the last one configured.
     bool statePending() const;
     bool isFixedKind() const { return limits_.fixed(); }
-    // Where the window system has the window: its QWindow's geometry (the widget follows later).
+    // Where the window system has the window: its QWindow's geometry, from the window system's
+    // report, which the widget takes only once that report's events reach it.
     QRect geometry() const;
     QRect area() const;
     QSize desktop() const { return desktopOf(window_); }
@@ -139,23 +147,26 @@ class WindowFit : public QObject {
     bool fitted_ = false;
     QPointer<QScrollArea> formArea_;
 
-    // The form last decided for, the client last asked (none once a size from outside came), the
-    // hints the window has, and those it takes at the next report.
+    // The form the window's hints and size were last decided for, the client the fit last asked
+    // for (none once a size from outside came), the hints the window has, and those it takes
+    // once it has that size.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
     std::optional<Limits> limitsOnAnswer_;
 
-    // The state the window system reported (under Wayland, the compositor last configured); the
-    // ways it holds the window's size, and those it let go since the fit last decided; the
-    // compositor's room, to be read off a window it has just configured maximised (Wayland).
+    // The window's state as the window system reported it (under Wayland, as the compositor
+    // last configured it); the ways it holds the window's size, and those it let go since the
+    // fit last decided; the compositor's room, to be read off a window it has just configured
+    // maximised (Wayland).
     Qt::WindowStates reported_;
     Qt::Orientations held_;
     Qt::Orientations letGo_;
     bool roomDue_ = false;
 
-    // The program's last request, and the place the window stands at by the program's doing
-    // (where mapped, or as asked): any other place is someone else's from then on.
+    // The program's last request, and the place the window stands at by the program's doing:
+    // where the server mapped it, or as asked. Any other report is someone else's (its user's
+    // hand), and from then on the place is theirs.
     std::optional<QRect> asked_;
     std::optional<QPoint> ownPlace_;
     bool mapped_ = false;
@@ -178,8 +189,9 @@ class WindowFit : public QObject {
     QSize foreign_;
     QTimer quiet_;
 
-    // The frame the plan assumed; whether the frame Qt reports answers the window's latest kind
-    // (a window manager redraws it after a change of hints, or tells nothing where it stays).
+    // The frame the window's plan assumed; whether the frame Qt reports is the window manager's
+    // answer to the window's latest kind (it redraws a frame after a change of hints, and tells
+    // it before its next report of the window, or not at all where the frame stays).
     Frame assumed_;
     bool frameFresh_ = true;
 
