@@ -378,7 +378,7 @@ Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     } else {
         limits = scrolledLimits(client, desktop(), extent());
     }
-    return compositorSizes() ? compositorLimits(limits, desktop(), extent()) : limits;
+    return compositorSizes() ? scrollingCompositorLimits(limits, desktop(), extent()) : limits;
 }
 
 void WindowFit::setButtons(Shown shown) {
@@ -818,10 +818,12 @@ void WindowFit::decide() {
         return;
     }
     // Smaller than a usable least size (fluxbox gives any size): the fit's size asked back at
-    // once. A window whose form fits, at another size: its form's asked back once sizes stop,
-    // where the program sizes windows (under a compositor its user keeps the size). A few times.
+    // once. A window whose form fits, at another size: its form's asked back once sizes stop.
+    // Both where the program sizes windows: a compositor's size is its user's or a tile's, kept
+    // (a tiling compositor answers no other). A few times.
     const QSize least = along(held_, size, kSmallestClient.boundedTo(form()));
-    const bool tooSmall = size.width() < least.width() || size.height() < least.height();
+    const bool tooSmall =
+        placing() && (size.width() < least.width() || size.height() < least.height());
     if (!tooSmall && !(laidOutFixed() && placing() && plan().asLaidOut)) return;
     if (size != foreign_) {
         foreign_ = size;
