@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -145,16 +147,53 @@ void Platform::set(Platform* platform) {
     g_platform = platform;
 }
 
+namespace {
+bool underWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The program's windows in the order they last had the focus, the latest last.
+QList<QPointer<QWindow>>& focusOrder() {
+    static QList<QPointer<QWindow>> order;
+    return order;
+}
+
+void noteFocus(QWindow* window) {
+    QList<QPointer<QWindow>>& order = focusOrder();
+    order.removeIf([window](const QPointer<QWindow>& w) { return !w || w == window; });
+    if (window) order.append(window);
+}
+
+// Under Wayland a box with no parent is one more window to the compositor, which a tiling one
+// (sway) tiles beside the program's windows, narrower than the box; a dialog of a window it floats
+// whole at its own size. So there the box is the dialog of the window its user worked in last
+// (the focus may be on its way back from a dialog just closed), as its transient parent alone:
+// as a child widget it would take that window's font. Elsewhere Qt places the box itself,
+// centred on the screen, as ever.
+void runBox(QMessageBox& box) {
+    if (underWayland()) {
+        const QList<QPointer<QWindow>>& order = focusOrder();
+        for (auto w = order.crbegin(); w != order.crend(); ++w) {
+            if (!*w || !(*w)->isVisible()) continue;
+            box.winId();
+            box.windowHandle()->setTransientParent(*w);
+            break;
+        }
+    }
+    box.exec();
+}
+} // namespace
+
 void QtPlatform::message(const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption.isNull() ? QString(tamsu::kAppTitle) : caption,
                     text, QMessageBox::Ok);
-    box.exec();
+    runBox(box);
 }
 
 void QtPlatform::warning(const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::Warning, caption.isNull() ? QString(tamsu::kAppTitle) : caption,
                     text, QMessageBox::Ok);
-    box.exec();
+    runBox(box);
 }
 
 QtPlatform::QtPlatform() {
@@ -162,6 +201,13 @@ QtPlatform::QtPlatform() {
     // The dialogs are Qt's own, so no desktop's native dialog helper is ever made (it would
     // keep state of its own).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    static const bool followed = [] {
+        if (!underWayland()) return false;
+        noteFocus(QGuiApplication::focusWindow());
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, &noteFocus);
+        return true;
+    }();
+    Q_UNUSED(followed);
 }
 
 QString QtPlatform::openFileName(QWidget* parent) {

@@ -56,6 +56,11 @@ Limits compositorLimits(const Limits& limits, QSize desktop, int bar) {
     return {limits.least, limits.most.expandedTo(largestClient(desktop, bar))};
 }
 
+Limits scrollingCompositorLimits(const Limits& limits, QSize desktop, int bar) {
+    const Limits bounded = compositorLimits(limits, desktop, bar);
+    return {QSize(4 * bar, 4 * bar).boundedTo(bounded.least), bounded.most};
+}
+
 Plan planClient(QSize form, const QRect& area, int bar, bool fixedLayout, const Frame& fixedFrame,
                 const Frame& resizableFrame) {
     if (fixedLayout) {

@@ -76,6 +76,14 @@ Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar);
 // a largest client below the largest any window may have; its least as it is.
 Limits compositorLimits(const Limits& limits, QSize desktop, int bar);
 
+// The same for a window whose form scrolls in any size smaller than the form (every window the
+// fit sizes): its least is the least in which a form still scrolls, both bars each with room for
+// its arrows and a handle (four bars' breadth either way), never above its own. Qt holds the
+// compositor's size to a window's least, and a tiling compositor shows no more of a window than
+// its tile: a tile narrower than the form must reach the window for the form to scroll in it,
+// and tiles are narrow (six windows side by side at 150 % on 1280 pixels get 138 each).
+Limits scrollingCompositorLimits(const Limits& limits, QSize desktop, int bar);
+
 // What the fit gives a window of fixed layout for a form of `form`.
 struct Plan {
     QSize client;

@@ -390,7 +390,7 @@ Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     } else {
         limits = scrolledLimits(client, desktop(), extent());
     }
-    return compositorSizes() ? compositorLimits(limits, desktop(), extent()) : limits;
+    return compositorSizes() ? scrollingCompositorLimits(limits, desktop(), extent()) : limits;
 }
 
 void WindowFit::setButtons(Shown shown) {
@@ -850,10 +850,12 @@ void WindowFit::decide() {
     }
     // Smaller than a usable least size (fluxbox gives any size asked): the fit's size asked back
     // at once. A window whose form fits, at another size: its form's size asked back once the
-    // sizes stop, where the program sizes its windows (under a compositor its user keeps the size
-    // dragged). A few times per size from outside: a window manager may hold it so (a tile).
+    // sizes stop. Both only where the program sizes its windows: under a compositor a size is its
+    // user's or a tile's, kept (a tiling compositor answers no other). A few times per size from
+    // outside: a window manager may hold it so (a tile).
     const QSize least = along(held_, size, kSmallestClient.boundedTo(form()));
-    const bool tooSmall = size.width() < least.width() || size.height() < least.height();
+    const bool tooSmall =
+        placing() && (size.width() < least.width() || size.height() < least.height());
     if (!tooSmall && !(laidOutFixed() && placing() && plan().asLaidOut)) return;
     if (size != foreign_) {
         foreign_ = size;

@@ -49,8 +49,8 @@ TEST(FitPlan, ClientsForFormsOnScreens) {
         {"offset work area", {0, 30, 1366, 738}, true, {940, 640}, {940, 640}, true},
     };
     for (const Case& c : cases) {
-        const Plan p = fit::planClient(c.form, c.area, kBar, c.fixedLayout, kFixedFrame,
-                                       kResizableFrame);
+        const Plan p =
+            fit::planClient(c.form, c.area, kBar, c.fixedLayout, kFixedFrame, kResizableFrame);
         EXPECT_EQ(p.client, c.client) << c.what << ": " << text(p.client);
         EXPECT_EQ(p.asLaidOut, c.asLaidOut) << c.what;
         EXPECT_EQ(p.frame, c.asLaidOut && c.fixedLayout ? kFixedFrame : kResizableFrame) << c.what;
@@ -118,17 +118,27 @@ TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
     };
     constexpr QSize kNone(16777215, 16777215); // Qt's "no maximum"
     const Case cases[] = {
-        {"no limits at 100 %", {1280, 800}, {{0, 0}, kNone}, {500, 400},
-         {{160, 120}, {1295, 815}}},
-        {"no limits at 150 %", {853, 533}, {{0, 0}, kNone}, {500, 400},
-         {{160, 120}, {868, 548}}},
-        {"no limits at 250 %, a small window", {768, 432}, {{0, 0}, kNone}, {100, 60},
+        {"no limits at 100 %", {1280, 800}, {{0, 0}, kNone}, {500, 400}, {{160, 120}, {1295, 815}}},
+        {"no limits at 150 %", {853, 533}, {{0, 0}, kNone}, {500, 400}, {{160, 120}, {868, 548}}},
+        {"no limits at 250 %, a small window",
+         {768, 432},
+         {{0, 0}, kNone},
+         {100, 60},
          {{100, 60}, {783, 447}}},
-        {"its own least kept", {1280, 800}, {{300, 200}, kNone}, {500, 400},
+        {"its own least kept",
+         {1280, 800},
+         {{300, 200}, kNone},
+         {500, 400},
          {{300, 200}, {1295, 815}}},
-        {"its own largest kept", {1280, 800}, {{0, 0}, {700, 500}}, {500, 400},
+        {"its own largest kept",
+         {1280, 800},
+         {{0, 0}, {700, 500}},
+         {500, 400},
          {{160, 120}, {700, 500}}},
-        {"a least above the desktop", {768, 432}, {{900, 700}, kNone}, {900, 700},
+        {"a least above the desktop",
+         {768, 432},
+         {{900, 700}, kNone},
+         {900, 700},
          {{783, 447}, {783, 447}}},
     };
     for (const Case& c : cases) {
@@ -146,22 +156,44 @@ TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
 
 // Where the compositor sizes a maximised window and holds the program to it, no window's
 // largest lies below the largest any window may have: a fixed window (the form's size, or a
-// message box's) opens to it, keeping its least; one already larger keeps its own.
+// message box's) opens to it, keeping its least; one already larger keeps its own. A window whose
+// form scrolls in a smaller size (the fit's) takes any size from the least in which a form still
+// scrolls (four bars' breadth) up, never above its own least, so a narrow tile reaches it.
 TEST(FitPlan, UnderACompositorThatSizesWindowsNoLargestLiesBelowTheDesktop) {
     const struct {
         const char* what;
         Limits own;
         Limits opened;
+        Limits scrolling;
     } cases[] = {
-        {"a fixed form at 100 %", {{582, 380}, {582, 380}}, {{582, 380}, {1295, 815}}},
-        {"a message box", {{202, 105}, {202, 105}}, {{202, 105}, {1295, 815}}},
-        {"a scrolled window", {{160, 120}, {1295, 815}}, {{160, 120}, {1295, 815}}},
-        {"a form wider than the desktop", {{1400, 380}, {1400, 380}}, {{1400, 380}, {1400, 815}}},
+        {"a fixed form at 100 %",
+         {{582, 380}, {582, 380}},
+         {{582, 380}, {1295, 815}},
+         {{60, 60}, {1295, 815}}},
+        {"a message box",
+         {{202, 105}, {202, 105}},
+         {{202, 105}, {1295, 815}},
+         {{60, 60}, {1295, 815}}},
+        {"a form lower than the scrolling least",
+         {{300, 40}, {300, 40}},
+         {{300, 40}, {1295, 815}},
+         {{60, 40}, {1295, 815}}},
+        {"a scrolled window",
+         {{160, 120}, {1295, 815}},
+         {{160, 120}, {1295, 815}},
+         {{60, 60}, {1295, 815}}},
+        {"a form wider than the desktop",
+         {{1400, 380}, {1400, 380}},
+         {{1400, 380}, {1400, 815}},
+         {{60, 60}, {1400, 815}}},
     };
     for (const auto& c : cases) {
         const Limits l = fit::compositorLimits(c.own, {1280, 800}, 15);
         EXPECT_EQ(l, c.opened) << c.what << ": " << text(l.least) << " to " << text(l.most);
         EXPECT_FALSE(l.fixed()) << c.what;
+        const Limits s = fit::scrollingCompositorLimits(c.own, {1280, 800}, 15);
+        EXPECT_EQ(s, c.scrolling) << c.what << " that scrolls: " << text(s.least) << " to "
+                                  << text(s.most);
     }
 }
 

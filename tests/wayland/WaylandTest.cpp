@@ -100,12 +100,21 @@ const char* kindText(Kind kind) {
     return "";
 }
 
-// Under Wayland a window shown as laid out may still be made larger by whatever maximises it:
-// its least size, not its largest, holds it at its form.
+// The least size of a window the fit sizes under Wayland: the least in which its form scrolls,
+// never above its form, so that a tiling compositor's tile narrower than the form reaches it.
+QSize fittedLeast(const QWidget* window, QSize form) {
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    return QSize(4 * bar, 4 * bar).boundedTo(form);
+}
+
+// Under Wayland a window shown as laid out may be made larger by whatever maximises it, and
+// smaller by a tile: it is at its form's size, with the fit's least.
 Kind kindOf(const QWidget* window) {
     if (formScrollArea(window)) return Kind::Scrolled;
     const QSize form = formSize(window);
-    return window->size() == form && window->minimumSize() == form ? Kind::Fixed : Kind::Resizable;
+    return window->size() == form && window->minimumSize() == fittedLeast(window, form)
+               ? Kind::Fixed
+               : Kind::Resizable;
 }
 
 // Whether a window's largest size lets it take any size the compositor may give it: the
@@ -426,7 +435,7 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
         switch (kind) {
         case Kind::Fixed:
             return window->size() == form && !formScrollArea(window) &&
-                   window->minimumSize() == form;
+                   window->minimumSize() == fittedLeast(window, form);
         case Kind::Scrolled:
             return formScrollArea(window) &&
                    (userSize ? window->size() == *userSize : withinTheScreen(window));
@@ -455,7 +464,8 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
     case Kind::Fixed:
         EXPECT_EQ(sizeText(window->size()), sizeText(form)) << nameOf(window) << " restored";
         EXPECT_EQ(formScrollArea(window), nullptr) << nameOf(window) << " restored";
-        EXPECT_EQ(sizeText(window->minimumSize()), sizeText(form)) << nameOf(window);
+        EXPECT_EQ(sizeText(window->minimumSize()), sizeText(fittedLeast(window, form)))
+            << nameOf(window);
         EXPECT_TRUE(reachesTheScreen(window))
             << nameOf(window) << " restored: its largest size " << sizeText(window->maximumSize())
             << " is below the screen's " << sizeText(window->screen()->size());
@@ -873,7 +883,7 @@ TEST_F(Wayland, ThePipeSizersAdderOpensWhileMaximisedAndClosesAfterRestore) {
                               kWaitMs);
         EXPECT_EQ(sizeText(sizer->size()), sizeText(closed));
         EXPECT_EQ(formScrollArea(sizer), nullptr);
-        EXPECT_EQ(sizeText(sizer->minimumSize()), sizeText(closed));
+        EXPECT_EQ(sizeText(sizer->minimumSize()), sizeText(fittedLeast(sizer, closed)));
         EXPECT_TRUE(reachesTheScreen(sizer)) << sizeText(sizer->maximumSize());
     }
     EXPECT_TRUE(followsItsWindow(sizer));

@@ -1,0 +1,334 @@
+// The program's windows under a tiling compositor (sway), tiled side by side: sway sizes each
+// window to its tile, narrower than its form where several share the screen, and shows no more
+// of a window than its tile. Every window takes its tile's size, and every control of it is in
+// reach there, in view or scrolled into view with the window's own bars. Qt's own dialogs and
+// message boxes from a tool in a tile show whole. What sway shows of each window is read from
+// sway itself (swaymsg, on the socket the run names in SWAYSOCK). Run by
+// tests/wayland/run-on-wayland under sway; skipped elsewhere.
+#include "framework/Platform.h"
+#include "framework/ScreenFit.h"
+#include "framework/WindowRegistry.h"
+#include "screens/Reach.h"
+#include "screens/Watchdog.h"
+#include "support/FakePlatform.h"
+#include "support/WindowText.h"
+#include "tools/demand/frmCooling.h"
+#include "tools/heaters/frmheater.h"
+#include "tools/hotwater/frmExpand.h"
+#include "tools/hotwater/logic/expansion_loop.h"
+#include "tools/medgas/frmMed.h"
+#include "tools/pumps_fire/frmFPump.h"
+#include "tools/water/frmPSizer.h"
+#include "tools/water/frmVelocity.h"
+#include "wayin/frmTAMSU.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A loaded machine may take seconds to map a window or to arrange its tiles.
+constexpr int kWaitMs = 20000;
+
+void step(const std::string& what) {
+    std::printf("  %s\n", what.c_str());
+    std::fflush(stdout);
+    Watchdog::at(what);
+}
+
+bool underSway() {
+    return qgetenv("TAMSU_TEST_COMPOSITOR") == "sway";
+}
+
+QRect rectOf(const QJsonValue& value) {
+    const QJsonObject r = value.toObject();
+    return {r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
+            r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt()};
+}
+
+// What sway has of one of the program's windows, in its own logical pixels.
+struct SwayView {
+    bool floating = false;
+    QRect container; // on the output, its title bar and borders included
+    QSize content;   // what sway gives the window inside its borders, and shows of it
+    QRect output;
+};
+
+std::ostream& operator<<(std::ostream& out, const SwayView& v) {
+    return out << (v.floating ? "floating" : "tiled") << " in " << sizeText(v.container.size())
+               << " at " << v.container.x() << "," << v.container.y() << ", its room "
+               << sizeText(v.content);
+}
+
+QJsonDocument swayTree() {
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"),
+                  {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
+    if (!swaymsg.waitForFinished(kWaitMs) || swaymsg.exitCode() != 0) {
+        ADD_FAILURE() << "swaymsg: " << swaymsg.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(swaymsg.readAllStandardOutput());
+}
+
+// The view of this process whose title is `title`, anywhere in the tree under `node`.
+std::optional<SwayView> findView(const QJsonObject& node, const QString& title, QRect output,
+                                 bool floating) {
+    if (node.value(QStringLiteral("type")).toString() == QStringLiteral("output"))
+        output = rectOf(node.value(QStringLiteral("rect")));
+    if (node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid() &&
+        node.value(QStringLiteral("name")).toString() == title) {
+        SwayView view;
+        view.floating = floating;
+        view.container = rectOf(node.value(QStringLiteral("rect")));
+        view.content = rectOf(node.value(QStringLiteral("window_rect"))).size();
+        view.output = output;
+        return view;
+    }
+    for (const char* kind : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(QLatin1String(kind)).toArray()) {
+            if (auto found = findView(child.toObject(), title, output,
+                                      floating || QLatin1String(kind) == "floating_nodes"))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<SwayView> viewOf(const QWidget* window) {
+    return findView(swayTree().object(), window->windowTitle(), {}, false);
+}
+
+// The window's frame as Qt has it: its size grown by any decoration Qt draws itself.
+QSize frameSize(const QWidget* window) {
+    return window->size().grownBy(window->windowHandle()->frameMargins());
+}
+
+// The window has the size sway gives it, which sway shows whole on its output: the frame Qt
+// commits is the room sway gives (Qt holds a size from the compositor within the window's
+// limits, and sway shows no more of a larger window than that room), and the widget is at its
+// QWindow's size.
+bool wholeAsSwayGivesIt(const QWidget* window, const SwayView& view) {
+    return frameSize(window) == view.content && window->size() == window->windowHandle()->size() &&
+           view.output.contains(view.container);
+}
+
+// Waits until sway has arranged every window and each has taken the size it was given.
+std::vector<SwayView> settledViews(const std::vector<QWidget*>& windows) {
+    std::vector<SwayView> views;
+    const auto settled = [&] {
+        views.clear();
+        const QJsonObject tree = swayTree().object();
+        for (const QWidget* w : windows) {
+            const auto view = findView(tree, w->windowTitle(), {}, false);
+            if (!view || !wholeAsSwayGivesIt(w, *view)) return false;
+            views.push_back(*view);
+        }
+        return true;
+    };
+    if (QTest::qWaitFor(settled, kWaitMs)) {
+        QTest::qWait(500); // and it stays so: no later size of the program's own
+        if (settled()) return views;
+    }
+    views.clear();
+    for (const QWidget* w : windows) {
+        const auto view = viewOf(w);
+        if (!view) {
+            ADD_FAILURE() << nameOf(w) << " is not in sway's tree";
+            continue;
+        }
+        EXPECT_TRUE(wholeAsSwayGivesIt(w, *view))
+            << nameOf(w) << " (form " << sizeText(formSize(w)) << ") at " << sizeText(frameSize(w))
+            << ", its QWindow at " << sizeText(w->windowHandle()->size()) << ", in sway " << *view;
+        views.push_back(*view);
+    }
+    return views;
+}
+
+// Every control of the window in reach in the size it has.
+void expectEveryControlInReach(QWidget* window, QSize form) {
+    const std::vector<reach::Control> controls = reach::controlsOf(window, form);
+    EXPECT_FALSE(controls.empty()) << nameOf(window) << " shows no control";
+    for (const std::string& why : reach::outOfReach(window, controls))
+        ADD_FAILURE() << nameOf(window) << " at " << sizeText(window->size()) << ": " << why;
+}
+
+QWidget* show(QWidget* window) {
+    step("opening " + nameOf(window));
+    WindowRegistry::show(window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs)) << nameOf(window) << " did not show";
+    return window;
+}
+
+template <class W> QWidget* openTool() {
+    return show(WindowRegistry::get<W>());
+}
+
+class Sway : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!underSway()) GTEST_SKIP() << "not under sway";
+    }
+    Watchdog watchdog_{"Sway"};
+};
+
+// Windows opened one after another, as sway tiles them side by side.
+struct Tiling {
+    const char* name;
+    std::vector<QWidget* (*)()> open;
+};
+
+void PrintTo(const Tiling& t, std::ostream* out) {
+    *out << t.name;
+}
+
+class Tiled : public Sway, public ::testing::WithParamInterface<Tiling> {};
+
+// Each window takes the tile sway gives it, shows all of itself there, and every control of its
+// form is in reach: a tile narrower than the form scrolls it with the window's own bars. The
+// water heater's form is wider than half the screen, the others' wider than a third or a sixth.
+TEST_P(Tiled, EveryWindowTakesItsTileWithEveryControlInReach) {
+    std::vector<QWidget*> windows;
+    for (QWidget* (*open)() : GetParam().open)
+        windows.push_back(open());
+    ASSERT_FALSE(HasFailure());
+    const std::vector<SwayView> views = settledViews(windows);
+    ASSERT_EQ(views.size(), windows.size());
+    bool narrower = false;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        QWidget* w = windows[i];
+        const QSize form = formSize(w);
+        step(nameOf(w) + " (form " + sizeText(form) + ") at " + sizeText(w->size()) +
+             (formScrollArea(w) ? ", scrolled" : ", as laid out"));
+        EXPECT_FALSE(views[i].floating) << nameOf(w) << " floats: " << views[i];
+        narrower = narrower || views[i].content.width() < form.width();
+        expectEveryControlInReach(w, form);
+    }
+    EXPECT_TRUE(narrower) << "no window was tiled narrower than its form";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SideBySide, Tiled,
+    ::testing::Values(Tiling{"Two", {&openTool<frmheater>, &openTool<frmPSizer>}},
+                      Tiling{"Three",
+                             {&openTool<frmTAMSU>, &openTool<frmPSizer>, &openTool<frmheater>}},
+                      Tiling{"Six",
+                             {&openTool<frmTAMSU>, &openTool<frmPSizer>, &openTool<frmheater>,
+                              &openTool<frmVelocity>, &openTool<frmMed>, &openTool<frmFPump>}}),
+    [](const ::testing::TestParamInfo<Tiling>& info) { return std::string(info.param.name); });
+
+// One of Qt's own dialogs as the program shows it, in a modal loop of its own.
+using DialogHand = std::function<void(QWidget*)>;
+
+// Runs `act`, which brings up dialogs one after another, and gives each, as it comes up, to the
+// next of `hands`; a dialog a hand left open is closed after it, so no failed check leaves the
+// program waiting in its loop.
+void whileModal(const std::function<void()>& act, const std::vector<DialogHand>& hands) {
+    std::size_t next = 0;
+    QPointer<QWidget> last;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || dialog == last) return;
+        watch.stop();
+        last = dialog;
+        if (next < hands.size())
+            hands[next](dialog);
+        else
+            ADD_FAILURE() << "one dialog more than expected: " << nameOf(dialog);
+        ++next;
+        if (auto* left = qobject_cast<QDialog*>(last.data()); left && left->isVisible())
+            left->reject();
+        watch.start();
+    });
+    watch.start();
+    act();
+    watch.stop();
+    EXPECT_EQ(next, hands.size()) << "dialogs that came up, of those expected";
+}
+
+// A dialog shows whole where sway puts it, at the size it asked for, every control in reach;
+// then its user's key closes it.
+void expectDialogWhole(QWidget* dialog, Qt::Key key) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kWaitMs)) << nameOf(dialog) << " did not show";
+    const QSize laidOut = dialog->size();
+    const std::vector<SwayView> views = settledViews({dialog});
+    ASSERT_EQ(views.size(), 1u);
+    step(nameOf(dialog) + " at " + sizeText(dialog->size()));
+    EXPECT_EQ(sizeText(dialog->size()), sizeText(laidOut)) << nameOf(dialog) << ": " << views[0];
+    expectEveryControlInReach(dialog, dialog->size());
+    QWidget* focus = dialog->focusWidget();
+    QTest::keyClick(focus ? focus : dialog, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, kWaitMs))
+        << nameOf(dialog) << " stayed open";
+}
+
+// Qt's file dialog and message boxes from tools tiled beside others: the cooling tower tool's
+// Open, cancelled, the box that says so, and the expansion loop tool's warning.
+TEST_F(Sway, QtsOwnDialogsFromATiledToolShowWhole) {
+    QtPlatform desktop;
+    Platform::set(&desktop);
+    struct Back {
+        ~Back() { Platform::set(&fakePlatform()); }
+    } back;
+    QWidget* heater = openTool<frmheater>();
+    QWidget* cooling = openTool<frmCooling>();
+    QWidget* expand = openTool<frmExpand>();
+    ASSERT_EQ(settledViews({heater, cooling, expand}).size(), 3u);
+
+    auto* open = cooling->findChild<QPushButton*>(QStringLiteral("Open"));
+    ASSERT_NE(open, nullptr);
+    if (QScrollArea* scroll = formScrollArea(cooling)) scroll->ensureWidgetVisible(open);
+    step("pressing Open on " + nameOf(cooling));
+    whileModal([&] { QTest::mouseClick(open, Qt::LeftButton); },
+               {[&](QWidget* dialog) {
+                    ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr) << nameOf(dialog);
+                    expectDialogWhole(dialog, Qt::Key_Escape);
+                },
+                [&](QWidget* dialog) {
+                    ASSERT_NE(qobject_cast<QMessageBox*>(dialog), nullptr) << nameOf(dialog);
+                    expectDialogWhole(dialog, Qt::Key_Return);
+                }});
+
+    auto* length = expand->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* calculate = expand->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
+    ASSERT_NE(length, nullptr);
+    ASSERT_NE(calculate, nullptr);
+    if (QScrollArea* scroll = formScrollArea(expand)) {
+        scroll->ensureWidgetVisible(length);
+        scroll->ensureWidgetVisible(calculate);
+    }
+    step("calculating a loop for a section long enough for the warning");
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("200"));
+    whileModal([&] { QTest::mouseClick(calculate, Qt::LeftButton); }, {[&](QWidget* dialog) {
+                   auto* box = qobject_cast<QMessageBox*>(dialog);
+                   ASSERT_NE(box, nullptr) << nameOf(dialog);
+                   EXPECT_EQ(box->windowTitle().toStdString(), loop::kWarningTitle);
+                   expectDialogWhole(box, Qt::Key_Return);
+               }});
+    // The tools are as sway tiled them, whole.
+    EXPECT_EQ(settledViews({heater, cooling, expand}).size(), 3u);
+}
+
+} // namespace
