@@ -598,6 +598,15 @@ void WindowFit::setForm(QSize form) {
         layOut(geometry().size());
         return;
     }
+    // Under a compositor a size from outside (its user's drag, a tile) is kept: a tiling
+    // compositor answers no size the program asks of a tiled window and shows no more of it than
+    // its tile, so the new form is laid out in the size the window has, scrolled where larger.
+    if (compositorSizes() && !fitClient_.isValid() && window_->isVisible()) {
+        const QRect now = geometry();
+        request(now.size() == form ? Shown::AsLaidOut : Shown::Scrolled, now, now.size());
+        fitClient_ = QSize(); // still its user's
+        return;
+    }
     refit();
 }
 

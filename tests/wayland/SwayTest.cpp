@@ -332,3 +332,44 @@ TEST_F(Sway, QtsOwnDialogsFromATiledToolShowWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// A press of the sizer's adder toggle as a user's: scrolled into view with the window's own
+// bars where its form scrolls, then clicked with the mouse.
+void pressAdderToggle(QWidget* sizer) {
+    auto* toggle = sizer->findChild<QPushButton*>(QStringLiteral("Command8"));
+    ASSERT_TRUE(toggle);
+    if (QScrollArea* scroll = formScrollArea(sizer)) scroll->ensureWidgetVisible(toggle, 4, 4);
+    QApplication::processEvents();
+    const QPoint middle = toggle->mapTo(sizer, toggle->rect().center());
+    QWidget* under = sizer->childAt(middle);
+    ASSERT_TRUE(under == toggle || toggle->isAncestorOf(under))
+        << "the adder's toggle is out of reach at " << sizeText(sizer->size());
+    QTest::mouseClick(sizer->windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
+}
+
+} // namespace
+
+// The pipe sizer's adder opened and closed in a tile: sway answers no size the program asks of a
+// tiled window and shows no more of it than its tile, so the wider form scrolls in the tile it
+// has, every control in reach, and the narrower one comes back in it.
+TEST_F(Sway, ThePipeSizersAdderOpensAndClosesInATile) {
+    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
+    ASSERT_FALSE(HasFailure());
+    QWidget* sizer = windows[1];
+    const QSize closed = formSize(sizer);
+    ASSERT_EQ(settledViews(windows).size(), windows.size());
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        step(std::string("pressing the adder's toggle, to ") + caption);
+        pressAdderToggle(sizer);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(sizer->findChild<QPushButton*>(QStringLiteral("Command8"))->text().toStdString(),
+                  caption);
+        const std::vector<SwayView> views = settledViews(windows);
+        ASSERT_EQ(views.size(), windows.size());
+        EXPECT_FALSE(views[1].floating) << nameOf(sizer) << " floats: " << views[1];
+        expectEveryControlInReach(sizer, formSize(sizer));
+    }
+    EXPECT_EQ(formSize(sizer), closed);
+}
