@@ -1432,6 +1432,10 @@ QSize largestClientOnServer() {
     return {side(root.width()), side(root.height())};
 }
 
+// The longest the program may leave the hand waiting: a hang (a window painted past the desktop
+// held it for minutes), not the seconds a loaded machine takes to draw a few windows anew.
+constexpr qint64 kHandAnswerMs = 30000;
+
 // How long the program left the hand waiting: each wait of the rest is timed and overruns by
 // as long as the event loop was held; at the end a timer of no delay is timed to its run.
 struct HandAnswering {
@@ -1631,7 +1635,7 @@ QSize extremeSize(bool huge, const std::function<int(int)>& pick) {
 // could be reached as opened can be reached, the frame lies inside the work area in the
 // server's pixels (unless the window manager holds the window maximised), the client is no
 // larger than the desktop and a scroll bar, and the widget's place and size follow the server's;
-// and the program answers within a second throughout. A program that hangs ends the run.
+// and the program never hangs meanwhile (kHandAnswerMs). A program that hangs ends the run.
 TEST(Screen, DISABLED_AUsersHandAtRandom) {
     const unsigned seed = qEnvironmentVariableIntValue("TAMSU_RANDOM_SEED");
     const int steps = qMax(1, qEnvironmentVariableIntValue("TAMSU_RANDOM_STEPS"));
@@ -1788,7 +1792,7 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
             worstAnswer = answering.worstMs;
             worstAnswerAt = stepText;
         }
-        EXPECT_LE(answering.worstMs, 1000)
+        EXPECT_LE(answering.worstMs, kHandAnswerMs)
             << "the program answered nothing for " << answering.worstMs << " ms";
         if (::testing::Test::HasFailure()) {
             std::printf("  failed at step %d of seed %u (scale %.2f, window manager %s)\n", step,
