@@ -4112,7 +4112,9 @@ TEST(Screen, AFixedWindowRestoredWhereItsWindowManagerPutsItKeepsThatPlaceExactl
 // program gave it, its state deleted (the program acts on the let-go at the held size, which
 // fills the area), and only then given a size past the root window's each way at a place on it:
 // a little past (15 server pixels, less than the scroll bar's breadth the largest window may have
-// beyond the desktop, so only the restore rule brings it back), and far past.
+// beyond the desktop, so the bound on the largest size does not bring it back: the restore rule
+// brings back the sizable ones, and the fit's quiet ask, its form's size asked back once sizes
+// stop, the sizer of fixed size), and far past.
 // With no window manager and no frame, its client lies inside the root window, every control in
 // reach: the print preview and a help page, both sizable, and the pipe sizer, of fixed size.
 TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
