@@ -73,7 +73,10 @@
 
 namespace {
 
-// A busy machine may take seconds to map and frame a window.
+// A busy machine may take seconds to map and frame a window, or to answer it: every wait for
+// what must come (a frame, an answer, a window back at its form) waits this long before it fails.
+// A quarter of it only where what is waited for may rightly never come (a window manager that
+// refuses a size or a maximise), so that a run there does not wait the whole of it each time.
 constexpr int kWaitMs = 20000;
 
 // The window manager of the run (tests/screens/run-on-screen): "none" where the X server has
@@ -181,7 +184,7 @@ void expectWhollyOnScreen(QWidget* window) {
     const int slack = window->devicePixelRatioF() != 1 ? 1 : 0;
     const QRect area = availableArea(window).adjusted(-slack, -slack, slack, slack);
     // The window manager may move it once more as it frames it.
-    (void)QTest::qWaitFor([&] { return area.contains(frameOf(window)); }, kWaitMs / 2);
+    (void)QTest::qWaitFor([&] { return area.contains(frameOf(window)); }, kWaitMs);
     const QRect frame = frameOf(window);
     const QRect client = window->geometry();
     EXPECT_TRUE(area.contains(frame))
@@ -456,7 +459,7 @@ void expectFollowsServer(QWidget* window, const std::string& when) {
             mine = deviceRect(window, window->geometry());
             return onServer && within(mine, *onServer, slack);
         },
-        kWaitMs / 4);
+        kWaitMs);
     ASSERT_TRUE(onServer) << nameOf(window) << " is not on the server";
     EXPECT_TRUE(follows) << nameOf(window) << " " << when << ": the widget is at " << describe(mine)
                          << " in the server's pixels, the server has it at " << describe(*onServer);
@@ -483,7 +486,7 @@ void expectExactSize(QWidget* window, QSize size, const std::string& when) {
             return onServer && onServer->size() == device && hints.least == device &&
                    hints.most == device && (!hints.base || hints.base == device);
         },
-        kWaitMs / 4);
+        kWaitMs);
     ASSERT_TRUE(onServer) << nameOf(window) << " is not on the server";
     EXPECT_EQ(sizeText(onServer->size()), sizeText(device))
         << nameOf(window) << " " << when << ": its client on the server, for a size of "
@@ -569,7 +572,7 @@ long long programProcessorUs() {
 // size within the pixel a fractional scale rounds to) and nothing of the fit wakes any more:
 // the fit stops looking once all has been calm for a while (40 looks, two seconds on an idle
 // machine), and a fit that goes on looking, waiting or deciding keeps the program from ever
-// idling. Waits up to 15 s for a stretch of two with no wake-up of the fit (of any window),
+// idling. Waits up to a minute for a stretch of two with no wake-up of the fit (of any window),
 // watching the window for half a second at least; gives how often the fit woke meanwhile.
 // Over the still stretch it watched the program also takes little of the processor: a wake-up
 // the fit does not count (a paint loop, a timer that runs without end) shows there.
@@ -577,8 +580,9 @@ long long expectIdle(QWidget* window) {
     constexpr qint64 kStillMs = 2000;
     constexpr qint64 kWatchMs = 500;
     // After a window's last change the fit may watch its frame for five seconds, and a loaded
-    // machine makes its calm looks take longer than their 50 ms each.
-    constexpr qint64 kWithinMs = 15000;
+    // machine makes its calm looks take longer than their 50 ms each and its window manager
+    // answer late: a fit that never rests wakes for good, however long it is watched.
+    constexpr qint64 kWithinMs = 60000;
     const QSize at = window->size();
     ResizeCount resizes(window);
     const long long first = fitWakeUps();
@@ -627,7 +631,8 @@ long long expectIdle(QWidget* window) {
 // has stopped waking has nothing more on its way, and moves and sizes nothing any more.
 void waitForRest() {
     constexpr qint64 kStillMs = 500;
-    constexpr qint64 kWithinMs = 15000;
+    // As long as expectIdle's: only a fit that never rests runs past it.
+    constexpr qint64 kWithinMs = 60000;
     QElapsedTimer waited;
     waited.start();
     while (FitWakeWatch::stillMs() < kStillMs && waited.elapsed() < kWithinMs)
@@ -1248,8 +1253,8 @@ bool expectMaximises(QWidget* window) {
     // plain window.
     const bool openedMaximised = server::isMaximised(id);
     EXPECT_TRUE(server::setMaximised(id, true));
-    const bool maximised = QTest::qWaitFor(
-        [&] { return server::isMaximised(id) && window->isMaximized(); }, kWaitMs / 4);
+    const bool maximised =
+        QTest::qWaitFor([&] { return server::isMaximised(id) && window->isMaximized(); }, kWaitMs);
     EXPECT_TRUE(maximised) << nameOf(window) << " was not maximised: states "
                            << server::states(id).join(' ').toStdString() << ", most "
                            << sizeText(window->maximumSize());
@@ -2098,7 +2103,7 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                 return frame && (pastTheEdge || area->contains(*frame)) &&
                        (anySize || nearSize(window, expected()));
             },
-            kWaitMs / 2);
+            kWaitMs);
         // Checked at rest: the window manager may answer the fit's last request late.
         EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
         const std::optional<QRect> after = server::frame(id);
@@ -2636,7 +2641,7 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
                         }
                 return true;
             },
-            kWaitMs / 4);
+            kWaitMs);
         EXPECT_TRUE(background) << nameOf(window) << " maximised still shows "
                                 << QColor(seen.value_or(0)).name().toStdString() << " at "
                                 << describe(onScreen) << ", where its box " << nameOf(box)
@@ -2646,7 +2651,7 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
     }
     ASSERT_TRUE(server::setMaximised(id, false));
     std::optional<QRect> onServer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs))
         << nameOf(window) << " restored at " << stateText(window, onServer);
     closeWindow(window);
 }
@@ -2669,7 +2674,7 @@ TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
     }
     const std::optional<QRect> restoredAt = clientOnServer(window->winId());
     std::optional<QRect> onServer;
-    const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+    const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs);
     EXPECT_TRUE(back) << nameOf(window) << " restored at " << stateText(window, onServer)
                       << ", for a form of " << sizeText(form);
     std::printf("  %-14s restored by the window manager at %s, then %s\n", nameOf(window).c_str(),
@@ -2736,7 +2741,7 @@ template <class W> bool expectFormBackOnceSizesStop() {
     }
     EXPECT_GT(given, 0) << nameOf(window) << ": the window manager gave it none of the sizes";
     std::optional<QRect> onServer;
-    const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+    const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs);
     EXPECT_TRUE(back) << nameOf(window) << " left at " << stateText(window, onServer)
                       << ", for a form of " << sizeText(form);
     expectExactFixedSize(window, "once the sizes stopped");
@@ -3098,8 +3103,7 @@ TEST(Screen, AFixedWindowNoOneFramesStaysWhereItIsAsItAsksForItsFormBack) {
         resizeByWindowManager(window, foreignSize(form, 0));
         if (::testing::Test::HasFatalFailure()) return;
         std::optional<QRect> onServer;
-        const bool back =
-            QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+        const bool back = QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs);
         EXPECT_TRUE(back) << nameOf(window) << " left at " << stateText(window, onServer);
         ResizeCount resizes(window);
         cameToRest(resizes, 1500);
@@ -3392,7 +3396,7 @@ TEST(Screen, TheSizersFormChangedWhileHeldIsFittedOnceLetGo) {
             waitForRest();
             if (!toggleAdderTo(sizer, opening ? "Close Adder" : "Open Adder")) return;
             // Seen laid out in the held window before its user lets it go.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return formShownForItsSize(sizer); }, kWaitMs / 2))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return formShownForItsSize(sizer); }, kWaitMs))
                 << "held: " << shownText(sizer);
             ASSERT_TRUE(letGo(sizer, c.hold))
                 << "the window manager did not let the sizer go: states "
@@ -3400,7 +3404,7 @@ TEST(Screen, TheSizersFormChangedWhileHeldIsFittedOnceLetGo) {
             const Rest due = opening ? open : closed;
             std::optional<QRect> onServer;
             const bool fitted =
-                QTest::qWaitFor([&] { return atRest(sizer, due, onServer); }, kWaitMs / 2);
+                QTest::qWaitFor([&] { return atRest(sizer, due, onServer); }, kWaitMs);
             ++rounds;
             if (!fitted) ++unfitted;
             EXPECT_TRUE(fitted) << "let go: " << shownText(sizer) << ", where "
@@ -3518,7 +3522,7 @@ void expectFormInReach(QWidget* window, const std::string& when,
             if (pump) pump();
             return formShownForItsSize(window);
         },
-        kWaitMs / 2);
+        kWaitMs);
     EXPECT_TRUE(shown) << nameOf(window) << " " << when
                        << ": the form is not laid out for the window: " << shownText(window);
     expectEveryControlReachable(window);
@@ -3725,7 +3729,7 @@ TEST(Screen, AFixedWindowWhoseRequestIsAnsweredWithItsGeometryUnchangedLaysItsFo
         SCOPED_TRACE(std::string("no longer held, pressed to ") + caption);
         if (!toggleAdderTo(sizer, caption)) return;
         std::optional<QRect> onServer;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs))
             << stateText(sizer, onServer);
         expectExactFixedSize(sizer, std::string("pressed to ") + caption);
     }
@@ -3925,7 +3929,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
         std::optional<QRect> onServer;
         if (row.openBefore) {
             if (!toggleAdderTo(sizer, "Close Adder")) return;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs))
                 << "with its adder open: " << stateText(sizer, onServer);
         }
         if (row.asksSpent) {
@@ -3971,7 +3975,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
         }
         const QRect heldAt = clientOnServer(id).value_or(QRect());
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs / 2))
+            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs))
             << "held: " << shownText(sizer);
         if (row.toggled) {
             if (!toggleAdderTo(sizer, "Close Adder")) return;
@@ -4003,7 +4007,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
         // Nothing more reaches the program: no click, no move, no size.
         QElapsedTimer since;
         since.start();
-        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2);
+        const bool back = QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs);
         const qint64 tookMs = since.elapsed();
         EXPECT_TRUE(back) << "let go at " << describe(*letGoAt) << ": "
                           << stateText(sizer, onServer) << ", for a form of "
@@ -4032,7 +4036,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
                     describe(onServer.value_or(QRect())).c_str());
         if (!row.toggled) {
             if (!toggleAdderTo(sizer, row.openBefore ? "Open Adder" : "Close Adder")) return;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs))
                 << "its adder toggled after the let-go: " << stateText(sizer, onServer);
             expectExactFixedSize(sizer, "its adder toggled after the let-go");
             expectEveryControlReachable(sizer);
@@ -4092,7 +4096,7 @@ TEST(Screen, AFixedWindowRestoredWhereItsWindowManagerPutsItKeepsThatPlaceExactl
         ASSERT_TRUE(server::xdotool({"windowsize", hexId(id), QString::number(form.width()),
                                      QString::number(form.height())}));
         std::optional<QRect> onServer;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs))
             << stateText(sizer, onServer);
         waitForRest();
         onServer = clientOnServer(id);
@@ -4162,7 +4166,7 @@ TEST(Screen, AFixedWindowOrASizableOneRestoredLargerThanTheScreenEndsOnIt) {
                     onServer = clientOnServer(id);
                     return onServer && root.contains(*onServer);
                 },
-                kWaitMs / 2))
+                kWaitMs))
                 << "given " << describe(given) << ": " << describe(onServer.value_or(QRect()))
                 << " on a root window of " << describe(root);
             waitForRest();
@@ -4250,7 +4254,7 @@ TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
                    qAbs(frame->height() - before->height()) <= heightSlack &&
                    formShownForItsSize(sizer);
         },
-        kWaitMs / 2);
+        kWaitMs);
     ASSERT_TRUE(frame);
     EXPECT_TRUE(widened) << "with its adder open, its frame is " << describe(*frame)
                          << " where it was " << describe(*before) << ", in a work area of "
@@ -4268,7 +4272,7 @@ TEST(Screen, AScrolledSizerWidensForItsAdderAsFarAsTheAreaAllows) {
                 describe(*frame).c_str(), describe(*area).c_str(), wanted);
     if (!toggleAdderTo(sizer, "Open Adder")) return;
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return nearSize(sizer, opened) && formShownForItsSize(sizer); }, kWaitMs / 2))
+        [&] { return nearSize(sizer, opened) && formShownForItsSize(sizer); }, kWaitMs))
         << "with its adder closed again, " << shownText(sizer) << ", where it opened at "
         << sizeText(opened);
     expectHeldOneWay("with its adder closed again");
@@ -4324,7 +4328,7 @@ TEST(Screen, TheSizersAdderOpenedWhileItIsShadedIsInReachOnceUnshaded) {
     if (!toggleAdderTo(sizer, "Open Adder")) return;
     if (fixedClosed) {
         std::optional<QRect> onServer;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs / 2))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(sizer, onServer); }, kWaitMs))
             << "with its adder closed again: " << stateText(sizer, onServer);
         expectExactFixedSize(sizer, "with its adder closed again");
     }
@@ -4402,7 +4406,7 @@ TEST(Screen, AClickTakenAfterItsUsersMoveGrowsTheWindowWhereItsUserPutIt) {
         return grown && grown->width() > put->width() && area->contains(*grown) &&
                formShownForItsSize(sizer);
     };
-    EXPECT_TRUE(QTest::qWaitFor(grownInside, kWaitMs / 2))
+    EXPECT_TRUE(QTest::qWaitFor(grownInside, kWaitMs))
         << "with its adder open, its frame " << describe(grown.value_or(QRect()))
         << " in a work area of " << describe(*area) << "; " << shownText(sizer);
     settle(sizer);
