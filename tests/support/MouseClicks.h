@@ -27,8 +27,8 @@ inline void clickAt(QWidget* window, QPoint pos) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
         !QApplication::activeModalWidget()) {
         // Asked again until it is: a request older than the system's last change of the
-        // active window is ignored.
-        for (int tries = 0; !window->isActiveWindow() && tries < 100; ++tries) {
+        // active window is ignored. Up to twenty seconds, as a loaded machine may take.
+        for (int tries = 0; !window->isActiveWindow() && tries < 400; ++tries) {
             window->activateWindow();
             QTest::qWait(50);
         }
@@ -51,7 +51,7 @@ inline void click(QWidget* window, const QString& name) {
         return under == control || control->isAncestorOf(under);
     };
     if (!reachable() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        (void)QTest::qWaitFor(reachable, 5000);
+        (void)QTest::qWaitFor(reachable, 20000);
     ASSERT_TRUE(reachable()) << name.toStdString() << " cannot be reached by the mouse";
     clickAt(window, pos);
 }

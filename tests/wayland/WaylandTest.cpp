@@ -72,9 +72,10 @@ namespace {
 // A loaded machine may take seconds to map a window or answer a configure.
 constexpr int kWaitMs = 20000;
 // The fit is at rest once it has not woken for this long, within this long of the window
-// coming to rest: it looks every 50 ms for 40 calm looks before it stops.
+// coming to rest: it looks every 50 ms for 40 calm looks before it stops. A loaded machine
+// stretches the looks and the compositor's answers; a fit that never rests wakes for good.
 constexpr int kFitRestMs = 2000;
-constexpr int kFitRestWithinMs = 12000;
+constexpr int kFitRestWithinMs = 60000;
 
 // What the test does now: in the log as it goes, so that a run the compositor ended names the
 // step it ended in, and in the watchdog's report.
