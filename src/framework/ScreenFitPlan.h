@@ -42,26 +42,31 @@ inline constexpr QSize kSmallestClient(160, 120);
 // sizes and places windows in pixels of its own, each a fraction of a logical one.
 bool fractional(qreal ratio);
 
-// The area a frame must lie in. At a fractional scale the frame's margins, place and size each
-// round either way, and a frame at the edge can run a pixel past it: a logical pixel is kept
-// free of every edge there.
+// The area a frame must lie in. At a fractional scale the frame's margins, and the window's
+// place and size, each round to either side of a logical pixel, so a frame that meets the edge
+// in logical pixels can run a pixel of the screen past it: a logical pixel is kept free of
+// every edge there.
 QRect usableArea(const QRect& available, qreal ratio);
 
-// The room a scroll bar of `extent` takes beside a form shown whole along it: a pixel more at a
-// fractional scale, where a resizable window's steps can fall a pixel short.
+// The room a scroll bar of `extent` takes beside a form that shows whole along it. At a
+// fractional scale Qt asks the window system to size a resizable window in steps of a rounded
+// logical pixel, and the size given can fall a pixel short: a pixel more keeps that side whole.
 int barBreadth(int extent, qreal ratio);
 
-// The client in which a form of `form` shows whole or scrolls within `room`: beside a scroll bar
-// the other side grows by its breadth where there is room, so one bar is enough.
+// The client in which a form of `form` shows whole or scrolls within `room`: where a scroll bar
+// runs along one side, the other side grows by its breadth where there is room, so that only
+// one bar is needed.
 QSize fittedClient(QSize form, QSize room, int bar);
 
 // The frame moved the least way that puts it inside `area`; one larger than the area keeps its
 // title bar and left edge on it.
 QRect movedInside(QRect frame, const QRect& area);
 
-// The largest client any window may have: the whole desktop and a scroll bar's breadth (`bar`).
-// xfwm4 refuses to maximise a window whose maximum lies below its work area, and Qt's "no
-// maximum" reaches a window manager at a fractional scale as a huge size (fluxbox gave one).
+// The largest client any window may have: the whole desktop (every screen together) and a scroll
+// bar's breadth (`bar`, as the style gives it: no more, at any scale). A window manager may
+// refuse to maximise a window whose maximum lies below its work area (xfwm4 does), and Qt's "no
+// maximum" reaches it at a fractional scale as a very large size, which some take as one to give
+// (fluxbox made a window 65534 pixels wide).
 QSize largestClient(QSize desktop, int bar);
 
 // A scrolled window is its user's to resize, from a small size (never above `client`) up to the
@@ -72,8 +77,9 @@ Limits scrolledLimits(QSize client, QSize desktop, int bar);
 // between a usable least size and the largest client; never Qt's "none".
 Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar);
 
-// The limits where the compositor sizes a maximised, full-screen or tiled window (Wayland): never
-// a largest client below the largest any window may have; its least as it is.
+// The limits a window gets where the compositor sizes a maximised, full-screen or tiled window
+// itself and holds the program to that size (Wayland): never a largest client below the largest
+// any window may have, whatever its own; its least as it is.
 Limits compositorLimits(const Limits& limits, QSize desktop, int bar);
 
 // The same for a window whose form scrolls in any size smaller than the form (every window the
@@ -96,12 +102,14 @@ struct Plan {
 Plan planClient(QSize form, const QRect& area, int bar, bool fixedLayout, const Frame& fixedFrame,
                 const Frame& resizableFrame);
 
-// The client area of `client` with `frame` around it, the frame at `frameTopLeft`, moved the
-// least way inside the area where the frame would run past it.
+// The client area a window of client `client`, whose frame now starts at `frameTopLeft`, gets
+// with `frame` around it: where it is, unless the frame would run past the area, when it is moved
+// the least way inside.
 QRect placedClient(QPoint frameTopLeft, QSize client, const Frame& frame, const QRect& area);
 
-// The place a window of fixed size moves to before its size changes in place, so neither step
-// shows it outside the area: its new place along a way it grows, its old one along the others.
+// The place a window of fixed size moves to before its size changes in place, so that neither
+// step shows it outside the area: on a side that grows, its new place; on one that shrinks, its
+// old place, which the fit leaves as it is.
 QPoint stepPlace(const QRect& from, const QRect& to);
 
 } // namespace fit
