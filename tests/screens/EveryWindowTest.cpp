@@ -21,6 +21,7 @@
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/RealPlatform.h"
 #include "support/MouseClicks.h"
 #include "support/WindowText.h"
 #include "tools/common/HelpPages.h"
@@ -568,18 +569,6 @@ std::vector<QPointer<QWidget>> openEveryTabulationWindow() {
 TEST_F(EveryWindow, EveryTabulationWindow) {
     expectBounded(openEveryTabulationWindow(), "tabulation windows");
 }
-
-// The program's real desktop services for one test: their dialogs are the program's own.
-class RealPlatform {
-  public:
-    RealPlatform() { Platform::set(&real_); }
-    ~RealPlatform() { Platform::set(&fakePlatform()); }
-    RealPlatform(const RealPlatform&) = delete;
-    RealPlatform& operator=(const RealPlatform&) = delete;
-
-  private:
-    QtPlatform real_;
-};
 
 // The data file dialog and the message box a user meets opening a file: the pipe sizer's
 // "Open" (clicked with the mouse) shows the dialog; cancelled, it says so in a message box.

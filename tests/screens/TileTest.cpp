@@ -10,6 +10,7 @@
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/RealPlatform.h"
 #include "support/MouseClicks.h"
 #include "tools/water/frmPSizer.h"
 
@@ -118,17 +119,6 @@ void expectWholeInATile(QDialog* dialog) {
             << sizeText(at.size()) << " lies outside its window of " << sizeText(shown.size());
     }
 }
-
-class RealPlatform {
-  public:
-    RealPlatform() { Platform::set(&real_); }
-    ~RealPlatform() { Platform::set(&fakePlatform()); }
-    RealPlatform(const RealPlatform&) = delete;
-    RealPlatform& operator=(const RealPlatform&) = delete;
-
-  private:
-    QtPlatform real_;
-};
 
 // i3 floats a dialog, the pipe sizer (of fixed size) and any window of fixed size: two plain
 // resizable windows are tiled, and the dialog made the third tile by its user.

@@ -1,0 +1,16 @@
+#pragma once
+// The program's real desktop services for one test: their dialogs are the program's own.
+
+#include "framework/Platform.h"
+#include "support/FakePlatform.h"
+
+class RealPlatform {
+  public:
+    RealPlatform() { Platform::set(&real_); }
+    ~RealPlatform() { Platform::set(&fakePlatform()); }
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+  private:
+    QtPlatform real_;
+};
