@@ -31,8 +31,11 @@ void fitOnScreen(QWidget* window);
 // size, as laid out; where it does not, the form scrolls in the largest window that fits. The
 // frame is moved left or up the least way that puts it inside the available area, with its new
 // size or, for a window of fixed size that grows, just before it. A maximised window stays
-// maximised, its form in a scroll area inside it, and is fitted to its form once restored. A
-// window not yet shown is only resized: it is fitted when it is.
+// maximised, its form in a scroll area inside it, and is fitted to its form once restored. Under
+// Wayland the compositor places every window and owns a size it gives: a window at a size from
+// outside (a tile, its user's drag), there or once restored, keeps it, the new form laid out in
+// it and scrolled where smaller; only one at a size the program gave it is fitted to the new
+// form. A window not yet shown is only resized: it is fitted when it is.
 void resizeForm(QWidget* window, QSize form);
 
 // The size of the window's form: its layout's, or the last one `resizeForm` gave it. Never the

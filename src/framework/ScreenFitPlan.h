@@ -35,7 +35,9 @@ struct Limits {
     bool operator==(const Limits&) const = default;
 };
 
-// The smallest client a user can make a scrolled window: a few controls and both scroll bars.
+// Under X11, the smallest client a user can make a scrolled window: a few controls and both
+// scroll bars. Under Wayland a window's least is `scrollingCompositorLimits`'s, smaller still (a
+// tile may be narrower), and a window of fixed layout is its user's to size there too.
 inline constexpr QSize kSmallestClient(160, 120);
 
 // Whether `ratio` (device pixels to a logical pixel) is a fraction: the window system then

@@ -27,11 +27,11 @@ namespace fit {
 
 namespace {
 
-// How long a window's sizes from outside must have stopped before its form's size is asked
-// back, and how often for one size from outside: a window manager that holds a window at a
-// size (a tile) is asked a few times, while a user's drags each get the form back once they
-// stop.
-constexpr int kQuietMs = 250;
+// How long a window's size must have stayed for it to be at rest (under X11 its form's size is
+// then asked back), and how often for one size from outside: a window manager that holds a
+// window at a size (a tile) is asked a few times, while a user's drags each get the form back
+// once they stop.
+constexpr int kRestMs = 250;
 constexpr int kMostAsks = 3;
 
 constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -306,10 +306,10 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
     WindowManagerReports::install();
-    quiet_.setSingleShot(true);
-    connect(&quiet_, &QTimer::timeout, this, [this] {
+    rest_.setSingleShot(true);
+    connect(&rest_, &QTimer::timeout, this, [this] {
         countWakeUp();
-        ask();
+        rested();
     });
 }
 
@@ -488,12 +488,23 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
         return;
     }
     const QRect now = geometry();
+    // Under a compositor the fit asks a size only of a window that stands at one the program gave
+    // it: a tiling compositor answers no size a tiled window asks and shows no more of it than its
+    // tile, while Qt draws the window at the size asked at once. Any other size (a tile, its
+    // user's drag) is kept, on every way into the fit (a change of the form, a let-go, a restore,
+    // a window floated or tiled again): the form is laid out in it, scrolled where smaller.
+    const bool kept = compositorSizes() && window_->isVisible() && !givenByProgram(now.size());
+    if (kept) {
+        target = now;
+        client = now.size();
+        shown = client == form() ? Shown::AsLaidOut : Shown::Scrolled;
+    }
     target = QRect(QPoint(held_ & Qt::Horizontal ? now.left() : target.left(),
                           held_ & Qt::Vertical ? now.top() : target.top()),
                    along(held_, now.size(), target.size()));
     const Limits limits = limitsFor(shown, client);
     fittedForm_ = along(held_, fittedForm_, form());
-    fitClient_ = target.size();
+    fitClient_ = kept ? QSize() : target.size();
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
@@ -598,15 +609,6 @@ void WindowFit::setForm(QSize form) {
         layOut(geometry().size());
         return;
     }
-    // Under a compositor a size from outside (its user's drag, a tile) is kept: a tiling
-    // compositor answers no size the program asks of a tiled window and shows no more of it than
-    // its tile, so the new form is laid out in the size the window has, scrolled where larger.
-    if (compositorSizes() && !fitClient_.isValid() && window_->isVisible()) {
-        const QRect now = geometry();
-        request(now.size() == form ? Shown::AsLaidOut : Shown::Scrolled, now, now.size());
-        fitClient_ = QSize(); // still its user's
-        return;
-    }
     refit();
 }
 
@@ -698,7 +700,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
         attach();
         wake();
     } else if (event->type() == QEvent::Hide) {
-        quiet_.stop();
+        rest_.stop();
     }
     return false;
 }
@@ -777,17 +779,25 @@ void WindowFit::checkFrame() {
     if (past || (roomBack && formArea_)) refit();
 }
 
-// The window's rest: no report for the quiet time. A let-go's held geometry is waited on no
-// longer (a window manager that tells the state first tells the restored geometry with it, not
-// at a later rest), so a size from outside after it is its user's; and a window of fixed size
-// whose form fits asks for its form's size back.
-void WindowFit::ask() {
+// The window's rest (`rest_`). A let-go's held geometry is waited on no longer (a window manager
+// that tells the state first tells the restored geometry with it, not at a later rest), so a
+// size from outside after it is its user's; and, under X11, a window of fixed size whose form
+// fits asks for its form's size back.
+void WindowFit::rested() {
     if (!held_ && heldAt_ && geometry() == *heldAt_) heldAt_.reset();
     if (!window_->isVisible() || maximised() || waiting() || statePending()) return;
     if (!(laidOutFixed() && placing() && plan().asLaidOut)) return;
     if (asks_ >= kMostAsks || geometry().size() == along(held_, geometry().size(), form())) return;
     ++asks_;
     refit();
+}
+
+// The program gave a window its size where it stands at the fit's size, or at its form's as the fit
+// last laid it out: the size it opened at, asked, or a compositor's restore gave back. Once a size
+// from outside came, the fit's size is none (`decide`): a window floated at its form's size again
+// is its program's, one in a tile of any other size is not.
+bool WindowFit::givenByProgram(QSize size) const {
+    return size == fitClient_ || size == fittedForm_;
 }
 
 // More than a rounded pixel off the fit's size along a way not held.
@@ -819,7 +829,7 @@ void WindowFit::decide() {
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
     if (maximised()) {
-        quiet_.stop();
+        rest_.stop();
         heldAt_ = g;
         if (roomDue_) {
             roomDue_ = false;
@@ -829,8 +839,9 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
-    // Let go, a window of fixed size is its form's size; any other is judged by the restore rule
-    // at the let-go and at the first geometry after it that differs from the held one (pending).
+    // Let go, a window of fixed size is its form's size (under a compositor only where it stands
+    // at a size the program gave it, `request`); any other is judged by the restore rule at the
+    // let-go and at the first geometry after it that differs from the held one (pending).
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const bool fixedForm = laidOutFixed() && plan().asLaidOut;
     const bool pending = !held_ && heldAt_ && g == *heldAt_;
@@ -839,7 +850,7 @@ void WindowFit::decide() {
         (!fixedForm && heldAt_ && (letGo || (!held_ && g != *heldAt_)) && restoredPastArea(size));
     heldAt_ = held_ || pending ? std::optional(g) : std::nullopt;
     // Waited on until the window's next rest.
-    if (pending) quiet_.start(kQuietMs);
+    if (pending) rest_.start(kRestMs);
     const bool answered = letGoAsked_ && size == *letGoAsked_;
     if (answered) letGoAsked_.reset();
     // Larger than the desktop (the widget never took that size), a step of the fit's answered, a
@@ -854,7 +865,7 @@ void WindowFit::decide() {
     layOut(size);
     if (!pending && fromOutside(size)) fitClient_ = QSize(); // its user's from now on
     if (size == along(held_, size, form())) {
-        if (!pending) quiet_.stop();
+        if (!pending) rest_.stop();
         return;
     }
     // Smaller than a usable least size (fluxbox gives any size asked): the fit's size asked back
@@ -869,14 +880,14 @@ void WindowFit::decide() {
     if (size != foreign_) {
         foreign_ = size;
         asks_ = 0;
-        if (!pending) quiet_.stop();
+        if (!pending) rest_.stop();
     }
     if (asks_ >= kMostAsks) return;
     if (tooSmall) {
         ++asks_;
         refit();
-    } else if (!quiet_.isActive()) {
-        quiet_.start(kQuietMs);
+    } else if (!rest_.isActive()) {
+        rest_.start(kRestMs);
     }
 }
 

@@ -7,8 +7,10 @@
 // not held; (3) at every report of the window, the form laid out in the size the window has, as
 // laid out, centred or scrolled (the report of a step of the fit's, a move before its size,
 // asks the size; the answer to a size asked at a let-go is placed inside the area). The window
-// system sizing a window never changes its hints; a window of fixed size it leaves at another
-// size asks its form's size back once sizes stop, a few times. A wait ends at the window's next
+// system sizing a window never changes its hints. Under X11 a window of fixed size it leaves at
+// another size asks its form's size back once sizes stop, a few times. Under a compositor the fit
+// asks a size only of a window standing at one the program gave it (`request`): any other size
+// (a tile, its user's drag) is kept, the form laid out in it. A wait ends at the window's next
 // report, whatever it says, or at the program's next change of the form.
 
 #include "framework/ScreenFitPlan.h"
@@ -114,12 +116,15 @@ class WindowFit : public QObject {
     // opened so). A user's own size is not the fit's.
     bool restoredPastArea(QSize size) const;
     bool fromOutside(QSize size) const;
+    // Whether the window stands at a size the program gave it; under a compositor the fit asks a
+    // size of no other (`request`).
+    bool givenByProgram(QSize size) const;
     // The fit decides once the events at hand (the next report among them) are through.
     void wake();
     void decide();
     bool asAsked(const QRect& geometry) const;
     void checkFrame();
-    void ask();
+    void rested();
 
     bool placing() const { return !compositorSizes(); }
     bool laidOutFixed() const { return laidOutLimits_.fixed(); }
@@ -148,8 +153,8 @@ class WindowFit : public QObject {
     QPointer<QScrollArea> formArea_;
 
     // The form the window's hints and size were last decided for, the client the fit last asked
-    // for (none once a size from outside came), the hints the window has, and those it takes
-    // once it has that size.
+    // for (none once a size from outside came, or where the fit kept one), the hints the window
+    // has, and those it takes once it has that size.
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
@@ -180,14 +185,15 @@ class WindowFit : public QObject {
     // window back only after the ask.
     std::optional<QSize> letGoAsked_;
     // The geometry last decided on while a way was held, for the restore rule (`decide`); once
-    // let go, kept while the window stands there until its next rest (`ask`).
+    // let go, kept while the window stands there until its next rest (`rested`).
     std::optional<QRect> heldAt_;
 
-    // The asks for the form's size back, counted per size from outside, once the sizes stop;
-    // the quiet that tells the window's rest (sizes stopped, or a let-go's held geometry kept).
+    // The asks for the form's size back, counted per size from outside (`foreign_`). `rest_`
+    // tells the window's rest, and only that: no new size of the window for a quarter second,
+    // since a size from outside came or since a let-go left the window at its held geometry.
     int asks_ = 0;
     QSize foreign_;
-    QTimer quiet_;
+    QTimer rest_;
 
     // The frame the window's plan assumed; whether the frame Qt reports is the window manager's
     // answer to the window's latest kind (it redraws a frame after a change of hints, and tells

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,16 +68,20 @@ QRect rectOf(const QJsonValue& value) {
 
 // What sway has of one of the program's windows, in its own logical pixels.
 struct SwayView {
+    qint64 id = 0; // sway's container, as its commands name it (con_id)
     bool floating = false;
+    bool fullScreen = false;
     QRect container; // on the output, its title bar and borders included
     QSize content;   // what sway gives the window inside its borders, and shows of it
     QRect output;
 };
 
 std::ostream& operator<<(std::ostream& out, const SwayView& v) {
-    return out << (v.floating ? "floating" : "tiled") << " in " << sizeText(v.container.size())
-               << " at " << v.container.x() << "," << v.container.y() << ", its room "
-               << sizeText(v.content);
+    return out << (v.fullScreen ? "full screen"
+                   : v.floating ? "floating"
+                                : "tiled")
+               << " in " << sizeText(v.container.size()) << " at " << v.container.x() << ","
+               << v.container.y() << ", its room " << sizeText(v.content);
 }
 
 QJsonDocument swayTree() {
@@ -98,7 +103,9 @@ std::optional<SwayView> findView(const QJsonObject& node, const QString& title, 
     if (node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid() &&
         node.value(QStringLiteral("name")).toString() == title) {
         SwayView view;
+        view.id = node.value(QStringLiteral("id")).toInteger();
         view.floating = floating;
+        view.fullScreen = node.value(QStringLiteral("fullscreen_mode")).toInt() != 0;
         view.container = rectOf(node.value(QStringLiteral("rect")));
         view.content = rectOf(node.value(QStringLiteral("window_rect"))).size();
         view.output = output;
@@ -372,4 +379,120 @@ TEST_F(Sway, ThePipeSizersAdderOpensAndClosesInATile) {
         expectEveryControlInReach(sizer, formSize(sizer));
     }
     EXPECT_EQ(formSize(sizer), closed);
+}
+
+namespace {
+
+// A user's command to sway about the window (`fullscreen enable`, `floating enable`), as its
+// keyboard shortcuts give it.
+void swayCommand(const QWidget* window, const QString& command) {
+    const std::optional<SwayView> view = viewOf(window);
+    ASSERT_TRUE(view) << nameOf(window) << " is not in sway's tree";
+    step("swaymsg " + command.toStdString() + " on " + nameOf(window));
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"),
+                  {QStringLiteral("[con_id=%1]").arg(view->id) + QLatin1Char(' ') + command});
+    ASSERT_TRUE(swaymsg.waitForFinished(kWaitMs));
+    ASSERT_EQ(swaymsg.exitCode(), 0) << swaymsg.readAllStandardOutput().toStdString()
+                                     << swaymsg.readAllStandardError().toStdString();
+}
+
+// Waits until sway has the window as `wanted` says (full screen, floating), and the window has
+// taken the size sway gives it (a floating window may stand past the output: sway keeps its top
+// left where it grows, as it does a plain Qt window's, and no Wayland client places a window).
+void waitForSway(const QWidget* window, const std::function<bool(const SwayView&)>& wanted,
+                 const std::string& what) {
+    std::optional<SwayView> view;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            view = viewOf(window);
+            return view && wanted(*view) && frameSize(window) == view->content &&
+                   window->size() == window->windowHandle()->size();
+        },
+        kWaitMs);
+    std::ostringstream seen;
+    if (view)
+        seen << *view;
+    else
+        seen << "nowhere";
+    ASSERT_TRUE(came) << nameOf(window) << " not " << what << ": at " << sizeText(frameSize(window))
+                      << ", in sway " << seen.str();
+}
+
+// Presses the sizer's adder toggle and waits for its form to take the other width.
+void toggleAdderTo(QWidget* sizer, const char* caption) {
+    const int before = formSize(sizer).width();
+    step(std::string("pressing the adder's toggle, to ") + caption);
+    pressAdderToggle(sizer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(sizer->findChild<QPushButton*>(QStringLiteral("Command8"))->text().toStdString(),
+              caption);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formSize(sizer).width() != before; }, kWaitMs))
+        << "the sizer's form stayed " << before << " wide";
+}
+
+} // namespace
+
+// The pipe sizer, one of six tiled side by side, made full screen, its adder opened there (and,
+// the next time, closed), then let go back to its tile: it is laid out in its tile, scrolled,
+// every control in reach. The tile is not a size the program gave it, and sway answers no size
+// asked of a tiled window: a window asked its new form's size stood past its tile with no bar.
+TEST_F(Sway, ThePipeSizersFormChangedInFullScreenIsLaidOutInItsTileOnceLetGo) {
+    const std::vector<QWidget*> windows = {openTool<frmTAMSU>(),  openTool<frmPSizer>(),
+                                           openTool<frmheater>(), openTool<frmVelocity>(),
+                                           openTool<frmMed>(),    openTool<frmFPump>()};
+    ASSERT_FALSE(HasFailure());
+    QWidget* sizer = windows[1];
+    const std::vector<SwayView> tiled = settledViews(windows);
+    ASSERT_EQ(tiled.size(), windows.size());
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        swayCommand(sizer, QStringLiteral("fullscreen enable"));
+        ASSERT_FALSE(HasFatalFailure());
+        waitForSway(
+            sizer, [](const SwayView& v) { return v.fullScreen; }, "full screen");
+        ASSERT_FALSE(HasFatalFailure());
+        toggleAdderTo(sizer, caption);
+        ASSERT_FALSE(HasFatalFailure());
+        swayCommand(sizer, QStringLiteral("fullscreen disable"));
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<SwayView> views = settledViews(windows);
+        ASSERT_EQ(views.size(), windows.size());
+        EXPECT_FALSE(views[1].floating || views[1].fullScreen) << views[1];
+        EXPECT_EQ(sizeText(views[1].content), sizeText(tiled[1].content))
+            << nameOf(sizer) << " is not back in its tile";
+        EXPECT_NE(formScrollArea(sizer), nullptr)
+            << nameOf(sizer) << " at " << sizeText(sizer->size()) << " for a form of "
+            << sizeText(formSize(sizer)) << " shows no scroll bar";
+        expectEveryControlInReach(sizer, formSize(sizer));
+    }
+}
+
+// The pipe sizer, tiled beside the water heater, floated by its user: sway floats it at its
+// form's size, a size the program gave it, and a floating window is its own to size. Its adder
+// opened, it grows to the wider form, whole and unscrolled; closed, it shrinks back.
+TEST_F(Sway, ThePipeSizerFloatedByItsUserTakesItsFormAsItsAdderOpensAndCloses) {
+    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
+    ASSERT_FALSE(HasFailure());
+    QWidget* sizer = windows[1];
+    ASSERT_EQ(settledViews(windows).size(), windows.size());
+    const QSize closed = formSize(sizer);
+    swayCommand(sizer, QStringLiteral("floating enable"));
+    ASSERT_FALSE(HasFatalFailure());
+    waitForSway(
+        sizer, [](const SwayView& v) { return v.floating; }, "floating");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(sizeText(sizer->size()), sizeText(closed))
+        << "sway floated the sizer at another size than its form's";
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        toggleAdderTo(sizer, caption);
+        ASSERT_FALSE(HasFatalFailure());
+        const QSize form = formSize(sizer);
+        waitForSway(
+            sizer, [&](const SwayView& v) { return v.floating && v.content == form; },
+            "floating at its form's size " + sizeText(form));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(formScrollArea(sizer), nullptr) << nameOf(sizer) << " shows its form scrolled";
+        expectEveryControlInReach(sizer, form);
+    }
+    EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
 }

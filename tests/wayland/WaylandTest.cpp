@@ -923,6 +923,41 @@ TEST_F(Wayland, ThePipeSizersAdderOpenedAndClosedThenMaximisedIsRestoredAsLaidOu
     expectFitRests("restored after its adder opened and closed");
 }
 
+// The pipe sizer sized by its user (its window resized, where a drag would end; headless weston
+// has no pointer to drag with), maximised, its adder opened there and restored, then its adder
+// closed: under Wayland its user owns that size, as its tile would, so it comes back at it and
+// keeps it, the form scrolled in it each time, never asked back to a form's size.
+TEST_F(Wayland, ThePipeSizerSizedByItsUserKeepsThatSizeThroughAMaximiseAndItsAdder) {
+    QWidget* sizer = openTool<frmPSizer>();
+    restoreIfOpenedMaximised(sizer);
+    if (HasFatalFailure()) return;
+    const QSize closed = formSize(sizer);
+    const QSize user = closed - QSize(120, 100);
+    step("sizing the pipe sizer to " + sizeText(user) + " as its user");
+    sizer->windowHandle()->resize(user);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sizer->size() == user && followsItsWindow(sizer) && formScrollArea(sizer); },
+        kWaitMs))
+        << "the pipe sizer at " << sizeText(sizer->size()) << " after its user sized it to "
+        << sizeText(user);
+    expectFitRests("sized by its user");
+    maximise(sizer, Kind::Scrolled);
+    if (HasFatalFailure()) return;
+    toggleAdder(sizer, true);
+    if (HasFatalFailure()) return;
+    expectFormWholeIn(sizer, formSize(sizer), "maximised, its adder opened");
+    restore(sizer, Kind::Scrolled, user);
+    if (HasFatalFailure()) return;
+    expectFitRests("restored at its user's size with its adder open");
+    toggleAdder(sizer, false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
+    EXPECT_EQ(sizeText(sizer->size()), sizeText(user)) << "the adder closed";
+    EXPECT_NE(formScrollArea(sizer), nullptr) << "the adder closed";
+    EXPECT_TRUE(followsItsWindow(sizer));
+    expectFitRests("its adder closed at its user's size");
+}
+
 // Open Adder clicked on the pipe sizer a moment after its maximise was asked for (0 to 5 ms, a
 // quick hand): its form grows while the state is on its way, the window still laid out at its
 // old form. It takes the compositor's size all the same, the new form whole in it, and restored
