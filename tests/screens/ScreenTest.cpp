@@ -12,7 +12,7 @@
 #include "framework/ToolWindow.h"
 #include "framework/WindowRegistry.h"
 #include "support/MouseClicks.h"
-#include "support/ProcessorTime.h"
+#include "support/ProgramActivity.h"
 #include "support/WindowText.h"
 #include "tools/checklists/frmElec.h"
 #include "tools/common/HelpPages.h"
@@ -75,8 +75,8 @@ namespace {
 
 // A busy machine may take seconds to map and frame a window, or to answer it: every wait for
 // what must come (a frame, an answer, a window back at its form) waits this long before it fails.
-// A quarter of it only where what is waited for may rightly never come (a window manager that
-// refuses a size or a maximise), so that a run there does not wait the whole of it each time.
+// Where a window manager may rightly refuse (a maximise of a window of fixed size, a frame past
+// the work area), what it says or does decides, never a wait that ran out.
 constexpr int kWaitMs = 20000;
 
 // The window manager of the run (tests/screens/run-on-screen): "none" where the X server has
@@ -543,6 +543,7 @@ class FitWakeWatch : public ::testing::Environment {
         last_ = fitWakeUps();
         since_.start();
         auto* timer = new QTimer(qApp);
+        ProgramActivity::notTheProgram(timer);
         timer->setInterval(50);
         QObject::connect(timer, &QTimer::timeout, [] { stillMs(); });
         timer->start();
@@ -562,23 +563,16 @@ class FitWakeWatch : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kFitWakeWatch =
     ::testing::AddGlobalTestEnvironment(new FitWakeWatch);
 
-// The processor time the program's threads have taken so far, user and system, in
-// microseconds: the whole process's, less what the test's own readers of the server took.
-long long programProcessorUs() {
-    return processProcessorUs() - server::readersProcessorUs();
-}
-
 // Left alone once at rest, the window keeps its size (the widget may still follow the server's
 // size within the pixel a fractional scale rounds to) and nothing of the fit wakes any more:
 // the fit stops looking once all has been calm for a while (40 looks, two seconds on an idle
 // machine), and a fit that goes on looking, waiting or deciding keeps the program from ever
-// idling. Waits up to a minute for a stretch of two with no wake-up of the fit (of any window),
-// watching the window for half a second at least; gives how often the fit woke meanwhile.
-// Over the still stretch it watched the program also takes little of the processor: a wake-up
-// the fit does not count (a paint loop, a timer that runs without end) shows there.
+// idling. Waits up to a minute for a stretch of two seconds with no wake-up of the fit (of any
+// window); gives how often the fit woke meanwhile. Over that still stretch the program does no
+// more than a program at rest does (`ProgramActivity`): a wake-up the fit does not count (a
+// paint loop, a timer that runs without end) shows there.
 long long expectIdle(QWidget* window) {
     constexpr qint64 kStillMs = 2000;
-    constexpr qint64 kWatchMs = 500;
     // After a window's last change the fit may watch its frame for five seconds, and a loaded
     // machine makes its calm looks take longer than their 50 ms each and its window manager
     // answer late: a fit that never rests wakes for good, however long it is watched.
@@ -588,34 +582,27 @@ long long expectIdle(QWidget* window) {
     const long long first = fitWakeUps();
     QElapsedTimer waited;
     waited.start();
-    qint64 still = FitWakeWatch::stillMs();
-    // The processor time and the clock where the still stretch in view began: as the wait
-    // began, or where the fit last woke.
-    qint64 stretchFrom = 0;
-    long long processorFrom = programProcessorUs();
+    // Counted from where the still stretch in view began: as the wait began, or where the fit
+    // last woke.
+    ProgramActivity activity;
     long long seen = first;
-    while ((still < kStillMs || waited.elapsed() < kWatchMs) && waited.elapsed() < kWithinMs) {
+    while (activity.elapsedMs() < kStillMs && waited.elapsed() < kWithinMs) {
         QTest::qWait(50);
-        still = FitWakeWatch::stillMs();
         if (const long long now = fitWakeUps(); now != seen) {
             seen = now;
-            stretchFrom = waited.elapsed();
-            processorFrom = programProcessorUs();
+            activity.restart();
         }
     }
     const long long woke = fitWakeUps() - first;
-    EXPECT_GE(still, kStillMs) << nameOf(window) << " left alone at " << sizeText(window->size())
-                               << ": the fit woke " << woke << " times in " << waited.elapsed()
-                               << " ms, never still for 2 s (woken " << fitWakeUps()
-                               << " times since the start)";
-    // Half a second at least where the fit kept still (all of the wait, or its last two seconds).
-    if (still >= kStillMs) {
-        const long long watchedMs = waited.elapsed() - stretchFrom;
-        const long long busyMs = (programProcessorUs() - processorFrom) / 1000;
-        EXPECT_TRUE(idlesEnough(busyMs, watchedMs))
+    const bool still = activity.elapsedMs() >= kStillMs;
+    EXPECT_TRUE(still) << nameOf(window) << " left alone at " << sizeText(window->size())
+                       << ": the fit woke " << woke << " times in " << waited.elapsed()
+                       << " ms, never still for 2 s (woken " << fitWakeUps()
+                       << " times since the start)";
+    if (still) {
+        EXPECT_TRUE(activity.idles())
             << nameOf(window) << " left alone at " << sizeText(window->size())
-            << ": the program took " << busyMs << " ms of the processor in " << watchedMs
-            << " ms with the fit still";
+            << ", the fit still: " << activity.describe();
     }
     QStringList given;
     for (const QSize size : resizes.sizes)
@@ -1046,6 +1033,23 @@ void expectEveryControlReachable(QWidget* window, const QStringList& wereOut = {
                                 << lost.join(", ").toStdString();
 }
 
+bool backAtForm(QWidget* window, std::optional<QRect>& onServer);
+std::string stateText(QWidget* window, const std::optional<QRect>& onServer);
+
+// Opens the sizer's adder with a click, as its user does, and waits for the window manager's
+// answer, however late: the sizer at its open form's exact size, or its form scrolled where the
+// screen is too small for it (the form changes only once the window system answers); gives
+// whether it scrolls.
+bool openAdderAndWait(frmPSizer* sizer) {
+    realClick(sizer, "Command8");
+    std::optional<QRect> onServer;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return formScrollArea(sizer) || backAtForm(sizer, onServer); }, kWaitMs))
+        << "the sizer with its adder opened: " << stateText(sizer, onServer);
+    settle(sizer);
+    return formScrollArea(sizer) != nullptr;
+}
+
 // A user's resize that the window manager answers late never changes the form. With the adder
 // open and its form scrolled, the sizer is resized through the window manager and its adder
 // closed, opened and closed again at once, the answer landing before, between or after the
@@ -1056,9 +1060,7 @@ TEST(Screen, AResizeAnsweredLateLeavesTheSizersFormAsLaidOut) {
     if (!sizer) return;
     const QSize laidOut = formSize(sizer);
     auto* toggle = sizer->findChild<QPushButton*>("Command8");
-    realClick(sizer, "Command8");
-    settle(sizer);
-    if (!formScrollArea(sizer)) GTEST_SKIP() << "the open adder fits: the user cannot resize it";
+    if (!openAdderAndWait(sizer)) GTEST_SKIP() << "the open adder fits: the user cannot resize it";
     for (int burst = 0; burst < 6; ++burst) {
         SCOPED_TRACE("burst " + std::to_string(burst));
         resizeByWindowManager(sizer, QSize(523 - 11 * burst, 323 - 7 * burst));
@@ -1092,11 +1094,8 @@ TEST(Screen, AMaximisedSizerStaysMaximisedAsItsAdderOpensAndCloses) {
     auto* toggle = sizer->findChild<QPushButton*>("Command8");
     // Only a scrolled window has a maximise button: where the closed form fits, the open one
     // may not.
-    if (!formScrollArea(sizer)) {
-        realClick(sizer, "Command8");
-        settle(sizer);
-    }
-    if (!formScrollArea(sizer)) GTEST_SKIP() << "the sizer fits this screen: it has no maximise";
+    if (!formScrollArea(sizer) && !openAdderAndWait(sizer))
+        GTEST_SKIP() << "the sizer fits this screen: it has no maximise";
     const WId id = sizer->winId();
     ASSERT_TRUE(server::setMaximised(id, true));
     ASSERT_TRUE(
@@ -1879,19 +1878,50 @@ std::string stateText(QWidget* window, const std::optional<QRect>& onServer) {
            sizeText(window->minimumSize()) + " to " + sizeText(window->maximumSize());
 }
 
+// What the server has of a window, for a failure: the window manager's states and the actions it
+// allows, the frame, and the widget's own record.
+std::string serverText(QWidget* window) {
+    const WId id = window->winId();
+    const std::optional<QRect> frame = server::frame(id);
+    return "states [" + server::states(id).join(' ').toStdString() + "], allowed actions [" +
+           server::allowedActions(id).join(' ').toStdString() + "], frame " +
+           (frame ? describe(*frame) : std::string("none")) + " on the server, the widget " +
+           (window->isMaximized() ? "maximised" : "not maximised") + " at " +
+           sizeText(window->size());
+}
+
+bool restsOnServer(QWidget* window);
+
+// Whether the window manager says it will maximise the window both ways: its
+// _NET_WM_ALLOWED_ACTIONS, read once the fit and the server are at rest, since the window
+// manager sets it from the window's hints. A window manager may rightly refuse a window of fixed
+// size, and openbox, xfwm4 and mutter do, as they say. fluxbox lists no maximise for any window,
+// one with a maximise button too, and maximises any window it is asked to, one of fixed size
+// too. One that says nothing is held to maximising it.
+bool saysItMaximises(QWidget* window) {
+    waitForRest();
+    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    return underWindowManager({"fluxbox"}) || server::maximisable(window->winId()).value_or(true);
+}
+
 // Maximises `window` through the window manager and restores it, as its maximise button does
-// twice; false where the window manager would not maximise it.
+// twice, where the window manager allows it (`saysItMaximises`): both must come, however slow
+// the window manager; false, and a failure that tells what the server had, where one did not.
 bool maximiseAndRestore(QWidget* window) {
     const WId id = window->winId();
-    if (!server::setMaximised(id, true)) return false;
+    EXPECT_TRUE(server::setMaximised(id, true));
     if (!QTest::qWaitFor([&] { return server::isMaximised(id) && window->isMaximized(); },
-                         kWaitMs / 4))
+                         kWaitMs)) {
+        ADD_FAILURE() << nameOf(window) << " was not maximised: " << serverText(window);
         return false;
+    }
     settle(window);
     EXPECT_TRUE(server::setMaximised(id, false));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !server::isMaximised(id) && !window->isMaximized(); },
-                                kWaitMs))
-        << nameOf(window) << " was not restored";
+    if (!QTest::qWaitFor([&] { return !server::isMaximised(id) && !window->isMaximized(); },
+                         kWaitMs)) {
+        ADD_FAILURE() << nameOf(window) << " was not restored: " << serverText(window);
+        return false;
+    }
     return true;
 }
 
@@ -1906,22 +1936,27 @@ std::optional<QRect> moveFrameTo(QWidget* window, QPoint to) {
     const WId id = window->winId();
     std::optional<QRect> frame = server::frame(id);
     const std::optional<QRect> client = clientOnServer(id);
-    if (!frame || !client) return std::nullopt;
+    const std::optional<QRect> area = server::workArea();
+    if (!frame || !client || !area) return std::nullopt;
     // The program's windows are placed by their client area; a window manager may place the
-    // frame where the client was asked to go all the same (fluxbox does): moved again by what
-    // it missed.
+    // frame where the client was asked to go all the same (fluxbox does), or move it by its
+    // title bar (openbox and xfwm4 do, the first time): moved again by what it missed. Not a
+    // frame aimed past the work area, which a window manager may keep inside (mutter does):
+    // where it put that frame is where its user's drag left it.
+    const bool inside = area->contains(QRect(to, frame->size()));
     QPoint at = to + (client->topLeft() - frame->topLeft());
-    for (int attempt = 0; attempt < 3 && frame->topLeft() != to; ++attempt) {
+    for (int attempt = 0; attempt < (inside ? 3 : 1) && frame->topLeft() != to; ++attempt) {
         if (!server::xdotool(
                 {"windowmove", hexId(id), QString::number(at.x()), QString::number(at.y())}))
             return std::nullopt;
         const QRect from = *frame;
+        // A move the window manager takes comes however busy the machine.
         (void)QTest::qWaitFor(
             [&] {
                 frame = server::frame(id);
                 return frame && frame->topLeft() != from.topLeft();
             },
-            kWaitMs / 4);
+            kWaitMs);
         settle(window);
         frame = server::frame(id);
         if (!frame) return std::nullopt;
@@ -2059,18 +2094,26 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             break;
         }
         case Before::LargerThanTheArea: {
-            const QSize size = availableArea(window).size() + QSize(80, 60);
-            resizeByWindowManager(window, size);
-            if (::testing::Test::HasFatalFailure()) return;
-            (void)QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs / 4);
-            settle(window);
-            const std::optional<QRect> frame = server::frame(id);
-            ASSERT_TRUE(frame);
-            if (frame->width() <= area->width() && frame->height() <= area->height()) {
-                std::printf("  restored %s: the window manager gave it no such size\n", c.name);
+            if (underWindowManager({"mutter"})) {
+                std::printf("  restored %s: mutter sizes no window past the work area\n", c.name);
                 closeWindow(window);
                 continue;
             }
+            // Past the work area, within the window's own limits, which the window manager holds
+            // a window to (fluxbox ignores a request past them, openbox and xfwm4 bound it).
+            const QSize size = (availableArea(window).size() + QSize(80, 60))
+                                   .boundedTo(window->windowHandle()->maximumSize());
+            resizeByWindowManager(window, size);
+            if (::testing::Test::HasFatalFailure()) return;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return nearSize(window, size); }, kWaitMs))
+                << "asked for " << sizeText(size)
+                << " through the window manager: " << serverText(window);
+            settle(window);
+            const std::optional<QRect> frame = server::frame(id);
+            ASSERT_TRUE(frame);
+            ASSERT_TRUE(frame->width() > area->width() || frame->height() > area->height())
+                << "its frame " << describe(*frame) << " at " << sizeText(window->size())
+                << " lies within the work area " << describe(*area);
             // Its user's size, as a plain window keeps it.
             given = window->size();
             kept = true;
@@ -2084,8 +2127,6 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
                 [&] { return !server::isMaximised(id) && !window->isMaximized(); }, kWaitMs))
                 << "the window manager did not restore it";
         } else if (!maximiseAndRestore(window)) {
-            ADD_FAILURE() << "the window manager did not maximise " << nameOf(window) << ": states "
-                          << server::states(id).join(' ').toStdString();
             closeWindow(window);
             continue;
         }
@@ -2162,10 +2203,15 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
         GTEST_SKIP() << "the window manager put the sizer at " << describe(*before) << ", not at "
                      << to.x() << "," << to.y();
     }
-    if (!maximiseAndRestore(sizer)) {
+    if (!saysItMaximises(sizer)) {
+        const std::string seen = serverText(sizer);
         closeWindow(sizer);
         GTEST_SKIP() << "the window manager does not maximise the sizer, "
-                     << (scrolled ? "scrolled" : "of fixed size") << " here";
+                     << (scrolled ? "scrolled" : "of fixed size") << ", here: " << seen;
+    }
+    if (!maximiseAndRestore(sizer)) {
+        closeWindow(sizer);
+        return;
     }
     EXPECT_TRUE(restsOnServer(sizer)) << "the sizer did not come to rest";
     expectIdle(sizer);
@@ -2297,10 +2343,16 @@ struct Drag {
 std::optional<Drag> dragClient(QWidget* window, const QRect& to, bool place, bool size) {
     const WId id = window->winId();
     const std::optional<server::Placement> p = server::placement(id);
-    if (!p) return std::nullopt;
+    const std::optional<QRect> area = server::workArea();
+    if (!p || !area) return std::nullopt;
+    // A frame aimed past the work area a window manager may keep inside (mutter does): the
+    // hand drags it once, and it stays where the window manager put it.
+    const bool inside =
+        area->contains(QRect(to.topLeft() - (p->client.topLeft() - p->frame.topLeft()),
+                             to.size() + (p->frame.size() - p->client.size())));
     QRect client = p->client;
-    for (int drag = 0; drag == 0 || (drag < 2 && place && client.topLeft() != to.topLeft());
-         ++drag) {
+    for (int drag = 0;
+         drag == 0 || (drag < 2 && place && inside && client.topLeft() != to.topLeft()); ++drag) {
         const bool sizing = size && drag == 0;
         const QPoint ask = to.topLeft() - movedPast.value_or(QPoint());
         const bool sent =
@@ -2318,7 +2370,7 @@ std::optional<Drag> dragClient(QWidget* window, const QRect& to, bool place, boo
                 return now && (!place || now->client.topLeft() != from.topLeft()) &&
                        (!sizing || now->client.size() != from.size());
             },
-            kWaitMs / 4);
+            kWaitMs);
         if (!landed) return drag == 0 ? std::nullopt : std::optional<Drag>(Drag{to, client});
         client = now->client;
         if (place) movedPast = client.topLeft() - ask;
@@ -2326,13 +2378,12 @@ std::optional<Drag> dragClient(QWidget* window, const QRect& to, bool place, boo
     return Drag{to, client};
 }
 
-// How a case ended: restored (or, never maximised, left alone), not maximised by the window
-// manager, or left before the maximise (a failure tells why, or the window is of a kind the
-// window manager is known not to maximise).
-enum class Restore { Checked, NotMaximised, Left };
+// How a case ended: restored (or, never maximised, left alone), or left before the maximise (a
+// failure tells why, or the window is of a kind the window manager does not maximise).
+enum class Restore { Checked, Left };
 
 // One case: the window, just shown, taken by the hand, maximised and restored by the window
-// manager (or left alone). A window of a kind the window manager is known not to maximise
+// manager (or left alone). A window of a kind the window manager does not maximise
 // (`unmaximised`, by whether it scrolls) is left once its kind shows, where the case maximises
 // it. A scrolled window is sized by its user as it is moved (by its top left corner), to a size
 // no whole logical pixel maps to at 150 %, so that it leaves room to move it well inside the
@@ -2363,12 +2414,14 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
         realClick(window, "Command8");
         if (::testing::Test::HasFatalFailure()) return Restore::Left;
         // The widened window on the screen.
-        (void)QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 const std::optional<server::Placement> p = server::placement(id);
                 return p && p->client.size() != closed.size();
             },
-            kWaitMs / 4);
+            kWaitMs))
+            << nameOf(window)
+            << " did not widen on the screen for its adder: " << serverText(window);
         // Its kind read once the program has the widened size too.
         expectFollowsServer(window, "widened");
         since.restart();
@@ -2451,8 +2504,11 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
         since.restart();
         atMs(c.maximiseAfterMs);
         EXPECT_TRUE(server::setMaximised(id, true));
-        if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs / 4))
-            return Restore::NotMaximised;
+        if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs)) {
+            ADD_FAILURE() << nameOf(window) << ", " << handText(c)
+                          << ", was not maximised: " << serverText(window);
+            return Restore::Left;
+        }
         // The user sees it maximised and restores it.
         QTest::qWait(500);
         EXPECT_TRUE(server::setMaximised(id, false));
@@ -2521,58 +2577,44 @@ TEST(Screen, AWindowMovedSoonAfterItOpensIsBackWhereItsUserLeftIt) {
                                {true, Hand::Moves, 60, -1, Where::InTheBottomRightCorner},
                                {true, Hand::Moves, 100, -1, Where::PastTheRightEdge},
                                {false, Hand::OpensItsAdderAndMoves, 500, 200}};
-    // The window of each kind on this screen, once found; and which kinds the window manager
-    // maximises (from the first case of each kind).
+    // The window of each kind on this screen, and whether the window manager says it maximises
+    // it, read from the first of each kind shown at rest: a window's kind and hints are the same
+    // each time it opens.
     std::optional<Open> chosen[2];
-    std::optional<bool> maximises[2];
+    bool maximises[2] = {false, false};
+    for (const bool kind : {false, true}) {
+        for (const Open open : kind ? scrolled : fixed) {
+            QWidget* w = open();
+            if (!shownFramed(w)) return;
+            const bool found = (formScrollArea(w) != nullptr) == kind;
+            if (found) {
+                chosen[kind] = open;
+                maximises[kind] = saysItMaximises(w);
+                std::printf("  %-14s %-13s the window manager %s it: %s\n", nameOf(w).c_str(),
+                            kind ? "scrolled" : "of fixed size",
+                            maximises[kind] ? "maximises" : "does not maximise",
+                            server::allowedActions(w->winId()).join(' ').toStdString().c_str());
+            }
+            closeWindow(w);
+            if (found) break;
+        }
+        if (!chosen[kind])
+            std::printf("  no window is %s on this screen\n", kind ? "scrolled" : "of fixed size");
+    }
     int checked = 0;
     for (const QuickHand& c : cases) {
         SCOPED_TRACE(handText(c));
         const bool adder = c.hand == Hand::OpensItsAdderAndMoves;
-        if (!adder && c.maximiseAfterMs >= 0 && maximises[c.scrolled] == false) continue;
-        QWidget* window = nullptr;
-        if (adder) {
-            window = showNow<frmPSizer>();
-        } else if (chosen[c.scrolled]) {
-            window = (**chosen[c.scrolled])();
-        } else {
-            for (const Open open : c.scrolled ? scrolled : fixed) {
-                QWidget* w = open();
-                if ((formScrollArea(w) != nullptr) == c.scrolled) {
-                    window = w;
-                    chosen[c.scrolled] = open;
-                    break;
-                }
-                closeWindow(w);
-            }
-            if (!window) {
-                std::printf("  no window is %s on this screen\n",
-                            c.scrolled ? "scrolled" : "of fixed size");
-                maximises[c.scrolled] = false;
-                continue;
-            }
-        }
-        const Restore restore = expectBackWhereItsUserLeftIt(
-            window, c, [&](bool kind) { return maximises[kind] == false; });
+        if (!adder && (!chosen[c.scrolled] || (c.maximiseAfterMs >= 0 && !maximises[c.scrolled])))
+            continue;
+        QWidget* window = adder ? showNow<frmPSizer>() : (**chosen[c.scrolled])();
+        const Restore restore =
+            expectBackWhereItsUserLeftIt(window, c, [&](bool kind) { return !maximises[kind]; });
         if (::testing::Test::HasFatalFailure()) return;
-        const bool kind = formScrollArea(window) != nullptr;
-        const bool maximised = restore == Restore::Checked && c.maximiseAfterMs >= 0;
-        if (restore == Restore::NotMaximised) {
-            // Only a window manager that maximises a kind of window at all is held to its place.
-            EXPECT_NE(maximises[kind], true)
-                << "the window manager maximised a window " << (kind ? "scrolled" : "of fixed size")
-                << " before, not " << nameOf(window) << " now: states "
-                << server::states(window->winId()).join(' ').toStdString();
-            if (!maximises[kind])
-                std::printf("  %-14s %s: the window manager does not maximise it\n",
-                            nameOf(window).c_str(), kind ? "scrolled" : "of fixed size");
-        }
         if (restore == Restore::Checked) ++checked;
-        if (c.maximiseAfterMs >= 0 && restore != Restore::Left && !maximises[kind])
-            maximises[kind] = maximised;
         closeWindow(window);
     }
-    if (checked == 0) GTEST_SKIP() << "the window manager maximised no window here";
+    if (checked == 0) GTEST_SKIP() << "no window of either kind on this screen";
 }
 
 // A maximise the window manager gives holds until its user restores it, a window of fixed size
@@ -2586,11 +2628,14 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
     auto* window = showFixedAtRest<SiteSTorm>();
     if (!window) GTEST_SKIP() << "the storm sewer sizer is not of fixed size on this screen";
     const WId id = window->winId();
-    ASSERT_TRUE(server::setMaximised(id, true));
-    if (!QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs / 4)) {
+    if (!saysItMaximises(window)) {
+        const std::string seen = serverText(window);
         closeWindow(window);
-        GTEST_SKIP() << "the window manager does not maximise a window of fixed size";
+        GTEST_SKIP() << "the window manager does not maximise a window of fixed size: " << seen;
     }
+    ASSERT_TRUE(server::setMaximised(id, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs))
+        << nameOf(window) << " was not maximised: " << serverText(window);
     // The user looks at it a second later.
     QTest::qWait(1000);
     const std::optional<server::Placement> p = server::placement(id);
@@ -2664,13 +2709,18 @@ TEST(Screen, AFixedWindowRestoredAtAForeignSizeGetsItsFormBack) {
         GTEST_SKIP() << "no window manager here maximises a window";
     auto* window = showFixedAtRest<frmMed>();
     if (!window) GTEST_SKIP() << "the medical gases sizer is not of fixed size on this screen";
+    if (!saysItMaximises(window)) {
+        const std::string seen = serverText(window);
+        closeWindow(window);
+        GTEST_SKIP() << "the window manager does not maximise a window of fixed size: " << seen;
+    }
     const QSize form = formSize(window);
     // Sized and at once maximised: the size is the one the window manager restores to.
     resizeByWindowManager(window, form * 2 / 3);
     if (::testing::Test::HasFatalFailure()) return;
     if (!maximiseAndRestore(window)) {
         closeWindow(window);
-        GTEST_SKIP() << "the window manager does not maximise a window of fixed size";
+        return;
     }
     const std::optional<QRect> restoredAt = clientOnServer(window->winId());
     std::optional<QRect> onServer;
@@ -2929,7 +2979,7 @@ int dragToTheBottom(QWidget* window, const QRect& area) {
         if (!server::xdotool({"windowmove", hexId(id), QString::number(client->x()),
                               QString::number(client->y() + above)}))
             return -1;
-        (void)QTest::qWaitFor([&] { return server::frame(id) != frame; }, kWaitMs / 4);
+        (void)QTest::qWaitFor([&] { return server::frame(id) != frame; }, kWaitMs);
         settle(window);
     }
     return above;
@@ -2962,7 +3012,8 @@ template <class W> bool expectFrameInsideAsSizedAndAskedBack() {
         QTest::qWait(700);
     }
     std::optional<QRect> onServer;
-    (void)QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backAtForm(window, onServer); }, kWaitMs))
+        << nameOf(window) << " sent sizes, then left alone: " << stateText(window, onServer);
     ResizeCount resizes(window);
     cameToRest(resizes, 1500);
     const std::vector<QRect> frames = sampler.stop();
@@ -3465,7 +3516,7 @@ TEST(Screen, AWindowMaximisedAsItOpensIsRestoredInsideTheWorkArea) {
                 const std::optional<QRect> frame = server::frame(id);
                 return frame && area->contains(*frame);
             },
-            kWaitMs / 2);
+            kWaitMs);
         waitForRest();
         ++restored;
         std::printf("  %-14s restored: client %s, frame %s in a work area of %s\n",

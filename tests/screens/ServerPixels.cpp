@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <sys/resource.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -23,34 +22,6 @@ std::optional<QString> run(const QString& program, const QStringList& args) {
         return std::nullopt;
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
-
-std::atomic<long long> readersUs{0};
-
-// The processor time the calling thread has taken so far, user and system, in microseconds.
-long long threadUs() {
-    rusage used{};
-    if (getrusage(RUSAGE_THREAD, &used) != 0) return 0;
-    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
-           used.ru_stime.tv_usec;
-}
-
-// Adds a reader thread's processor time to the readers' as it goes, at each `note` and at its
-// end.
-class ReaderTime {
-  public:
-    ReaderTime() : last_(threadUs()) {}
-    ~ReaderTime() { note(); }
-    ReaderTime(const ReaderTime&) = delete;
-    ReaderTime& operator=(const ReaderTime&) = delete;
-    void note() {
-        const long long now = threadUs();
-        readersUs += now - last_;
-        last_ = now;
-    }
-
-  private:
-    long long last_;
-};
 
 QString hex(WId id) {
     return QStringLiteral("0x") + QString::number(quint64(id), 16);
@@ -184,6 +155,20 @@ std::optional<QRect> frameWindow(WId id) {
     return place;
 }
 
+// The atom names of a list property of `id` as xprop prints it ("NAME(ATOM) = A, B"): none
+// where it is not set, nothing at all where it could not be read.
+std::optional<QStringList> atoms(WId id, const char* property) {
+    const std::optional<QString> out =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(id), QLatin1String(property)});
+    if (!out) return std::nullopt;
+    const qsizetype eq = out->indexOf(QLatin1Char('='));
+    if (eq < 0) return QStringList(); // "not found"
+    QStringList names;
+    for (const QString& part : out->mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        names << part.trimmed();
+    return names;
+}
+
 } // namespace
 
 std::optional<QRect> workArea() {
@@ -222,15 +207,18 @@ std::optional<QRect> frame(WId id) {
 }
 
 QStringList states(WId id) {
-    const std::optional<QString> out = run(
-        QStringLiteral("xprop"), {QStringLiteral("-id"), hex(id), QStringLiteral("_NET_WM_STATE")});
-    if (!out) return {};
-    const qsizetype eq = out->indexOf(QLatin1Char('='));
-    if (eq < 0) return {};
-    QStringList names;
-    for (const QString& part : out->mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        names << part.trimmed();
-    return names;
+    return atoms(id, "_NET_WM_STATE").value_or(QStringList());
+}
+
+QStringList allowedActions(WId id) {
+    return atoms(id, "_NET_WM_ALLOWED_ACTIONS").value_or(QStringList());
+}
+
+std::optional<bool> maximisable(WId id) {
+    const QStringList allowed = allowedActions(id);
+    if (allowed.isEmpty()) return std::nullopt;
+    return allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")) &&
+           allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT"));
 }
 
 std::optional<QImage> screenPixels(const QRect& rect) {
@@ -276,10 +264,6 @@ bool xdotool(const QStringList& args) {
     return run(QStringLiteral("xdotool"), args).has_value();
 }
 
-long long readersProcessorUs() {
-    return readersUs;
-}
-
 FrameSampler::FrameSampler(WId id) : thread_([this, id] { run(id); }) {}
 
 FrameSampler::~FrameSampler() {
@@ -298,13 +282,11 @@ void FrameSampler::run(WId id) {
         xcb_disconnect(c);
         return;
     }
-    ReaderTime time;
     const xcb_window_t shown = shownWindow(c, xcb_window_t(id));
     const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
     while (!stopping_) {
         if (const std::optional<QRect> place = visibleFrame(c, xcb_window_t(id), shown, extents))
             frames_.push_back(*place);
-        time.note();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     xcb_disconnect(c);
@@ -324,7 +306,6 @@ void SizeHolder::run(WId id, QSize size, std::chrono::milliseconds late) {
         xcb_disconnect(c);
         return;
     }
-    ReaderTime time;
     const xcb_window_t window = xcb_window_t(id);
     // A window manager that refuses the size (openbox, to a window of fixed size) leaves the
     // window where it was: asked a few times for that, then left until the window changes, as a
@@ -334,7 +315,6 @@ void SizeHolder::run(WId id, QSize size, std::chrono::milliseconds late) {
     QSize askedAt;
     int refused = 0;
     while (!stopping_) {
-        time.note();
         if (xcb_get_geometry_reply_t* g =
                 xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
             const QSize now(g->width, g->height);

@@ -35,6 +35,15 @@ QStringList states(WId id);
 
 bool isMaximised(WId id);
 
+// What the window manager says its user may do with `id` (_NET_WM_ALLOWED_ACTIONS, as atom
+// names); empty where it says nothing. It follows the window's hints, so it is read once the
+// window is at rest.
+QStringList allowedActions(WId id);
+
+// Whether the window manager says it will maximise `id` both ways (it allows
+// _NET_WM_ACTION_MAXIMIZE_HORZ and _VERT); nothing where it keeps no _NET_WM_ALLOWED_ACTIONS.
+std::optional<bool> maximisable(WId id);
+
 // What the screen shows in `rect` of the root window, in the server's pixels, as its user sees
 // it (no compositor runs on the test's server, so the root window's image is the screen's).
 std::optional<QImage> screenPixels(const QRect& rect);
@@ -46,11 +55,6 @@ bool setMaximised(WId id, bool maximised);
 // Drives the server's own pointer and keyboard, or asks the window manager for a size, with
 // `xdotool` and its arguments; true where it did so.
 bool xdotool(const QStringList& args);
-
-// The processor time the threads below (the test's own readers of the server, inside the test's
-// process) have taken so far, in microseconds: a check of the program's own use of the processor
-// leaves it out.
-long long readersProcessorUs();
 
 // Reads the frame of a window from the server over and over, every few milliseconds, from its
 // making until `stop`, on a connection and a thread of its own: the program's events go on

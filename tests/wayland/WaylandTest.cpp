@@ -16,7 +16,7 @@
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
-#include "support/ProcessorTime.h"
+#include "support/ProgramActivity.h"
 #include "support/WindowText.h"
 #include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
@@ -313,29 +313,23 @@ QSize maximisedFrame() {
 
 // Once the window is calm the fit stops waking: its count of wake-ups keeps still for
 // kFitRestMs, within kFitRestWithinMs; the counts of every second waited where it never does.
-// Over that still stretch the program takes little of the processor.
+// Over that still stretch the program does no more than a program at rest does
+// (`ProgramActivity`): a paint loop or a timer that runs without end shows there.
 void expectFitRests(const std::string& when) {
     step("waiting for the fit to rest, " + when);
-    QElapsedTimer waited, still;
+    QElapsedTimer waited;
     waited.start();
-    still.start();
     long long last = fitWakeUps();
-    long long processorFrom = processProcessorUs();
+    ProgramActivity activity;
     std::string counts = std::to_string(last);
     qint64 nextNote = 1000;
     while (waited.elapsed() < kFitRestWithinMs) {
         QTest::qWait(100);
         const long long now = fitWakeUps();
-        if (now != last) {
-            still.restart();
-            processorFrom = processProcessorUs();
-        }
+        if (now != last) activity.restart();
         last = now;
-        if (still.elapsed() >= kFitRestMs) {
-            const long long busyMs = (processProcessorUs() - processorFrom) / 1000;
-            EXPECT_TRUE(idlesEnough(busyMs, still.elapsed()))
-                << when << ": the program took " << busyMs << " ms of the processor in "
-                << still.elapsed() << " ms with the fit still";
+        if (activity.elapsedMs() >= kFitRestMs) {
+            EXPECT_TRUE(activity.idles()) << when << ", the fit still: " << activity.describe();
             return;
         }
         if (waited.elapsed() >= nextNote) {
