@@ -36,7 +36,7 @@ class ProgramActivity : public QObject {
 
     // Counts afresh from now on.
     void restart() {
-        timers_ = updateRequests_ = 0;
+        timers_ = queuedCalls_ = updateRequests_ = 0;
         paintsOf_.clear();
         byName_.clear();
         clock_.start();
@@ -50,25 +50,29 @@ class ProgramActivity : public QObject {
     // to update the window and a paint of the box and of each widget behind it. Counted over two
     // seconds: four or five of each, on an idle machine and with 24 busy loops on eight cores
     // alike (a loaded machine only delays a blink); none under headless weston, which has no
-    // keyboard. Allowed: twice that rate, one timer event or queued call, one update request and
-    // one paint of any one widget a quarter second, and one more: 9 in two seconds. A timer of
+    // keyboard. A scrolled window under mutter also takes a queued call on its scroll area with
+    // each repaint: six in two seconds, beside the blink's four timer events. Allowed: twice that
+    // rate, one timer event, one queued call, one update request and one paint of any one widget
+    // a quarter second, and one more, each counted apart: 9 in two seconds. A timer of
     // 100 ms that runs without end made 19 or 20 timer events there, idle or loaded; a repeating
     // timer of no delay that asks the windows to update made 44 to 118 update requests and
     // paints loaded, 178 to 557 idle; a timer of no delay, or a call that queues itself again, a
     // hundred thousand.
     bool idles() const {
         const int most = 1 + int(clock_.elapsed() / kQuarterMs);
-        return timers_ <= most && updateRequests_ <= most && mostPaintsOfOneWidget() <= most;
+        return timers_ <= most && queuedCalls_ <= most && updateRequests_ <= most &&
+               mostPaintsOfOneWidget() <= most;
     }
 
-    // "4 timer events or queued calls, 4 update requests, at most 4 paints of one widget in
+    // "4 timer events, 0 queued calls, 4 update requests, at most 4 paints of one widget in
     // 2036 ms: QLineEdit Text4 paint 4, ...", each receiver by its class and name.
     std::string describe() const {
         QString text =
             QStringLiteral(
-                "%1 timer events or queued calls, %2 update requests, at most %3 paints of one "
-                "widget in %4 ms")
+                "%1 timer events, %2 queued calls, %3 update requests, at most %4 paints of one "
+                "widget in %5 ms")
                 .arg(timers_)
+                .arg(queuedCalls_)
                 .arg(updateRequests_)
                 .arg(mostPaintsOfOneWidget())
                 .arg(clock_.elapsed());
@@ -92,7 +96,7 @@ class ProgramActivity : public QObject {
             kind = "timer";
             break;
         case QEvent::MetaCall:
-            ++timers_;
+            ++queuedCalls_;
             kind = "queued call";
             break;
         case QEvent::UpdateRequest:
@@ -143,6 +147,7 @@ class ProgramActivity : public QObject {
     }
 
     int timers_ = 0;
+    int queuedCalls_ = 0;
     int updateRequests_ = 0;
     QHash<const QObject*, int> paintsOf_;
     QMap<QString, int> byName_;
