@@ -1004,13 +1004,19 @@ QStringList controlsOutOfReach(QWidget* window, QStringList* why = nullptr) {
     const QScrollArea* scroll = formScrollArea(window);
     const QWidget* sheet = scroll ? scroll->widget() : window;
     const QRect form(QPoint(0, 0), formSize(window));
+    // A control not on the sheet (none, or one the fit is moving between the window and its
+    // scroll area on a loaded machine) is placed by the window: mapping to a widget that is not
+    // its ancestor reads past the top of its parents.
+    auto base = [&](const QWidget* w) {
+        return sheet && sheet->isAncestorOf(w) ? sheet : static_cast<const QWidget*>(window);
+    };
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w);
         // The box of an editable list is reached through its list.
         if (!control || w->objectName().isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()) ||
-            !w->isVisibleTo(window) || !form.contains(w->mapTo(sheet, w->rect().center())))
+            !w->isVisibleTo(window) || !form.contains(w->mapTo(base(w), w->rect().center())))
             continue;
         QPoint pos;
         std::string reason;
@@ -1553,13 +1559,19 @@ QStringList outOfReachByHand(QWidget* window, QStringList* why = nullptr) {
     QScrollArea* scroll = formScrollArea(window);
     const QWidget* sheet = scroll ? scroll->widget() : window;
     const QRect form(QPoint(0, 0), formSize(window));
+    // A control not on the sheet (none, or one the fit is moving between the window and its
+    // scroll area on a loaded machine) is placed by the window: mapping to a widget that is not
+    // its ancestor reads past the top of its parents.
+    auto base = [&](const QWidget* w) {
+        return sheet && sheet->isAncestorOf(w) ? sheet : static_cast<const QWidget*>(window);
+    };
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w);
         // The box of an editable list is reached through its list.
         if (!control || w->objectName().isEmpty() || qobject_cast<QComboBox*>(w->parentWidget()) ||
-            !w->isVisibleTo(window) || !form.contains(w->mapTo(sheet, w->rect().center())))
+            !w->isVisibleTo(window) || !form.contains(w->mapTo(base(w), w->rect().center())))
             continue;
         if (scroll) {
             const QPoint middle = w->mapTo(scroll->widget(), w->rect().center());
