@@ -194,6 +194,11 @@ long long fitWakeUps() {
     return fit::WindowFit::wakeUps();
 }
 
+bool fitSettled(const QWidget* window) {
+    const fit::WindowFit* fit = fit::WindowFit::find(window);
+    return !fit || fit->settled();
+}
+
 QScrollArea* formScrollArea(const QWidget* window) {
     const fit::WindowFit* fit = fit::WindowFit::find(window);
     return fit ? fit->formArea() : nullptr;

@@ -56,3 +56,8 @@ QScrollArea* formScrollArea(const QWidget* window);
 // window system, a decision, a wait come to its end. Once every window is calm nothing of the
 // fit wakes, so a program left alone keeps this still.
 long long fitWakeUps();
+
+// Whether the fit of `window` has nothing on its way: no decision to make, no rest running, no
+// size asked whose report has not come. What the window shows then stays until the window system
+// or the program changes something. A window the fit never saw has none on its way.
+bool fitSettled(const QWidget* window);

@@ -21,8 +21,8 @@
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
-#include "support/RealPlatform.h"
 #include "support/MouseClicks.h"
+#include "support/RealPlatform.h"
 #include "support/WindowText.h"
 #include "tools/common/HelpPages.h"
 #include "tools/fuelgas/frmGasGrid.h"
@@ -81,8 +81,9 @@ namespace {
 
 // A busy machine may take seconds to map and frame a window.
 constexpr int kWaitMs = 20000;
-// A window has come to rest once the server has had it at one place and size this long: longer
-// than the quarter second a window of fixed size waits before asking its form's size back.
+// A window has come to rest once the server has had it at one place and size this long, the
+// program settled on it all along (`server::heardAndSettled`): a window manager's own later touches
+// (a frame drawn anew, a place put right) come within it.
 constexpr int kRestMs = 700;
 // Some forty windows sized at once under fluxbox come to rest within seconds; on a loaded
 // two-core machine well over ten (a window manager and the program answering forty windows in
@@ -239,14 +240,20 @@ void expectBoundedLimits(const std::vector<QPointer<QWidget>>& windows) {
     }
 }
 
-// Waits until the server has had every window at one place and size for kRestMs; false where
-// one of them did not come to rest.
+// Waits until every window is at rest: the server has had it at one place and size for kRestMs,
+// the program has taken that in, and its fit has nothing on its way. False where one of them did
+// not come to rest.
 bool waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answering) {
     auto read = [&] {
         std::vector<std::optional<server::Placement>> out;
         for (QWidget* w : windows)
             out.push_back(w ? server::placement(w->winId()) : std::nullopt);
         return out;
+    };
+    auto settled = [&](const std::vector<std::optional<server::Placement>>& placements) {
+        for (size_t i = 0; i < windows.size(); ++i)
+            if (!server::heardAndSettled(windows[i], placements[i])) return false;
+        return true;
     };
     QElapsedTimer waited, still;
     waited.start();
@@ -255,7 +262,7 @@ bool waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answe
     while (waited.elapsed() < kRestWithinMs) {
         answering.wait(100);
         const auto now = read();
-        if (now != last) still.restart();
+        if (now != last || !settled(now)) still.restart();
         last = now;
         if (still.elapsed() >= kRestMs) return true;
     }

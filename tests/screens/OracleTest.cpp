@@ -166,32 +166,35 @@ bool shownFramed(WId id) {
     return p && p->frame != p->client && server::isViewable(id);
 }
 
+bool isPlain(const QWidget* window);
+
 // Waits until the server has had every window at one place and size for `stillMs`; with
-// `fitToo`, until the program's fit has not woken for 300 ms either (it looks on for a while
-// after the last event, and may still act then). False where they did not come to rest.
+// `fitToo`, the program's windows among them having taken that in with their fits settled all
+// that while (`server::heardAndSettled`). False where they did not come to rest.
 bool atRest(const std::vector<WId>& ids, int stillMs, bool fitToo) {
     auto read = [&] {
-        std::vector<std::optional<QRect>> out;
+        std::vector<std::optional<server::Placement>> out;
         for (const WId id : ids)
-            out.push_back(clientOf(id));
+            out.push_back(server::placement(id));
         return out;
     };
-    QElapsedTimer waited, still, fitStill;
+    auto settled = [&](const std::vector<std::optional<server::Placement>>& placements) {
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (const QWidget* w = QWidget::find(ids[i]);
+                !isPlain(w) && !server::heardAndSettled(w, placements[i]))
+                return false;
+        return true;
+    };
+    QElapsedTimer waited, still;
     waited.start();
     still.start();
-    fitStill.start();
     auto last = read();
-    long long wakeUps = fitWakeUps();
     while (waited.elapsed() < kWaitMs) {
         QTest::qWait(25);
         const auto now = read();
-        if (now != last) still.restart();
+        if (now != last || (fitToo && !settled(now))) still.restart();
         last = now;
-        if (const long long w = fitWakeUps(); w != wakeUps) {
-            wakeUps = w;
-            fitStill.restart();
-        }
-        if (still.elapsed() >= stillMs && (!fitToo || fitStill.elapsed() >= 300)) return true;
+        if (still.elapsed() >= stillMs) return true;
     }
     return false;
 }
@@ -286,6 +289,7 @@ class PlainAlone : public QObject {
         plain->windowHandle()->setProperty(kPlain, true);
         qApp->installEventFilter(alone);
     }
+    static bool plain(const QWidget* window) { return window && window->property(kPlain).toBool(); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if ((event->type() != QEvent::Show && event->type() != QEvent::Resize) ||
             !watched->property(kPlain).toBool())
@@ -298,6 +302,10 @@ class PlainAlone : public QObject {
     using QObject::QObject;
     static constexpr const char* kPlain = "tamsuOraclePlain";
 };
+
+bool isPlain(const QWidget* window) {
+    return PlainAlone::plain(window);
+}
 
 // A bare top-level Qt window, no layout, of another window's flags and limits, its client at
 // `client` (the server's pixels); shown at once.

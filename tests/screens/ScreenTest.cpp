@@ -1486,8 +1486,8 @@ struct HandAnswering {
     }
 };
 
-// Waits until the server has had every window at one place and size for 700 ms (longer than
-// the quarter second a window of fixed size waits before asking its form's size back); false
+// Waits until the server has had every window at one place and size for 700 ms, the program
+// having taken it in with its fit settled all that while (`server::heardAndSettled`); false
 // where one did not come to rest.
 bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswering& answering) {
     auto read = [&] {
@@ -1496,6 +1496,11 @@ bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswerin
             out.push_back(w ? server::placement(w->winId()) : std::nullopt);
         return out;
     };
+    auto settled = [&](const std::vector<std::optional<server::Placement>>& placements) {
+        for (size_t i = 0; i < windows.size(); ++i)
+            if (!server::heardAndSettled(windows[i], placements[i])) return false;
+        return true;
+    };
     QElapsedTimer waited, still;
     waited.start();
     still.start();
@@ -1503,7 +1508,7 @@ bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswerin
     while (waited.elapsed() < kWaitMs) {
         answering.wait(100);
         const auto now = read();
-        if (now != last) still.restart();
+        if (now != last || !settled(now)) still.restart();
         last = now;
         if (still.elapsed() >= 700) return true;
     }

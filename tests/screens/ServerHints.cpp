@@ -1,8 +1,13 @@
 #include "ServerHints.h"
 
+#include "framework/ScreenFit.h"
+
+#include <QWidget>
+
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -212,6 +217,19 @@ void LargestSeen::run(std::vector<WId> ids) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onServer) {
+    if (!window || !onServer) return true;
+    const qreal ratio = window->devicePixelRatioF();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    auto near = [&](QSize logical) {
+        const QSize s = logical * ratio;
+        return qAbs(s.width() - onServer->client.width()) <= slack &&
+               qAbs(s.height() - onServer->client.height()) <= slack;
+    };
+    const QWindow* handle = window->windowHandle();
+    return handle && near(handle->geometry().size()) && near(window->size()) && fitSettled(window);
 }
 
 } // namespace server

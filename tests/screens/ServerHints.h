@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QWindow>
 
+class QWidget;
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -56,6 +58,13 @@ struct Placement {
 };
 
 std::optional<Placement> placement(WId id);
+
+// Whether the program has taken in where the server has the window and its fit has nothing on
+// its way: its QWindow and widget at the server's client size (a rounded pixel off at a
+// fractional scale), and `fitSettled`. A loaded machine may still be working through the reports
+// of windows the server has long had at rest. A window of no place on the server, or none at all,
+// holds nothing up.
+bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onServer);
 
 // Whether the screen shows the window: it and every window it lies in are mapped.
 bool isViewable(WId id);

@@ -139,7 +139,8 @@ bool wholeAsSwayGivesIt(const QWidget* window, const SwayView& view) {
            view.output.contains(view.container);
 }
 
-// Waits until sway has arranged every window and each has taken the size it was given.
+// Waits until sway has arranged every window, each has taken the size it was given, and its fit
+// has nothing on its way (no later size of the program's own is to come).
 std::vector<SwayView> settledViews(const std::vector<QWidget*>& windows) {
     std::vector<SwayView> views;
     const auto settled = [&] {
@@ -147,15 +148,12 @@ std::vector<SwayView> settledViews(const std::vector<QWidget*>& windows) {
         const QJsonObject tree = swayTree().object();
         for (const QWidget* w : windows) {
             const auto view = findView(tree, w->windowTitle(), {}, false);
-            if (!view || !wholeAsSwayGivesIt(w, *view)) return false;
+            if (!view || !fitSettled(w) || !wholeAsSwayGivesIt(w, *view)) return false;
             views.push_back(*view);
         }
         return true;
     };
-    if (QTest::qWaitFor(settled, kWaitMs)) {
-        QTest::qWait(500); // and it stays so: no later size of the program's own
-        if (settled()) return views;
-    }
+    if (QTest::qWaitFor(settled, kWaitMs)) return views;
     views.clear();
     for (const QWidget* w : windows) {
         const auto view = viewOf(w);
@@ -356,33 +354,6 @@ void pressAdderToggle(QWidget* sizer) {
     QTest::mouseClick(sizer->windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
 }
 
-} // namespace
-
-// The pipe sizer's adder opened and closed in a tile: sway answers no size the program asks of a
-// tiled window and shows no more of it than its tile, so the wider form scrolls in the tile it
-// has, every control in reach, and the narrower one comes back in it.
-TEST_F(Sway, ThePipeSizersAdderOpensAndClosesInATile) {
-    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
-    ASSERT_FALSE(HasFailure());
-    QWidget* sizer = windows[1];
-    const QSize closed = formSize(sizer);
-    ASSERT_EQ(settledViews(windows).size(), windows.size());
-    for (const char* caption : {"Close Adder", "Open Adder"}) {
-        step(std::string("pressing the adder's toggle, to ") + caption);
-        pressAdderToggle(sizer);
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(sizer->findChild<QPushButton*>(QStringLiteral("Command8"))->text().toStdString(),
-                  caption);
-        const std::vector<SwayView> views = settledViews(windows);
-        ASSERT_EQ(views.size(), windows.size());
-        EXPECT_FALSE(views[1].floating) << nameOf(sizer) << " floats: " << views[1];
-        expectEveryControlInReach(sizer, formSize(sizer));
-    }
-    EXPECT_EQ(formSize(sizer), closed);
-}
-
-namespace {
-
 // A user's command to sway about the window (`fullscreen enable`, `floating enable`), as its
 // keyboard shortcuts give it.
 void swayCommand(const QWidget* window, const QString& command) {
@@ -398,15 +369,17 @@ void swayCommand(const QWidget* window, const QString& command) {
 }
 
 // Waits until sway has the window as `wanted` says (full screen, floating), and the window has
-// taken the size sway gives it (a floating window may stand past the output: sway keeps its top
-// left where it grows, as it does a plain Qt window's, and no Wayland client places a window).
+// taken the size sway gives it, its fit settled (a floating window may stand past the output:
+// sway keeps its top left where it grows, as it does a plain Qt window's, and no Wayland client
+// places a window).
 void waitForSway(const QWidget* window, const std::function<bool(const SwayView&)>& wanted,
                  const std::string& what) {
     std::optional<SwayView> view;
     const bool came = QTest::qWaitFor(
         [&] {
             view = viewOf(window);
-            return view && wanted(*view) && frameSize(window) == view->content &&
+            return view && wanted(*view) && fitSettled(window) &&
+                   frameSize(window) == view->content &&
                    window->size() == window->windowHandle()->size();
         },
         kWaitMs);
@@ -432,6 +405,26 @@ void toggleAdderTo(QWidget* sizer, const char* caption) {
 }
 
 } // namespace
+
+// The pipe sizer's adder opened and closed in a tile: sway answers no size the program asks of a
+// tiled window and shows no more of it than its tile, so the wider form scrolls in the tile it
+// has, every control in reach, and the narrower one comes back in it.
+TEST_F(Sway, ThePipeSizersAdderOpensAndClosesInATile) {
+    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
+    ASSERT_FALSE(HasFailure());
+    QWidget* sizer = windows[1];
+    const QSize closed = formSize(sizer);
+    ASSERT_EQ(settledViews(windows).size(), windows.size());
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        toggleAdderTo(sizer, caption);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<SwayView> views = settledViews(windows);
+        ASSERT_EQ(views.size(), windows.size());
+        EXPECT_FALSE(views[1].floating) << nameOf(sizer) << " floats: " << views[1];
+        expectEveryControlInReach(sizer, formSize(sizer));
+    }
+    EXPECT_EQ(formSize(sizer), closed);
+}
 
 // The pipe sizer, one of six tiled side by side, made full screen, its adder opened there (and,
 // the next time, closed), then let go back to its tile: it is laid out in its tile, scrolled,
