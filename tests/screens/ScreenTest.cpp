@@ -614,17 +614,26 @@ long long expectIdle(QWidget* window) {
     return woke;
 }
 
-// Waits for the fit to come to rest once the window system is done with a window: a fit that
-// has stopped waking has nothing more on its way, and moves and sizes nothing any more.
+// Whether the fit of every window on the screen has nothing on its way (`fitSettled`).
+bool everyFitSettled() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !fitSettled(w)) return false;
+    return true;
+}
+
+// Waits for the fit to come to rest once the window system is done with a window: it has not
+// woken for half a second, and no window's fit has anything on its way (a rest still running on
+// a loaded machine, late past that half second, moves and sizes the window after it).
 void waitForRest() {
     constexpr qint64 kStillMs = 500;
     // As long as expectIdle's: only a fit that never rests runs past it.
     constexpr qint64 kWithinMs = 60000;
     QElapsedTimer waited;
     waited.start();
-    while (FitWakeWatch::stillMs() < kStillMs && waited.elapsed() < kWithinMs)
+    auto rests = [] { return FitWakeWatch::stillMs() >= kStillMs && everyFitSettled(); };
+    while (!rests() && waited.elapsed() < kWithinMs)
         QTest::qWait(50);
-    EXPECT_GE(FitWakeWatch::stillMs(), kStillMs) << "the fit never came to rest";
+    EXPECT_TRUE(rests()) << "the fit never came to rest";
 }
 
 void closeWindow(QWidget* window) {
@@ -1001,17 +1010,23 @@ TEST(Screen, AScrolledWindowGrowsWithItsUserPastItsWholeForm) {
 // cannot be brought into view under the pointer, on the screen. A control the form's size
 // leaves out (the adder's, with the adder closed) is out of view by design.
 QStringList controlsOutOfReach(QWidget* window, QStringList* why = nullptr) {
-    const QScrollArea* scroll = formScrollArea(window);
-    const QWidget* sheet = scroll ? scroll->widget() : window;
     const QRect form(QPoint(0, 0), formSize(window));
     // A control not on the sheet (none, or one the fit is moving between the window and its
-    // scroll area on a loaded machine) is placed by the window: mapping to a widget that is not
-    // its ancestor reads past the top of its parents.
+    // scroll area) is placed by the window: mapping to a widget that is not its ancestor reads
+    // past the top of its parents. The sheet is read afresh for each control, and the controls
+    // are followed by pointer: bringing one into view runs the event loop, in which the fit may
+    // lay the form out anew.
     auto base = [&](const QWidget* w) {
+        const QScrollArea* scroll = formScrollArea(window);
+        const QWidget* sheet = scroll ? scroll->widget() : nullptr;
         return sheet && sheet->isAncestorOf(w) ? sheet : static_cast<const QWidget*>(window);
     };
     QStringList out;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    QList<QPointer<QWidget>> children;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        children << w;
+    for (QWidget* w : children) {
+        if (!w) continue;
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                              qobject_cast<QComboBox*>(w);
         // The box of an editable list is reached through its list.
