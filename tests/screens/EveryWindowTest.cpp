@@ -250,11 +250,6 @@ bool waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answe
             out.push_back(w ? server::placement(w->winId()) : std::nullopt);
         return out;
     };
-    auto settled = [&](const std::vector<std::optional<server::Placement>>& placements) {
-        for (size_t i = 0; i < windows.size(); ++i)
-            if (!server::heardAndSettled(windows[i], placements[i])) return false;
-        return true;
-    };
     QElapsedTimer waited, still;
     waited.start();
     still.start();
@@ -262,7 +257,7 @@ bool waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answe
     while (waited.elapsed() < kRestWithinMs) {
         answering.wait(100);
         const auto now = read();
-        if (now != last || !settled(now)) still.restart();
+        if (now != last || !server::heardAndSettled(windows, now)) still.restart();
         last = now;
         if (still.elapsed() >= kRestMs) return true;
     }

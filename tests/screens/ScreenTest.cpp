@@ -1511,11 +1511,6 @@ bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswerin
             out.push_back(w ? server::placement(w->winId()) : std::nullopt);
         return out;
     };
-    auto settled = [&](const std::vector<std::optional<server::Placement>>& placements) {
-        for (size_t i = 0; i < windows.size(); ++i)
-            if (!server::heardAndSettled(windows[i], placements[i])) return false;
-        return true;
-    };
     QElapsedTimer waited, still;
     waited.start();
     still.start();
@@ -1523,7 +1518,7 @@ bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswerin
     while (waited.elapsed() < kWaitMs) {
         answering.wait(100);
         const auto now = read();
-        if (now != last || !settled(now)) still.restart();
+        if (now != last || !server::heardAndSettled(windows, now)) still.restart();
         last = now;
         if (still.elapsed() >= 700) return true;
     }

@@ -232,4 +232,11 @@ bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onSe
     return handle && near(handle->geometry().size()) && near(window->size()) && fitSettled(window);
 }
 
+bool heardAndSettled(const std::vector<QPointer<QWidget>>& windows,
+                     const std::vector<std::optional<Placement>>& onServer) {
+    for (size_t i = 0; i < windows.size(); ++i)
+        if (!heardAndSettled(windows[i], onServer[i])) return false;
+    return true;
+}
+
 } // namespace server

@@ -4,6 +4,7 @@
 // reads them; and the window's place and size as the server has them, without starting a
 // process per reading, so a window's rest can be watched every few milliseconds.
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWindow>
@@ -65,6 +66,9 @@ std::optional<Placement> placement(WId id);
 // of windows the server has long had at rest. A window of no place on the server, or none at all,
 // holds nothing up.
 bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onServer);
+// The same of each of `windows`, at its placement of `onServer`.
+bool heardAndSettled(const std::vector<QPointer<QWidget>>& windows,
+                     const std::vector<std::optional<Placement>>& onServer);
 
 // Whether the screen shows the window: it and every window it lies in are mapped.
 bool isViewable(WId id);
