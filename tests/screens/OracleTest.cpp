@@ -1016,6 +1016,18 @@ TEST(Oracle, ARestoredWindowComesBackWhereAPlainQtWindowDoes) {
 
 // ---- Quick hands ----
 
+// `size` as a window manager that keeps to a window's size steps holds it: down to its base
+// size and a whole number of its steps.
+QSize heldToSteps(QSize size, const Limits& l) {
+    if (!l.step || l.step->isEmpty()) return size;
+    const QSize base = l.base.value_or(l.least.value_or(QSize(0, 0)));
+    auto hold = [](int v, int from, int step) {
+        return v < from || step <= 1 ? v : from + (v - from) / step * step;
+    };
+    return QSize(hold(size.width(), base.width(), l.step->width()),
+                 hold(size.height(), base.height(), l.step->height()));
+}
+
 // A kind of window as it stands at rest, for a twin to be made of it before it shows again.
 struct Learnt {
     Kind kind;
@@ -1031,6 +1043,15 @@ struct Learnt {
 
 std::vector<Learnt> learnKinds() {
     std::vector<Learnt> out;
+    // A program that has had no window of a kind framed yet does not know the window manager's
+    // frame for it (fluxbox gives a sizable window a grip below that a fixed one lacks): the
+    // first may show a few pixels past the work area, where the fit then bounds it. Each kind
+    // is learnt as every later one of it shows, once one has been framed.
+    {
+        std::vector<Kind> first{Kind::Scrolled};
+        Batch b = openBatch(first, false);
+        closeBatch(b);
+    }
     std::vector<Kind> left{Kind::Fixed, Kind::Scrolled, Kind::Sized, Kind::Adder};
     while (!left.empty()) {
         Batch b = openBatch(left, false);
@@ -1163,11 +1184,16 @@ void quickHands(const std::vector<QuickCase>& cases, const QRect& area) {
         // its user's): a window manager may hold the plain one to its size steps as it maps it
         // (fluxbox does), where the fit gave the program's a size off them. Both may be held
         // maximised as they map (mutter maximises a window that opens nearly as large as its
-        // work area).
+        // work area). A window manager that sizes both itself (fluxbox, on a loaded machine, at
+        // times makes both as wide as the work area) holds the plain one to its steps, where
+        // the fit bounds the program's to the work area to the pixel: the plain one's size is
+        // then the program's held down to the plain one's steps.
         const QSize own = c.kind->sized.value_or(c.kind->client.size());
         const bool ok = oursAt && plainAt &&
                         (oursAt == plainAt ||
-                         (oursAt->topLeft() == plainAt->topLeft() && oursAt->size() == own));
+                         (oursAt->topLeft() == plainAt->topLeft() &&
+                          (oursAt->size() == own ||
+                           plainAt->size() == heldToSteps(oursAt->size(), limitsOf(plainId)))));
         char place[96];
         std::snprintf(place, sizeof place, "%s %d ms after", c.place, c.afterMs);
         report("hand", c.kind->kind, c.kind->name, place, asked, plainAt, oursAt,
