@@ -2663,8 +2663,12 @@ TEST(Screen, AMaximiseOfAFixedWindowHoldsUntilItsUserRestoresIt) {
     ASSERT_TRUE(server::setMaximised(id, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server::isMaximised(id); }, kWaitMs))
         << nameOf(window) << " was not maximised: " << serverText(window);
-    // The user looks at it a second later.
+    // The user looks at it a second later, once the program has taken in what the server has
+    // (a loaded machine may still be laying the form out in the maximised window).
     QTest::qWait(1000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return server::heardAndSettled(window, server::placement(id)); }, kWaitMs))
+        << nameOf(window) << " maximised never settled: " << serverText(window);
     const std::optional<server::Placement> p = server::placement(id);
     const std::optional<QRect> area = server::workArea();
     ASSERT_TRUE(p && area);
