@@ -79,8 +79,10 @@
 
 namespace {
 
-// A busy machine may take seconds to map and frame a window.
-constexpr int kWaitMs = 20000;
+// A busy machine may take seconds to map and frame a window: a print preview drawn at 250 % in
+// the sanitizer build, with the machine's cores held six times over, was not up after 20 s.
+// Every wait here is for what must come, and waits this long before it fails.
+constexpr int kWaitMs = 60000;
 // A window has come to rest once the server has had it at one place and size this long, the
 // program settled on it all along (`server::heardAndSettled`): a window manager's own later touches
 // (a frame drawn anew, a place put right) come within it.

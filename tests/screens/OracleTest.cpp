@@ -51,7 +51,8 @@
 
 namespace {
 
-// A busy machine may take seconds to map and frame a window.
+// A busy machine may take seconds to map and frame a window, or to answer a click or a size:
+// every wait for what must come waits this long before it fails.
 constexpr int kWaitMs = 20000;
 
 QByteArray windowManager() {
@@ -341,7 +342,7 @@ void expectSameLimits(WId ours, WId plain, const std::string& what) {
             b = limitsOf(plain);
             return a.sameSizes(b);
         },
-        3000);
+        kWaitMs);
     EXPECT_TRUE(same) << what << ": the program's window has " << limitsText(a)
                       << ", the plain one " << limitsText(b);
     const std::string da = decorationsOf(ours), db = decorationsOf(plain);
@@ -493,7 +494,7 @@ bool prepare(Kind k, QWidget* w) {
             const std::optional<QRect> c = clientOf(id);
             return c && c->size() != before->client.size();
         },
-        kWaitMs / 4);
+        kWaitMs);
     EXPECT_TRUE(changed) << nameOf(w) << " as " << kindName(k) << " kept its size";
     return changed && atRest({id}, 300, false);
 }
@@ -533,7 +534,7 @@ std::unique_ptr<QWidget> twinOf(QWidget* ours, const std::string& what) {
                 const std::optional<QRect> now = clientOf(pid);
                 return now && now->size() == client->size();
             },
-            kWaitMs / 4);
+            kWaitMs);
     }
     EXPECT_EQ(sizeText(clientOf(pid).value_or(QRect()).size()), sizeText(client->size()))
         << what << ": the plain window's client";
@@ -658,7 +659,7 @@ void landAll(const std::vector<WId>& ids, const std::vector<QPoint>& to,
                     if (!landed(i)) return false;
                 return true;
             },
-            kWaitMs / 4);
+            kWaitMs);
     };
     std::vector<size_t> all;
     for (size_t i = 0; i < ids.size(); ++i)
