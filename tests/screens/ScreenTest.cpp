@@ -2877,8 +2877,19 @@ TEST(Screen, AFixedWindowSizedAgainLateAsksForItsFormAFewTimes) {
         if (::testing::Test::HasFatalFailure()) return;
         server::SizeHolder late(window->winId(), deviceSize(window, imposed),
                                 std::chrono::milliseconds(500));
-        // The window manager's own time: the asks are counted over all of it.
+        // The window manager's own time, eight seconds at least: the asks are counted over all
+        // of it. A loaded machine answers seconds late, so it holds on until the program has
+        // taken in the held size with its fit settled, and kept it for a second.
         QTest::qWait(8000);
+        QElapsedTimer waited, kept;
+        waited.start();
+        kept.start();
+        while (waited.elapsed() < kWaitMs && kept.elapsed() < 1000) {
+            QTest::qWait(50);
+            if (!nearSize(window, imposed) ||
+                !server::heardAndSettled(window, server::placement(window->winId())))
+                kept.restart();
+        }
         asks = resizes.toForm;
         imposedAgain = late.asked();
     }
