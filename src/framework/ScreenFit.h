@@ -58,6 +58,7 @@ QScrollArea* formScrollArea(const QWidget* window);
 long long fitWakeUps();
 
 // Whether the fit of `window` has nothing on its way: no decision to make, no rest running, no
-// size asked whose report has not come. What the window shows then stays until the window system
-// or the program changes something. A window the fit never saw has none on its way.
+// size asked whose report has not come, no state asked of a compositor that has not configured it
+// yet. What the window shows then stays until the window system or the program changes
+// something. A window the fit never saw has none on its way.
 bool fitSettled(const QWidget* window);

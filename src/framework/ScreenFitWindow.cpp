@@ -306,6 +306,9 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
     WindowManagerReports::install();
+    // Owned as every other object of the window's is, so that what looks for the program's
+    // timers finds it.
+    rest_.setParent(this);
     rest_.setSingleShot(true);
     connect(&rest_, &QTimer::timeout, this, [this] {
         countWakeUp();

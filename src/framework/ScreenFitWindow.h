@@ -65,8 +65,11 @@ class WindowFit : public QObject {
     QSize form() const { return form_ ? *form_ : window_->size(); }
     bool fitted() const { return fitted_; }
     // Nothing of the fit is on its way: no decision to make, no rest running, no size or step
-    // asked whose report has not come.
-    bool settled() const { return !decidePending_ && !rest_.isActive() && due_ == Due::Nothing; }
+    // asked whose report has not come, no state asked of the compositor that it has not
+    // configured yet.
+    bool settled() const {
+        return !decidePending_ && !rest_.isActive() && due_ == Due::Nothing && !statePending();
+    }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
     // The window system reported the window's place or size (its QWindow has it).
