@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -113,14 +114,20 @@ bool noteConfiguredFrame(const QWindow* window) {
     return noteFrameOfEveryKind({m.left(), m.top(), m.right(), m.bottom()});
 }
 
-// Asks the compositor, once, for the size of a maximised window, with a window maximised but
-// given nothing to draw (the compositor answers its first commit with its size). The answer is
-// taken when it comes, and only as a maximised configure (a tiling compositor's first size is a
-// tile); a compositor that never answers leaves the area as Qt has it.
+// The screens whose compositor room has been asked for since they last changed.
+QSet<const QScreen*>& roomsAsked() {
+    static QSet<const QScreen*> asked;
+    return asked;
+}
+
+// Asks the compositor, once per screen as it stands, for the size of a maximised window, with a
+// window maximised but given nothing to draw (the compositor answers its first commit with its
+// size). The answer is taken when it comes, and only as a maximised configure (a tiling
+// compositor's first size is a tile); a compositor that never answers leaves the area as Qt has
+// it.
 void probeCompositorRoom(QScreen* screen) {
-    static bool asked = false;
-    if (!screen || asked) return;
-    asked = true;
+    if (!screen || roomsAsked().contains(screen)) return;
+    roomsAsked().insert(screen);
     auto* probe = new QWindow(screen);
     probe->resize(kSmallestClient);
     // Qt takes each configure's states before its size, so a size comes with the states it was
@@ -140,6 +147,55 @@ void probeCompositorRoom(QScreen* screen) {
                      [probe] { probe->deleteLater(); });
     probe->showMaximized();
 }
+
+// Every screen's changes of size, scale (its size in the program's pixels changes with it) and
+// available area, and screens that come and go: the desktop a window's largest size is bounded
+// by, and the area it is fitted in, are those of now. A room the compositor told for a screen
+// as it was is asked for again.
+class ScreenWatch : public QObject {
+  public:
+    static void install() {
+        static bool installed = false;
+        if (installed || !qGuiApp) return;
+        installed = true;
+        auto* watch = new ScreenWatch;
+        watch->setParent(qGuiApp);
+        for (QScreen* screen : QGuiApplication::screens())
+            watch->follow(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, watch, [watch](QScreen* screen) {
+            watch->follow(screen);
+            changed(nullptr);
+        });
+        connect(qGuiApp, &QGuiApplication::screenRemoved, watch, [](QScreen* screen) {
+            forget(screen);
+            changed(nullptr);
+        });
+    }
+
+  private:
+    void follow(QScreen* screen) {
+        const auto changedNow = [screen] { changed(screen); };
+        connect(screen, &QScreen::geometryChanged, this, changedNow);
+        connect(screen, &QScreen::availableGeometryChanged, this, changedNow);
+        connect(screen, &QScreen::virtualGeometryChanged, this, changedNow);
+    }
+
+    static void forget(const QScreen* screen) {
+        compositorRooms().remove(screen);
+        roomsAsked().remove(screen);
+    }
+
+    // At once, within the window system's report of the change: a compositor's new size for a
+    // window (its tile on the larger screen) may follow in the same batch of events, and Qt holds
+    // it to the limits the window has by then.
+    static void changed(QScreen* screen) {
+        if (screen) forget(screen);
+        const QList<WindowFit*> all = fits().values();
+        for (WindowFit* fit : all)
+            fit->screenChanged();
+        if (screen && compositorSizes() && !all.isEmpty()) probeCompositorRoom(screen);
+    }
+};
 
 // Qt's own connection to the X server; none on any other window system.
 xcb_connection_t* x11Connection() {
@@ -186,8 +242,12 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         auto* at = xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, xcb_window_t(window), root->root, 0, 0), nullptr);
         std::optional<QPoint> place;
-        if (at) {
-            QRect area(0, 0, root->width_in_pixels, root->height_in_pixels);
+        // The root's size as the server has it now, not as the connection's setup told it: RandR
+        // changes it under a running program.
+        xcb_get_geometry_reply_t* rootNow =
+            at ? xcb_get_geometry_reply(c, xcb_get_geometry(c, root->root), nullptr) : nullptr;
+        if (at && rootNow) {
+            QRect area(0, 0, rootNow->width, rootNow->height);
             const std::vector<quint32> w =
                 reports->property(root->root, reports->workArea_, XCB_ATOM_CARDINAL);
             if (w.size() >= 4) area &= QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
@@ -197,6 +257,7 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
             if (const QRect moved = movedInside(frame, area); moved != frame)
                 place = client + moved.topLeft() - frame.topLeft();
         }
+        std::free(rootNow);
         std::free(at);
         return place;
     }
@@ -306,6 +367,7 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
     WindowManagerReports::install();
+    ScreenWatch::install();
     // Owned as every other object of the window's is, so that what looks for the program's
     // timers finds it.
     rest_.setParent(this);
@@ -344,11 +406,29 @@ QRect WindowFit::area() const {
     return available;
 }
 
+void WindowFit::screenChanged() {
+    if (!fitted_ || !limitsClient_.isValid()) return;
+    const Limits fresh = limitsFor(shownAs_, limitsClient_);
+    if (limitsOnAnswer_) {
+        limitsOnAnswer_ = fresh;
+    } else if (fresh != limits_) {
+        // A window larger than the new largest keeps its size until the fit's answer to it.
+        const QSize size = geometry().size();
+        setLimits(holding(fresh, size));
+        if (!fresh.holds(size)) limitsOnAnswer_ = fresh;
+    }
+    if (std::exchange(areaDue_, true)) return;
+    later(this, 0, [this] {
+        areaDue_ = false;
+        areaChanged();
+    });
+}
+
 void WindowFit::areaChanged() {
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
-    const bool fitsAnew = geometry().size() == fitClient_ && plan().client != fitClient_;
+    const bool fitsAnew = roundedFrom(geometry().size(), fitClient_) && plan().client != fitClient_;
     if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
 }
 
@@ -396,8 +476,14 @@ Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     return compositorSizes() ? scrollingCompositorLimits(limits, desktop(), extent()) : limits;
 }
 
+// Under a compositor a window on the screen keeps the buttons it showed with: Qt's own title bar
+// draws every button whatever the window's flags, and a compositor that draws the title bar
+// itself offers a maximise by the window's limits, never one size there. Qt asks such a
+// compositor to decide the decorations anew at any change of flags, and the compositor answers
+// with a configure of the size it last had of the window (kwin, sway), which would undo the size
+// the fit asks in the same turn.
 void WindowFit::setButtons(Shown shown) {
-    if (!laidOutFixed()) return;
+    if (!laidOutFixed() || (compositorSizes() && window_->isVisible())) return;
     Qt::WindowFlags flags = laidOutFlags_;
     // Where it names its buttons; any other has a maximise button.
     if (shown == Shown::Scrolled && (flags & Qt::CustomizeWindowHint))
@@ -408,16 +494,20 @@ void WindowFit::setButtons(Shown shown) {
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
-    // Under X11 the widget's size is the server's, and the widget takes limits that would have
-    // it ask for another size of its own once the server has given it a size within them.
-    if (!window_->isVisible() || !x11Connection() || limits.holds(window_->size()))
-        applyLimits(window_, limits);
+    // The widget's size is the window system's, and the widget takes limits that would have it
+    // ask for another size of its own once the window system has given it a size within them: a
+    // compositor's smaller tile for a smaller screen may reach the window before the widget has
+    // taken it, and the widget held to the new limits at its old size would ask for a size of its
+    // own, over the tile's (`decide` gives it them once it holds them).
+    if (!window_->isVisible() || limits.holds(window_->size())) applyLimits(window_, limits);
 }
 
 void WindowFit::layOut(QSize size) {
-    // A resizable window whose form fits shows it as laid out where it holds it whole.
+    // A resizable window whose form fits shows it as laid out where it holds it whole; a window of
+    // fixed layout at its form's size, as Qt's rounding at the window's scale gives it (the same
+    // pixels of the window system's), shows it as laid out with no scroll bar for that pixel.
     const bool asLaidOut = laidOutFixed()
-                               ? size == form()
+                               ? roundedFrom(size, form())
                                : plan().client == form() && form().boundedTo(size) == form();
     show(asLaidOut && !maximised(), size);
 }
@@ -506,8 +596,11 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
                           held_ & Qt::Vertical ? now.top() : target.top()),
                    along(held_, now.size(), target.size()));
     const Limits limits = limitsFor(shown, client);
+    shownAs_ = shown;
+    limitsClient_ = client;
     fittedForm_ = along(held_, fittedForm_, form());
     fitClient_ = kept ? QSize() : target.size();
+    if (kept) ownReported_ = QSize();
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
@@ -598,6 +691,7 @@ void WindowFit::setForm(QSize form) {
     form_ = form;
     asks_ = 0;
     foreign_ = QSize();
+    roundedAsked_ = QSize();
     if (!fitted_) {
         // Fitted when it is shown.
         request(Shown::AsLaidOut, QRect(window_->pos(), form), form);
@@ -712,6 +806,7 @@ void WindowFit::attach() {
     if (handle_ || !window_->windowHandle()) return;
     handle_ = window_->windowHandle();
     handle_->installEventFilter(this);
+    connect(handle_, &QWindow::screenChanged, this, &WindowFit::screenChanged);
     handle_->setBaseSize(window_->minimumSize());
     // Where the program (or, with no place of its own, the window system) puts it as it maps it.
     ownPlace_ = handle_->geometry().topLeft();
@@ -762,8 +857,7 @@ void WindowFit::checkFrame() {
     noteFrame(window_, isFixedKind(), m);
     if (m == assumed_) return;
     const QRect g = geometry();
-    const bool fitSize =
-        qAbs(g.width() - fitClient_.width()) <= 1 && qAbs(g.height() - fitClient_.height()) <= 1;
+    const bool fitSize = roundedFrom(g.size(), fitClient_);
     if (!fitSize || !(asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_))) return;
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
@@ -795,18 +889,34 @@ void WindowFit::rested() {
     refit();
 }
 
-// The program gave a window its size where it stands at the fit's size, or at its form's as the fit
-// last laid it out: the size it opened at, asked, or a compositor's restore gave back. Once a size
-// from outside came, the fit's size is none (`decide`): a window floated at its form's size again
-// is its program's, one in a tile of any other size is not.
-bool WindowFit::givenByProgram(QSize size) const {
-    return size == fitClient_ || size == fittedForm_;
+// The one judgement of whether a size is one the program gave: `size` is what Qt's own
+// conversion at the window's scale may make of `given`. At a scale that is a fraction a size goes
+// to the window system in its own pixels and comes back to the program's, each way rounded, and
+// a compositor's configure of a size the program gave (a restore, the first configure) may come
+// back a logical pixel short either way (405 x 443 at 125 % comes back 404 x 442); at a whole
+// scale a size comes back as it went.
+bool WindowFit::roundedFrom(QSize size, QSize given) const {
+    if (!given.isValid()) return false;
+    const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
+    return qAbs(size.width() - given.width()) <= rounding &&
+           qAbs(size.height() - given.height()) <= rounding;
 }
 
-// More than a rounded pixel off the fit's size along a way not held.
+// The program gave a window its size where it stands at the fit's size, or at its form's as the
+// fit last laid it out (the size the fit asked, or a compositor's first configure or restore gave
+// back of it), through Qt's rounding. Once a size from outside came, the fit's size is none
+// (`decide`): a window floated at its form's size again is its program's, one in a tile of any
+// other size is not.
+bool WindowFit::givenByProgram(QSize size) const {
+    return roundedFrom(size, fitClient_) || roundedFrom(size, fittedForm_) ||
+           roundedFrom(size, ownReported_);
+}
+
+// Along a way not held, a size the program did not give (`givenByProgram`); along one held, the
+// fit's own is all there is to compare.
 bool WindowFit::fromOutside(QSize size) const {
-    const QSize off = along(held_, QSize(0, 0), size - fitClient_);
-    return qAbs(off.width()) > 1 || qAbs(off.height()) > 1;
+    if (!held_) return !givenByProgram(size);
+    return !roundedFrom(along(held_, fitClient_, size), fitClient_);
 }
 
 bool WindowFit::restoredPastArea(QSize size) const {
@@ -865,8 +975,22 @@ void WindowFit::decide() {
         if ((letGo || unfitted) && waiting()) letGoAsked_ = fitClient_;
         return;
     }
+    // Under a compositor, a size Qt's rounding made of the fit's own is asked back exactly, once
+    // for each such size: a plain Qt window's next resize gets the size it asks, and a form that
+    // fits shows as laid out, with no scroll bar for a pixel of rounding.
+    if (!held_ && !pending && roundedFrom(size, fitClient_)) ownReported_ = size;
+    if (compositorSizes() && !held_ && !pending && fitClient_.isValid() && size != fitClient_ &&
+        givenByProgram(size) && size != roundedAsked_) {
+        roundedAsked_ = size;
+        refit();
+        return;
+    }
     layOut(size);
-    if (!pending && fromOutside(size)) fitClient_ = QSize(); // its user's from now on
+    if (!pending && fromOutside(size)) {
+        // Its user's from now on.
+        fitClient_ = QSize();
+        ownReported_ = QSize();
+    }
     if (size == along(held_, size, form())) {
         if (!pending) rest_.stop();
         return;

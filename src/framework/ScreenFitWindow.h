@@ -79,6 +79,10 @@ class WindowFit : public QObject {
     // The area a window may take is known anew (under Wayland): a window the fit sized past it,
     // or sized to a smaller area or for another frame, is fitted again.
     void areaChanged();
+    // The screen the window is on changed its size, scale or available area, or the window went
+    // to another screen: its limits are bounded by the desktop of now at once, and the window is
+    // fitted to the area of now once the events at hand are through (`areaChanged`).
+    void screenChanged();
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
@@ -122,6 +126,9 @@ class WindowFit : public QObject {
     // opened so). A user's own size is not the fit's.
     bool restoredPastArea(QSize size) const;
     bool fromOutside(QSize size) const;
+    // Whether `size` is what Qt's own rounding at the window's scale may make of `given`: the one
+    // judgement of "the program's own size", wherever the fit asks it.
+    bool roundedFrom(QSize size, QSize given) const;
     // Whether the window stands at a size the program gave it; under a compositor the fit asks a
     // size of no other (`request`).
     bool givenByProgram(QSize size) const;
@@ -164,6 +171,16 @@ class WindowFit : public QObject {
     QSize fittedForm_;
     QSize fitClient_;
     Limits limits_;
+    // How the window was last planned, and the client its limits were made for: its limits are
+    // made anew from these where the desktop changes.
+    Shown shownAs_ = Shown::AsLaidOut;
+    QSize limitsClient_;
+    bool areaDue_ = false;
+    // The last size Qt's rounding made of the fit's own that the fit asked back exactly, and the
+    // size the window system last reported of the fit's own: a compositor's restore gives back
+    // that one, rounded again.
+    QSize roundedAsked_;
+    QSize ownReported_;
     std::optional<Limits> limitsOnAnswer_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor

@@ -135,8 +135,15 @@ std::string describe(const SizeHints& hints) {
 QSize rootSize() {
     xcb_connection_t* c = mainConnection();
     if (!c) return {};
+    // As the server has it now: the connection's setup tells the size it had as the connection
+    // opened, before any RandR change.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return {screen->width_in_pixels, screen->height_in_pixels};
+    xcb_get_geometry_reply_t* root =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, screen->root), nullptr);
+    const QSize size = root ? QSize(root->width, root->height)
+                            : QSize(screen->width_in_pixels, screen->height_in_pixels);
+    std::free(root);
+    return size;
 }
 
 std::optional<Placement> placement(WId id) {

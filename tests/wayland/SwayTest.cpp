@@ -364,8 +364,11 @@ void swayCommand(const QWidget* window, const QString& command) {
     swaymsg.start(QStringLiteral("swaymsg"),
                   {QStringLiteral("[con_id=%1]").arg(view->id) + QLatin1Char(' ') + command});
     ASSERT_TRUE(swaymsg.waitForFinished(kWaitMs));
-    ASSERT_EQ(swaymsg.exitCode(), 0) << swaymsg.readAllStandardOutput().toStdString()
+    const QByteArray said = swaymsg.readAllStandardOutput();
+    ASSERT_EQ(swaymsg.exitCode(), 0) << said.toStdString()
                                      << swaymsg.readAllStandardError().toStdString();
+    // sway answers a command it could not carry out with success false, and exit code 0.
+    ASSERT_FALSE(said.contains("\"success\": false")) << command.toStdString() << ": " << said.toStdString();
 }
 
 // Waits until sway has the window as `wanted` says (full screen, floating), and the window has
@@ -488,4 +491,212 @@ TEST_F(Sway, ThePipeSizerFloatedByItsUserTakesItsFormAsItsAdderOpensAndCloses) {
         expectEveryControlInReach(sizer, form);
     }
     EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
+}
+
+namespace {
+
+// sway's one output, as `get_outputs` tells it: its mode in the output's own pixels, its scale.
+struct OutputState {
+    QString name;
+    QSize mode;
+    double scale = 1;
+};
+
+std::optional<OutputState> outputNow() {
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"),
+                  {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_outputs")});
+    if (!swaymsg.waitForFinished(kWaitMs) || swaymsg.exitCode() != 0) return std::nullopt;
+    const QJsonArray outputs = QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).array();
+    if (outputs.isEmpty()) return std::nullopt;
+    const QJsonObject o = outputs.first().toObject();
+    const QJsonObject mode = o.value(QStringLiteral("current_mode")).toObject();
+    return OutputState{o.value(QStringLiteral("name")).toString(),
+                       {mode.value(QStringLiteral("width")).toInt(),
+                        mode.value(QStringLiteral("height")).toInt()},
+                       o.value(QStringLiteral("scale")).toDouble()};
+}
+
+// A user's change of the output (`scale 2`, `mode --custom 640x480`), as sway's own command
+// gives it; waits until Qt's screen has the size it makes.
+void setOutput(const OutputState& output, const QString& change) {
+    step("swaymsg output " + change.toStdString());
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("output ") + output.name +
+                                              QLatin1Char(' ') + change});
+    ASSERT_TRUE(swaymsg.waitForFinished(kWaitMs));
+    ASSERT_EQ(swaymsg.exitCode(), 0) << swaymsg.readAllStandardOutput().toStdString();
+    const std::optional<OutputState> now = outputNow();
+    ASSERT_TRUE(now);
+    const QSize logical = (QSizeF(now->mode) / now->scale).toSize();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QSize screen = QGuiApplication::primaryScreen()->size();
+            return qAbs(screen.width() - logical.width()) <= 1 &&
+                   qAbs(screen.height() - logical.height()) <= 1;
+        },
+        kWaitMs))
+        << "Qt's screen stayed " << sizeText(QGuiApplication::primaryScreen()->size())
+        << " for an output of " << sizeText(logical);
+}
+
+// The output as the test found it, put back however the test ends.
+class OutputKept {
+  public:
+    OutputKept() : at_(outputNow()) {}
+    ~OutputKept() {
+        if (!at_) return;
+        setOutput(*at_, QStringLiteral("mode --custom %1x%2 scale %3")
+                            .arg(at_->mode.width())
+                            .arg(at_->mode.height())
+                            .arg(at_->scale));
+    }
+    const std::optional<OutputState>& at() const { return at_; }
+
+  private:
+    std::optional<OutputState> at_;
+};
+
+// Every window at rest in its tile, no larger than sway shows of it, every control in reach.
+// Right after the output grew a window may stand smaller than its tile: sway configures each
+// tile anew in the same batch of events that tells the larger output, and Qt holds that size to
+// the window's limits before the program hears of the output; the window takes its whole tile at
+// sway's next configure of it.
+void expectTiledInReach(const std::vector<QWidget*>& windows, const std::string& when) {
+    step("every window in its tile " + when);
+    std::optional<SwayView> view;
+    for (QWidget* w : windows) {
+        const bool rested = QTest::qWaitFor(
+            [&] {
+                view = viewOf(w);
+                return view && fitSettled(w) && w->size() == w->windowHandle()->size();
+            },
+            kWaitMs);
+        ASSERT_TRUE(rested) << nameOf(w) << " " << when << " never rested: at "
+                            << sizeText(w->size());
+        const QSize frame = frameSize(w);
+        EXPECT_FALSE(view->floating) << nameOf(w) << " " << when << ": " << *view;
+        EXPECT_TRUE(frame.width() <= view->content.width() &&
+                    frame.height() <= view->content.height())
+            << nameOf(w) << " " << when << " at " << sizeText(frame) << ", larger than sway shows, "
+            << *view;
+        expectEveryControlInReach(w, formSize(w));
+    }
+}
+
+// Every window whole as sway gives it, tiled, every control in reach.
+void expectTiledWhole(const std::vector<QWidget*>& windows, const std::string& when) {
+    step("every window whole in its tile " + when);
+    const std::vector<SwayView> views = settledViews(windows);
+    ASSERT_EQ(views.size(), windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        EXPECT_FALSE(views[i].floating) << nameOf(windows[i]) << " " << when << ": " << views[i];
+        expectEveryControlInReach(windows[i], formSize(windows[i]));
+    }
+}
+
+} // namespace
+
+// The heater on an output that grew: floated by its user on the larger output, it takes the
+// size its user gives it (its container three quarters of the output, past the small output's
+// whole), and
+// full screen it takes the whole output, every control in reach.
+void expectTheLargerOutputIsTheWindows(QWidget* heater) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    swayCommand(heater, QStringLiteral("fullscreen enable"));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    waitForSway(
+        heater, [&](const SwayView& v) { return v.fullScreen && v.content == v.output.size(); },
+        "full screen on the whole output");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    swayCommand(heater, QStringLiteral("fullscreen disable"));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    waitForSway(
+        heater, [&](const SwayView& v) { return !v.fullScreen && !v.floating; }, "tiled again");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    swayCommand(heater, QStringLiteral("floating enable"));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    waitForSway(
+        heater, [&](const SwayView& v) { return v.floating; }, "floating");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const QSize given = screen * 3 / 4;
+    swayCommand(heater, QStringLiteral("resize set width %1 px height %2 px")
+                            .arg(given.width())
+                            .arg(given.height()));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // sway gives the window its container less its borders and title bar.
+    waitForSway(
+        heater,
+        [&](const SwayView& v) {
+            return v.floating && qAbs(v.container.width() - given.width()) <= 1 &&
+                   v.content.width() > given.width() - 10 && v.content.height() > given.height() / 2 &&
+                   v.content.height() <= given.height();
+        },
+        "floating at the size its user gave it, " + sizeText(given));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    expectEveryControlInReach(heater, formSize(heater));
+    swayCommand(heater, QStringLiteral("floating disable"));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    waitForSway(
+        heater, [&](const SwayView& v) { return !v.floating; }, "tiled again");
+}
+
+// The tiles share the whole output: together they are wider than three quarters of it.
+void expectTilesShareTheOutput(const std::vector<QWidget*>& windows) {
+    const std::vector<SwayView> views = settledViews(windows);
+    ASSERT_EQ(views.size(), windows.size());
+    int together = 0;
+    for (const SwayView& v : views)
+        together += v.content.width();
+    EXPECT_GT(together, QGuiApplication::primaryScreen()->size().width() * 3 / 4)
+        << "the windows stay as small as the output was";
+}
+
+// The launcher, the pipe sizer and the water heater opened while the output was scaled twice,
+// tiled: once its scale is back, and again once its mode is back from 640 x 480, each window takes
+// its larger tile whole, full screen takes the whole output, and one floated takes the size its
+// user gives it. Each shrinks with the output again, whole in its tile, every control in reach.
+TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
+    OutputKept kept;
+    ASSERT_TRUE(kept.at()) << "sway tells no output";
+    const OutputState large = *kept.at();
+    const QString scaled = QStringLiteral("scale %1").arg(large.scale * 2);
+    const QString unscaled = QStringLiteral("scale %1").arg(large.scale);
+    const QString small = QStringLiteral("mode --custom 640x480");
+    const QString unsmall =
+        QStringLiteral("mode --custom %1x%2").arg(large.mode.width()).arg(large.mode.height());
+    setOutput(large, scaled);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<QWidget*> windows = {openTool<frmTAMSU>(), openTool<frmPSizer>(),
+                                           openTool<frmheater>()};
+    ASSERT_FALSE(HasFailure());
+    expectTiledWhole(windows, "on the output scaled twice");
+    ASSERT_FALSE(HasFatalFailure());
+    // Each way the output grows back: each window takes its larger tile, and then the whole
+    // output and its user's size; then the output shrinks the other way.
+    const auto grownBack = [&](const QString& change) {
+        setOutput(large, change);
+        ASSERT_FALSE(HasFatalFailure());
+        expectTiledInReach(windows, "once the output grew");
+        ASSERT_FALSE(HasFatalFailure());
+        expectTheLargerOutputIsTheWindows(windows[2]);
+        ASSERT_FALSE(HasFatalFailure());
+        expectTilesShareTheOutput(windows);
+        ASSERT_FALSE(HasFatalFailure());
+        expectTiledWhole(windows, "once the heater is tiled again");
+    };
+    const auto shrunk = [&](const QString& change) {
+        setOutput(large, change);
+        ASSERT_FALSE(HasFatalFailure());
+        expectTiledWhole(windows, "once the output shrank");
+    };
+    grownBack(unscaled);
+    ASSERT_FALSE(HasFatalFailure());
+    shrunk(scaled);
+    ASSERT_FALSE(HasFatalFailure());
+    setOutput(large, unscaled);
+    ASSERT_FALSE(HasFatalFailure());
+    shrunk(small);
+    ASSERT_FALSE(HasFatalFailure());
+    grownBack(unsmall);
 }

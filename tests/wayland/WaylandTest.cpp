@@ -45,6 +45,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -52,6 +53,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -108,12 +110,21 @@ QSize fittedLeast(const QWidget* window, QSize form) {
     return QSize(4 * bar, 4 * bar).boundedTo(form);
 }
 
+// Whether `size` is `given` as Qt's rounding at the window's scale may give it back: a logical
+// pixel off either way at a scale that is a fraction, exactly at a whole one.
+bool asRounded(const QWidget* window, QSize size, QSize given) {
+    const int rounding = fit::fractional(window->devicePixelRatioF()) ? 1 : 0;
+    return qAbs(size.width() - given.width()) <= rounding &&
+           qAbs(size.height() - given.height()) <= rounding;
+}
+
 // Under Wayland a window shown as laid out may be made larger by whatever maximises it, and
-// smaller by a tile: it is at its form's size, with the fit's least.
+// smaller by a tile: it is at its form's size (through Qt's rounding), with the fit's least.
 Kind kindOf(const QWidget* window) {
     if (formScrollArea(window)) return Kind::Scrolled;
     const QSize form = formSize(window);
-    return window->size() == form && window->minimumSize() == fittedLeast(window, form)
+    return asRounded(window, window->size(), form) &&
+                   window->minimumSize() == fittedLeast(window, form)
                ? Kind::Fixed
                : Kind::Resizable;
 }
@@ -429,13 +440,13 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
         if (!followsItsWindow(window)) return false;
         switch (kind) {
         case Kind::Fixed:
-            return window->size() == form && !formScrollArea(window) &&
+            return asRounded(window, window->size(), form) && !formScrollArea(window) &&
                    window->minimumSize() == fittedLeast(window, form);
         case Kind::Scrolled:
-            return formScrollArea(window) &&
-                   (userSize ? window->size() == *userSize : withinTheScreen(window));
+            return formScrollArea(window) && (userSize ? asRounded(window, window->size(), *userSize)
+                                                       : withinTheScreen(window));
         case Kind::Resizable:
-            return !userSize || window->size() == *userSize;
+            return !userSize || asRounded(window, window->size(), *userSize);
         }
         return false;
     };
@@ -453,11 +464,15 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
         << frameText(window) << " on a screen of "
         << sizeText(window->screen()->availableGeometry().size());
     if (userSize && kind != Kind::Fixed) {
-        EXPECT_EQ(sizeText(window->size()), sizeText(*userSize)) << nameOf(window) << " restored";
+        EXPECT_TRUE(asRounded(window, window->size(), *userSize))
+            << nameOf(window) << " restored at " << sizeText(window->size()) << ", not "
+            << sizeText(*userSize);
     }
     switch (kind) {
     case Kind::Fixed:
-        EXPECT_EQ(sizeText(window->size()), sizeText(form)) << nameOf(window) << " restored";
+        EXPECT_TRUE(asRounded(window, window->size(), form))
+            << nameOf(window) << " restored at " << sizeText(window->size()) << " for a form of "
+            << sizeText(form);
         EXPECT_EQ(formScrollArea(window), nullptr) << nameOf(window) << " restored";
         EXPECT_EQ(sizeText(window->minimumSize()), sizeText(fittedLeast(window, form)))
             << nameOf(window);
@@ -874,9 +889,10 @@ TEST_F(Wayland, ThePipeSizersAdderOpensWhileMaximisedAndClosesAfterRestore) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
     if (fittedKind(sizer) == Kind::Fixed) {
-        (void)QTest::qWaitFor([&] { return sizer->size() == closed && followsItsWindow(sizer); },
-                              kWaitMs);
-        EXPECT_EQ(sizeText(sizer->size()), sizeText(closed));
+        (void)QTest::qWaitFor(
+            [&] { return asRounded(sizer, sizer->size(), closed) && followsItsWindow(sizer); },
+            kWaitMs);
+        EXPECT_TRUE(asRounded(sizer, sizer->size(), closed)) << sizeText(sizer->size());
         EXPECT_EQ(formScrollArea(sizer), nullptr);
         EXPECT_EQ(sizeText(sizer->minimumSize()), sizeText(fittedLeast(sizer, closed)));
         EXPECT_TRUE(reachesTheScreen(sizer)) << sizeText(sizer->maximumSize());
@@ -946,10 +962,102 @@ TEST_F(Wayland, ThePipeSizerSizedByItsUserKeepsThatSizeThroughAMaximiseAndItsAdd
     toggleAdder(sizer, false);
     if (HasFatalFailure()) return;
     EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
-    EXPECT_EQ(sizeText(sizer->size()), sizeText(user)) << "the adder closed";
+    EXPECT_TRUE(asRounded(sizer, sizer->size(), user))
+        << "the adder closed: " << sizeText(sizer->size()) << ", not its user's " << sizeText(user);
     EXPECT_NE(formScrollArea(sizer), nullptr) << "the adder closed";
     EXPECT_TRUE(followsItsWindow(sizer));
     expectFitRests("its adder closed at its user's size");
+}
+
+// The pipe sizer maximised and restored, back at its form, then its adder opened and closed:
+// each new form's size is the program's to give a window standing at the size the program gave
+// it, whatever pixel Qt's rounding at a fractional scale took from the restored size, so each
+// form comes whole, as laid out where it fits, never scrolled in the old form's size.
+TEST_F(Wayland, ThePipeSizerMaximisedAndRestoredTakesEachNewForm) {
+    QWidget* sizer = openTool<frmPSizer>();
+    restoreIfOpenedMaximised(sizer);
+    if (HasFatalFailure()) return;
+    maximiseAndRestore(sizer);
+    if (HasFatalFailure()) return;
+    for (const bool open : {true, false}) {
+        toggleAdder(sizer, open);
+        if (HasFatalFailure()) return;
+        const QSize form = formSize(sizer);
+        const Kind kind = fittedKind(sizer);
+        (void)QTest::qWaitFor(
+            [&] { return kindOf(sizer) == kind && followsItsWindow(sizer) && fitSettled(sizer); },
+            kWaitMs);
+        step(std::string("the adder ") + (open ? "opened" : "closed") + ": frmPSizer at " +
+             sizeText(sizer->size()) + " for a form of " + sizeText(form));
+        EXPECT_EQ(kindText(kindOf(sizer)), std::string(kindText(kind)))
+            << "frmPSizer at " << sizeText(sizer->size()) << " for a form of " << sizeText(form);
+        if (kind == Kind::Fixed) {
+            EXPECT_TRUE(asRounded(sizer, sizer->size(), form)) << sizeText(sizer->size());
+            EXPECT_EQ(formScrollArea(sizer), nullptr);
+        }
+        EXPECT_TRUE(withinTheScreen(sizer)) << sizeText(sizer->size());
+    }
+    expectFitRests("its adder opened and closed after a maximise");
+}
+
+// On a screen narrower than the sizer's widened form, Open Adder gives the largest window that
+// fits, its form scrolled in it: the compositor's answer to the program's change is that size,
+// and the window never goes back to its old form's size once it has taken it. Close Adder brings
+// the old form back as laid out.
+TEST_F(Wayland, ThePipeSizersAdderOnANarrowScreenScrollsInTheLargestWindowThatFits) {
+    QWidget* sizer = openTool<frmPSizer>();
+    restoreIfOpenedMaximised(sizer);
+    if (HasFatalFailure()) return;
+    const QSize closed = formSize(sizer);
+    ASSERT_EQ(kindOf(sizer), Kind::Fixed) << "frmPSizer opened at " << sizeText(sizer->size());
+    // Every size the window takes from the click on.
+    std::vector<QSize> sizes;
+    struct Sizes : QObject {
+        std::vector<QSize>* into;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Resize) into->push_back(static_cast<QResizeEvent*>(e)->size());
+            return false;
+        }
+    } watch;
+    watch.into = &sizes;
+    sizer->installEventFilter(&watch);
+    toggleAdder(sizer, true);
+    if (HasFatalFailure()) return;
+    const QSize open = formSize(sizer);
+    if (fittedKind(sizer) != Kind::Scrolled) {
+        sizer->removeEventFilter(&watch);
+        GTEST_SKIP() << "the widened form " << sizeText(open) << " fits this screen";
+    }
+    const bool came = QTest::qWaitFor(
+        [&] {
+            return formScrollArea(sizer) && sizer->width() > closed.width() &&
+                   followsItsWindow(sizer) && fitSettled(sizer);
+        },
+        kWaitMs);
+    // The compositor's last word on the window may come a moment after the fit is at rest.
+    expectFitRests("its adder opened on a narrow screen");
+    sizer->removeEventFilter(&watch);
+    std::string seen;
+    for (const QSize& size : sizes)
+        seen += " " + sizeText(size);
+    step("frmPSizer took" + seen);
+    EXPECT_TRUE(came) << "frmPSizer at " << sizeText(sizer->size()) << " for a form of "
+                      << sizeText(open) << (formScrollArea(sizer) ? ", scrolled" : "");
+    EXPECT_GT(sizer->width(), closed.width()) << "frmPSizer stayed at its old form's width";
+    EXPECT_NE(formScrollArea(sizer), nullptr);
+    EXPECT_TRUE(withinTheScreen(sizer)) << sizeText(sizer->size());
+    EXPECT_TRUE(followsItsWindow(sizer));
+    const auto wide = std::find_if(sizes.begin(), sizes.end(),
+                                   [&](QSize s) { return s.width() > closed.width(); });
+    EXPECT_TRUE(std::find(wide, sizes.end(), closed) == sizes.end())
+        << "frmPSizer went back to " << sizeText(closed) << " after it widened:" << seen;
+    toggleAdder(sizer, false);
+    if (HasFatalFailure()) return;
+    (void)QTest::qWaitFor([&] { return kindOf(sizer) == Kind::Fixed && fitSettled(sizer); },
+                          kWaitMs);
+    EXPECT_TRUE(asRounded(sizer, sizer->size(), closed))
+        << "the adder closed: " << sizeText(sizer->size());
+    EXPECT_EQ(formScrollArea(sizer), nullptr) << "the adder closed";
 }
 
 // Open Adder clicked on the pipe sizer a moment after its maximise was asked for (0 to 5 ms, a

@@ -1,0 +1,199 @@
+// A screen that changes size under the program's windows, as a laptop's does when it is docked to
+// a larger monitor or its resolution is changed: a nested X server whose size RandR sets
+// (xrandr -s), under a window manager. Each window follows the screen it is on: on a smaller
+// screen it is bounded by it again, every control in reach; on a larger one a window at the size
+// the fit gave it gets the room back, and a scrolled window may be given any size up to the new
+// desktop. Run by tests/screens/run-on-screen with TAMSU_SCREEN_NESTED; skipped elsewhere.
+#include "Reach.h"
+#include "ServerHints.h"
+#include "Watchdog.h"
+#include "framework/ScreenFit.h"
+#include "framework/WindowRegistry.h"
+#include "support/WindowText.h"
+#include "tools/heaters/frmheater.h"
+#include "tools/pumps_fire/frmFPump.h"
+#include "tools/water/frmPSizer.h"
+#include "wayin/frmTAMSU.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A loaded machine may take seconds to tell a new screen and to fit forty windows to it.
+constexpr int kWaitMs = 60000;
+
+void step(const std::string& what) {
+    std::printf("  %s\n", what.c_str());
+    std::fflush(stdout);
+    Watchdog::at(what);
+}
+
+// The screen's size in the server's pixels, as RandR tells it.
+QSize serverScreen() {
+    return server::rootSize();
+}
+
+// The user's change of the screen's size (server pixels), as xrandr makes it; waits until Qt's
+// screen has it.
+void setScreen(QSize size) {
+    step("xrandr -s " + sizeText(size));
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"),
+                 {QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    ASSERT_TRUE(xrandr.waitForFinished(kWaitMs));
+    ASSERT_EQ(serverScreen(), size) << xrandr.readAllStandardError().toStdString();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QSize s = screen->geometry().size() * screen->devicePixelRatio();
+            return qAbs(s.width() - size.width()) <= 1 && qAbs(s.height() - size.height()) <= 1;
+        },
+        kWaitMs))
+        << "Qt's screen stayed " << sizeText(screen->geometry().size()) << " for "
+        << sizeText(size);
+}
+
+// The screen as the test found it, put back however the test ends.
+class ScreenKept {
+  public:
+    ScreenKept() : size_(serverScreen()) {}
+    ~ScreenKept() { setScreen(size_); }
+    QSize size() const { return size_; }
+
+  private:
+    QSize size_;
+};
+
+// Waits until the program has taken in where the server has each window and its fit has
+// nothing on its way; fails with what was seen where that never comes.
+void rest(const std::vector<QPointer<QWidget>>& windows, const std::string& when) {
+    std::vector<std::optional<server::Placement>> at;
+    const bool rested = QTest::qWaitFor(
+        [&] {
+            at.clear();
+            for (const QPointer<QWidget>& w : windows)
+                at.push_back(server::placement(w->winId()));
+            return server::heardAndSettled(windows, at);
+        },
+        kWaitMs);
+    if (rested) return;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        ADD_FAILURE() << nameOf(windows[i]) << " " << when << ": at " << sizeText(windows[i]->size())
+                      << ", the server's client "
+                      << (at[i] ? sizeText(at[i]->client.size()) : std::string("none"))
+                      << (fitSettled(windows[i]) ? "" : ", its fit not settled");
+}
+
+// Each window lies on the screen, framed, every control of its form in reach.
+void expectWholeOnTheScreen(const std::vector<QPointer<QWidget>>& windows,
+                            const std::vector<std::vector<reach::Control>>& controls,
+                            const std::string& when) {
+    const QRect screen(QPoint(0, 0), serverScreen());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        QWidget* w = windows[i];
+        const std::optional<server::Placement> at = server::placement(w->winId());
+        ASSERT_TRUE(at) << nameOf(w) << " is not on the server";
+        EXPECT_TRUE(screen.contains(at->frame))
+            << nameOf(w) << " " << when << ": its frame " << sizeText(at->frame.size()) << " at "
+            << at->frame.x() << "," << at->frame.y() << " on a screen of " << sizeText(screen.size());
+        for (const std::string& why : reach::outOfReach(w, controls[i]))
+            ADD_FAILURE() << nameOf(w) << " " << when << " at " << sizeText(w->size()) << ": " << why;
+    }
+}
+
+class ScreenChange : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("TAMSU_TEST_SCREEN_CHANGES"))
+            GTEST_SKIP() << "the screen's size does not change here";
+    }
+    Watchdog watchdog_{"ScreenChange"};
+};
+
+// The launcher, the pipe sizer, the water heater and the fire pump opened on a 640 x 480 screen
+// (the heater's and the pump's forms scroll there), which then grows back: a window at the size
+// the fit gave it takes what the larger screen gives its form, and a window that still scrolls
+// may be given a size past the small screen's whole, and keeps it. The screen shrinks again:
+// each window is bounded by it, every control in reach.
+TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
+    ScreenKept kept;
+    const QSize large = kept.size();
+    const QSize small(640, 480);
+    setScreen(small);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<QPointer<QWidget>> windows;
+    std::vector<std::vector<reach::Control>> controls;
+    for (QWidget* w : std::vector<QWidget*>{
+             WindowRegistry::get<frmTAMSU>(), WindowRegistry::get<frmPSizer>(),
+             WindowRegistry::get<frmheater>(), WindowRegistry::get<frmFPump>()}) {
+        step("opening " + nameOf(w));
+        WindowRegistry::show(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << nameOf(w) << " did not show";
+        windows.emplace_back(w);
+        controls.push_back(reach::controlsOf(w, formSize(w)));
+    }
+    QWidget* heater = windows[2];
+    rest(windows, "opened on the small screen");
+    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
+    expectWholeOnTheScreen(windows, controls, "on the small screen");
+
+    setScreen(large);
+    ASSERT_FALSE(HasFatalFailure());
+    rest(windows, "once the screen grew");
+    expectWholeOnTheScreen(windows, controls, "once the screen grew");
+    const qreal ratio = heater->devicePixelRatioF();
+    // The heater and the pump, of fixed layout: the fit sizes them.
+    for (QWidget* w : {windows[2].data(), windows[3].data()}) {
+        const std::optional<server::SizeHints> hints = server::normalHints(w->winId());
+        ASSERT_TRUE(hints && hints->maximum) << nameOf(w) << " tells no largest size";
+        if (!formScrollArea(w)) {
+            // At the fit's size: what the larger screen gives its form, as laid out.
+            EXPECT_EQ(sizeText(w->size()), sizeText(formSize(w))) << nameOf(w);
+            continue;
+        }
+        // Still scrolled: it may be given any size up to the whole desktop of now.
+        EXPECT_GE(hints->maximum->width(), large.width())
+            << nameOf(w) << ": " << server::describe(*hints);
+        EXPECT_GE(hints->maximum->height(), large.height())
+            << nameOf(w) << ": " << server::describe(*hints);
+        const std::optional<server::Placement> at = server::placement(w->winId());
+        ASSERT_TRUE(at);
+        const QRect given(at->client.topLeft(),
+                          QSize(small.width() + 40, qMin(large.height() * 3 / 4, small.height())));
+        step("sizing " + nameOf(w) + " to " + sizeText(given.size()) + " as its user");
+        ASSERT_TRUE(server::configure(w->winId(), given));
+        const bool took = QTest::qWaitFor(
+            [&] {
+                const std::optional<server::Placement> now = server::placement(w->winId());
+                return now && now->client.size() == given.size() &&
+                       server::heardAndSettled(w, now);
+            },
+            kWaitMs);
+        EXPECT_TRUE(took) << nameOf(w) << " at " << sizeText(w->size() * ratio)
+                          << " in the server's pixels, not its user's " << sizeText(given.size());
+        rest({w}, "sized by its user");
+        const std::optional<server::Placement> after = server::placement(w->winId());
+        ASSERT_TRUE(after);
+        EXPECT_EQ(sizeText(after->client.size()), sizeText(given.size()))
+            << nameOf(w) << " did not keep its user's size";
+    }
+
+    setScreen(small);
+    ASSERT_FALSE(HasFatalFailure());
+    rest(windows, "once the screen shrank again");
+    expectWholeOnTheScreen(windows, controls, "once the screen shrank again");
+}
+
+} // namespace
