@@ -1502,27 +1502,10 @@ struct HandAnswering {
 };
 
 // Waits until the server has had every window at one place and size for 700 ms, the program
-// having taken it in with its fit settled all that while (`server::heardAndSettled`); false
-// where one did not come to rest.
-bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswering& answering) {
-    auto read = [&] {
-        std::vector<std::optional<server::Placement>> out;
-        for (QWidget* w : windows)
-            out.push_back(w ? server::placement(w->winId()) : std::nullopt);
-        return out;
-    };
-    QElapsedTimer waited, still;
-    waited.start();
-    still.start();
-    auto last = read();
-    while (waited.elapsed() < kWaitMs) {
-        answering.wait(100);
-        const auto now = read();
-        if (now != last || !server::heardAndSettled(windows, now)) still.restart();
-        last = now;
-        if (still.elapsed() >= 700) return true;
-    }
-    return false;
+// having taken it in with its fit settled all that while (`server::waitForRest`).
+rest::Outcome handWaitForRest(const std::vector<QPointer<QWidget>>& windows,
+                              HandAnswering& answering) {
+    return server::waitForRest(windows, 700, kWaitMs, [&] { answering.wait(100); });
 }
 
 // Waits for `window` to be framed and come to rest as it opens; then, unless the window manager
@@ -1721,7 +1704,8 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         if (::testing::Test::HasFatalFailure()) return;
     }
     HandAnswering opening;
-    EXPECT_TRUE(handWaitForRest(windows, opening)) << "the windows did not come to rest";
+    const rest::Outcome opened = handWaitForRest(windows, opening);
+    EXPECT_TRUE(opened) << "the windows did not come to rest: " << opened.seen;
     // A control the window's form leaves out of reach as opened (the adder's, closed) is out of
     // reach by design.
     std::vector<QStringList> wereOut;
@@ -1820,7 +1804,8 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         if (::testing::Test::HasFatalFailure()) return;
 
         HandAnswering answering;
-        EXPECT_TRUE(handWaitForRest(windows, answering)) << "the windows did not come to rest";
+        const rest::Outcome rested = handWaitForRest(windows, answering);
+        EXPECT_TRUE(rested) << "the windows did not come to rest: " << rested.seen;
         for (size_t i = 0; i < windows.size(); ++i) {
             QWidget* w = windows[i];
             ASSERT_TRUE(w) << "a window closed";
@@ -1917,7 +1902,7 @@ std::string serverText(QWidget* window) {
            sizeText(window->size());
 }
 
-bool restsOnServer(QWidget* window);
+rest::Outcome restsOnServer(QWidget* window);
 
 // Whether the window manager says it will maximise the window both ways: its
 // _NET_WM_ALLOWED_ACTIONS, read once the fit and the server are at rest, since the window
@@ -1927,7 +1912,8 @@ bool restsOnServer(QWidget* window);
 // too. One that says nothing is held to maximising it.
 bool saysItMaximises(QWidget* window) {
     waitForRest();
-    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    const rest::Outcome rested = restsOnServer(window);
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
     return underWindowManager({"fluxbox"}) || server::maximisable(window->winId()).value_or(true);
 }
 
@@ -1994,9 +1980,9 @@ std::optional<QRect> moveFrameTo(QWidget* window, QPoint to) {
     return frame;
 }
 
-// Waits until the server has had the window at one place and size for a while; false where it
-// did not come to rest.
-bool restsOnServer(QWidget* window) {
+// Waits until the server has had the window at one place and size for a while, the program
+// settled on it; what was seen where it did not come to rest.
+rest::Outcome restsOnServer(QWidget* window) {
     HandAnswering answering;
     return handWaitForRest({window}, answering);
 }
@@ -2173,7 +2159,8 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             },
             kWaitMs);
         // Checked at rest: the window manager may answer the fit's last request late.
-        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+        const rest::Outcome rested = restsOnServer(window);
+        EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
         const std::optional<QRect> after = server::frame(id);
         ASSERT_TRUE(after);
         EXPECT_TRUE(fitted) << "restored from a frame of " << (before ? describe(*before) : "?")
@@ -2240,7 +2227,8 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
         closeWindow(sizer);
         return;
     }
-    EXPECT_TRUE(restsOnServer(sizer)) << "the sizer did not come to rest";
+    const rest::Outcome rested = restsOnServer(sizer);
+    EXPECT_TRUE(rested) << "the sizer did not come to rest: " << rested.seen;
     expectIdle(sizer);
     expectInsideInServerPixels(sizer);
     expectBackInPlace(sizer, *before, *area);
@@ -2543,7 +2531,8 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
             << nameOf(window) << " was not restored";
     }
     // Looked at once the window manager is done: the screen still, and the fit at rest.
-    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    const rest::Outcome rested = restsOnServer(window);
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
     waitForRest();
     const std::optional<server::Placement> after = server::placement(id);
     EXPECT_TRUE(after) << nameOf(window) << " is not on the server";
@@ -2959,7 +2948,8 @@ void expectMessageBoxExact(QMessageBox* box) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return framed(box); }, kWaitMs))
             << "the window manager did not frame the box";
     }
-    EXPECT_TRUE(restsOnServer(box)) << "the box did not come to rest";
+    const rest::Outcome rested = restsOnServer(box);
+    EXPECT_TRUE(rested) << "the box did not come to rest: " << rested.seen;
     ASSERT_EQ(box->minimumSize(), box->maximumSize()) << "the box is not of fixed size";
     expectExactSize(box, box->minimumSize(), "as it shows");
     std::printf("  box %s at %.2f: %s on the server, hints %s\n", sizeText(box->size()).c_str(),
