@@ -503,14 +503,14 @@ void expectExactFixedSize(QWidget* window, const std::string& when) {
     expectExactSize(window, formSize(window), when);
 }
 
-// Waits for a window's frame to settle after the window manager has had its say.
+// Waits for a window to come to rest once the window manager has had its say: the server has
+// had its frame at one place and size for 300 ms, and all that while the program has taken that
+// in with its fit settled (`server::waitForRest`). An answer the window manager still owes the
+// program is not slept past: a size the fit asked keeps it unsettled until the answer comes.
 void settle(QWidget* window) {
-    QRect last;
-    for (int still = 0, waited = 0; still < 3 && waited < kWaitMs; waited += 100) {
-        QTest::qWait(100);
-        still = frameOf(window) == last ? still + 1 : 0;
-        last = frameOf(window);
-    }
+    const rest::Outcome rested =
+        server::waitForRest({window}, 300, kWaitMs, [] { QTest::qWait(25); });
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
 }
 
 // Counts the sizes a window is given, and how many of them were its form's: the program's own

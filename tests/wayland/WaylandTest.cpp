@@ -14,6 +14,7 @@
 #include "framework/ScreenFitPlan.h"
 #include "framework/WarmUp.h"
 #include "framework/WindowRegistry.h"
+#include "screens/Rest.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramActivity.h"
@@ -136,15 +137,22 @@ bool followsItsWindow(const QWidget* window) {
     return window->windowHandle() && window->size() == window->windowHandle()->size();
 }
 
-// Waits until the widget follows its window and has kept its size for half a second.
+// Waits for a window to come to rest: its QWindow has kept the compositor's size for half a
+// second, and all that while the widget has followed it and the fit has had nothing on its way
+// (`fitSettled`: a state the program asked that the compositor has not configured yet counts).
 void settle(QWidget* window) {
-    QSize last;
-    for (int still = 0, waited = 0; still < 5 && waited < kWaitMs; waited += 100) {
-        QTest::qWait(100);
-        const bool same = window->size() == last && followsItsWindow(window);
-        still = same ? still + 1 : 0;
-        last = window->size();
-    }
+    auto look = [&] { return window->windowHandle() ? window->windowHandle()->size() : QSize(); };
+    auto unsettled = [&](QSize) {
+        std::string why;
+        if (!followsItsWindow(window)) why = "its widget at " + sizeText(window->size());
+        if (!fitSettled(window))
+            why += std::string(why.empty() ? "" : ", ") + "its fit not settled";
+        return why;
+    };
+    auto describe = [&](QSize size) { return "its QWindow at " + sizeText(size); };
+    const rest::Outcome rested =
+        rest::waitFor(500, kWaitMs, look, unsettled, describe, [] { QTest::qWait(25); });
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
 }
 
 // Shows a window as the program does (through the registry, where it is fitted to the screen)
