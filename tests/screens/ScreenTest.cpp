@@ -1071,6 +1071,40 @@ bool openAdderAndWait(frmPSizer* sizer) {
     return formScrollArea(sizer) != nullptr;
 }
 
+// What the program does while left alone is counted wherever its timers are owned: a timer that
+// runs without end keeps a window at rest from idling, owned by nothing, or by an object of the
+// program's own that nothing owns, as surely as one a window owns.
+TEST(Screen, AnEndlessTimerOwnedByNothingKeepsTheProgramFromIdling) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    expectIdle(sizer);
+    if (::testing::Test::HasFailure()) return; // a program not idle already tells nothing here
+    struct OfTheProgram : QObject {
+        void timerEvent(QTimerEvent*) override {}
+    };
+    const std::pair<const char*, std::function<std::unique_ptr<QObject>()>> faults[] = {
+        {"a QTimer of 100 ms owned by nothing",
+         [] {
+             auto timer = std::make_unique<QTimer>();
+             timer->start(100);
+             return std::unique_ptr<QObject>(std::move(timer));
+         }},
+        {"a timer of 100 ms of an object of the program's owned by nothing",
+         [] {
+             auto object = std::make_unique<OfTheProgram>();
+             object->startTimer(100);
+             return std::unique_ptr<QObject>(std::move(object));
+         }},
+    };
+    for (const auto& [what, make] : faults) {
+        ProgramActivity activity;
+        const std::unique_ptr<QObject> fault = make();
+        QTest::qWait(2000);
+        EXPECT_FALSE(activity.idles()) << what << " ran unseen: " << activity.describe();
+    }
+    closeWindow(sizer);
+}
+
 // A user's resize that the window manager answers late never changes the form. With the adder
 // open and its form scrolled, the sizer is resized through the window manager and its adder
 // closed, opened and closed again at once, the answer landing before, between or after the
