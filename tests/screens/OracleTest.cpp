@@ -1168,13 +1168,23 @@ void quickHands(const std::vector<QuickCase>& cases, const QRect& area) {
         // work area). A window manager that sizes both itself (fluxbox, on a loaded machine, at
         // times makes both as wide as the work area) holds the plain one to its steps, where
         // the fit bounds the program's to the work area to the pixel: the plain one's size is
-        // then the program's held down to the plain one's steps.
+        // then the program's held down to the plain one's steps, along each way where they
+        // differ only with the program's frame on the work area's edge that way. Anywhere else
+        // the fit has no area to bound the window by, and a pixel off is the program's.
         const QSize own = c.kind->sized.value_or(c.kind->client.size());
+        auto heldAtTheEdge = [&] {
+            const std::optional<QRect> frame = server::frame(oursId);
+            if (!frame) return false;
+            const QSize held = heldToSteps(oursAt->size(), limitsOf(plainId));
+            const bool acrossOnEdge =
+                frame->left() == area.left() || frame->right() == area.right();
+            const bool downOnEdge = frame->top() == area.top() || frame->bottom() == area.bottom();
+            return plainAt->size() == held && (held.width() == oursAt->width() || acrossOnEdge) &&
+                   (held.height() == oursAt->height() || downOnEdge);
+        };
         const bool ok = oursAt && plainAt &&
-                        (oursAt == plainAt ||
-                         (oursAt->topLeft() == plainAt->topLeft() &&
-                          (oursAt->size() == own ||
-                           plainAt->size() == heldToSteps(oursAt->size(), limitsOf(plainId)))));
+                        (oursAt == plainAt || (oursAt->topLeft() == plainAt->topLeft() &&
+                                               (oursAt->size() == own || heldAtTheEdge())));
         char place[96];
         std::snprintf(place, sizeof place, "%s %d ms after", c.place, c.afterMs);
         report("hand", c.kind->kind, c.kind->name, place, asked, plainAt, oursAt,
