@@ -565,17 +565,17 @@ class FitWakeWatch : public ::testing::Environment {
 
 // Left alone once at rest, the window keeps its size (the widget may still follow the server's
 // size within the pixel a fractional scale rounds to) and nothing of the fit wakes any more:
-// the fit stops looking once all has been calm for a while (40 looks, two seconds on an idle
-// machine), and a fit that goes on looking, waiting or deciding keeps the program from ever
-// idling. Waits up to a minute for a stretch of two seconds with no wake-up of the fit (of any
-// window); gives how often the fit woke meanwhile. Over that still stretch the program does no
-// more than a program at rest does (`ProgramActivity`): a wake-up the fit does not count (a
+// the fit wakes only for the window system's reports (a decision of no delay after them) and
+// for its rest, a quarter second after a size from outside or a let-go, so a window the window
+// system leaves alone leaves it still; a fit that goes on waiting or deciding keeps the program
+// from ever idling. Waits up to a minute for a stretch of two seconds with no wake-up of the fit
+// (of any window); gives how often the fit woke meanwhile. Over that still stretch the program does
+// no more than a program at rest does (`ProgramActivity`): a wake-up the fit does not count (a
 // paint loop, a timer that runs without end) shows there.
 long long expectIdle(QWidget* window) {
     constexpr qint64 kStillMs = 2000;
-    // After a window's last change the fit may watch its frame for five seconds, and a loaded
-    // machine makes its calm looks take longer than their 50 ms each and its window manager
-    // answer late: a fit that never rests wakes for good, however long it is watched.
+    // A loaded machine delays the window manager's last answers and the fit's rest after them
+    // by seconds: a fit that never rests wakes for good, however long it is watched.
     constexpr qint64 kWithinMs = 60000;
     const QSize at = window->size();
     ResizeCount resizes(window);

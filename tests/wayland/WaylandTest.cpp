@@ -73,8 +73,9 @@ namespace {
 // A loaded machine may take seconds to map a window or answer a configure.
 constexpr int kWaitMs = 20000;
 // The fit is at rest once it has not woken for this long, within this long of the window
-// coming to rest: it looks every 50 ms for 40 calm looks before it stops. A loaded machine
-// stretches the looks and the compositor's answers; a fit that never rests wakes for good.
+// coming to rest: it wakes only for the compositor's configures (a decision of no delay after
+// each) and its rest a quarter second after a size from outside. A loaded machine delays the
+// compositor's answers by seconds; a fit that never rests wakes for good.
 constexpr int kFitRestMs = 2000;
 constexpr int kFitRestWithinMs = 60000;
 
