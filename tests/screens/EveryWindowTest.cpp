@@ -243,27 +243,9 @@ void expectBoundedLimits(const std::vector<QPointer<QWidget>>& windows) {
 }
 
 // Waits until every window is at rest: the server has had it at one place and size for kRestMs,
-// the program has taken that in, and its fit has nothing on its way. False where one of them did
-// not come to rest.
-bool waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answering) {
-    auto read = [&] {
-        std::vector<std::optional<server::Placement>> out;
-        for (QWidget* w : windows)
-            out.push_back(w ? server::placement(w->winId()) : std::nullopt);
-        return out;
-    };
-    QElapsedTimer waited, still;
-    waited.start();
-    still.start();
-    auto last = read();
-    while (waited.elapsed() < kRestWithinMs) {
-        answering.wait(100);
-        const auto now = read();
-        if (now != last || !server::heardAndSettled(windows, now)) still.restart();
-        last = now;
-        if (still.elapsed() >= kRestMs) return true;
-    }
-    return false;
+// the program has taken that in, and its fit has nothing on its way (`server::waitForRest`).
+rest::Outcome waitForRest(const std::vector<QPointer<QWidget>>& windows, Answering& answering) {
+    return server::waitForRest(windows, kRestMs, kRestWithinMs, [&] { answering.wait(100); });
 }
 
 // Waits for the window to show, mapped by the window manager (and framed, where it frames it).
@@ -343,13 +325,14 @@ void expectBoundedUnderRequests(const std::vector<QPointer<QWidget>>& windows,
             // one user's: the longest it then holds its events is that of one window.
             answering.wait(20);
         }
-        const bool rested = waitForRest(windows, answering);
+        const rest::Outcome rested = waitForRest(windows, answering);
         answering.zeroTimer();
         std::printf("  %-40s to %2d: at rest in %5lld ms, longest without an answer %lld ms\n",
                     request.what, sent, static_cast<long long>(took.elapsed()),
                     static_cast<long long>(answering.worstMs()));
         std::fflush(stdout);
-        EXPECT_TRUE(rested) << "the " << kind << " did not come to rest after " << request.what;
+        EXPECT_TRUE(rested) << "the " << kind << " did not come to rest after " << request.what
+                            << ": " << rested.seen;
         EXPECT_LE(answering.worstMs(), kAnswerMs)
             << "the program answered nothing for " << answering.worstMs() << " ms ("
             << answering.worstWhat() << ") after " << request.what << " to the " << kind;
@@ -398,7 +381,8 @@ void expectBoundedUnderRequests(const std::vector<QPointer<QWidget>>& windows,
 void expectBounded(const std::vector<QPointer<QWidget>>& windows, const std::string& kind) {
     Watchdog::at("the " + kind + " coming to rest");
     Answering answering;
-    EXPECT_TRUE(waitForRest(windows, answering)) << "the " << kind << " did not come to rest";
+    const rest::Outcome rested = waitForRest(windows, answering);
+    EXPECT_TRUE(rested) << "the " << kind << " did not come to rest: " << rested.seen;
     Watchdog::at("the limits of the " + kind);
     std::printf("%s (screen %s at %s, the largest allowed %s)\n", kind.c_str(),
                 sizeText(server::rootSize()).c_str(), qgetenv("QT_SCALE_FACTOR").constData(),
@@ -685,7 +669,8 @@ void expectEveryControlInReach(const std::vector<QPointer<QWidget>>& windows,
                                const std::string& kind, ReachCount& count) {
     Watchdog::at("the " + kind + " coming to rest as opened");
     Answering answering;
-    EXPECT_TRUE(waitForRest(windows, answering)) << "the " << kind << " did not come to rest";
+    const rest::Outcome rested = waitForRest(windows, answering);
+    EXPECT_TRUE(rested) << "the " << kind << " did not come to rest: " << rested.seen;
     std::vector<Followed> followed;
     for (QWidget* w : windows)
         if (w) followed.push_back({w, nameOf(w), formSize(w), reach::controlsOf(w, formSize(w))});
@@ -719,8 +704,9 @@ void expectEveryControlInReach(const std::vector<QPointer<QWidget>>& windows,
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return unanswered().isEmpty(); }, kWaitMs))
             << "the window system gave no size to " << unanswered().join(", ").toStdString();
-        EXPECT_TRUE(waitForRest(windows, answering))
-            << "the " << kind << " did not come to rest given " << size.what;
+        const rest::Outcome rested = waitForRest(windows, answering);
+        EXPECT_TRUE(rested) << "the " << kind << " did not come to rest given " << size.what << ": "
+                            << rested.seen;
         given.clear();
         Watchdog::at("reaching the controls of the " + kind + " given " + size.what);
         for (size_t i = 0; i < followed.size(); ++i) {

@@ -171,33 +171,11 @@ bool isPlain(const QWidget* window);
 
 // Waits until the server has had every window at one place and size for `stillMs`; with
 // `fitToo`, the program's windows among them having taken that in with their fits settled all
-// that while (`server::heardAndSettled`). False where they did not come to rest.
-bool atRest(const std::vector<WId>& ids, int stillMs, bool fitToo) {
-    auto read = [&] {
-        std::vector<std::optional<server::Placement>> out;
-        for (const WId id : ids)
-            out.push_back(server::placement(id));
-        return out;
-    };
-    auto settled = [&](const std::vector<std::optional<server::Placement>>& placements) {
-        for (size_t i = 0; i < ids.size(); ++i)
-            if (const QWidget* w = QWidget::find(ids[i]);
-                !isPlain(w) && !server::heardAndSettled(w, placements[i]))
-                return false;
-        return true;
-    };
-    QElapsedTimer waited, still;
-    waited.start();
-    still.start();
-    auto last = read();
-    while (waited.elapsed() < kWaitMs) {
-        QTest::qWait(25);
-        const auto now = read();
-        if (now != last || (fitToo && !settled(now))) still.restart();
-        last = now;
-        if (still.elapsed() >= stillMs) return true;
-    }
-    return false;
+// that while (`server::waitForRest`). What was seen where they did not come to rest.
+rest::Outcome atRest(const std::vector<WId>& ids, int stillMs, bool fitToo) {
+    return server::waitForRest(
+        ids, stillMs, kWaitMs, [&](const QWidget* w) { return fitToo && !isPlain(w); },
+        [] { QTest::qWait(25); });
 }
 
 // ---- The limits the window manager reads, and a plain window given the same ----
@@ -496,7 +474,7 @@ bool prepare(Kind k, QWidget* w) {
         },
         kWaitMs);
     EXPECT_TRUE(changed) << nameOf(w) << " as " << kindName(k) << " kept its size";
-    return changed && atRest({id}, 300, false);
+    return changed && bool(atRest({id}, 300, false));
 }
 
 // The program's window and its plain twin.
@@ -858,7 +836,8 @@ void maximiseAndRestore(std::vector<Pair*>& pairs, Route route, const char* plac
         },
         kWaitMs);
     EXPECT_TRUE(back) << place << " (" << routeName << "): not all were restored";
-    EXPECT_TRUE(atRest(ids, 700, true)) << place << ": the windows did not come to rest";
+    const rest::Outcome rested = atRest(ids, 700, true);
+    EXPECT_TRUE(rested) << place << ": the windows did not come to rest: " << rested.seen;
     for (size_t i = 0; i < live.size(); ++i) {
         Pair* p = live[i];
         if (std::find(restored.begin(), restored.end(), p) == restored.end()) continue;
@@ -1174,7 +1153,8 @@ void quickHands(const std::vector<QuickCase>& cases, const QRect& area) {
         from.push_back(server::Placement{QRect(QPoint(-100000, -100000), QSize()), {}});
     }
     landAll(ids, to, from);
-    EXPECT_TRUE(atRest(ids, 700, true)) << "the windows did not come to rest";
+    const rest::Outcome rested = atRest(ids, 700, true);
+    EXPECT_TRUE(rested) << "the windows did not come to rest: " << rested.seen;
     for (size_t i = 0; i < cases.size(); ++i) {
         const QuickCase& c = cases[i];
         const WId oursId = hands[2 * i].id, plainId = hands[2 * i + 1].id;
@@ -1188,13 +1168,23 @@ void quickHands(const std::vector<QuickCase>& cases, const QRect& area) {
         // work area). A window manager that sizes both itself (fluxbox, on a loaded machine, at
         // times makes both as wide as the work area) holds the plain one to its steps, where
         // the fit bounds the program's to the work area to the pixel: the plain one's size is
-        // then the program's held down to the plain one's steps.
+        // then the program's held down to the plain one's steps, along each way where they
+        // differ only with the program's frame on the work area's edge that way. Anywhere else
+        // the fit has no area to bound the window by, and a pixel off is the program's.
         const QSize own = c.kind->sized.value_or(c.kind->client.size());
+        auto heldAtTheEdge = [&] {
+            const std::optional<QRect> frame = server::frame(oursId);
+            if (!frame) return false;
+            const QSize held = heldToSteps(oursAt->size(), limitsOf(plainId));
+            const bool acrossOnEdge =
+                frame->left() == area.left() || frame->right() == area.right();
+            const bool downOnEdge = frame->top() == area.top() || frame->bottom() == area.bottom();
+            return plainAt->size() == held && (held.width() == oursAt->width() || acrossOnEdge) &&
+                   (held.height() == oursAt->height() || downOnEdge);
+        };
         const bool ok = oursAt && plainAt &&
-                        (oursAt == plainAt ||
-                         (oursAt->topLeft() == plainAt->topLeft() &&
-                          (oursAt->size() == own ||
-                           plainAt->size() == heldToSteps(oursAt->size(), limitsOf(plainId)))));
+                        (oursAt == plainAt || (oursAt->topLeft() == plainAt->topLeft() &&
+                                               (oursAt->size() == own || heldAtTheEdge())));
         char place[96];
         std::snprintf(place, sizeof place, "%s %d ms after", c.place, c.afterMs);
         report("hand", c.kind->kind, c.kind->name, place, asked, plainAt, oursAt,

@@ -503,14 +503,14 @@ void expectExactFixedSize(QWidget* window, const std::string& when) {
     expectExactSize(window, formSize(window), when);
 }
 
-// Waits for a window's frame to settle after the window manager has had its say.
+// Waits for a window to come to rest once the window manager has had its say: the server has
+// had its frame at one place and size for 300 ms, and all that while the program has taken that
+// in with its fit settled (`server::waitForRest`). An answer the window manager still owes the
+// program is not slept past: a size the fit asked keeps it unsettled until the answer comes.
 void settle(QWidget* window) {
-    QRect last;
-    for (int still = 0, waited = 0; still < 3 && waited < kWaitMs; waited += 100) {
-        QTest::qWait(100);
-        still = frameOf(window) == last ? still + 1 : 0;
-        last = frameOf(window);
-    }
+    const rest::Outcome rested =
+        server::waitForRest({window}, 300, kWaitMs, [] { QTest::qWait(25); });
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
 }
 
 // Counts the sizes a window is given, and how many of them were its form's: the program's own
@@ -565,17 +565,17 @@ class FitWakeWatch : public ::testing::Environment {
 
 // Left alone once at rest, the window keeps its size (the widget may still follow the server's
 // size within the pixel a fractional scale rounds to) and nothing of the fit wakes any more:
-// the fit stops looking once all has been calm for a while (40 looks, two seconds on an idle
-// machine), and a fit that goes on looking, waiting or deciding keeps the program from ever
-// idling. Waits up to a minute for a stretch of two seconds with no wake-up of the fit (of any
-// window); gives how often the fit woke meanwhile. Over that still stretch the program does no
-// more than a program at rest does (`ProgramActivity`): a wake-up the fit does not count (a
+// the fit wakes only for the window system's reports (a decision of no delay after them) and
+// for its rest, a quarter second after a size from outside or a let-go, so a window the window
+// system leaves alone leaves it still; a fit that goes on waiting or deciding keeps the program
+// from ever idling. Waits up to a minute for a stretch of two seconds with no wake-up of the fit
+// (of any window); gives how often the fit woke meanwhile. Over that still stretch the program does
+// no more than a program at rest does (`ProgramActivity`): a wake-up the fit does not count (a
 // paint loop, a timer that runs without end) shows there.
 long long expectIdle(QWidget* window) {
     constexpr qint64 kStillMs = 2000;
-    // After a window's last change the fit may watch its frame for five seconds, and a loaded
-    // machine makes its calm looks take longer than their 50 ms each and its window manager
-    // answer late: a fit that never rests wakes for good, however long it is watched.
+    // A loaded machine delays the window manager's last answers and the fit's rest after them
+    // by seconds: a fit that never rests wakes for good, however long it is watched.
     constexpr qint64 kWithinMs = 60000;
     const QSize at = window->size();
     ResizeCount resizes(window);
@@ -1071,6 +1071,40 @@ bool openAdderAndWait(frmPSizer* sizer) {
     return formScrollArea(sizer) != nullptr;
 }
 
+// What the program does while left alone is counted wherever its timers are owned: a timer that
+// runs without end keeps a window at rest from idling, owned by nothing, or by an object of the
+// program's own that nothing owns, as surely as one a window owns.
+TEST(Screen, AnEndlessTimerOwnedByNothingKeepsTheProgramFromIdling) {
+    frmPSizer* sizer = showAtRest<frmPSizer>();
+    if (!sizer) return;
+    expectIdle(sizer);
+    if (::testing::Test::HasFailure()) return; // a program not idle already tells nothing here
+    struct OfTheProgram : QObject {
+        void timerEvent(QTimerEvent*) override {}
+    };
+    const std::pair<const char*, std::function<std::unique_ptr<QObject>()>> faults[] = {
+        {"a QTimer of 100 ms owned by nothing",
+         [] {
+             auto timer = std::make_unique<QTimer>();
+             timer->start(100);
+             return std::unique_ptr<QObject>(std::move(timer));
+         }},
+        {"a timer of 100 ms of an object of the program's owned by nothing",
+         [] {
+             auto object = std::make_unique<OfTheProgram>();
+             object->startTimer(100);
+             return std::unique_ptr<QObject>(std::move(object));
+         }},
+    };
+    for (const auto& [what, make] : faults) {
+        ProgramActivity activity;
+        const std::unique_ptr<QObject> fault = make();
+        QTest::qWait(2000);
+        EXPECT_FALSE(activity.idles()) << what << " ran unseen: " << activity.describe();
+    }
+    closeWindow(sizer);
+}
+
 // A user's resize that the window manager answers late never changes the form. With the adder
 // open and its form scrolled, the sizer is resized through the window manager and its adder
 // closed, opened and closed again at once, the answer landing before, between or after the
@@ -1502,27 +1536,10 @@ struct HandAnswering {
 };
 
 // Waits until the server has had every window at one place and size for 700 ms, the program
-// having taken it in with its fit settled all that while (`server::heardAndSettled`); false
-// where one did not come to rest.
-bool handWaitForRest(const std::vector<QPointer<QWidget>>& windows, HandAnswering& answering) {
-    auto read = [&] {
-        std::vector<std::optional<server::Placement>> out;
-        for (QWidget* w : windows)
-            out.push_back(w ? server::placement(w->winId()) : std::nullopt);
-        return out;
-    };
-    QElapsedTimer waited, still;
-    waited.start();
-    still.start();
-    auto last = read();
-    while (waited.elapsed() < kWaitMs) {
-        answering.wait(100);
-        const auto now = read();
-        if (now != last || !server::heardAndSettled(windows, now)) still.restart();
-        last = now;
-        if (still.elapsed() >= 700) return true;
-    }
-    return false;
+// having taken it in with its fit settled all that while (`server::waitForRest`).
+rest::Outcome handWaitForRest(const std::vector<QPointer<QWidget>>& windows,
+                              HandAnswering& answering) {
+    return server::waitForRest(windows, 700, kWaitMs, [&] { answering.wait(100); });
 }
 
 // Waits for `window` to be framed and come to rest as it opens; then, unless the window manager
@@ -1721,7 +1738,8 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         if (::testing::Test::HasFatalFailure()) return;
     }
     HandAnswering opening;
-    EXPECT_TRUE(handWaitForRest(windows, opening)) << "the windows did not come to rest";
+    const rest::Outcome opened = handWaitForRest(windows, opening);
+    EXPECT_TRUE(opened) << "the windows did not come to rest: " << opened.seen;
     // A control the window's form leaves out of reach as opened (the adder's, closed) is out of
     // reach by design.
     std::vector<QStringList> wereOut;
@@ -1820,7 +1838,8 @@ TEST(Screen, DISABLED_AUsersHandAtRandom) {
         if (::testing::Test::HasFatalFailure()) return;
 
         HandAnswering answering;
-        EXPECT_TRUE(handWaitForRest(windows, answering)) << "the windows did not come to rest";
+        const rest::Outcome rested = handWaitForRest(windows, answering);
+        EXPECT_TRUE(rested) << "the windows did not come to rest: " << rested.seen;
         for (size_t i = 0; i < windows.size(); ++i) {
             QWidget* w = windows[i];
             ASSERT_TRUE(w) << "a window closed";
@@ -1917,7 +1936,7 @@ std::string serverText(QWidget* window) {
            sizeText(window->size());
 }
 
-bool restsOnServer(QWidget* window);
+rest::Outcome restsOnServer(QWidget* window);
 
 // Whether the window manager says it will maximise the window both ways: its
 // _NET_WM_ALLOWED_ACTIONS, read once the fit and the server are at rest, since the window
@@ -1927,7 +1946,8 @@ bool restsOnServer(QWidget* window);
 // too. One that says nothing is held to maximising it.
 bool saysItMaximises(QWidget* window) {
     waitForRest();
-    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    const rest::Outcome rested = restsOnServer(window);
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
     return underWindowManager({"fluxbox"}) || server::maximisable(window->winId()).value_or(true);
 }
 
@@ -1994,9 +2014,9 @@ std::optional<QRect> moveFrameTo(QWidget* window, QPoint to) {
     return frame;
 }
 
-// Waits until the server has had the window at one place and size for a while; false where it
-// did not come to rest.
-bool restsOnServer(QWidget* window) {
+// Waits until the server has had the window at one place and size for a while, the program
+// settled on it; what was seen where it did not come to rest.
+rest::Outcome restsOnServer(QWidget* window) {
     HandAnswering answering;
     return handWaitForRest({window}, answering);
 }
@@ -2173,7 +2193,8 @@ TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
             },
             kWaitMs);
         // Checked at rest: the window manager may answer the fit's last request late.
-        EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+        const rest::Outcome rested = restsOnServer(window);
+        EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
         const std::optional<QRect> after = server::frame(id);
         ASSERT_TRUE(after);
         EXPECT_TRUE(fitted) << "restored from a frame of " << (before ? describe(*before) : "?")
@@ -2240,7 +2261,8 @@ TEST(Screen, ARestoredWindowComesBackToItsPlace) {
         closeWindow(sizer);
         return;
     }
-    EXPECT_TRUE(restsOnServer(sizer)) << "the sizer did not come to rest";
+    const rest::Outcome rested = restsOnServer(sizer);
+    EXPECT_TRUE(rested) << "the sizer did not come to rest: " << rested.seen;
     expectIdle(sizer);
     expectInsideInServerPixels(sizer);
     expectBackInPlace(sizer, *before, *area);
@@ -2543,7 +2565,8 @@ Restore expectBackWhereItsUserLeftIt(QWidget* window, const QuickHand& c,
             << nameOf(window) << " was not restored";
     }
     // Looked at once the window manager is done: the screen still, and the fit at rest.
-    EXPECT_TRUE(restsOnServer(window)) << nameOf(window) << " did not come to rest";
+    const rest::Outcome rested = restsOnServer(window);
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
     waitForRest();
     const std::optional<server::Placement> after = server::placement(id);
     EXPECT_TRUE(after) << nameOf(window) << " is not on the server";
@@ -2959,7 +2982,8 @@ void expectMessageBoxExact(QMessageBox* box) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return framed(box); }, kWaitMs))
             << "the window manager did not frame the box";
     }
-    EXPECT_TRUE(restsOnServer(box)) << "the box did not come to rest";
+    const rest::Outcome rested = restsOnServer(box);
+    EXPECT_TRUE(rested) << "the box did not come to rest: " << rested.seen;
     ASSERT_EQ(box->minimumSize(), box->maximumSize()) << "the box is not of fixed size";
     expectExactSize(box, box->minimumSize(), "as it shows");
     std::printf("  box %s at %.2f: %s on the server, hints %s\n", sizeText(box->size()).c_str(),

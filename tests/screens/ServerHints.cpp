@@ -226,17 +226,34 @@ void LargestSeen::run(std::vector<WId> ids) {
     }
 }
 
-bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onServer) {
-    if (!window || !onServer) return true;
+std::string unsettled(const QWidget* window, const std::optional<Placement>& onServer) {
+    if (!window || !onServer) return {};
     const qreal ratio = window->devicePixelRatioF();
     const int slack = ratio == std::floor(ratio) ? 0 : 1;
-    auto near = [&](QSize logical) {
-        const QSize s = logical * ratio;
-        return qAbs(s.width() - onServer->client.width()) <= slack &&
-               qAbs(s.height() - onServer->client.height()) <= slack;
+    const QSize server = onServer->client.size();
+    std::string why;
+    auto add = [&](const std::string& what) { why += (why.empty() ? "" : "; ") + what; };
+    auto text = [](QSize s) {
+        return std::to_string(s.width()) + "x" + std::to_string(s.height());
     };
-    const QWindow* handle = window->windowHandle();
-    return handle && near(handle->geometry().size()) && near(window->size()) && fitSettled(window);
+    auto heard = [&](const char* what, QSize logical) {
+        const QSize s = logical * ratio;
+        if (qAbs(s.width() - server.width()) > slack || qAbs(s.height() - server.height()) > slack)
+            add(std::string(what) + " " + text(s) + " in the server's pixels, the server " +
+                text(server));
+    };
+    if (const QWindow* handle = window->windowHandle())
+        heard("its QWindow", handle->geometry().size());
+    else
+        add("no QWindow");
+    heard("its widget", window->size());
+    if (!fitSettled(window)) add("its fit not settled");
+    if (!why.empty()) why = window->objectName().toStdString() + ": " + why;
+    return why;
+}
+
+bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onServer) {
+    return unsettled(window, onServer).empty();
 }
 
 bool heardAndSettled(const std::vector<QPointer<QWidget>>& windows,
@@ -244,6 +261,53 @@ bool heardAndSettled(const std::vector<QPointer<QWidget>>& windows,
     for (size_t i = 0; i < windows.size(); ++i)
         if (!heardAndSettled(windows[i], onServer[i])) return false;
     return true;
+}
+
+rest::Outcome waitForRest(const std::vector<WId>& ids, int stillMs, int withinMs,
+                          const std::function<bool(const QWidget*)>& judged,
+                          const std::function<void()>& pause) {
+    auto look = [&] {
+        std::vector<std::optional<Placement>> out;
+        for (const WId id : ids)
+            out.push_back(placement(id));
+        return out;
+    };
+    auto why = [&](const std::vector<std::optional<Placement>>& seen) {
+        std::string out;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const QWidget* w = QWidget::find(ids[i]);
+            if (!w || !judged(w)) continue;
+            if (const std::string one = unsettled(w, seen[i]); !one.empty())
+                out += (out.empty() ? "" : ", ") + one;
+        }
+        return out;
+    };
+    auto describe = [&](const std::vector<std::optional<Placement>>& seen) {
+        std::string out = "on the server";
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const QWidget* w = QWidget::find(ids[i]);
+            out += i ? ", " : " ";
+            out += w ? w->objectName().toStdString() : "window " + std::to_string(ids[i]);
+            if (!seen[i]) {
+                out += " nowhere";
+                continue;
+            }
+            const QRect c = seen[i]->client;
+            out += " at " + std::to_string(c.width()) + "x" + std::to_string(c.height()) + "+" +
+                   std::to_string(c.x()) + "+" + std::to_string(c.y());
+        }
+        return out;
+    };
+    return rest::waitFor(stillMs, withinMs, look, why, describe, pause);
+}
+
+rest::Outcome waitForRest(const std::vector<QPointer<QWidget>>& windows, int stillMs, int withinMs,
+                          const std::function<void()>& pause) {
+    std::vector<WId> ids;
+    for (QWidget* w : windows)
+        if (w) ids.push_back(w->winId());
+    return waitForRest(
+        ids, stillMs, withinMs, [](const QWidget*) { return true; }, pause);
 }
 
 } // namespace server

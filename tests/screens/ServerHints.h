@@ -4,6 +4,8 @@
 // reads them; and the window's place and size as the server has them, without starting a
 // process per reading, so a window's rest can be watched every few milliseconds.
 
+#include "screens/Rest.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -13,6 +15,7 @@ class QWidget;
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -63,12 +66,28 @@ std::optional<Placement> placement(WId id);
 // Whether the program has taken in where the server has the window and its fit has nothing on
 // its way: its QWindow and widget at the server's client size (a rounded pixel off at a
 // fractional scale), and `fitSettled`. A loaded machine may still be working through the reports
-// of windows the server has long had at rest. A window of no place on the server, or none at all,
+// of windows the server has long had at rest. A window manager's answer still on its way is seen
+// here: a size Qt asks is its QWindow's at once, and one the fit asks keeps it unsettled until
+// the server's next report of the window. A window of no place on the server, or none at all,
 // holds nothing up.
 bool heardAndSettled(const QWidget* window, const std::optional<Placement>& onServer);
 // The same of each of `windows`, at its placement of `onServer`.
 bool heardAndSettled(const std::vector<QPointer<QWidget>>& windows,
                      const std::vector<std::optional<Placement>>& onServer);
+// What keeps the window from being heard and settled ("its QWindow 405x443 in the server's
+// pixels, the server 405x460; its fit not settled"); empty where nothing does.
+std::string unsettled(const QWidget* window, const std::optional<Placement>& onServer);
+
+// Waits until the server has had every window of `ids` at one place and size for `stillMs`, and
+// all that while each of them that `judged` names has been heard and settled (`heardAndSettled`),
+// looking after each `pause()`; gives up after `withinMs`, telling what the last look saw. A
+// window that is not the program's (a plain one of the test's own) is held to the server alone.
+rest::Outcome waitForRest(const std::vector<WId>& ids, int stillMs, int withinMs,
+                          const std::function<bool(const QWidget*)>& judged,
+                          const std::function<void()>& pause);
+// The same of the program's `windows`, each of them judged.
+rest::Outcome waitForRest(const std::vector<QPointer<QWidget>>& windows, int stillMs, int withinMs,
+                          const std::function<void()>& pause);
 
 // Whether the screen shows the window: it and every window it lies in are mapped.
 bool isViewable(WId id);

@@ -1,6 +1,8 @@
 #pragma once
 // Ends a screen test's run where its own program hangs, which would otherwise hang the test.
 
+#include "support/ProgramActivity.h"
+
 #include <QTimer>
 
 #include <atomic>
@@ -30,6 +32,8 @@ class Watchdog {
     explicit Watchdog(const char* who) {
         who_ = who;
         beat_ = nowMs();
+        // The test's own, owned by nothing: not a timer of the program's.
+        ProgramActivity::notTheProgram(&heartbeat_);
         heartbeat_.setInterval(100);
         QObject::connect(&heartbeat_, &QTimer::timeout, [] { beat_ = nowMs(); });
         heartbeat_.start();

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <string>
 
@@ -116,17 +118,32 @@ class ProgramActivity : public QObject {
     static constexpr qint64 kQuarterMs = 250;
 
     // The program's own objects: its widgets and windows, the application and what any of these
-    // owns, and Qt's one-shot timers (owned by no object of the program's). Not the test's own
-    // (its watchdog's heartbeat, owned by nothing, or one it marks), nor Qt's helpers owned by
-    // nothing (its pixmap cache, its connection to the window system), whose work for the program
-    // shows in the program's own paints and timers.
+    // owns; every timer, whoever owns it or none (a `QTimer`, Qt's one-shot timers); and every
+    // object of a class of the program's own, owned or not. Not the test's own (its watchdog's
+    // heartbeat, a timer that watches the program: each marked), nor an object of one of Qt's
+    // own classes that nothing of the program owns, which does Qt's work for the program, so that
+    // its work follows the program's own paints and timers and shows there: under Wayland the
+    // window's check for the compositor's frame callback and the display's queued flushes, after
+    // each paint (kwin and mutter, whose keyboard makes a cursor blink); offscreen and under X11
+    // none comes while the program is left alone.
     static bool ofTheProgram(const QObject* receiver) {
         if (receiver->property(kTestsOwn).toBool()) return false;
-        if (receiver->inherits("QSingleShotTimer")) return true;
+        if (receiver->inherits("QTimer") || receiver->inherits("QSingleShotTimer")) return true;
         for (const QObject* o = receiver; o; o = o->parent())
             if (o->isWidgetType() || o->isWindowType() || o == QCoreApplication::instance())
                 return true;
-        return false;
+        return ofTheProgramsClass(receiver);
+    }
+
+    // Whether the object's class is the program's (or the test's), not one of Qt's: its virtual
+    // table, which every QObject has and the class's own module holds, lies in the program's own
+    // binary, where the program's classes are linked, not in one of Qt's libraries or plugins.
+    // Its meta object would not tell: a class of the program's without Q_OBJECT has QObject's.
+    static bool ofTheProgramsClass(const QObject* object) {
+        Dl_info mine{}, its{};
+        const void* table = *reinterpret_cast<const void* const*>(object);
+        return dladdr(reinterpret_cast<const void*>(&ofTheProgramsClass), &mine) &&
+               dladdr(table, &its) && mine.dli_fbase == its.dli_fbase;
     }
 
     int mostPaintsOfOneWidget() const {

@@ -14,6 +14,7 @@
 #include "framework/ScreenFitPlan.h"
 #include "framework/WarmUp.h"
 #include "framework/WindowRegistry.h"
+#include "screens/Rest.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramActivity.h"
@@ -74,8 +75,9 @@ namespace {
 // A loaded machine may take seconds to map a window or answer a configure.
 constexpr int kWaitMs = 20000;
 // The fit is at rest once it has not woken for this long, within this long of the window
-// coming to rest: it looks every 50 ms for 40 calm looks before it stops. A loaded machine
-// stretches the looks and the compositor's answers; a fit that never rests wakes for good.
+// coming to rest: it wakes only for the compositor's configures (a decision of no delay after
+// each) and its rest a quarter second after a size from outside. A loaded machine delays the
+// compositor's answers by seconds; a fit that never rests wakes for good.
 constexpr int kFitRestMs = 2000;
 constexpr int kFitRestWithinMs = 60000;
 
@@ -147,15 +149,22 @@ bool followsItsWindow(const QWidget* window) {
     return window->windowHandle() && window->size() == window->windowHandle()->size();
 }
 
-// Waits until the widget follows its window and has kept its size for half a second.
+// Waits for a window to come to rest: its QWindow has kept the compositor's size for half a
+// second, and all that while the widget has followed it and the fit has had nothing on its way
+// (`fitSettled`: a state the program asked that the compositor has not configured yet counts).
 void settle(QWidget* window) {
-    QSize last;
-    for (int still = 0, waited = 0; still < 5 && waited < kWaitMs; waited += 100) {
-        QTest::qWait(100);
-        const bool same = window->size() == last && followsItsWindow(window);
-        still = same ? still + 1 : 0;
-        last = window->size();
-    }
+    auto look = [&] { return window->windowHandle() ? window->windowHandle()->size() : QSize(); };
+    auto unsettled = [&](QSize) {
+        std::string why;
+        if (!followsItsWindow(window)) why = "its widget at " + sizeText(window->size());
+        if (!fitSettled(window))
+            why += std::string(why.empty() ? "" : ", ") + "its fit not settled";
+        return why;
+    };
+    auto describe = [&](QSize size) { return "its QWindow at " + sizeText(size); };
+    const rest::Outcome rested =
+        rest::waitFor(500, kWaitMs, look, unsettled, describe, [] { QTest::qWait(25); });
+    EXPECT_TRUE(rested) << nameOf(window) << " did not come to rest: " << rested.seen;
 }
 
 // Shows a window as the program does (through the registry, where it is fitted to the screen)
