@@ -229,7 +229,10 @@ void LargestSeen::run(std::vector<WId> ids) {
 std::string unsettled(const QWidget* window, const std::optional<Placement>& onServer) {
     if (!window || !onServer) return {};
     const qreal ratio = window->devicePixelRatioF();
-    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    // Qt's logical size is the server's, rounded: at a fraction a pixel either way, and at a whole
+    // scale above 1 the rest of a logical pixel (a window manager maximises a window to an odd
+    // height of the server's at 200 %, which Qt can only round).
+    const int slack = ratio == std::floor(ratio) ? int(ratio) - 1 : 1;
     const QSize server = onServer->client.size();
     std::string why;
     auto add = [&](const std::string& what) { why += (why.empty() ? "" : "; ") + what; };
