@@ -463,34 +463,56 @@ TEST_F(Sway, ThePipeSizersFormChangedInFullScreenIsLaidOutInItsTileOnceLetGo) {
     }
 }
 
-// The pipe sizer, tiled beside the water heater, floated by its user: sway floats it at its
-// form's size, a size the program gave it, and a floating window is its own to size. Its adder
-// opened, it grows to the wider form, whole and unscrolled; closed, it shrinks back.
-TEST_F(Sway, ThePipeSizerFloatedByItsUserTakesItsFormAsItsAdderOpensAndCloses) {
-    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
-    ASSERT_FALSE(HasFailure());
-    QWidget* sizer = windows[1];
-    ASSERT_EQ(settledViews(windows).size(), windows.size());
+// The pipe sizer floated by its user: sway floats it at its form's size, a size the program gave
+// it, and a floating window is its own to size. Its adder opened, it grows to the wider form,
+// whole and unscrolled; closed, it shrinks back.
+void expectFloatedSizerTakesEachForm(QWidget* sizer) {
     const QSize closed = formSize(sizer);
     swayCommand(sizer, QStringLiteral("floating enable"));
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     waitForSway(
         sizer, [](const SwayView& v) { return v.floating; }, "floating");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_EQ(sizeText(sizer->size()), sizeText(closed))
         << "sway floated the sizer at another size than its form's";
     for (const char* caption : {"Close Adder", "Open Adder"}) {
         toggleAdderTo(sizer, caption);
-        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const QSize form = formSize(sizer);
         waitForSway(
             sizer, [&](const SwayView& v) { return v.floating && v.content == form; },
             "floating at its form's size " + sizeText(form));
-        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_EQ(formScrollArea(sizer), nullptr) << nameOf(sizer) << " shows its form scrolled";
         expectEveryControlInReach(sizer, form);
     }
     EXPECT_EQ(sizeText(formSize(sizer)), sizeText(closed));
+}
+
+// The pipe sizer tiled beside the water heater, floated by its user, takes each form.
+TEST_F(Sway, ThePipeSizerFloatedByItsUserTakesItsFormAsItsAdderOpensAndCloses) {
+    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(settledViews(windows).size(), windows.size());
+    expectFloatedSizerTakesEachForm(windows[1]);
+}
+
+// The same once its adder was opened and closed in its tile, its form scrolled there: the window
+// showed with a maximise of its own while scrolled, and a change of its buttons once floated was
+// answered by sway with the size the window had, over the size the program asked for the wider
+// form.
+TEST_F(Sway, ThePipeSizerFloatedAfterItsFormScrolledInItsTileTakesEachForm) {
+    const std::vector<QWidget*> windows = {openTool<frmheater>(), openTool<frmPSizer>()};
+    ASSERT_FALSE(HasFailure());
+    QWidget* sizer = windows[1];
+    ASSERT_EQ(settledViews(windows).size(), windows.size());
+    for (const char* caption : {"Close Adder", "Open Adder"}) {
+        toggleAdderTo(sizer, caption);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(settledViews(windows).size(), windows.size());
+    }
+    ASSERT_NE(formScrollArea(sizer), nullptr) << "the sizer's form fits its tile";
+    expectFloatedSizerTakesEachForm(sizer);
 }
 
 namespace {
