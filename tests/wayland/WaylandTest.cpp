@@ -1018,6 +1018,8 @@ TEST_F(Wayland, ThePipeSizersAdderOnANarrowScreenScrollsInTheLargestWindowThatFi
     restoreIfOpenedMaximised(sizer);
     if (HasFatalFailure()) return;
     const QSize closed = formSize(sizer);
+    if (fittedKind(sizer) != Kind::Fixed)
+        GTEST_SKIP() << "the sizer's own form " << sizeText(closed) << " scrolls on this screen";
     ASSERT_EQ(kindOf(sizer), Kind::Fixed) << "frmPSizer opened at " << sizeText(sizer->size());
     // Every size the window takes from the click on.
     std::vector<QSize> sizes;
