@@ -31,6 +31,26 @@ class BoundWindows : public QObject {
         bounds = new BoundWindows;
         bounds->setParent(qApp);
         qApp->installEventFilter(bounds);
+        // The desktop a window is bounded by is the one of now: every window not fitted is bounded
+        // again as a screen changes its size or comes or goes (a docked laptop's larger monitor).
+        const auto again = [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                const fit::WindowFit* fitted = fit::WindowFit::find(w);
+                if (w->isVisible() && !(fitted && fitted->fitted())) bound(w);
+            }
+        };
+        BoundWindows* watcher = bounds;
+        const auto follow = [watcher, again](QScreen* screen) {
+            connect(screen, &QScreen::geometryChanged, watcher, again);
+            connect(screen, &QScreen::virtualGeometryChanged, watcher, again);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            follow(screen);
+        connect(qApp, &QGuiApplication::screenAdded, watcher, [follow, again](QScreen* screen) {
+            follow(screen);
+            again();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, watcher, again);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -62,11 +82,6 @@ class BoundWindows : public QObject {
         return nullptr;
     }
 
-    static fit::Limits boundsOf(const QWidget* w) {
-        return fit::boundedLimits({w->minimumSize(), w->maximumSize()}, w->size(),
-                                  fit::desktopOf(w), fit::barOf(w));
-    }
-
     // A message box fixes its own size again on every layout request of its own, below the
     // compositor's size, which a maximised window must keep. At its own size it does so, and its
     // largest is opened again before the compositor hears of it; at a size given from outside
@@ -96,9 +111,19 @@ class BoundWindows : public QObject {
     }
 
     static void bound(QWidget* w) {
-        fit::Limits limits = boundsOf(w);
+        // Bounded by the desktop of now from the window's own largest: the one it had before it
+        // was last bounded, unless it (or Qt) set another since. A desktop that grows gives a
+        // window bounded on a smaller one its room back.
+        QSize own = w->maximumSize();
+        if (const QVariant was = w->property(kBoundMost); was.isValid() && was.toSize() == own)
+            own = w->property(kOwnMost).toSize();
+        else
+            w->setProperty(kOwnMost, own);
+        fit::Limits limits = fit::boundedLimits({w->minimumSize(), own}, w->size(),
+                                                fit::desktopOf(w), fit::barOf(w));
         if (fit::compositorSizes())
             limits = fit::compositorLimits(limits, fit::desktopOf(w), fit::barOf(w));
+        w->setProperty(kBoundMost, limits.most);
         if (w->baseSize() != limits.least) w->setBaseSize(limits.least);
         // The widget hands its base size on to its window only now and then.
         if (QWindow* handle = w->windowHandle()) handle->setBaseSize(limits.least);
@@ -149,6 +174,9 @@ class BoundWindows : public QObject {
 
     // The size given from outside that a window asked about, on its QWindow.
     static constexpr const char* kAskedAt = "tamsuAskedAt";
+    // On the widget: its own largest, and the largest it was last bounded to.
+    static constexpr const char* kOwnMost = "tamsuOwnMost";
+    static constexpr const char* kBoundMost = "tamsuBoundMost";
 
     // Asked of the window system alone, once the size given is through: the widget takes only
     // the size the window system reports.

@@ -15,12 +15,15 @@
 #include "tools/water/frmPSizer.h"
 #include "wayin/frmTAMSU.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -145,6 +148,14 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
         controls.push_back(reach::controlsOf(w, formSize(w)));
     }
     QWidget* heater = windows[2];
+    // A dialog its user may size, which the fit does not size (as Qt's file dialog): bounded by
+    // the desktop all the same.
+    QDialog box;
+    box.setObjectName(QStringLiteral("ScreenDialog"));
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QLabel(QStringLiteral("The screen changes under this dialog."), &box));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitMs)) << "the dialog did not show";
     rest(windows, "opened on the small screen");
     ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
     expectWholeOnTheScreen(windows, controls, "on the small screen");
@@ -154,6 +165,15 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
     rest(windows, "once the screen grew");
     expectWholeOnTheScreen(windows, controls, "once the screen grew");
     const qreal ratio = heater->devicePixelRatioF();
+    // The dialog may be maximised to the whole larger desktop.
+    const auto boxReaches = [&] {
+        const std::optional<server::SizeHints> hints = server::normalHints(box.winId());
+        return hints && hints->maximum && hints->maximum->width() >= large.width() &&
+               hints->maximum->height() >= large.height();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(boxReaches, kWaitMs))
+        << "the dialog is held to the small screen: "
+        << server::describe(server::normalHints(box.winId()).value_or(server::SizeHints{}));
     // The heater and the pump, of fixed layout: the fit sizes them.
     for (QWidget* w : {windows[2].data(), windows[3].data()}) {
         const std::optional<server::SizeHints> hints = server::normalHints(w->winId());
