@@ -599,8 +599,12 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
     shownAs_ = shown;
     limitsClient_ = client;
     fittedForm_ = along(held_, fittedForm_, form());
+    // A compositor may answer the window's last commit at its former size after the new size is
+    // asked (kwin, loaded): that size is still the program's, and the new one is asked again.
+    if (compositorSizes() && !kept && target.size() != now.size() && window_->isVisible())
+        formerOwn_ = ownReported_;
     fitClient_ = kept ? QSize() : target.size();
-    if (kept) ownReported_ = QSize();
+    if (kept) ownReported_ = formerOwn_ = QSize();
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
@@ -909,7 +913,7 @@ bool WindowFit::roundedFrom(QSize size, QSize given) const {
 // other size is not.
 bool WindowFit::givenByProgram(QSize size) const {
     return roundedFrom(size, fitClient_) || roundedFrom(size, fittedForm_) ||
-           roundedFrom(size, ownReported_);
+           roundedFrom(size, ownReported_) || roundedFrom(size, formerOwn_);
 }
 
 // Along a way not held, a size the program did not give (`givenByProgram`); along one held, the
@@ -975,9 +979,11 @@ void WindowFit::decide() {
         if ((letGo || unfitted) && waiting()) letGoAsked_ = fitClient_;
         return;
     }
-    // Under a compositor, a size Qt's rounding made of the fit's own is asked back exactly, once
-    // for each such size: a plain Qt window's next resize gets the size it asks, and a form that
-    // fits shows as laid out, with no scroll bar for a pixel of rounding.
+    // Under a compositor, a size of the program's that is not the fit's own of now is asked back
+    // exactly, once for each such size: one Qt's rounding made of it (a plain Qt window's next
+    // resize gets the size it asks, and a form that fits shows as laid out, with no scroll bar
+    // for a pixel of rounding), or the former one, in a configure the compositor sent before it
+    // had the fit's latest ask (kwin, loaded, put Open Adder's 600 x 457 back at 405 x 443).
     if (!held_ && !pending && roundedFrom(size, fitClient_)) ownReported_ = size;
     if (compositorSizes() && !held_ && !pending && fitClient_.isValid() && size != fitClient_ &&
         givenByProgram(size) && size != roundedAsked_) {
@@ -989,7 +995,7 @@ void WindowFit::decide() {
     if (!pending && fromOutside(size)) {
         // Its user's from now on.
         fitClient_ = QSize();
-        ownReported_ = QSize();
+        ownReported_ = formerOwn_ = QSize();
     }
     if (size == along(held_, size, form())) {
         if (!pending) rest_.stop();

@@ -181,6 +181,9 @@ class WindowFit : public QObject {
     // that one, rounded again.
     QSize roundedAsked_;
     QSize ownReported_;
+    // Under a compositor, the size last reported of the program's own before the fit's latest
+    // ask: a configure the compositor sent before it had that ask carries it.
+    QSize formerOwn_;
     std::optional<Limits> limitsOnAnswer_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor

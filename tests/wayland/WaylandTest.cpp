@@ -1011,8 +1011,8 @@ TEST_F(Wayland, ThePipeSizerMaximisedAndRestoredTakesEachNewForm) {
 
 // On a screen narrower than the sizer's widened form, Open Adder gives the largest window that
 // fits, its form scrolled in it: the compositor's answer to the program's change is that size,
-// and the window never goes back to its old form's size once it has taken it. Close Adder brings
-// the old form back as laid out.
+// and the window ends there, never at its old form's size. Close Adder brings the old form back
+// as laid out.
 TEST_F(Wayland, ThePipeSizersAdderOnANarrowScreenScrollsInTheLargestWindowThatFits) {
     QWidget* sizer = openTool<frmPSizer>();
     restoreIfOpenedMaximised(sizer);
@@ -1058,10 +1058,12 @@ TEST_F(Wayland, ThePipeSizersAdderOnANarrowScreenScrollsInTheLargestWindowThatFi
     EXPECT_NE(formScrollArea(sizer), nullptr);
     EXPECT_TRUE(withinTheScreen(sizer)) << sizeText(sizer->size());
     EXPECT_TRUE(followsItsWindow(sizer));
-    const auto wide = std::find_if(sizes.begin(), sizes.end(),
-                                   [&](QSize s) { return s.width() > closed.width(); });
-    EXPECT_TRUE(std::find(wide, sizes.end(), closed) == sizes.end())
-        << "frmPSizer went back to " << sizeText(closed) << " after it widened:" << seen;
+    // A compositor that sends a configure of the former size before it has the new one (kwin,
+    // loaded) puts the window back for a moment; the program asks its size again, and the last
+    // size the window takes is the one it asked.
+    ASSERT_FALSE(sizes.empty()) << "frmPSizer took no size";
+    EXPECT_GT(sizes.back().width(), closed.width())
+        << "frmPSizer went back to " << sizeText(sizes.back()) << " after it widened:" << seen;
     toggleAdder(sizer, false);
     if (HasFatalFailure()) return;
     (void)QTest::qWaitFor([&] { return kindOf(sizer) == Kind::Fixed && fitSettled(sizer); },
