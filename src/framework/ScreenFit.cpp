@@ -33,24 +33,12 @@ class BoundWindows : public QObject {
         qApp->installEventFilter(bounds);
         // The desktop a window is bounded by is the one of now: every window not fitted is bounded
         // again as a screen changes its size or comes or goes (a docked laptop's larger monitor).
-        const auto again = [] {
+        fit::followScreens(bounds, [](QScreen*, QScreen*) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 const fit::WindowFit* fitted = fit::WindowFit::find(w);
                 if (w->isVisible() && !(fitted && fitted->fitted())) bound(w);
             }
-        };
-        BoundWindows* watcher = bounds;
-        const auto follow = [watcher, again](QScreen* screen) {
-            connect(screen, &QScreen::geometryChanged, watcher, again);
-            connect(screen, &QScreen::virtualGeometryChanged, watcher, again);
-        };
-        for (QScreen* screen : QGuiApplication::screens())
-            follow(screen);
-        connect(qApp, &QGuiApplication::screenAdded, watcher, [follow, again](QScreen* screen) {
-            follow(screen);
-            again();
         });
-        connect(qApp, &QGuiApplication::screenRemoved, watcher, again);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {

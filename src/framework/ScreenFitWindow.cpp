@@ -148,54 +148,24 @@ void probeCompositorRoom(QScreen* screen) {
     probe->showMaximized();
 }
 
-// Every screen's changes of size, scale (its size in the program's pixels changes with it) and
-// available area, and screens that come and go: the desktop a window's largest size is bounded
-// by, and the area it is fitted in, are those of now. A room the compositor told for a screen
-// as it was is asked for again.
-class ScreenWatch : public QObject {
-  public:
-    static void install() {
-        static bool installed = false;
-        if (installed || !qGuiApp) return;
-        installed = true;
-        auto* watch = new ScreenWatch;
-        watch->setParent(qGuiApp);
-        for (QScreen* screen : QGuiApplication::screens())
-            watch->follow(screen);
-        connect(qGuiApp, &QGuiApplication::screenAdded, watch, [watch](QScreen* screen) {
-            watch->follow(screen);
-            changed(nullptr);
-        });
-        connect(qGuiApp, &QGuiApplication::screenRemoved, watch, [](QScreen* screen) {
-            forget(screen);
-            changed(nullptr);
-        });
-    }
+// Forgets what the compositor told of a screen as it was.
+void forgetRoom(const QScreen* screen) {
+    compositorRooms().remove(screen);
+    roomsAsked().remove(screen);
+}
 
-  private:
-    void follow(QScreen* screen) {
-        const auto changedNow = [screen] { changed(screen); };
-        connect(screen, &QScreen::geometryChanged, this, changedNow);
-        connect(screen, &QScreen::availableGeometryChanged, this, changedNow);
-        connect(screen, &QScreen::virtualGeometryChanged, this, changedNow);
-    }
-
-    static void forget(const QScreen* screen) {
-        compositorRooms().remove(screen);
-        roomsAsked().remove(screen);
-    }
-
-    // At once, within the window system's report of the change: a compositor's new size for a
-    // window (its tile on the larger screen) may follow in the same batch of events, and Qt holds
-    // it to the limits the window has by then.
-    static void changed(QScreen* screen) {
-        if (screen) forget(screen);
-        const QList<WindowFit*> all = fits().values();
-        for (WindowFit* fit : all)
-            fit->screenChanged();
-        if (screen && compositorSizes() && !all.isEmpty()) probeCompositorRoom(screen);
-    }
-};
+// The desktop a window's largest size is bounded by, and the area it is fitted in, are those of
+// now: every window's limits follow a screen's change at once, within the window system's report
+// of it (a compositor's new size for a window, its tile on the larger screen, may follow in the
+// same batch of events, and Qt holds it to the limits the window has by then). A room the
+// compositor told for a screen as it was is asked for again.
+void screensChanged(QScreen* changed, QScreen* gone) {
+    forgetRoom(changed ? changed : gone);
+    const QList<WindowFit*> all = fits().values();
+    for (WindowFit* fit : all)
+        fit->screenChanged();
+    if (changed && compositorSizes() && !all.isEmpty()) probeCompositorRoom(changed);
+}
 
 // Qt's own connection to the X server; none on any other window system.
 xcb_connection_t* x11Connection() {
@@ -354,6 +324,25 @@ void countWakeUp() {
     ++wakes;
 }
 
+void followScreens(QObject* context, const std::function<void(QScreen*, QScreen*)>& changed) {
+    if (!qGuiApp) return;
+    const auto follow = [context, changed](QScreen* screen) {
+        const auto now = [screen, changed] { changed(screen, nullptr); };
+        QObject::connect(screen, &QScreen::geometryChanged, context, now);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, context, now);
+        QObject::connect(screen, &QScreen::virtualGeometryChanged, context, now);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        follow(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, context,
+                     [follow, changed](QScreen* screen) {
+                         follow(screen);
+                         changed(nullptr, nullptr);
+                     });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, context,
+                     [changed](QScreen* screen) { changed(nullptr, screen); });
+}
+
 WindowFit& WindowFit::of(QWidget* window) {
     if (WindowFit* fit = find(window)) return *fit;
     return *new WindowFit(window);
@@ -367,7 +356,8 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
     WindowManagerReports::install();
-    ScreenWatch::install();
+    static bool followed = false;
+    if (!std::exchange(followed, true)) followScreens(qGuiApp, screensChanged);
     // Owned as every other object of the window's is, so that what looks for the program's
     // timers finds it.
     rest_.setParent(this);

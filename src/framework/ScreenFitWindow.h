@@ -23,7 +23,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
+
+class QScreen;
 
 namespace fit {
 
@@ -31,6 +34,12 @@ namespace fit {
 // program to that size (Wayland), and places every window: then no window's largest size may lie
 // below the desktop, and the program places none.
 bool compositorSizes();
+
+// Calls `changed` for as long as `context` lives at every change of a screen's size, scale (its
+// size in the program's pixels changes with it) or available area, with that screen, and as a
+// screen comes (both none) or goes (`gone`, that screen).
+void followScreens(QObject* context,
+                   const std::function<void(QScreen* changed, QScreen* gone)>& changed);
 
 // Every timer of the fit counts each time it fires among the fit's wake-ups
 // (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
