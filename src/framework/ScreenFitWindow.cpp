@@ -1,5 +1,6 @@
 #include "framework/ScreenFitWindow.h"
 
+#include "framework/CompositorOutputs.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitFormArea.h"
 #include "framework/ScreenFitFrames.h"
@@ -155,10 +156,10 @@ void forgetRoom(const QScreen* screen) {
 }
 
 // The desktop a window's largest size is bounded by, and the area it is fitted in, are those of
-// now: every window's limits follow a screen's change at once, within the window system's report
-// of it (a compositor's new size for a window, its tile on the larger screen, may follow in the
-// same batch of events, and Qt holds it to the limits the window has by then). A room the
-// compositor told for a screen as it was is asked for again.
+// now: every window's limits follow a screen's change at once. A compositor's new size for a
+// window on a larger output (its tile) may come before the program hears of the screen: the fit
+// heard of the output first (`outputsChanging`). A room the compositor told for a screen as it
+// was is asked for again.
 void screensChanged(QScreen* changed, QScreen* gone) {
     forgetRoom(changed ? changed : gone);
     const QList<WindowFit*> all = fits().values();
@@ -357,7 +358,13 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     WindowManagerReports::install();
     static bool followed = false;
-    if (!std::exchange(followed, true)) followScreens(qGuiApp, screensChanged);
+    if (!std::exchange(followed, true)) {
+        followScreens(qGuiApp, screensChanged);
+        hearCompositorOutputs([](QSize shown) {
+            for (WindowFit* fit : fits().values())
+                fit->outputsChanging(shown);
+        });
+    }
     // Owned as every other object of the window's is, so that what looks for the program's
     // timers finds it.
     rest_.setParent(this);
@@ -401,7 +408,7 @@ void WindowFit::screenChanged() {
     const Limits fresh = limitsFor(shownAs_, limitsClient_);
     if (limitsOnAnswer_) {
         limitsOnAnswer_ = fresh;
-    } else if (fresh != limits_) {
+    } else if (fresh != limits_ || widened_) {
         // A window larger than the new largest keeps its size until the fit's answer to it.
         const QSize size = geometry().size();
         setLimits(holding(fresh, size));
@@ -412,6 +419,16 @@ void WindowFit::screenChanged() {
         areaDue_ = false;
         areaChanged();
     });
+}
+
+void WindowFit::outputsChanging(QSize shown) {
+    if (!fitted_ || !handle_ || !compositorSizes()) return;
+    const QSize most = limits_.most.expandedTo(largestClient(shown, extent()));
+    if (most == limits_.most) return;
+    widened_ = most;
+    // The window's alone: the widget takes the window system's size whatever its limits, and the
+    // fit's own record stays the desktop's until the program hears of the screen.
+    applyLimits(handle_.data(), Limits{limits_.least, most});
 }
 
 void WindowFit::areaChanged() {
@@ -431,8 +448,9 @@ int barOf(const QWidget* window) {
     return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
 }
 
-bool WindowFit::oversize(QSize size) const {
-    const QSize most = largestClient(desktop(), extent());
+bool WindowFit::oversize(QSize size, bool widened) const {
+    QSize most = largestClient(desktop(), extent());
+    if (widened && widened_) most = most.expandedTo(*widened_);
     return size.width() > most.width() || size.height() > most.height();
 }
 
@@ -483,6 +501,7 @@ void WindowFit::setButtons(Shown shown) {
 
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
+    widened_.reset();
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
     // The widget's size is the window system's, and the widget takes limits that would have it
     // ask for another size of its own once the window system has given it a size within them: a
@@ -935,6 +954,13 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
+    // A size within the desktop known now after an output changed: whatever the program is yet
+    // to hear of the screen, the window is held to that desktop again (a size past it is the
+    // grown output's, and the news of the screen that comes with it bounds the window anew).
+    if (widened_ && !oversize(size, false)) {
+        widened_.reset();
+        applyLimits(handle_.data(), limits_);
+    }
     if (maximised()) {
         rest_.stop();
         heldAt_ = g;

@@ -92,6 +92,11 @@ class WindowFit : public QObject {
     // to another screen: its limits are bounded by the desktop of now at once, and the window is
     // fitted to the area of now once the events at hand are through (`areaChanged`).
     void screenChanged();
+    // Under a compositor, an output changed and the sizes it sent after that are still to come,
+    // before the program hears of the screen: until then the window may take any size up to
+    // `shown` (the largest an output shows), so that Qt holds no tile or full screen of a grown
+    // output to the smaller desktop that the window's limits are still bounded by.
+    void outputsChanging(QSize shown);
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
@@ -161,7 +166,9 @@ class WindowFit : public QObject {
     QRect area() const;
     QSize desktop() const { return desktopOf(window_); }
     int extent() const { return barOf(window_); }
-    bool oversize(QSize size) const;
+    // Larger than the desktop's largest client, or than the largest while an output changes
+    // (`widened`).
+    bool oversize(QSize size, bool widened = true) const;
 
     QWidget* window_;
     QPointer<QWindow> handle_;
@@ -194,6 +201,8 @@ class WindowFit : public QObject {
     // ask: a configure the compositor sent before it had that ask carries it.
     QSize formerOwn_;
     std::optional<Limits> limitsOnAnswer_;
+    // The largest the window may take while the program has yet to hear of a changed output.
+    std::optional<QSize> widened_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor
     // last configured it); the ways it holds the window's size, and those it let go since the

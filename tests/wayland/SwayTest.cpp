@@ -579,33 +579,6 @@ class OutputKept {
     std::optional<OutputState> at_;
 };
 
-// Every window at rest in its tile, no larger than sway shows of it, every control in reach.
-// Right after the output grew a window may stand smaller than its tile: sway configures each
-// tile anew in the same batch of events that tells the larger output, and Qt holds that size to
-// the window's limits before the program hears of the output; the window takes its whole tile at
-// sway's next configure of it.
-void expectTiledInReach(const std::vector<QWidget*>& windows, const std::string& when) {
-    step("every window in its tile " + when);
-    std::optional<SwayView> view;
-    for (QWidget* w : windows) {
-        const bool rested = QTest::qWaitFor(
-            [&] {
-                view = viewOf(w);
-                return view && fitSettled(w) && w->size() == w->windowHandle()->size();
-            },
-            kWaitMs);
-        ASSERT_TRUE(rested) << nameOf(w) << " " << when << " never rested: at "
-                            << sizeText(w->size());
-        const QSize frame = frameSize(w);
-        EXPECT_FALSE(view->floating) << nameOf(w) << " " << when << ": " << *view;
-        EXPECT_TRUE(frame.width() <= view->content.width() &&
-                    frame.height() <= view->content.height())
-            << nameOf(w) << " " << when << " at " << sizeText(frame) << ", larger than sway shows, "
-            << *view;
-        expectEveryControlInReach(w, formSize(w));
-    }
-}
-
 // Every window whole as sway gives it, tiled, every control in reach.
 void expectTiledWhole(const std::vector<QWidget*>& windows, const std::string& when) {
     step("every window whole in its tile " + when);
@@ -699,7 +672,7 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     const auto grownBack = [&](const QString& change) {
         setOutput(large, change);
         ASSERT_FALSE(HasFatalFailure());
-        expectTiledInReach(windows, "once the output grew");
+        expectTiledWhole(windows, "once the output grew");
         ASSERT_FALSE(HasFatalFailure());
         expectTheLargerOutputIsTheWindows(windows[2]);
         ASSERT_FALSE(HasFatalFailure());
