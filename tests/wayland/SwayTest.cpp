@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -60,13 +61,35 @@ bool underSway() {
     return qgetenv("TAMSU_TEST_COMPOSITOR") == "sway";
 }
 
-QRect rectOf(const QJsonValue& value) {
-    const QJsonObject r = value.toObject();
-    return {r.value(QStringLiteral("x")).toInt(), r.value(QStringLiteral("y")).toInt(),
-            r.value(QStringLiteral("width")).toInt(), r.value(QStringLiteral("height")).toInt()};
+// Qt's own scale over sway's logical pixels (QT_SCALE_FACTOR): the program's pixels are sway's
+// divided by it.
+double qtScale() {
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    return scale > 0 ? scale : 1;
 }
 
-// What sway has of one of the program's windows, in its own logical pixels.
+// What Qt's rounding between sway's pixels and the program's may take off or add: a pixel at a
+// fractional scale of Qt's own, none at a whole one.
+int roundingSlack() {
+    return qtScale() == std::floor(qtScale()) ? 0 : 1;
+}
+
+// Sizes alike as far as that rounding lets them differ.
+bool alike(QSize a, QSize b) {
+    const int slack = roundingSlack();
+    return qAbs(a.width() - b.width()) <= slack && qAbs(a.height() - b.height()) <= slack;
+}
+
+// A rectangle of sway's tree in the program's pixels.
+QRect rectOf(const QJsonValue& value) {
+    const QJsonObject r = value.toObject();
+    const auto at = [&](const char* key) {
+        return qRound(r.value(QLatin1String(key)).toInt() / qtScale());
+    };
+    return {at("x"), at("y"), at("width"), at("height")};
+}
+
+// What sway has of one of the program's windows, in the program's pixels.
 struct SwayView {
     qint64 id = 0; // sway's container, as its commands name it (con_id)
     bool floating = false;
@@ -135,7 +158,8 @@ QSize frameSize(const QWidget* window) {
 // limits, and sway shows no more of a larger window than that room), and the widget is at its
 // QWindow's size.
 bool wholeAsSwayGivesIt(const QWidget* window, const SwayView& view) {
-    return frameSize(window) == view.content && window->size() == window->windowHandle()->size() &&
+    return alike(frameSize(window), view.content) &&
+           window->size() == window->windowHandle()->size() &&
            view.output.contains(view.container);
 }
 
@@ -382,7 +406,7 @@ void waitForSway(const QWidget* window, const std::function<bool(const SwayView&
         [&] {
             view = viewOf(window);
             return view && wanted(*view) && fitSettled(window) &&
-                   frameSize(window) == view->content &&
+                   alike(frameSize(window), view->content) &&
                    window->size() == window->windowHandle()->size();
         },
         kWaitMs);
@@ -480,7 +504,7 @@ void expectFloatedSizerTakesEachForm(QWidget* sizer) {
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const QSize form = formSize(sizer);
         waitForSway(
-            sizer, [&](const SwayView& v) { return v.floating && v.content == form; },
+            sizer, [&](const SwayView& v) { return v.floating && alike(v.content, form); },
             "floating at its form's size " + sizeText(form));
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_EQ(formScrollArea(sizer), nullptr) << nameOf(sizer) << " shows its form scrolled";
@@ -550,7 +574,7 @@ void setOutput(const OutputState& output, const QString& change) {
     ASSERT_EQ(swaymsg.exitCode(), 0) << swaymsg.readAllStandardOutput().toStdString();
     const std::optional<OutputState> now = outputNow();
     ASSERT_TRUE(now);
-    const QSize logical = (QSizeF(now->mode) / now->scale).toSize();
+    const QSize logical = (QSizeF(now->mode) / now->scale / qtScale()).toSize();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -601,7 +625,8 @@ void expectTheLargerOutputIsTheWindows(QWidget* heater) {
     swayCommand(heater, QStringLiteral("fullscreen enable"));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     waitForSway(
-        heater, [&](const SwayView& v) { return v.fullScreen && v.content == v.output.size(); },
+        heater,
+        [&](const SwayView& v) { return v.fullScreen && alike(v.content, v.output.size()); },
         "full screen on the whole output");
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     swayCommand(heater, QStringLiteral("fullscreen disable"));
@@ -615,15 +640,16 @@ void expectTheLargerOutputIsTheWindows(QWidget* heater) {
         heater, [&](const SwayView& v) { return v.floating; }, "floating");
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const QSize given = screen * 3 / 4;
+    // In sway's pixels.
     swayCommand(heater, QStringLiteral("resize set width %1 px height %2 px")
-                            .arg(given.width())
-                            .arg(given.height()));
+                            .arg(qRound(given.width() * qtScale()))
+                            .arg(qRound(given.height() * qtScale())));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // sway gives the window its container less its borders and title bar.
     waitForSway(
         heater,
         [&](const SwayView& v) {
-            return v.floating && qAbs(v.container.width() - given.width()) <= 1 &&
+            return v.floating && qAbs(v.container.width() - given.width()) <= 1 + roundingSlack() &&
                    v.content.width() > given.width() - 10 && v.content.height() > given.height() / 2 &&
                    v.content.height() <= given.height();
         },
@@ -648,9 +674,10 @@ void expectTilesShareTheOutput(const std::vector<QWidget*>& windows) {
 }
 
 // The launcher, the pipe sizer and the water heater opened while the output was scaled twice,
-// tiled: once its scale is back, and again once its mode is back from 640 x 480, each window takes
-// its larger tile whole, full screen takes the whole output, and one floated takes the size its
-// user gives it. Each shrinks with the output again, whole in its tile, every control in reach.
+// tiled: once its scale is back, and again once its mode is back from 640 x 480 (the heater full
+// screen meanwhile), each window takes its larger tile whole, full screen takes the whole output,
+// and one floated takes the size its user gives it. Each shrinks with the output again, whole in
+// its tile, every control in reach.
 TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     OutputKept kept;
     ASSERT_TRUE(kept.at()) << "sway tells no output";
@@ -667,11 +694,33 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     ASSERT_FALSE(HasFailure());
     expectTiledWhole(windows, "on the output scaled twice");
     ASSERT_FALSE(HasFatalFailure());
-    // Each way the output grows back: each window takes its larger tile, and then the whole
-    // output and its user's size; then the output shrinks the other way.
-    const auto grownBack = [&](const QString& change) {
+    // Each way the output grows back: each window takes its larger tile (the heater, full screen
+    // meanwhile, the whole larger output at once), and then the whole output and its user's
+    // size; then the output shrinks the other way.
+    const auto grownBack = [&](const QString& change, bool fullScreenMeanwhile) {
+        QWidget* heater = windows[2];
+        const auto fullScreen = [](const SwayView& v) {
+            return v.fullScreen && alike(v.content, v.output.size());
+        };
+        if (fullScreenMeanwhile) {
+            swayCommand(heater, QStringLiteral("fullscreen enable"));
+            ASSERT_FALSE(HasFatalFailure());
+            waitForSway(heater, fullScreen, "full screen on the smaller output");
+            ASSERT_FALSE(HasFatalFailure());
+        }
         setOutput(large, change);
         ASSERT_FALSE(HasFatalFailure());
+        if (fullScreenMeanwhile) {
+            waitForSway(heater, fullScreen, "full screen on the whole output once it grew");
+            ASSERT_FALSE(HasFatalFailure());
+            expectEveryControlInReach(heater, formSize(heater));
+            swayCommand(heater, QStringLiteral("fullscreen disable"));
+            ASSERT_FALSE(HasFatalFailure());
+            waitForSway(
+                heater, [](const SwayView& v) { return !v.fullScreen && !v.floating; },
+                "tiled again");
+            ASSERT_FALSE(HasFatalFailure());
+        }
         expectTiledWhole(windows, "once the output grew");
         ASSERT_FALSE(HasFatalFailure());
         expectTheLargerOutputIsTheWindows(windows[2]);
@@ -685,7 +734,7 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
         ASSERT_FALSE(HasFatalFailure());
         expectTiledWhole(windows, "once the output shrank");
     };
-    grownBack(unscaled);
+    grownBack(unscaled, false);
     ASSERT_FALSE(HasFatalFailure());
     shrunk(scaled);
     ASSERT_FALSE(HasFatalFailure());
@@ -693,5 +742,5 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     ASSERT_FALSE(HasFatalFailure());
     shrunk(small);
     ASSERT_FALSE(HasFatalFailure());
-    grownBack(unsmall);
+    grownBack(unsmall, true);
 }
