@@ -16,11 +16,12 @@ namespace {
 struct Output {
     uint32_t name = 0;
     wl_output* proxy = nullptr;
-    QSize mode;         // its current mode, in its own pixels, as it stands (turned or not)
-    QSize unturned;
-    bool turned = false;
+    QSize mode;         // its current mode, in its own pixels, before any turn
+    bool turned = false; // a quarter turn, flipped or not
     bool told = false;  // its first whole account heard
     bool heard = false; // something of it told since its last account
+
+    QSize shown() const { return turned ? mode.transposed() : mode; }
 };
 
 struct Outputs {
@@ -31,7 +32,7 @@ struct Outputs {
     QSize largest() const {
         QSize most(0, 0);
         for (const auto& output : all)
-            most = most.expandedTo(output->mode);
+            most = most.expandedTo(output->shown());
         return most;
     }
 };
@@ -42,25 +43,19 @@ Output* outputOf(void* data) {
     return static_cast<Output*>(data);
 }
 
-void standAs(Output* output) {
-    output->mode = output->turned ? output->unturned.transposed() : output->unturned;
-}
-
 void geometry(void* data, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
               const char*, int32_t transform) {
     Output* output = outputOf(data);
-    // An odd transform is a quarter turn, flipped or not.
+    // An odd transform is a quarter turn.
     output->turned = (transform & 1) != 0;
     output->heard = true;
-    standAs(output);
 }
 
 void mode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
     if (!(flags & WL_OUTPUT_MODE_CURRENT)) return;
     Output* output = outputOf(data);
-    output->unturned = QSize(width, height);
+    output->mode = QSize(width, height);
     output->heard = true;
-    standAs(output);
 }
 
 void scale(void* data, wl_output*, int32_t) {
@@ -70,8 +65,9 @@ void scale(void* data, wl_output*, int32_t) {
 // The end of one account of the output: after its first, each tells a change.
 void done(void* data, wl_output*) {
     Output* output = outputOf(data);
-    const bool news = std::exchange(output->heard, false) && std::exchange(output->told, true);
+    const bool news = output->told && output->heard;
     output->told = true;
+    output->heard = false;
     // Qt dispatches the events of its queue on the program's own thread, where the windows live.
     if (news && outputs && outputs->changing && QThread::currentThread() == qApp->thread())
         outputs->changing(outputs->largest());
@@ -117,8 +113,7 @@ void forgetOutputs() {
 } // namespace
 
 void hearCompositorOutputs(std::function<void(QSize)> changing) {
-    if (outputs || !qGuiApp || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
+    if (outputs || !qGuiApp) return;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* display = native ? static_cast<wl_display*>(
                                  native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))

@@ -12,6 +12,6 @@
 // Calls `changing(shown)` each time the compositor tells that an output changed (its mode,
 // scale or turn), before the sizes it sent after that reach any window; `shown` is the largest
 // any output shows, in its own pixels, which no size that the compositor gives a window in the
-// program's pixels exceeds at a scale of one or more. Nothing under any other window system.
-// Call once, with the application made.
+// program's pixels exceeds at a scale of one or more. Nothing where Qt has no Wayland
+// connection. Call once, with the application made.
 void hearCompositorOutputs(std::function<void(QSize)> changing);

@@ -360,10 +360,12 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     static bool followed = false;
     if (!std::exchange(followed, true)) {
         followScreens(qGuiApp, screensChanged);
-        hearCompositorOutputs([](QSize shown) {
-            for (WindowFit* fit : fits().values())
-                fit->outputsChanging(shown);
-        });
+        if (compositorSizes()) {
+            hearCompositorOutputs([](QSize shown) {
+                for (WindowFit* fit : fits().values())
+                    fit->outputsChanging(shown);
+            });
+        }
     }
     // Owned as every other object of the window's is, so that what looks for the program's
     // timers finds it.
@@ -448,9 +450,9 @@ int barOf(const QWidget* window) {
     return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
 }
 
-bool WindowFit::oversize(QSize size, bool widened) const {
+bool WindowFit::oversize(QSize size) const {
     QSize most = largestClient(desktop(), extent());
-    if (widened && widened_) most = most.expandedTo(*widened_);
+    if (widened_) most = most.expandedTo(*widened_);
     return size.width() > most.width() || size.height() > most.height();
 }
 
@@ -954,13 +956,10 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
-    // A size within the desktop known now after an output changed: whatever the program is yet
-    // to hear of the screen, the window is held to that desktop again (a size past it is the
-    // grown output's, and the news of the screen that comes with it bounds the window anew).
-    if (widened_ && !oversize(size, false)) {
-        widened_.reset();
-        applyLimits(handle_.data(), limits_);
-    }
+    // A size within the fit's own limits after an output changed: whatever the program is yet
+    // to hear of the screen, the window is held to them again (a size past them is the grown
+    // output's, and the news of the screen that comes with it bounds the window anew).
+    if (widened_ && size.boundedTo(limits_.most) == size) setLimits(limits_);
     if (maximised()) {
         rest_.stop();
         heldAt_ = g;

@@ -166,9 +166,8 @@ class WindowFit : public QObject {
     QRect area() const;
     QSize desktop() const { return desktopOf(window_); }
     int extent() const { return barOf(window_); }
-    // Larger than the desktop's largest client, or than the largest while an output changes
-    // (`widened`).
-    bool oversize(QSize size, bool widened = true) const;
+    // Larger than the desktop's largest client, and than the largest while an output changes.
+    bool oversize(QSize size) const;
 
     QWidget* window_;
     QPointer<QWindow> handle_;

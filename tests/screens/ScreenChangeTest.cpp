@@ -37,12 +37,6 @@ namespace {
 // A loaded machine may take seconds to tell a new screen and to fit forty windows to it.
 constexpr int kWaitMs = 60000;
 
-void step(const std::string& what) {
-    std::printf("  %s\n", what.c_str());
-    std::fflush(stdout);
-    Watchdog::at(what);
-}
-
 // The screen's size in the server's pixels, as RandR tells it.
 QSize serverScreen() {
     return server::rootSize();

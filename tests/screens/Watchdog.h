@@ -98,3 +98,10 @@ class Watchdog {
     QTimer heartbeat_;
     std::thread thread_;
 };
+
+// What the test does now: printed as it starts, and named in the watchdog's report.
+inline void step(const std::string& what) {
+    std::printf("  %s\n", what.c_str());
+    std::fflush(stdout);
+    Watchdog::at(what);
+}

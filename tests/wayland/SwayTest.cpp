@@ -51,12 +51,6 @@ namespace {
 // A loaded machine may take seconds to map a window or to arrange its tiles.
 constexpr int kWaitMs = 20000;
 
-void step(const std::string& what) {
-    std::printf("  %s\n", what.c_str());
-    std::fflush(stdout);
-    Watchdog::at(what);
-}
-
 bool underSway() {
     return qgetenv("TAMSU_TEST_COMPOSITOR") == "sway";
 }

@@ -83,12 +83,6 @@ constexpr int kFitRestWithinMs = 60000;
 
 // What the test does now: in the log as it goes, so that a run the compositor ended names the
 // step it ended in, and in the watchdog's report.
-void step(const std::string& what) {
-    std::printf("  %s\n", what.c_str());
-    std::fflush(stdout);
-    Watchdog::at(what);
-}
-
 // How a window shows its form as opened: as laid out at its form's size, in a scroll area as the
 // screen is too small for it, or a window of its own size its user may change.
 enum class Kind { Fixed, Scrolled, Resizable };
