@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <optional>
@@ -252,7 +253,12 @@ int DataRecord::offsetOf(int fieldIndex) const {
 }
 
 bool DataRecord::saveAs() {
+    // The record goes with its window: one closed while the dialog ran has taken the record
+    // along, so nothing of it is touched then.
+    const bool owned = owner_ != nullptr;
+    const QPointer<QWidget> owner(owner_);
     const QString name = Platform::get().saveFileName(owner_);
+    if (owned && !owner) return false;
     if (name.isEmpty() || !saveTo(name)) {
         Platform::get().message(kNothingSaved);
         return false;
@@ -263,7 +269,10 @@ bool DataRecord::saveAs() {
 
 bool DataRecord::open() {
     if (beforeOpenDialog) beforeOpenDialog();
+    const bool owned = owner_ != nullptr;
+    const QPointer<QWidget> owner(owner_);
     const QString name = Platform::get().openFileName(owner_);
+    if (owned && !owner) return false;
     if (name.isEmpty() || !openFrom(name)) {
         Platform::get().message(kSelectionCanceled);
         return false;

@@ -79,35 +79,46 @@ class NameOnlyIconProvider : public QAbstractFileIconProvider {
 
 // Every file dialog of the program (QtPlatform has kept Qt's settings in the run): Qt's own,
 // started in the folder the program chooses, listing pipes and devices too (a user who types
-// such a name sees it) and typing every entry by its name only.
+// such a name sees it) and typing every entry by its name only. The dialog is its window's child
+// and lives on the heap: a window that goes while the dialog runs deletes it, and what is left of
+// it here is not freed twice.
 class FileDialog {
   public:
     FileDialog(QWidget* parent, const QString& caption, const QString& folder,
                QFileDialog::AcceptMode mode)
-        : dialog_(parent, caption, folder) {
+        : window_(parent), dialog_(new QFileDialog(parent, caption, folder)) {
         // The widgets (and their file model) exist from here on, so the provider reaches the
         // model before it types its first entry.
-        dialog_.setOption(QFileDialog::DontUseNativeDialog);
-        dialog_.setIconProvider(&icons_);
-        dialog_.setFilter(dialog_.filter() | QDir::System);
-        dialog_.setAcceptMode(mode);
-        dialog_.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                            : QFileDialog::AnyFile);
-        dialog_.setDirectory(folder);
+        dialog_->setOption(QFileDialog::DontUseNativeDialog);
+        dialog_->setIconProvider(&icons_);
+        dialog_->setFilter(dialog_->filter() | QDir::System);
+        dialog_->setAcceptMode(mode);
+        dialog_->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+        dialog_->setDirectory(folder);
     }
+    ~FileDialog() { delete dialog_.data(); }
+    FileDialog(const FileDialog&) = delete;
+    FileDialog& operator=(const FileDialog&) = delete;
 
-    QFileDialog& operator*() { return dialog_; }
-    QFileDialog* operator->() { return &dialog_; }
+    QFileDialog& operator*() { return *dialog_; }
+    QFileDialog* operator->() { return dialog_; }
 
-    // The chosen name, or empty when cancelled.
+    // The chosen name, or empty when cancelled. A dialog whose window went meanwhile counts as
+    // cancelled: nothing is done for a window that is gone.
     QString run() {
-        if (dialog_.exec() != QDialog::Accepted || dialog_.selectedFiles().isEmpty()) return {};
-        return dialog_.selectedFiles().first();
+        const bool forWindow = !window_.isNull();
+        const int answer = dialog_->exec();
+        if (!dialog_ || (forWindow && !window_) || answer != QDialog::Accepted ||
+            dialog_->selectedFiles().isEmpty())
+            return {};
+        return dialog_->selectedFiles().first();
     }
 
   private:
     NameOnlyIconProvider icons_; // outlives the dialog's model
-    QFileDialog dialog_;
+    QPointer<QWidget> window_;
+    QPointer<QFileDialog> dialog_;
 };
 
 QString runDataFileDialog(QWidget* parent, const QString& folder, QFileDialog::AcceptMode mode) {

@@ -3,6 +3,9 @@
 // a calculator, with the environment it gets. Modal dialogs are answered from a timer, with the
 // keys a user would press.
 #include "framework/Platform.h"
+#include "framework/DataRecord.h"
+#include "framework/WindowRegistry.h"
+#include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 
 #include <QApplication>
@@ -14,6 +17,8 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,8 +33,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -453,4 +460,103 @@ TEST_F(QtPlatformTest, ProgramsStartWithTheUsersEnvironmentNotThePrograms) {
                 << name.toStdString();
         }
     }
+}
+
+namespace {
+
+// A window of the registry with a record of its own, as a tool has: deleted on close, and its
+// record with it.
+class RecordHost : public QWidget {
+  public:
+    RecordHost() {
+        auto* text = new QLineEdit(this);
+        text->setObjectName(QStringLiteral("Text1"));
+        resize(320, 200);
+        record = std::make_unique<DataRecord>(this, QList<RecordField>{textField(
+                                                        10, [this] { return this; }, "Text1")});
+    }
+    std::unique_ptr<DataRecord> record;
+};
+
+QPointer<RecordHost> shownHost() {
+    QWidget* host =
+        WindowRegistry::get(QStringLiteral("RecordHost"), [] { return new RecordHost; });
+    WindowRegistry::show(host);
+    return static_cast<RecordHost*>(host);
+}
+
+bool withPrinter() {
+    return !QPrinterInfo::availablePrinters().isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+}
+
+// Runs `act` and gives each modal dialog that comes up meanwhile to `hand`, as it comes up; a
+// dialog the hand left open is cancelled after it. The number of dialogs that came up.
+int eachModal(const std::function<void()>& act, const std::function<void(QWidget*)>& hand) {
+    int count = 0;
+    QPointer<QWidget> last;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || dialog == last) return;
+        watch.stop();
+        last = dialog;
+        ++count;
+        hand(dialog);
+        if (auto* left = qobject_cast<QDialog*>(last.data()); left && left->isVisible())
+            left->reject();
+        watch.start();
+    });
+    watch.start();
+    HangGuard guard("a dialog of the window");
+    act();
+    return count;
+}
+
+// A dialog the platform runs for a window: how many dialogs follow one another when each is
+// closed by its own close box (Open and Save As say so after a cancel), whether the dialog is the
+// window's child, and whether it comes up only where no printer is installed.
+struct WindowDialog {
+    const char* name;
+    std::function<void(QtPlatform&, RecordHost*)> run;
+    int dialogs;
+    bool child = true;
+    bool withoutPrinter = false;
+};
+
+// The dialogs that come up on this machine.
+std::vector<WindowDialog> windowDialogs() {
+    std::vector<WindowDialog> dialogs = {
+        {"Open", [](QtPlatform&, RecordHost* host) { host->record->open(); }, 2},
+        {"Save As", [](QtPlatform&, RecordHost* host) { host->record->saveAs(); }, 2},
+        {"a message", [](QtPlatform& p, RecordHost*) { p.message(QStringLiteral("Note")); }, 1,
+         false},
+        {"Print to PDF", [](QtPlatform& p, RecordHost* host) { p.printWindow(host); }, 1, true,
+         true},
+    };
+    std::erase_if(dialogs, [](const WindowDialog& d) { return d.withoutPrinter && withPrinter(); });
+    return dialogs;
+}
+
+} // namespace
+
+// A window that goes while its dialog runs (deleted, as a close that got through deletes it)
+// takes its dialog with it: nothing is freed twice, the dialog ends as cancelled, and nothing of
+// the window's handler runs after it (Open and Save As say nothing of a cancel).
+TEST_F(QtPlatformTest, AWindowDeletedWhileItsDialogRunsEndsItAsCancelled) {
+    QtPlatform platform;
+    Platform::set(&platform);
+    struct Back {
+        ~Back() { Platform::set(&fakePlatform()); }
+    } back;
+    for (const WindowDialog& row : windowDialogs()) {
+        SCOPED_TRACE(row.name);
+        if (!row.child) continue; // a box of no window's, which nothing takes with it
+        QPointer<RecordHost> host = shownHost();
+        const int came =
+            eachModal([&] { row.run(platform, host); }, [&](QWidget*) { delete host.data(); });
+        EXPECT_EQ(came, 1);
+        EXPECT_TRUE(host.isNull());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
