@@ -1,5 +1,6 @@
 #include "framework/Platform.h"
 
+#include "framework/BlockedClose.h"
 #include "framework/ScreenFit.h"
 #include "framework/WaylandSettings.h"
 #include "logic/constants.h"
@@ -156,6 +157,9 @@ Platform& Platform::get() {
 
 void Platform::set(Platform* platform) {
     g_platform = platform;
+    // The platform runs the windows' modal dialogs: from here on no window goes while one that
+    // blocks it runs.
+    refuseClosingBlockedWindows();
 }
 
 namespace {
@@ -209,6 +213,7 @@ void QtPlatform::warning(const QString& text, const QString& caption) {
 
 QtPlatform::QtPlatform() {
     keepQtSettingsInTheRun();
+    refuseClosingBlockedWindows();
     // The dialogs are Qt's own, so no desktop's native dialog helper is ever made (it would
     // keep state of its own).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

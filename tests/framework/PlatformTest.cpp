@@ -540,6 +540,40 @@ std::vector<WindowDialog> windowDialogs() {
 
 } // namespace
 
+// Qt's Wayland platform hands a compositor's close of a window (xdg_toplevel.close) to the
+// window's own QWindow::close(), which Qt lets through where a modal dialog blocks the window;
+// under X11 Qt refuses such a close. Here the window is closed that way while each of its
+// dialogs is up: the window stays, shown, with its dialog; the dialog's own close box cancels
+// it; once the dialogs are over, the window closes as ever.
+TEST_F(QtPlatformTest, AWindowClosedByTheWindowSystemWhileItsDialogRunsStaysOpen) {
+    QtPlatform platform;
+    Platform::set(&platform);
+    struct Back {
+        ~Back() { Platform::set(&fakePlatform()); }
+    } back;
+    for (const WindowDialog& row : windowDialogs()) {
+        SCOPED_TRACE(row.name);
+        QPointer<RecordHost> host = shownHost();
+        const int came =
+            eachModal([&] { row.run(platform, host); },
+                      [&](QWidget* dialog) {
+                          host->windowHandle()->close();
+                          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                          ASSERT_FALSE(host.isNull()) << "the window went while its dialog ran";
+                          EXPECT_TRUE(host->isVisible());
+                          EXPECT_TRUE(dialog->isVisible());
+                          dialog->windowHandle()->close();
+                          EXPECT_FALSE(dialog->isVisible())
+                              << "its own close box did not end the dialog";
+                      });
+        EXPECT_EQ(came, row.dialogs);
+        ASSERT_FALSE(host.isNull());
+        host->windowHandle()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(host.isNull()) << "the window did not close after its dialogs";
+    }
+}
+
 // A window that goes while its dialog runs (deleted, as a close that got through deletes it)
 // takes its dialog with it: nothing is freed twice, the dialog ends as cancelled, and nothing of
 // the window's handler runs after it (Open and Save As say nothing of a cancel).

@@ -427,6 +427,83 @@ void toggleAdderTo(QWidget* sizer, const char* caption) {
 
 } // namespace
 
+namespace {
+
+// Counts the closes that reach a window from the window system, at its QWindow, ahead of the
+// widget.
+class CloseCount : public QObject {
+  public:
+    explicit CloseCount(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// sway closes the window (its user's kill, as sway's shortcut gives it) while its dialog runs: the
+// close reaches the program, and the window stays, shown, with its dialog up.
+void killedWhileModal(const QPointer<QWidget>& window, QWidget* dialog) {
+    CloseCount closes(window->windowHandle());
+    swayCommand(window, QStringLiteral("kill"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closes.count > 0; }, kWaitMs))
+        << "sway's close of " << nameOf(window) << " did not reach the program";
+    // What the close would set off (the window's deletion) has its turn.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull()) << "the window went while its dialog ran";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(viewOf(window)) << nameOf(window) << " left sway's tree";
+    EXPECT_TRUE(dialog->isVisible()) << nameOf(dialog) << " went with its window's close";
+}
+
+// A dialog's own close (sway's kill of the dialog) ends it.
+void killDialog(QWidget* dialog) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kWaitMs)) << nameOf(dialog) << " did not show";
+    swayCommand(dialog, QStringLiteral("kill"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, kWaitMs))
+        << "sway's close of " << nameOf(dialog) << " did not end it";
+}
+
+} // namespace
+
+// The cooling tower tool closed by sway while its Open dialog is up, and again while the box
+// that says the selection was cancelled is up: each time the tool stays with its dialog, as under
+// X11; each dialog's own close ends it; then the tool closes as ever.
+TEST_F(Sway, AToolClosedWhileItsDialogsAreUpStaysUntilTheyEnd) {
+    QtPlatform desktop;
+    Platform::set(&desktop);
+    struct Back {
+        ~Back() { Platform::set(&fakePlatform()); }
+    } back;
+    QPointer<QWidget> cooling = openTool<frmCooling>();
+    ASSERT_EQ(settledViews({cooling}).size(), 1u);
+    auto* open = cooling->findChild<QPushButton*>(QStringLiteral("Open"));
+    ASSERT_NE(open, nullptr);
+    if (QScrollArea* scroll = formScrollArea(cooling)) scroll->ensureWidgetVisible(open);
+    step("pressing Open on " + nameOf(cooling));
+    whileModal([&] { QTest::mouseClick(open, Qt::LeftButton); },
+               {[&](QWidget* dialog) {
+                    ASSERT_NE(qobject_cast<QFileDialog*>(dialog), nullptr) << nameOf(dialog);
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kWaitMs));
+                    killedWhileModal(cooling, dialog);
+                    if (::testing::Test::HasFatalFailure()) return;
+                    killDialog(dialog);
+                },
+                [&](QWidget* box) {
+                    ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr) << nameOf(box);
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(box, kWaitMs));
+                    killedWhileModal(cooling, box);
+                    if (::testing::Test::HasFatalFailure()) return;
+                    killDialog(box);
+                }});
+    ASSERT_FALSE(cooling.isNull());
+    EXPECT_TRUE(cooling->isVisible());
+    swayCommand(cooling, QStringLiteral("kill"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cooling.isNull(); }, kWaitMs))
+        << "the tool did not close once its dialogs were over";
+}
+
 // The pipe sizer's adder opened and closed in a tile: sway answers no size the program asks of a
 // tiled window and shows no more of it than its tile, so the wider form scrolls in the tile it
 // has, every control in reach, and the narrower one comes back in it.
