@@ -14,6 +14,17 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAMSU_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMSU_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TAMSU_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 class ResetEnvironment : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -62,5 +73,16 @@ int main(int argc, char** argv) {
     Platform::set(&fakePlatform());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetEnvironment);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    WindowRegistry::destroyAll();
+#ifdef TAMSU_LEAK_CHECK
+    // Leaks are looked for here, with every window gone but the application and the system
+    // libraries under it still up, not at exit: what those libraries keep through their own
+    // globals is still reachable here, while at exit a graphics driver that EGL has unloaded as
+    // the application ended has taken the globals that held its memory with it, leaving a leak
+    // no suppression can tell from the program's (Mesa's, under Wayland). What the program's own
+    // code lost is as unreachable here as at exit. This check replaces the one at exit.
+    __lsan_do_leak_check();
+#endif
+    return failed;
 }
