@@ -18,11 +18,12 @@
 namespace {
 
 // Every top-level window of the program, fitted or not (dialogs, message boxes), has limits
-// the window manager can read: a usable least size and no more than the whole desktop. Qt's
-// own "no minimum" and "no maximum" reach the window manager at a scale other than 1 as a
+// the window manager can read: a usable least size and, under X11, no more than the largest
+// desktop the X server can have (under a compositor none: it bounds what it gives by its outputs).
+// Qt's own "no minimum" and "no maximum" reach an X window manager at a scale other than 1 as a
 // negative base and a maximum beyond what X can hold, which some take as a size to give; and a
-// window the window system makes larger than the desktop all the same is not drawn at that
-// size, which would ask for an image of gigabytes, but sized back.
+// window the window system makes larger than the desktop of now all the same is not drawn at
+// that size, which would ask for an image of gigabytes, but sized back.
 class BoundWindows : public QObject {
   public:
     static void install() {
@@ -31,8 +32,8 @@ class BoundWindows : public QObject {
         bounds = new BoundWindows;
         bounds->setParent(qApp);
         qApp->installEventFilter(bounds);
-        // The desktop a window is bounded by is the one of now: every window not fitted is bounded
-        // again as a screen changes its size or comes or goes (a docked laptop's larger monitor).
+        // Every window not fitted is bounded again as a screen changes its size or comes or goes
+        // (a docked laptop's larger monitor).
         fit::followScreens(bounds, [](QScreen*, QScreen*) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 const fit::WindowFit* fitted = fit::WindowFit::find(w);
@@ -108,9 +109,8 @@ class BoundWindows : public QObject {
         else
             w->setProperty(kOwnMost, own);
         fit::Limits limits = fit::boundedLimits({w->minimumSize(), own}, w->size(),
-                                                fit::desktopOf(w), fit::barOf(w));
-        if (fit::compositorSizes())
-            limits = fit::compositorLimits(limits, fit::desktopOf(w), fit::barOf(w));
+                                                fit::largestDesktopOf(w), fit::barOf(w));
+        if (fit::compositorSizes()) limits = fit::compositorLimits(limits);
         w->setProperty(kBoundMost, limits.most);
         if (w->baseSize() != limits.least) w->setBaseSize(limits.least);
         // The widget hands its base size on to its window only now and then.
@@ -119,12 +119,12 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
-    // A size past the largest reaches neither the widget nor its painting: the window asks for
-    // the size it had, within the largest. Under X11 a window the fit does not size (a dialog)
-    // given less than its least or the least its layout needs is laid out in that size all the
-    // same, as a plain Qt dialog is, so it is never larger than its window; and it asks once for
-    // the size it had (no less than that least). A window manager that gives any size it is
-    // asked (fluxbox, or none at all) gives the controls their room back; one that holds the
+    // Under X11 a size past the desktop of now and a scroll bar reaches neither the widget nor its
+    // painting: the window asks for the size it had, within that. A window the fit does not size
+    // (a dialog) given less than its least or the least its layout needs is laid out in that size
+    // all the same, as a plain Qt dialog is, so it is never larger than its window; and it asks
+    // once for the size it had (no less than that least). A window manager that gives any size it
+    // is asked (fluxbox, or none at all) gives the controls their room back; one that holds the
     // window to a tile (i3) refuses, and the dialog keeps the tile, asking nothing more about
     // that size.
     bool outOfBounds(QWindow* handle, QEvent* event) {
@@ -135,6 +135,7 @@ class BoundWindows : public QObject {
         if (fitted && !fitted->fitted()) fitted = nullptr;
         // A larger size up to the desktop's is taken, past the window's limits: fluxbox maximises
         // a window of fixed size (a size asked back would end that); a fitted one scrolls.
+        if (fit::compositorSizes()) return false;
         const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
         if (size.boundedTo(most) != size) {
             if (fitted)
@@ -143,7 +144,7 @@ class BoundWindows : public QObject {
                 askFor(window, window->size().boundedTo(most));
             return true;
         }
-        if (fitted || fit::compositorSizes()) return false;
+        if (fitted) return false;
         const QSize least =
             window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(most);
         const QVariant askedAt = handle->property(kAskedAt);

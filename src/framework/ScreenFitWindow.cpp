@@ -1,6 +1,5 @@
 #include "framework/ScreenFitWindow.h"
 
-#include "framework/CompositorOutputs.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitFormArea.h"
 #include "framework/ScreenFitFrames.h"
@@ -18,6 +17,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -155,11 +155,8 @@ void forgetRoom(const QScreen* screen) {
     roomsAsked().remove(screen);
 }
 
-// The desktop a window's largest size is bounded by, and the area it is fitted in, are those of
-// now: every window's limits follow a screen's change at once. A compositor's new size for a
-// window on a larger output (its tile) may come before the program hears of the screen: the fit
-// heard of the output first (`outputsChanging`). A room the compositor told for a screen as it
-// was is asked for again.
+// The area a window is fitted in is the one of now: every window's limits follow a screen's
+// change at once. A room the compositor told for a screen as it was is asked for again.
 void screensChanged(QScreen* changed, QScreen* gone) {
     forgetRoom(changed ? changed : gone);
     const QList<WindowFit*> all = fits().values();
@@ -358,15 +355,7 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     WindowManagerReports::install();
     static bool followed = false;
-    if (!std::exchange(followed, true)) {
-        followScreens(qGuiApp, screensChanged);
-        if (compositorSizes()) {
-            hearCompositorOutputs([](QSize shown) {
-                for (WindowFit* fit : fits().values())
-                    fit->outputsChanging(shown);
-            });
-        }
-    }
+    if (!std::exchange(followed, true)) followScreens(qGuiApp, screensChanged);
     // Owned as every other object of the window's is, so that what looks for the program's
     // timers finds it.
     rest_.setParent(this);
@@ -410,7 +399,7 @@ void WindowFit::screenChanged() {
     const Limits fresh = limitsFor(shownAs_, limitsClient_);
     if (limitsOnAnswer_) {
         limitsOnAnswer_ = fresh;
-    } else if (fresh != limits_ || widened_) {
+    } else if (fresh != limits_) {
         // A window larger than the new largest keeps its size until the fit's answer to it.
         const QSize size = geometry().size();
         setLimits(holding(fresh, size));
@@ -421,16 +410,6 @@ void WindowFit::screenChanged() {
         areaDue_ = false;
         areaChanged();
     });
-}
-
-void WindowFit::outputsChanging(QSize shown) {
-    if (!fitted_ || !handle_ || !compositorSizes()) return;
-    const QSize most = limits_.most.expandedTo(largestClient(shown, extent()));
-    if (most == limits_.most) return;
-    widened_ = most;
-    // The window's alone: the widget takes the window system's size whatever its limits, and the
-    // fit's own record stays the desktop's until the program hears of the screen.
-    applyLimits(handle_.data(), Limits{limits_.least, most});
 }
 
 void WindowFit::areaChanged() {
@@ -450,9 +429,33 @@ int barOf(const QWidget* window) {
     return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
 }
 
+QSize largestDesktopOf(const QWidget* window) {
+    xcb_connection_t* c = x11Connection();
+    if (!c) return desktopOf(window);
+    // The X server's own bound, which no RandR change of its screen passes, asked once: the
+    // root's size where the server has no RandR, whose screen then never changes.
+    static const QSize onServer = [c] {
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        QSize largest(root->width_in_pixels, root->height_in_pixels);
+        const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+        if (!randr || !randr->present) return largest;
+        xcb_randr_get_screen_size_range_reply_t* range = xcb_randr_get_screen_size_range_reply(
+            c, xcb_randr_get_screen_size_range(c, root->root), nullptr);
+        if (range && range->max_width > 0 && range->max_height > 0)
+            largest = largest.expandedTo(QSize(range->max_width, range->max_height));
+        std::free(range);
+        return largest;
+    }();
+    // In the program's pixels as Qt counts a screen's size in them (rounded): where RandR's range
+    // ends at the screen there is (Xvfb), the desktop itself, and the limits a plain Qt window
+    // of the desktop's size has. A scroll bar's breadth more covers the pixel a rounding down
+    // takes off.
+    return (QSizeF(onServer) / window->devicePixelRatioF()).toSize().expandedTo(desktopOf(window));
+}
+
 bool WindowFit::oversize(QSize size) const {
-    QSize most = largestClient(desktop(), extent());
-    if (widened_) most = most.expandedTo(*widened_);
+    if (compositorSizes()) return false;
+    const QSize most = largestClient(desktop(), extent());
     return size.width() > most.width() || size.height() > most.height();
 }
 
@@ -476,14 +479,15 @@ Plan WindowFit::plan() const {
 Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     Limits limits;
     if (!laidOutFixed()) {
-        const Limits own = boundedLimits(laidOutLimits_, client, desktop(), extent());
+        const Limits own =
+            boundedLimits(laidOutLimits_, client, largestDesktopOf(window_), extent());
         limits = {own.least.boundedTo(client), own.most.expandedTo(client)};
     } else if (shown == Shown::AsLaidOut) {
         limits = {client, client};
     } else {
-        limits = scrolledLimits(client, desktop(), extent());
+        limits = scrolledLimits(client, largestDesktopOf(window_), extent());
     }
-    return compositorSizes() ? scrollingCompositorLimits(limits, desktop(), extent()) : limits;
+    return compositorSizes() ? scrollingCompositorLimits(limits, extent()) : limits;
 }
 
 // Under a compositor a window on the screen keeps the buttons it showed with: Qt's own title bar
@@ -503,7 +507,6 @@ void WindowFit::setButtons(Shown shown) {
 
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
-    widened_.reset();
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
     // The widget's size is the window system's, and the widget takes limits that would have it
     // ask for another size of its own once the window system has given it a size within them: a
@@ -956,10 +959,6 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
-    // A size within the fit's own limits after an output changed: whatever the program is yet
-    // to hear of the screen, the window is held to them again (a size past them is the grown
-    // output's, and the news of the screen that comes with it bounds the window anew).
-    if (widened_ && size.boundedTo(limits_.most) == size) setLimits(limits_);
     if (maximised()) {
         rest_.stop();
         heldAt_ = g;
@@ -1040,4 +1039,3 @@ void WindowFit::decide() {
 }
 
 } // namespace fit
-

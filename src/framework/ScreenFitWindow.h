@@ -51,9 +51,14 @@ template <class F> void later(QObject* context, int ms, F run) {
     });
 }
 
-// The desktop (every screen together) of a window's screen; a scroll bar's breadth in its style.
+// The desktop (every screen together) of a window's screen, as it is now; a scroll bar's breadth
+// in its style.
 QSize desktopOf(const QWidget* window);
 int barOf(const QWidget* window);
+// The largest that desktop can ever be, in the window's pixels: under X11 the
+// largest screen the X server takes (RandR's range), or its root's size where it has no RandR;
+// the desktop of now on any other window system.
+QSize largestDesktopOf(const QWidget* window);
 
 enum class Centred { No, Frame, Client };
 
@@ -89,14 +94,9 @@ class WindowFit : public QObject {
     // or sized to a smaller area or for another frame, is fitted again.
     void areaChanged();
     // The screen the window is on changed its size, scale or available area, or the window went
-    // to another screen: its limits are bounded by the desktop of now at once, and the window is
-    // fitted to the area of now once the events at hand are through (`areaChanged`).
+    // to another screen: its limits follow at once, and the window is fitted to the area of now
+    // once the events at hand are through (`areaChanged`).
     void screenChanged();
-    // Under a compositor, an output changed and the sizes it sent after that are still to come,
-    // before the program hears of the screen: until then the window may take any size up to
-    // `shown` (the largest an output shows), so that Qt holds no tile or full screen of a grown
-    // output to the smaller desktop that the window's limits are still bounded by.
-    void outputsChanging(QSize shown);
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
@@ -166,7 +166,8 @@ class WindowFit : public QObject {
     QRect area() const;
     QSize desktop() const { return desktopOf(window_); }
     int extent() const { return barOf(window_); }
-    // Larger than the desktop's largest client, and than the largest while an output changes.
+    // Under X11, larger than the desktop of now and a scroll bar: a size no screen shows, which
+    // the widget never takes.
     bool oversize(QSize size) const;
 
     QWidget* window_;
@@ -200,8 +201,6 @@ class WindowFit : public QObject {
     // ask: a configure the compositor sent before it had that ask carries it.
     QSize formerOwn_;
     std::optional<Limits> limitsOnAnswer_;
-    // The largest the window may take while the program has yet to hear of a changed output.
-    std::optional<QSize> widened_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor
     // last configured it); the ways it holds the window's size, and those it let go since the
