@@ -32,12 +32,14 @@ class BoundWindows : public QObject {
         bounds = new BoundWindows;
         bounds->setParent(qApp);
         qApp->installEventFilter(bounds);
-        // Every window not fitted is bounded again as a screen changes its size or comes or goes
-        // (a docked laptop's larger monitor).
+        // Every window not fitted follows a screen that changes its size or comes or goes (a
+        // docked laptop's larger monitor): bounded again, and kept inside the work area of now.
         fit::followScreens(bounds, [](QScreen*, QScreen*) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 const fit::WindowFit* fitted = fit::WindowFit::find(w);
-                if (w->isVisible() && !(fitted && fitted->fitted())) bound(w);
+                if (!w->isVisible() || (fitted && fitted->fitted())) continue;
+                bound(w);
+                keptInside(w);
             }
         });
     }
@@ -119,6 +121,27 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
+    // Under X11 a screen that shrank leaves a window its user made larger (Qt's file dialog) past
+    // the work area, with its buttons off the screen: it is asked for the size that fits there,
+    // no less than its least, and moved the least way inside where its frame lies past the area.
+    // A window manager keeps such a window as it was, or puts its title bar above the screen
+    // (kwin). A compositor keeps its windows on its outputs itself.
+    static void keptInside(QWidget* w) {
+        QWindow* handle = w->windowHandle();
+        const QScreen* screen = handle ? handle->screen() : nullptr;
+        if (fit::compositorSizes() || !screen || !handle->isExposed() ||
+            (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QRect area = fit::usableArea(screen->availableGeometry(), w->devicePixelRatioF());
+        const QMargins m = handle->frameMargins();
+        const fit::Frame frame{m.left(), m.top(), m.right(), m.bottom()};
+        const QRect now = handle->geometry();
+        if (area.contains(frame.around(now))) return;
+        const QSize client = now.size().boundedTo(frame.roomIn(area)).expandedTo(w->minimumSize());
+        const QRect moved = fit::movedInside(frame.around(QRect(now.topLeft(), client)), area);
+        handle->setGeometry(QRect(moved.topLeft() + QPoint(m.left(), m.top()), client));
+    }
+
     // Under X11 a size past the desktop of now and a scroll bar reaches neither the widget nor its
     // painting: the window asks for the size it had, within that. A window the fit does not size
     // (a dialog) given less than its least or the least its layout needs is laid out in that size
@@ -135,9 +158,12 @@ class BoundWindows : public QObject {
         if (fitted && !fitted->fitted()) fitted = nullptr;
         // A larger size up to the desktop's is taken, past the window's limits: fluxbox maximises
         // a window of fixed size (a size asked back would end that); a fitted one scrolls.
+        // A smaller size than the widget has is taken whatever it is: the widget would otherwise
+        // stay larger still over a smaller window (xfwm4 gives a held window of fixed size a
+        // screen that shrank along one way only).
         if (fit::compositorSizes()) return false;
         const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
-        if (size.boundedTo(most) != size) {
+        if (size.boundedTo(most) != size && size.boundedTo(window->size()) != size) {
             if (fitted)
                 fitted->geometryReported();
             else

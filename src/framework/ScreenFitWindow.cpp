@@ -222,12 +222,52 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
             const QPoint client(at->dst_x, at->dst_y);
             const QRect frame =
                 reports->told(xcb_window_t(window)).value_or(Frame{}).around(QRect(client, size));
+            // The place is the client's where the window's hints say so (static gravity, as Qt
+            // sets them for a window placed by its client area), else its frame's (north-west,
+            // the default, for a window placed by its frame or by the window manager).
             if (const QRect moved = movedInside(frame, area); moved != frame)
-                place = client + moved.topLeft() - frame.topLeft();
+                place = reports->placesClient(xcb_window_t(window))
+                            ? client + moved.topLeft() - frame.topLeft()
+                            : moved.topLeft();
         }
         std::free(rootNow);
         std::free(at);
         return place;
+    }
+
+    // Asks the window manager to let the window go and hold it again as it holds it (full screen,
+    // or maximised either way), in two messages as a desktop's controls send them (EWMH's
+    // _NET_WM_STATE), which it reads one after the other: the window's state reads as held
+    // throughout.
+    static void holdAgain(WId window) {
+        if (!reports || !window) return;
+        xcb_connection_t* c = reports->connection_;
+        std::vector<xcb_atom_t> states;
+        for (const quint32 a :
+             reports->property(xcb_window_t(window), reports->state_, XCB_ATOM_ATOM))
+            if (a == reports->fullScreen_ || a == reports->horizontal_ || a == reports->vertical_)
+                states.push_back(a);
+        // Full screen alone where it is full screen: it covers the screen whatever else.
+        if (std::find(states.begin(), states.end(), reports->fullScreen_) != states.end())
+            states = {reports->fullScreen_};
+        if (states.empty()) return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        for (const quint32 action : {0u, 1u}) { // _NET_WM_STATE_REMOVE, then _ADD
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = xcb_window_t(window);
+            message.type = reports->state_;
+            message.data.data32[0] = action;
+            message.data.data32[1] = states[0];
+            message.data.data32[2] = states.size() > 1 ? states[1] : 0;
+            message.data.data32[3] = 1; // from an application
+            xcb_send_event(c, 0, root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&message));
+        }
+        xcb_flush(c);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -288,6 +328,14 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         }
         std::free(reply);
         return items;
+    }
+
+    // Whether a place asked of the window is its client's (WM_NORMAL_HINTS' gravity static).
+    bool placesClient(xcb_window_t window) const {
+        constexpr quint32 kGravitySet = 1u << 9; // PWinGravity
+        const std::vector<quint32> h =
+            property(window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        return h.size() >= 18 && (h[0] & kGravitySet) && h[17] == XCB_GRAVITY_STATIC;
     }
 
     // The frame the window manager tells around a window (_NET_FRAME_EXTENTS), where it does.
@@ -396,6 +444,18 @@ QRect WindowFit::area() const {
 
 void WindowFit::screenChanged() {
     if (!fitted_ || !limitsClient_.isValid()) return;
+    // A window the window system holds (maximised either way, full screen) is sized by it for the
+    // screen of now at once, by the limits it has then: a form shown as laid out that no longer
+    // fits gets a scrolled window's, which let it give the smaller screen. It is fitted to its
+    // form once let go.
+    if (held_ && placing()) heldOverChange_ = heldAskDue_ = true;
+    if (held_ && shownAs_ == Shown::AsLaidOut && laidOutFixed()) {
+        if (const Plan p = plan(); !p.asLaidOut) {
+            shownAs_ = Shown::Scrolled;
+            limitsClient_ = p.client;
+            setButtons(shownAs_);
+        }
+    }
     const Limits fresh = limitsFor(shownAs_, limitsClient_);
     if (limitsOnAnswer_) {
         limitsOnAnswer_ = fresh;
@@ -413,6 +473,7 @@ void WindowFit::screenChanged() {
 }
 
 void WindowFit::areaChanged() {
+    if (heldAskDue_ && fitted_ && window_->isVisible()) wake();
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
@@ -519,11 +580,13 @@ void WindowFit::setLimits(const Limits& limits) {
 void WindowFit::layOut(QSize size) {
     // A resizable window whose form fits shows it as laid out where it holds it whole; a window of
     // fixed layout at its form's size, as Qt's rounding at the window's scale gives it (the same
-    // pixels of the window system's), shows it as laid out with no scroll bar for that pixel.
+    // pixels of the window system's), shows it as laid out with no scroll bar for that pixel,
+    // held or not (a window manager may hold a window of fixed size full screen at its size). A
+    // maximised resizable window has its form in the middle.
     const bool asLaidOut = laidOutFixed()
                                ? roundedFrom(size, form())
                                : plan().client == form() && form().boundedTo(size) == form();
-    show(asLaidOut && !maximised(), size);
+    show(asLaidOut && (laidOutFixed() || !maximised()), size);
 }
 
 void WindowFit::show(bool asLaidOut, QSize size) {
@@ -860,6 +923,23 @@ void WindowFit::geometryReported() {
     reported();
 }
 
+bool WindowFit::framePast(const QRect& client, const QRect& bounds) const {
+    const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
+    return !bounds.adjusted(-rounding, -rounding, rounding, rounding)
+                .contains(frameNow(window_).around(client));
+}
+
+// A window manager sizes a held window for a changed screen at once, by the limits the window
+// has then, and may never do so again as they change (xfwm4 kept a full-screen window of fixed
+// size taller than the smaller screen, whatever it was asked of its size or state after): a held
+// window past the screen of now is let go and held so again at once, which a window manager
+// answers under its limits of now.
+void WindowFit::askHeldInside(const QRect& g) {
+    const QScreen* screen = screenOf(window_);
+    if (!handle_ || !mapped_ || !screen || !framePast(g, screen->geometry())) return;
+    WindowManagerReports::holdAgain(windowId());
+}
+
 // Once the window manager has framed the window, or framed it anew: a taller title bar, or a
 // grip, must not push the frame past the area, and a scrolled window planned for a larger frame
 // gets the room back; only at the fit's size and where the program put the window.
@@ -959,6 +1039,7 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
+    if (std::exchange(heldAskDue_, false) && held_) askHeldInside(g);
     if (maximised()) {
         rest_.stop();
         heldAt_ = g;
@@ -976,10 +1057,13 @@ void WindowFit::decide() {
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const bool fixedForm = laidOutFixed() && plan().asLaidOut;
     const bool pending = !held_ && heldAt_ && g == *heldAt_;
-    const bool unfitted =
-        (letGo && fixedForm && size != along(held_, size, form())) ||
-        (!fixedForm && heldAt_ && (letGo || (!held_ && g != *heldAt_)) && restoredPastArea(size));
+    // Put back where it stood on a screen that has since shrunk, past the area of now.
+    const bool restored = heldAt_ && (letGo || (!held_ && g != *heldAt_));
+    const bool backPast = restored && heldOverChange_ && framePast(g, area());
+    const bool unfitted = (letGo && fixedForm && size != along(held_, size, form())) ||
+                          (!fixedForm && restored && restoredPastArea(size)) || backPast;
     heldAt_ = held_ || pending ? std::optional(g) : std::nullopt;
+    if (!held_ && !pending) heldOverChange_ = false;
     // Waited on until the window's next rest.
     if (pending) rest_.start(kRestMs);
     const bool answered = letGoAsked_ && size == *letGoAsked_;

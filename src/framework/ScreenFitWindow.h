@@ -94,8 +94,10 @@ class WindowFit : public QObject {
     // or sized to a smaller area or for another frame, is fitted again.
     void areaChanged();
     // The screen the window is on changed its size, scale or available area, or the window went
-    // to another screen: its limits follow at once, and the window is fitted to the area of now
-    // once the events at hand are through (`areaChanged`).
+    // to another screen: its limits follow at once, held or not (a form that no longer fits the
+    // area gets a scrolled window's, so that the window system can give a held window the
+    // smaller screen), and the window is fitted to the area of now once the events at hand are
+    // through (`areaChanged`).
     void screenChanged();
     // How often the fits of all windows have woken.
     static long long wakeUps();
@@ -150,6 +152,10 @@ class WindowFit : public QObject {
     void wake();
     void decide();
     bool asAsked(const QRect& geometry) const;
+    // Whether the frame around a client at `client` lies past `bounds` (more than a rounded
+    // pixel at a fractional scale).
+    bool framePast(const QRect& client, const QRect& bounds) const;
+    void askHeldInside(const QRect& geometry);
     void checkFrame();
     void rested();
 
@@ -229,6 +235,11 @@ class WindowFit : public QObject {
     // The geometry last decided on while a way was held, for the restore rule (`decide`); once
     // let go, kept while the window stands there until its next rest (`rested`).
     std::optional<QRect> heldAt_;
+    // The screen changed while the window system held the window: the held window is asked its
+    // size again where it stands past the screen of now (`askHeldInside`), and, let go, moved
+    // inside the area of now where its frame lies past it.
+    bool heldOverChange_ = false;
+    bool heldAskDue_ = false;
 
     // The asks for the form's size back, counted per size from outside (`foreign_`). `rest_`
     // tells the window's rest, and only that: no new size of the window for a quarter second,
