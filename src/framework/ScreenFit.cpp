@@ -18,11 +18,12 @@
 namespace {
 
 // Every top-level window of the program, fitted or not (dialogs, message boxes), has limits
-// the window manager can read: a usable least size and no more than the whole desktop. Qt's
-// own "no minimum" and "no maximum" reach the window manager at a scale other than 1 as a
+// the window manager can read: a usable least size and, under X11, no more than the largest
+// desktop the X server can have (under a compositor none: it bounds what it gives by its outputs).
+// Qt's own "no minimum" and "no maximum" reach an X window manager at a scale other than 1 as a
 // negative base and a maximum beyond what X can hold, which some take as a size to give; and a
-// window the window system makes larger than the desktop all the same is not drawn at that
-// size, which would ask for an image of gigabytes, but sized back.
+// window the window system makes larger than the desktop of now all the same is not drawn at
+// that size, which would ask for an image of gigabytes, but sized back.
 class BoundWindows : public QObject {
   public:
     static void install() {
@@ -31,12 +32,14 @@ class BoundWindows : public QObject {
         bounds = new BoundWindows;
         bounds->setParent(qApp);
         qApp->installEventFilter(bounds);
-        // The desktop a window is bounded by is the one of now: every window not fitted is bounded
-        // again as a screen changes its size or comes or goes (a docked laptop's larger monitor).
+        // Every window not fitted follows a screen that changes its size or comes or goes (a
+        // docked laptop's larger monitor): bounded again, and kept inside the work area of now.
         fit::followScreens(bounds, [](QScreen*, QScreen*) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 const fit::WindowFit* fitted = fit::WindowFit::find(w);
-                if (w->isVisible() && !(fitted && fitted->fitted())) bound(w);
+                if (!w->isVisible() || (fitted && fitted->fitted())) continue;
+                bound(w);
+                keptInside(w);
             }
         });
     }
@@ -108,9 +111,8 @@ class BoundWindows : public QObject {
         else
             w->setProperty(kOwnMost, own);
         fit::Limits limits = fit::boundedLimits({w->minimumSize(), own}, w->size(),
-                                                fit::desktopOf(w), fit::barOf(w));
-        if (fit::compositorSizes())
-            limits = fit::compositorLimits(limits, fit::desktopOf(w), fit::barOf(w));
+                                                fit::largestDesktopOf(w), fit::barOf(w));
+        if (fit::compositorSizes()) limits = fit::compositorLimits(limits);
         w->setProperty(kBoundMost, limits.most);
         if (w->baseSize() != limits.least) w->setBaseSize(limits.least);
         // The widget hands its base size on to its window only now and then.
@@ -119,12 +121,33 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
-    // A size past the largest reaches neither the widget nor its painting: the window asks for
-    // the size it had, within the largest. Under X11 a window the fit does not size (a dialog)
-    // given less than its least or the least its layout needs is laid out in that size all the
-    // same, as a plain Qt dialog is, so it is never larger than its window; and it asks once for
-    // the size it had (no less than that least). A window manager that gives any size it is
-    // asked (fluxbox, or none at all) gives the controls their room back; one that holds the
+    // Under X11 a screen that shrank leaves a window its user made larger (Qt's file dialog) past
+    // the work area, with its buttons off the screen: it is asked for the size that fits there,
+    // no less than its least, and moved the least way inside where its frame lies past the area.
+    // A window manager keeps such a window as it was, or puts its title bar above the screen
+    // (kwin). A compositor keeps its windows on its outputs itself.
+    static void keptInside(QWidget* w) {
+        QWindow* handle = w->windowHandle();
+        const QScreen* screen = handle ? handle->screen() : nullptr;
+        if (fit::compositorSizes() || !screen || !handle->isExposed() ||
+            (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QRect area = fit::usableArea(screen->availableGeometry(), w->devicePixelRatioF());
+        const QMargins m = handle->frameMargins();
+        const fit::Frame frame{m.left(), m.top(), m.right(), m.bottom()};
+        const QRect now = handle->geometry();
+        if (area.contains(frame.around(now))) return;
+        const QSize client = now.size().boundedTo(frame.roomIn(area)).expandedTo(w->minimumSize());
+        const QRect moved = fit::movedInside(frame.around(QRect(now.topLeft(), client)), area);
+        handle->setGeometry(QRect(moved.topLeft() + QPoint(m.left(), m.top()), client));
+    }
+
+    // Under X11 a size past the desktop of now and a scroll bar reaches neither the widget nor its
+    // painting: the window asks for the size it had, within that. A window the fit does not size
+    // (a dialog) given less than its least or the least its layout needs is laid out in that size
+    // all the same, as a plain Qt dialog is, so it is never larger than its window; and it asks
+    // once for the size it had (no less than that least). A window manager that gives any size it
+    // is asked (fluxbox, or none at all) gives the controls their room back; one that holds the
     // window to a tile (i3) refuses, and the dialog keeps the tile, asking nothing more about
     // that size.
     bool outOfBounds(QWindow* handle, QEvent* event) {
@@ -135,15 +158,19 @@ class BoundWindows : public QObject {
         if (fitted && !fitted->fitted()) fitted = nullptr;
         // A larger size up to the desktop's is taken, past the window's limits: fluxbox maximises
         // a window of fixed size (a size asked back would end that); a fitted one scrolls.
+        // A smaller size than the widget has is taken whatever it is: the widget would otherwise
+        // stay larger still over a smaller window (xfwm4 gives a held window of fixed size a
+        // screen that shrank along one way only).
+        if (fit::compositorSizes()) return false;
         const QSize most = fit::largestClient(fit::desktopOf(window), fit::barOf(window));
-        if (size.boundedTo(most) != size) {
+        if (size.boundedTo(most) != size && size.boundedTo(window->size()) != size) {
             if (fitted)
                 fitted->geometryReported();
             else
                 askFor(window, window->size().boundedTo(most));
             return true;
         }
-        if (fitted || fit::compositorSizes()) return false;
+        if (fitted) return false;
         const QSize least =
             window->minimumSize().expandedTo(window->minimumSizeHint()).boundedTo(most);
         const QVariant askedAt = handle->property(kAskedAt);

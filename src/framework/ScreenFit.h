@@ -6,8 +6,10 @@
 // (a form it holds then stands whole in its middle); a form that fits is left exactly as it is
 // laid out (same size, same controls, no scroll area). Whatever size the window system gives a
 // window, every control stays in reach: the form shows as laid out, or scrolls in that size, and
-// the program's account of the window's place and size is the window system's. No top-level
-// window of the program, fitted or not, may grow past the whole desktop.
+// the program's account of the window's place and size is the window system's. Under X11 no
+// top-level window of the program, fitted or not, is drawn past the whole desktop of now, and
+// none has a largest size past the largest desktop the X server can have; under a compositor,
+// which bounds what it gives by its outputs, none has a largest size at all.
 
 #include <QSize>
 

@@ -33,17 +33,17 @@ QRect movedInside(QRect frame, const QRect& area) {
     return frame;
 }
 
-QSize largestClient(QSize desktop, int bar) {
-    return desktop.expandedTo(kSmallestClient) + QSize(bar, bar);
+QSize largestClient(QSize screen, int bar) {
+    return screen.expandedTo(kSmallestClient) + QSize(bar, bar);
 }
 
-Limits scrolledLimits(QSize client, QSize desktop, int bar) {
-    const QSize most = largestClient(desktop, bar);
+Limits scrolledLimits(QSize client, QSize screen, int bar) {
+    const QSize most = largestClient(screen, bar);
     return {kSmallestClient.boundedTo(client).boundedTo(most), most};
 }
 
-Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar) {
-    const QSize most = largestClient(desktop, bar).boundedTo(own.most);
+Limits boundedLimits(const Limits& own, QSize current, QSize screen, int bar) {
+    const QSize most = largestClient(screen, bar).boundedTo(own.most);
     QSize least = own.least;
     // No least of its own: a small one, never above the size it has.
     if (least.width() <= 0) least.setWidth(qMin(kSmallestClient.width(), qMax(1, current.width())));
@@ -52,13 +52,12 @@ Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar) {
     return {least.boundedTo(most), most};
 }
 
-Limits compositorLimits(const Limits& limits, QSize desktop, int bar) {
-    return {limits.least, limits.most.expandedTo(largestClient(desktop, bar))};
+Limits compositorLimits(const Limits& limits) {
+    return {limits.least, kNoLargest};
 }
 
-Limits scrollingCompositorLimits(const Limits& limits, QSize desktop, int bar) {
-    const Limits bounded = compositorLimits(limits, desktop, bar);
-    return {QSize(4 * bar, 4 * bar).boundedTo(bounded.least), bounded.most};
+Limits scrollingCompositorLimits(const Limits& limits, int bar) {
+    return {QSize(4 * bar, 4 * bar).boundedTo(limits.least), kNoLargest};
 }
 
 Plan planClient(QSize form, const QRect& area, int bar, bool fixedLayout, const Frame& fixedFrame,

@@ -64,25 +64,34 @@ QSize fittedClient(QSize form, QSize room, int bar);
 // title bar and left edge on it.
 QRect movedInside(QRect frame, const QRect& area);
 
-// The largest client any window may have: the whole desktop (every screen together) and a scroll
-// bar's breadth (`bar`, as the style gives it: no more, at any scale). A window manager may
-// refuse to maximise a window whose maximum lies below its work area (xfwm4 does), and Qt's "no
-// maximum" reaches it at a fractional scale as a very large size, which some take as one to give
-// (fluxbox made a window 65534 pixels wide).
-QSize largestClient(QSize desktop, int bar);
+// The largest client any window may have where the program bounds it (X11): the largest screen
+// the window system can ever have (`screen`, in the program's pixels), and a scroll bar's breadth
+// (`bar`, as the style gives it: no more, at any scale). A bound that the screen never outgrows
+// cannot go stale: a window manager reads a window's limits as it sizes it for a changed screen,
+// before the program has heard of the change. A window manager may refuse to maximise a window
+// whose maximum lies below its work area (xfwm4 does), and Qt's "no maximum" reaches it at a
+// fractional scale as a very large size, which some take as one to give (fluxbox made a window
+// 65534 pixels wide).
+QSize largestClient(QSize screen, int bar);
 
 // A scrolled window is its user's to resize, from a small size (never above `client`) up to the
 // largest client.
-Limits scrolledLimits(QSize client, QSize desktop, int bar);
+Limits scrolledLimits(QSize client, QSize screen, int bar);
 
 // The limits of a window the fit does not size (a resizable window, a dialog): its own, kept
 // between a usable least size and the largest client; never Qt's "none".
-Limits boundedLimits(const Limits& own, QSize current, QSize desktop, int bar);
+Limits boundedLimits(const Limits& own, QSize current, QSize screen, int bar);
+
+// Qt's "no largest size" (QWIDGETSIZE_MAX either way): a compositor takes it as none.
+inline constexpr QSize kNoLargest((1 << 24) - 1, (1 << 24) - 1);
 
 // The limits a window gets where the compositor sizes a maximised, full-screen or tiled window
-// itself and holds the program to that size (Wayland): never a largest client below the largest
-// any window may have, whatever its own; its least as it is.
-Limits compositorLimits(const Limits& limits, QSize desktop, int bar);
+// itself (Wayland): no largest at all, whatever its own; its least as it is. Qt holds every size
+// the compositor configures to the window's limits, and the compositor bounds what it gives by
+// its outputs as they are when it gives it, which the program hears of only after: any largest
+// of the program's own could hold a tile or a full screen on a grown output to the output as it
+// was.
+Limits compositorLimits(const Limits& limits);
 
 // The same for a window whose form scrolls in any size smaller than the form (every window the
 // fit sizes): its least is the least in which a form still scrolls, both bars each with room for
@@ -90,7 +99,7 @@ Limits compositorLimits(const Limits& limits, QSize desktop, int bar);
 // compositor's size to a window's least, and a tiling compositor shows no more of a window than
 // its tile: a tile narrower than the form must reach the window for the form to scroll in it,
 // and tiles are narrow (six windows side by side at 150 % on 1280 pixels get 138 each).
-Limits scrollingCompositorLimits(const Limits& limits, QSize desktop, int bar);
+Limits scrollingCompositorLimits(const Limits& limits, int bar);
 
 // What the fit gives a window of fixed layout for a form of `form`.
 struct Plan {

@@ -1,6 +1,5 @@
 #include "framework/ScreenFitWindow.h"
 
-#include "framework/CompositorOutputs.h"
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitFormArea.h"
 #include "framework/ScreenFitFrames.h"
@@ -18,6 +17,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -155,11 +155,8 @@ void forgetRoom(const QScreen* screen) {
     roomsAsked().remove(screen);
 }
 
-// The desktop a window's largest size is bounded by, and the area it is fitted in, are those of
-// now: every window's limits follow a screen's change at once. A compositor's new size for a
-// window on a larger output (its tile) may come before the program hears of the screen: the fit
-// heard of the output first (`outputsChanging`). A room the compositor told for a screen as it
-// was is asked for again.
+// The area a window is fitted in is the one of now: every window's limits follow a screen's
+// change at once. A room the compositor told for a screen as it was is asked for again.
 void screensChanged(QScreen* changed, QScreen* gone) {
     forgetRoom(changed ? changed : gone);
     const QList<WindowFit*> all = fits().values();
@@ -225,12 +222,52 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
             const QPoint client(at->dst_x, at->dst_y);
             const QRect frame =
                 reports->told(xcb_window_t(window)).value_or(Frame{}).around(QRect(client, size));
+            // The place is the client's where the window's hints say so (static gravity, as Qt
+            // sets them for a window placed by its client area), else its frame's (north-west,
+            // the default, for a window placed by its frame or by the window manager).
             if (const QRect moved = movedInside(frame, area); moved != frame)
-                place = client + moved.topLeft() - frame.topLeft();
+                place = reports->placesClient(xcb_window_t(window))
+                            ? client + moved.topLeft() - frame.topLeft()
+                            : moved.topLeft();
         }
         std::free(rootNow);
         std::free(at);
         return place;
+    }
+
+    // Asks the window manager to let the window go and hold it again as it holds it (full screen,
+    // or maximised either way), in two messages as a desktop's controls send them (EWMH's
+    // _NET_WM_STATE), which it reads one after the other: the window's state reads as held
+    // throughout.
+    static void holdAgain(WId window) {
+        if (!reports || !window) return;
+        xcb_connection_t* c = reports->connection_;
+        std::vector<xcb_atom_t> states;
+        for (const quint32 a :
+             reports->property(xcb_window_t(window), reports->state_, XCB_ATOM_ATOM))
+            if (a == reports->fullScreen_ || a == reports->horizontal_ || a == reports->vertical_)
+                states.push_back(a);
+        // Full screen alone where it is full screen: it covers the screen whatever else.
+        if (std::find(states.begin(), states.end(), reports->fullScreen_) != states.end())
+            states = {reports->fullScreen_};
+        if (states.empty()) return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        for (const quint32 action : {0u, 1u}) { // _NET_WM_STATE_REMOVE, then _ADD
+            xcb_client_message_event_t message{};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = xcb_window_t(window);
+            message.type = reports->state_;
+            message.data.data32[0] = action;
+            message.data.data32[1] = states[0];
+            message.data.data32[2] = states.size() > 1 ? states[1] : 0;
+            message.data.data32[3] = 1; // from an application
+            xcb_send_event(c, 0, root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&message));
+        }
+        xcb_flush(c);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -291,6 +328,14 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         }
         std::free(reply);
         return items;
+    }
+
+    // Whether a place asked of the window is its client's (WM_NORMAL_HINTS' gravity static).
+    bool placesClient(xcb_window_t window) const {
+        constexpr quint32 kGravitySet = 1u << 9; // PWinGravity
+        const std::vector<quint32> h =
+            property(window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        return h.size() >= 18 && (h[0] & kGravitySet) && h[17] == XCB_GRAVITY_STATIC;
     }
 
     // The frame the window manager tells around a window (_NET_FRAME_EXTENTS), where it does.
@@ -358,15 +403,7 @@ WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     WindowManagerReports::install();
     static bool followed = false;
-    if (!std::exchange(followed, true)) {
-        followScreens(qGuiApp, screensChanged);
-        if (compositorSizes()) {
-            hearCompositorOutputs([](QSize shown) {
-                for (WindowFit* fit : fits().values())
-                    fit->outputsChanging(shown);
-            });
-        }
-    }
+    if (!std::exchange(followed, true)) followScreens(qGuiApp, screensChanged);
     // Owned as every other object of the window's is, so that what looks for the program's
     // timers finds it.
     rest_.setParent(this);
@@ -407,10 +444,22 @@ QRect WindowFit::area() const {
 
 void WindowFit::screenChanged() {
     if (!fitted_ || !limitsClient_.isValid()) return;
+    // A window the window system holds (maximised either way, full screen) is sized by it for the
+    // screen of now at once, by the limits it has then: a form shown as laid out that no longer
+    // fits gets a scrolled window's, which let it give the smaller screen. It is fitted to its
+    // form once let go.
+    if (held_ && placing()) heldOverChange_ = heldAskDue_ = true;
+    if (held_ && shownAs_ == Shown::AsLaidOut && laidOutFixed()) {
+        if (const Plan p = plan(); !p.asLaidOut) {
+            shownAs_ = Shown::Scrolled;
+            limitsClient_ = p.client;
+            setButtons(shownAs_);
+        }
+    }
     const Limits fresh = limitsFor(shownAs_, limitsClient_);
     if (limitsOnAnswer_) {
         limitsOnAnswer_ = fresh;
-    } else if (fresh != limits_ || widened_) {
+    } else if (fresh != limits_) {
         // A window larger than the new largest keeps its size until the fit's answer to it.
         const QSize size = geometry().size();
         setLimits(holding(fresh, size));
@@ -423,17 +472,8 @@ void WindowFit::screenChanged() {
     });
 }
 
-void WindowFit::outputsChanging(QSize shown) {
-    if (!fitted_ || !handle_ || !compositorSizes()) return;
-    const QSize most = limits_.most.expandedTo(largestClient(shown, extent()));
-    if (most == limits_.most) return;
-    widened_ = most;
-    // The window's alone: the widget takes the window system's size whatever its limits, and the
-    // fit's own record stays the desktop's until the program hears of the screen.
-    applyLimits(handle_.data(), Limits{limits_.least, most});
-}
-
 void WindowFit::areaChanged() {
+    if (heldAskDue_ && fitted_ && window_->isVisible()) wake();
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
@@ -450,9 +490,33 @@ int barOf(const QWidget* window) {
     return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
 }
 
+QSize largestDesktopOf(const QWidget* window) {
+    xcb_connection_t* c = x11Connection();
+    if (!c) return desktopOf(window);
+    // The X server's own bound, which no RandR change of its screen passes, asked once: the
+    // root's size where the server has no RandR, whose screen then never changes.
+    static const QSize onServer = [c] {
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        QSize largest(root->width_in_pixels, root->height_in_pixels);
+        const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+        if (!randr || !randr->present) return largest;
+        xcb_randr_get_screen_size_range_reply_t* range = xcb_randr_get_screen_size_range_reply(
+            c, xcb_randr_get_screen_size_range(c, root->root), nullptr);
+        if (range && range->max_width > 0 && range->max_height > 0)
+            largest = largest.expandedTo(QSize(range->max_width, range->max_height));
+        std::free(range);
+        return largest;
+    }();
+    // In the program's pixels as Qt counts a screen's size in them (rounded): where RandR's range
+    // ends at the screen there is (Xvfb), the desktop itself, and the limits a plain Qt window
+    // of the desktop's size has. A scroll bar's breadth more covers the pixel a rounding down
+    // takes off.
+    return (QSizeF(onServer) / window->devicePixelRatioF()).toSize().expandedTo(desktopOf(window));
+}
+
 bool WindowFit::oversize(QSize size) const {
-    QSize most = largestClient(desktop(), extent());
-    if (widened_) most = most.expandedTo(*widened_);
+    if (compositorSizes()) return false;
+    const QSize most = largestClient(desktop(), extent());
     return size.width() > most.width() || size.height() > most.height();
 }
 
@@ -476,14 +540,15 @@ Plan WindowFit::plan() const {
 Limits WindowFit::limitsFor(Shown shown, QSize client) const {
     Limits limits;
     if (!laidOutFixed()) {
-        const Limits own = boundedLimits(laidOutLimits_, client, desktop(), extent());
+        const Limits own =
+            boundedLimits(laidOutLimits_, client, largestDesktopOf(window_), extent());
         limits = {own.least.boundedTo(client), own.most.expandedTo(client)};
     } else if (shown == Shown::AsLaidOut) {
         limits = {client, client};
     } else {
-        limits = scrolledLimits(client, desktop(), extent());
+        limits = scrolledLimits(client, largestDesktopOf(window_), extent());
     }
-    return compositorSizes() ? scrollingCompositorLimits(limits, desktop(), extent()) : limits;
+    return compositorSizes() ? scrollingCompositorLimits(limits, extent()) : limits;
 }
 
 // Under a compositor a window on the screen keeps the buttons it showed with: Qt's own title bar
@@ -503,7 +568,6 @@ void WindowFit::setButtons(Shown shown) {
 
 void WindowFit::setLimits(const Limits& limits) {
     limits_ = limits;
-    widened_.reset();
     if (QWindow* handle = window_->windowHandle()) applyLimits(handle, limits);
     // The widget's size is the window system's, and the widget takes limits that would have it
     // ask for another size of its own once the window system has given it a size within them: a
@@ -516,11 +580,13 @@ void WindowFit::setLimits(const Limits& limits) {
 void WindowFit::layOut(QSize size) {
     // A resizable window whose form fits shows it as laid out where it holds it whole; a window of
     // fixed layout at its form's size, as Qt's rounding at the window's scale gives it (the same
-    // pixels of the window system's), shows it as laid out with no scroll bar for that pixel.
+    // pixels of the window system's), shows it as laid out with no scroll bar for that pixel,
+    // held or not (a window manager may hold a window of fixed size full screen at its size). A
+    // maximised resizable window has its form in the middle.
     const bool asLaidOut = laidOutFixed()
                                ? roundedFrom(size, form())
                                : plan().client == form() && form().boundedTo(size) == form();
-    show(asLaidOut && !maximised(), size);
+    show(asLaidOut && (laidOutFixed() || !maximised()), size);
 }
 
 void WindowFit::show(bool asLaidOut, QSize size) {
@@ -857,6 +923,23 @@ void WindowFit::geometryReported() {
     reported();
 }
 
+bool WindowFit::framePast(const QRect& client, const QRect& bounds) const {
+    const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
+    return !bounds.adjusted(-rounding, -rounding, rounding, rounding)
+                .contains(frameNow(window_).around(client));
+}
+
+// A window manager sizes a held window for a changed screen at once, by the limits the window
+// has then, and may never do so again as they change (xfwm4 kept a full-screen window of fixed
+// size taller than the smaller screen, whatever it was asked of its size or state after): a held
+// window past the screen of now is let go and held so again at once, which a window manager
+// answers under its limits of now.
+void WindowFit::askHeldInside(const QRect& g) {
+    const QScreen* screen = screenOf(window_);
+    if (!handle_ || !mapped_ || !screen || !framePast(g, screen->geometry())) return;
+    WindowManagerReports::holdAgain(windowId());
+}
+
 // Once the window manager has framed the window, or framed it anew: a taller title bar, or a
 // grip, must not push the frame past the area, and a scrolled window planned for a larger frame
 // gets the room back; only at the fit's size and where the program put the window.
@@ -956,10 +1039,7 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
-    // A size within the fit's own limits after an output changed: whatever the program is yet
-    // to hear of the screen, the window is held to them again (a size past them is the grown
-    // output's, and the news of the screen that comes with it bounds the window anew).
-    if (widened_ && size.boundedTo(limits_.most) == size) setLimits(limits_);
+    if (std::exchange(heldAskDue_, false) && held_) askHeldInside(g);
     if (maximised()) {
         rest_.stop();
         heldAt_ = g;
@@ -977,10 +1057,13 @@ void WindowFit::decide() {
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const bool fixedForm = laidOutFixed() && plan().asLaidOut;
     const bool pending = !held_ && heldAt_ && g == *heldAt_;
-    const bool unfitted =
-        (letGo && fixedForm && size != along(held_, size, form())) ||
-        (!fixedForm && heldAt_ && (letGo || (!held_ && g != *heldAt_)) && restoredPastArea(size));
+    // Put back where it stood on a screen that has since shrunk, past the area of now.
+    const bool restored = heldAt_ && (letGo || (!held_ && g != *heldAt_));
+    const bool backPast = restored && heldOverChange_ && framePast(g, area());
+    const bool unfitted = (letGo && fixedForm && size != along(held_, size, form())) ||
+                          (!fixedForm && restored && restoredPastArea(size)) || backPast;
     heldAt_ = held_ || pending ? std::optional(g) : std::nullopt;
+    if (!held_ && !pending) heldOverChange_ = false;
     // Waited on until the window's next rest.
     if (pending) rest_.start(kRestMs);
     const bool answered = letGoAsked_ && size == *letGoAsked_;
@@ -1040,4 +1123,3 @@ void WindowFit::decide() {
 }
 
 } // namespace fit
-

@@ -51,9 +51,14 @@ template <class F> void later(QObject* context, int ms, F run) {
     });
 }
 
-// The desktop (every screen together) of a window's screen; a scroll bar's breadth in its style.
+// The desktop (every screen together) of a window's screen, as it is now; a scroll bar's breadth
+// in its style.
 QSize desktopOf(const QWidget* window);
 int barOf(const QWidget* window);
+// The largest that desktop can ever be, in the window's pixels: under X11 the
+// largest screen the X server takes (RandR's range), or its root's size where it has no RandR;
+// the desktop of now on any other window system.
+QSize largestDesktopOf(const QWidget* window);
 
 enum class Centred { No, Frame, Client };
 
@@ -89,14 +94,11 @@ class WindowFit : public QObject {
     // or sized to a smaller area or for another frame, is fitted again.
     void areaChanged();
     // The screen the window is on changed its size, scale or available area, or the window went
-    // to another screen: its limits are bounded by the desktop of now at once, and the window is
-    // fitted to the area of now once the events at hand are through (`areaChanged`).
+    // to another screen: its limits follow at once, held or not (a form that no longer fits the
+    // area gets a scrolled window's, so that the window system can give a held window the
+    // smaller screen), and the window is fitted to the area of now once the events at hand are
+    // through (`areaChanged`).
     void screenChanged();
-    // Under a compositor, an output changed and the sizes it sent after that are still to come,
-    // before the program hears of the screen: until then the window may take any size up to
-    // `shown` (the largest an output shows), so that Qt holds no tile or full screen of a grown
-    // output to the smaller desktop that the window's limits are still bounded by.
-    void outputsChanging(QSize shown);
     // How often the fits of all windows have woken.
     static long long wakeUps();
 
@@ -150,6 +152,10 @@ class WindowFit : public QObject {
     void wake();
     void decide();
     bool asAsked(const QRect& geometry) const;
+    // Whether the frame around a client at `client` lies past `bounds` (more than a rounded
+    // pixel at a fractional scale).
+    bool framePast(const QRect& client, const QRect& bounds) const;
+    void askHeldInside(const QRect& geometry);
     void checkFrame();
     void rested();
 
@@ -166,7 +172,8 @@ class WindowFit : public QObject {
     QRect area() const;
     QSize desktop() const { return desktopOf(window_); }
     int extent() const { return barOf(window_); }
-    // Larger than the desktop's largest client, and than the largest while an output changes.
+    // Under X11, larger than the desktop of now and a scroll bar: a size no screen shows, which
+    // the widget never takes.
     bool oversize(QSize size) const;
 
     QWidget* window_;
@@ -200,8 +207,6 @@ class WindowFit : public QObject {
     // ask: a configure the compositor sent before it had that ask carries it.
     QSize formerOwn_;
     std::optional<Limits> limitsOnAnswer_;
-    // The largest the window may take while the program has yet to hear of a changed output.
-    std::optional<QSize> widened_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor
     // last configured it); the ways it holds the window's size, and those it let go since the
@@ -230,6 +235,11 @@ class WindowFit : public QObject {
     // The geometry last decided on while a way was held, for the restore rule (`decide`); once
     // let go, kept while the window stands there until its next rest (`rested`).
     std::optional<QRect> heldAt_;
+    // The screen changed while the window system held the window: the held window is asked its
+    // size again where it stands past the screen of now (`askHeldInside`), and, let go, moved
+    // inside the area of now where its frame lies past it.
+    bool heldOverChange_ = false;
+    bool heldAskDue_ = false;
 
     // The asks for the form's size back, counted per size from outside (`foreign_`). `rest_`
     // tells the window's rest, and only that: no new size of the window for a quarter second,

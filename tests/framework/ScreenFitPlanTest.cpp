@@ -154,47 +154,32 @@ TEST(FitPlan, EveryWindowIsBoundedAtEveryScale) {
     EXPECT_EQ(scrolled, (Limits{{160, 100}, {868, 548}}));
 }
 
-// Where the compositor sizes a maximised window and holds the program to it, no window's
-// largest lies below the largest any window may have: a fixed window (the form's size, or a
-// message box's) opens to it, keeping its least; one already larger keeps its own. A window whose
-// form scrolls in a smaller size (the fit's) takes any size from the least in which a form still
-// scrolls (four bars' breadth) up, never above its own least, so a narrow tile reaches it.
-TEST(FitPlan, UnderACompositorThatSizesWindowsNoLargestLiesBelowTheDesktop) {
+// Where the compositor sizes a maximised, full-screen or tiled window, no window has a largest
+// size at all, whatever its own (a fixed form's, or a message box's): Qt would hold a tile or a
+// full screen of an output that grew to it. A window keeps its least; one whose form scrolls in a
+// smaller size (the fit's) takes any size from the least in which a form still scrolls (four
+// bars' breadth) up, never above its own least, so a narrow tile reaches it.
+TEST(FitPlan, UnderACompositorThatSizesWindowsNoWindowHasALargest) {
     const struct {
         const char* what;
         Limits own;
-        Limits opened;
-        Limits scrolling;
+        QSize scrollingLeast;
     } cases[] = {
-        {"a fixed form at 100 %",
-         {{582, 380}, {582, 380}},
-         {{582, 380}, {1295, 815}},
-         {{60, 60}, {1295, 815}}},
-        {"a message box",
-         {{202, 105}, {202, 105}},
-         {{202, 105}, {1295, 815}},
-         {{60, 60}, {1295, 815}}},
-        {"a form lower than the scrolling least",
-         {{300, 40}, {300, 40}},
-         {{300, 40}, {1295, 815}},
-         {{60, 40}, {1295, 815}}},
-        {"a scrolled window",
-         {{160, 120}, {1295, 815}},
-         {{160, 120}, {1295, 815}},
-         {{60, 60}, {1295, 815}}},
-        {"a form wider than the desktop",
-         {{1400, 380}, {1400, 380}},
-         {{1400, 380}, {1400, 815}},
-         {{60, 60}, {1400, 815}}},
+        {"a fixed form at 100 %", {{582, 380}, {582, 380}}, {60, 60}},
+        {"a message box", {{202, 105}, {202, 105}}, {60, 60}},
+        {"a form lower than the scrolling least", {{300, 40}, {300, 40}}, {60, 40}},
+        {"a scrolled window", {{160, 120}, {1295, 815}}, {60, 60}},
+        {"a form wider than the desktop", {{1400, 380}, {1400, 380}}, {60, 60}},
     };
     for (const auto& c : cases) {
-        const Limits l = fit::compositorLimits(c.own, {1280, 800}, 15);
-        EXPECT_EQ(l, c.opened) << c.what << ": " << text(l.least) << " to " << text(l.most);
-        EXPECT_FALSE(l.fixed()) << c.what;
-        const Limits s = fit::scrollingCompositorLimits(c.own, {1280, 800}, 15);
-        EXPECT_EQ(s, c.scrolling) << c.what << " that scrolls: " << text(s.least) << " to "
-                                  << text(s.most);
+        const Limits l = fit::compositorLimits(c.own);
+        EXPECT_EQ(l, (Limits{c.own.least, fit::kNoLargest}))
+            << c.what << ": " << text(l.least) << " to " << text(l.most);
+        const Limits s = fit::scrollingCompositorLimits(c.own, 15);
+        EXPECT_EQ(s, (Limits{c.scrollingLeast, fit::kNoLargest}))
+            << c.what << " that scrolls: " << text(s.least) << " to " << text(s.most);
     }
+    EXPECT_EQ(fit::kNoLargest, QSize(16777215, 16777215)); // Qt's "no maximum"
 }
 
 TEST(FitPlan, AFractionalScaleKeepsAPixelFreeAndWidensTheBar) {

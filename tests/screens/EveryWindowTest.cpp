@@ -135,12 +135,12 @@ class Answering {
     std::string worstWhat_;
 };
 
-// The largest a window may be, in the server's pixels: the whole desktop and a scroll bar's
-// breadth each way. The program counts in logical pixels: the desktop (QScreen::virtualSize) is
-// the root window's size over the scale, whole logical pixels, so at most ceil(root / scale);
-// a bar is PM_ScrollBarExtent logical pixels. Qt hands the window manager a logical limit times
-// the scale, rounded: never more than ceil((ceil(root / scale) + bar) * scale). At a whole
-// scale that is exactly the root's size and the bar's breadth times the scale.
+// The largest a window may be, in the server's pixels: the largest desktop the server can have
+// (RandR's largest screen; on Xvfb the screen it has) and a scroll bar's breadth each way. The
+// program counts in logical pixels: that desktop over the scale, rounded as Qt rounds a screen's
+// size, so at most ceil(largest / scale); a bar is PM_ScrollBarExtent logical pixels. Qt hands the window manager a
+// logical limit times the scale, rounded: never more than ceil((ceil(largest / scale) + bar) *
+// scale). At a whole scale that is exactly the largest root and the bar's breadth times the scale.
 int scrollBarBreadth() {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
@@ -149,20 +149,24 @@ qreal scale() {
     return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
+// A hair below the next whole number still counts as that number: 1920 / 2.5 is 768.
+int up(qreal v) {
+    return int(std::ceil(v - 1e-6));
+}
+
 QSize largestInServerPixels() {
-    const QSize root = server::rootSize();
+    const QSize root = server::largestRootSize();
     const qreal s = scale();
     const int bar = scrollBarBreadth();
-    // A hair below the next whole number still counts as that number: 1920 / 2.5 is 768.
-    auto up = [](qreal v) { return int(std::ceil(v - 1e-6)); };
     auto side = [&](int r) { return up((up(r / s) + bar) * s); };
     return {side(root.width()), side(root.height())};
 }
 
-// The same in the program's own terms: QScreen::virtualSize and a bar's breadth.
+// The same in the program's own terms.
 QSize largestInLogicalPixels() {
+    const QSize root = server::largestRootSize();
     const int bar = scrollBarBreadth();
-    return QGuiApplication::primaryScreen()->virtualSize() + QSize(bar, bar);
+    return QSize(up(root.width() / scale()), up(root.height() / scale())) + QSize(bar, bar);
 }
 
 // Windows whose limits were read in this run, and how many fell short: reported at its end.
@@ -199,7 +203,7 @@ QStringList limitProblems(QWidget* window) {
         if (!hints->maximum)
             out << QStringLiteral("no maximum");
         else if (hints->maximum->width() > most.width() || hints->maximum->height() > most.height())
-            out << QStringLiteral("maximum %1 past %2 (the desktop and a scroll bar)")
+            out << QStringLiteral("maximum %1 past %2 (the largest desktop and a scroll bar)")
                        .arg(text(*hints->maximum), text(most));
         if (hints->minimum && hints->maximum &&
             (hints->minimum->width() > hints->maximum->width() ||

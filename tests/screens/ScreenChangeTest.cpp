@@ -3,9 +3,12 @@
 // (xrandr -s), under a window manager. Each window follows the screen it is on: on a smaller
 // screen it is bounded by it again, every control in reach; on a larger one a window at the size
 // the fit gave it gets the room back, and a scrolled window may be given any size up to the new
-// desktop. Run by tests/screens/run-on-screen with TAMSU_SCREEN_NESTED; skipped elsewhere.
+// desktop. A window the window manager holds (maximised, full screen) takes what it gives for the
+// new screen, and a dialog its user made larger stays whole on a smaller one. Run by
+// tests/screens/run-on-screen with TAMSU_SCREEN_NESTED; skipped elsewhere.
 #include "Reach.h"
 #include "ServerHints.h"
+#include "ServerPixels.h"
 #include "Watchdog.h"
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
@@ -15,7 +18,10 @@
 #include "tools/water/frmPSizer.h"
 #include "wayin/frmTAMSU.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -26,7 +32,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -91,6 +99,46 @@ void rest(const std::vector<QPointer<QWidget>>& windows, const std::string& when
                       << ", the server's client "
                       << (at[i] ? sizeText(at[i]->client.size()) : std::string("none"))
                       << (fitSettled(windows[i]) ? "" : ", its fit not settled");
+}
+
+// Waits until the window manager has `window` in `state` (_NET_WM_STATE_...), or not.
+bool waitForState(QWidget* window, const char* state, bool on = true) {
+    return QTest::qWaitFor(
+        [&] { return server::states(window->winId()).contains(QLatin1String(state)) == on; },
+        kWaitMs);
+}
+
+// Asks the window manager to put `window` into `states` ("fullscreen", or
+// "maximized_vert,maximized_horz") or out of them, as a desktop's controls do (wmctrl).
+bool setHeld(QWidget* window, const QString& states, bool on) {
+    step((on ? "holding " : "letting go ") + nameOf(window) + " " + states.toStdString());
+    QProcess wmctrl;
+    wmctrl.start(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"),
+                  QStringLiteral("0x%1").arg(window->winId(), 0, 16), QStringLiteral("-b"),
+                  (on ? QStringLiteral("add,") : QStringLiteral("remove,")) + states});
+    return wmctrl.waitForFinished(kWaitMs) && wmctrl.exitCode() == 0;
+}
+
+// The window, held by the window manager, takes what it gives: its frame the whole of `whole`
+// (in the server's pixels), the widget at its window's size, every control in reach.
+void expectHeldOver(QWidget* window, const std::function<QRect()>& whole,
+                    const std::vector<reach::Control>& controls, const std::string& when) {
+    const auto covers = [&] {
+        const std::optional<QRect> frame = server::frame(window->winId());
+        return frame && *frame == whole() && server::heardAndSettled(
+                                                   window, server::placement(window->winId()));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(covers, kWaitMs))
+        << nameOf(window) << " " << when << ": its frame "
+        << sizeText(server::frame(window->winId()).value_or(QRect()).size()) << " at "
+        << server::frame(window->winId()).value_or(QRect()).x() << ","
+        << server::frame(window->winId()).value_or(QRect()).y() << ", not "
+        << sizeText(whole().size()) << ", the widget at " << sizeText(window->size())
+        << ", its window at " << sizeText(window->windowHandle()->size());
+    for (const std::string& why : reach::outOfReach(window, controls))
+        ADD_FAILURE() << nameOf(window) << " " << when << " at " << sizeText(window->size())
+                      << ": " << why;
 }
 
 // Each window lies on the screen, framed, every control of its form in reach.
@@ -208,6 +256,142 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
     ASSERT_FALSE(HasFatalFailure());
     rest(windows, "once the screen shrank again");
     expectWholeOnTheScreen(windows, controls, "once the screen shrank again");
+}
+
+// The water heater maximised on a 640 x 480 screen, where its form scrolls: once the screen
+// grows, the window manager maximises it again over the whole larger work area, which it does
+// by the limits the window has as the screen changes, before the program hears of it (xfwm4
+// kept it 640 x 456 in a corner, flagged maximised, for good).
+TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatGrowsCoversTheGrownArea) {
+    ScreenKept kept;
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    WindowRegistry::show(heater);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
+    rest({heater}, "opened on the small screen");
+    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
+    const std::vector<reach::Control> controls = reach::controlsOf(heater, formSize(heater));
+    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
+    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    const auto workArea = [] { return server::workArea().value_or(QRect()); };
+    expectHeldOver(heater, workArea, controls, "maximised on the small screen");
+
+    setScreen(kept.size());
+    ASSERT_FALSE(HasFatalFailure());
+    expectHeldOver(heater, workArea, controls, "maximised once the screen grew");
+    EXPECT_TRUE(server::isMaximised(heater->winId()));
+    heater->close();
+}
+
+// Qt's own Save As, which the fit does not size, made nearly as large as the screen by its user,
+// then the screen shrinks: the dialog lies inside the smaller screen, at a size that fits there,
+// its buttons and its file-type row in reach. A window manager keeps it as it was (its buttons
+// past the screen), or puts its title bar above the screen (kwin).
+TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
+    ScreenKept kept;
+    QFileDialog dialog(nullptr, QStringLiteral("Save As"));
+    dialog.setObjectName(QStringLiteral("SaveAs"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(
+        {QStringLiteral("All Files (*.*)"), QStringLiteral("Data Files (*.dat)")});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitMs)) << "Save As did not show";
+    const QRect given(QPoint(30, 40), kept.size() - QSize(80, 100));
+    step("sizing Save As to " + sizeText(given.size()) + " as its user");
+    ASSERT_TRUE(server::configure(dialog.winId(), given));
+    // Within the window manager's steps of a rounded pixel at a fractional scale.
+    const auto near = [](QSize a, QSize b) {
+        return qAbs(a.width() - b.width()) <= 2 && qAbs(a.height() - b.height()) <= 2;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<server::Placement> at = server::placement(dialog.winId());
+            return at && near(at->client.size(), given.size()) &&
+                   server::heardAndSettled(&dialog, at);
+        },
+        kWaitMs))
+        << "Save As at " << sizeText(dialog.size()) << ", not its user's "
+        << sizeText(given.size());
+
+    const QSize small(640, 480);
+    setScreen(small);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto inside = [&] {
+        const std::optional<QRect> frame = server::frame(dialog.winId());
+        const std::optional<QRect> area = server::workArea();
+        return frame && area && area->contains(*frame) &&
+               dialog.size() == dialog.windowHandle()->size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inside, kWaitMs))
+        << "Save As at " << sizeText(dialog.size()) << ": its frame "
+        << sizeText(server::frame(dialog.winId()).value_or(QRect()).size()) << " at "
+        << server::frame(dialog.winId()).value_or(QRect()).x() << ","
+        << server::frame(dialog.winId()).value_or(QRect()).y() << " on a screen of "
+        << sizeText(small);
+    // Laid out in the size it has (its controls squeezed with it), each in reach there: Save,
+    // Cancel and the file-type row among them.
+    const std::vector<reach::Control> controls = reach::controlsOf(&dialog, dialog.size());
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (const QAbstractButton* button : buttons->buttons())
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
+                                [&](const reach::Control& c) { return c.widget == button; }))
+            << button->text().toStdString() << " is not among the controls in view";
+    for (const std::string& why : reach::outOfReach(&dialog, controls))
+        ADD_FAILURE() << "Save As at " << sizeText(dialog.size()) << ": " << why;
+}
+
+// The pipe sizer full screen as the screen shrinks to 640 x 480, where at 150 % its form no
+// longer fits: the window manager gives it the smaller screen, which its fixed limits would
+// forbid, and its form scrolls there, the widget at the window's size, every control in reach
+// (xfwm4 and openbox kept the sizer taller than the screen, its widget at the old full screen).
+TEST_F(ScreenChange, AFullScreenWindowWhoseFormNoLongerFitsScrollsOnTheSmallerScreen) {
+    ScreenKept kept;
+    QPointer<QWidget> sizer = WindowRegistry::get<frmPSizer>();
+    WindowRegistry::show(sizer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sizer, kWaitMs)) << "the sizer did not show";
+    rest({sizer}, "opened");
+    const std::vector<reach::Control> controls = reach::controlsOf(sizer, formSize(sizer));
+    ASSERT_TRUE(setHeld(sizer, QStringLiteral("fullscreen"), true));
+    ASSERT_TRUE(waitForState(sizer, "_NET_WM_STATE_FULLSCREEN"));
+    rest({sizer}, "full screen");
+
+    const QSize small(640, 480);
+    setScreen(small);
+    ASSERT_FALSE(HasFatalFailure());
+    rest({sizer}, "full screen once the screen shrank");
+    // openbox keeps a window of fixed size at its size, full screen or not: inside the screen
+    // is all that is asked of it.
+    expectWholeOnTheScreen({sizer}, {controls}, "full screen once the screen shrank");
+    EXPECT_EQ(sizeText(sizer->size()), sizeText(sizer->windowHandle()->size()))
+        << "the widget is not at its window's size";
+    const QSize form = formSize(sizer) * sizer->devicePixelRatioF();
+    if (form.width() > small.width() || form.height() > small.height()) {
+        EXPECT_NE(formScrollArea(sizer), nullptr) << "the form is not scrolled";
+    }
+
+    ASSERT_TRUE(setHeld(sizer, QStringLiteral("fullscreen"), false));
+    ASSERT_TRUE(waitForState(sizer, "_NET_WM_STATE_FULLSCREEN", false));
+    // The program hears of the let-go, and of its answer's place, before the window's rest.
+    const qreal ratio = sizer->devicePixelRatioF();
+    const auto placeHeard = [&](const server::Placement& at) {
+        const QPoint d = sizer->windowHandle()->geometry().topLeft() * ratio - at.client.topLeft();
+        return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<server::Placement> at = server::placement(sizer->winId());
+            return at && QRect(QPoint(0, 0), small).contains(at->frame) && placeHeard(*at) &&
+                   server::heardAndSettled(sizer, at) && reach::outOfReach(sizer, controls).empty();
+        },
+        kWaitMs))
+        << "the sizer let go at " << sizer->windowHandle()->geometry().x() << ","
+        << sizer->windowHandle()->geometry().y() << " in the program's pixels";
+    rest({sizer}, "let go on the smaller screen");
+    expectWholeOnTheScreen({sizer}, {controls}, "let go on the smaller screen");
+    sizer->close();
 }
 
 } // namespace

@@ -215,11 +215,14 @@ void expectScrollOnlyWhenNeeded(QWidget* window) {
         EXPECT_LT(window->minimumHeight(), window->maximumHeight()) << nameOf(window);
         const QSize most = window->maximumSize();
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-        // The whole desktop with a scroll bar's breadth more each way: past its whole form,
-        // where the desktop holds it, so that where the form scrolls one way the other side
-        // can show whole beside that bar; never below the screen, which would keep a window
-        // manager from maximising it; and never more, which some take as a size to give.
-        const QSize screen = window->screen()->virtualSize();
+        // The largest desktop the X server can have (RandR's largest screen, in the program's
+        // pixels as Qt counts a screen) with a scroll bar's breadth more each way: past its
+        // whole form, where the desktop holds it, so that where the form scrolls one way the
+        // other side can show whole beside that bar; never below the screen, which would keep a
+        // window manager from maximising it, now or once the screen grew; and never more, which
+        // some take as a size to give. On Xvfb that desktop is the screen it has.
+        const QSize largest = server::largestRootSize();
+        const QSize screen = (QSizeF(largest) / window->devicePixelRatioF()).toSize();
         EXPECT_EQ(most, screen + QSize(bar, bar))
             << nameOf(window) << " may grow to " << most.width() << "x" << most.height();
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << nameOf(window);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -144,6 +145,17 @@ QSize rootSize() {
                             : QSize(screen->width_in_pixels, screen->height_in_pixels);
     std::free(root);
     return size;
+}
+
+QSize largestRootSize() {
+    xcb_connection_t* c = mainConnection();
+    if (!c) return {};
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    if (!randr || !randr->present) return rootSize();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    auto range = own(xcb_randr_get_screen_size_range_reply(
+        c, xcb_randr_get_screen_size_range(c, screen->root), nullptr));
+    return range ? QSize(range->max_width, range->max_height).expandedTo(rootSize()) : rootSize();
 }
 
 std::optional<Placement> placement(WId id) {

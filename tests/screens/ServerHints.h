@@ -52,6 +52,10 @@ std::string describe(const SizeHints& hints);
 // The root window's size: the whole desktop, every screen together.
 QSize rootSize();
 
+// The largest the root window can ever be: the top of RandR's screen size range (on Xvfb, its
+// size; on Xephyr, larger), or its size where the server has no RandR.
+QSize largestRootSize();
+
 // A top-level window as the server has it: the program's own window, and the window the screen
 // shows around it (the window manager's frame, title bar and grip included; the window itself
 // where nothing frames it), both in root coordinates.

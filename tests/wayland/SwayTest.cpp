@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -814,4 +815,30 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     shrunk(small);
     ASSERT_FALSE(HasFatalFailure());
     grownBack(unsmall, true);
+}
+
+// The program busy (its event loop held for a second and a half) while its output goes to twice
+// its scale and back, its windows tiled: once it reads what came meanwhile, each window takes its
+// tile whole, every control in reach. The sizes sway sent for the smaller output and then for the
+// larger one reach the program in one batch with the news of the output, before it hears of its
+// screen: no limit of the program's may hold a tile to the output as it was.
+TEST_F(Sway, TiledWindowsOfABusyProgramTakeTheirTilesOnceItReadsTheOutputsChanges) {
+    OutputKept kept;
+    ASSERT_TRUE(kept.at()) << "sway tells no output";
+    const OutputState large = *kept.at();
+    const std::vector<QWidget*> windows = {openTool<frmTAMSU>(), openTool<frmPSizer>(),
+                                           openTool<frmheater>()};
+    ASSERT_FALSE(HasFailure());
+    expectTiledWhole(windows, "as opened");
+    ASSERT_FALSE(HasFatalFailure());
+    const QString output = QStringLiteral("swaymsg output ") + large.name;
+    const QString changes =
+        QStringLiteral("sleep 0.3; %1 scale %2; sleep 0.4; %1 scale %3")
+            .arg(output, QString::number(large.scale * 2), QString::number(large.scale));
+    step("busy while: " + changes.toStdString());
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), changes}));
+    QThread::msleep(1500);
+    expectTiledWhole(windows, "once the program read the changes");
+    ASSERT_FALSE(HasFatalFailure());
+    expectTilesShareTheOutput(windows);
 }
