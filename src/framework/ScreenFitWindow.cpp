@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ constexpr int kMostAsks = 3;
 constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 long long wakes = 0;
+// Changes of a screen told and not yet taken in, by every follower of the screens.
+int screenChangesDue = 0;
 
 QHash<const QWidget*, WindowFit*>& fits() {
     static QHash<const QWidget*, WindowFit*> all;
@@ -121,24 +124,36 @@ QSet<const QScreen*>& roomsAsked() {
     return asked;
 }
 
+// The window that asks a screen's room, until it is answered or that screen changes: one per
+// screen at most. Each holds the compositor's surface and toplevel for as long as it lives, and a
+// tiling compositor never answers it.
+QHash<const QScreen*, QPointer<QWindow>>& roomAsks() {
+    static QHash<const QScreen*, QPointer<QWindow>> asks;
+    return asks;
+}
+
 // Asks the compositor, once per screen as it stands, for the size of a maximised window, with a
 // window maximised but given nothing to draw (the compositor answers its first commit with its
 // size). The answer is taken when it comes, and only as a maximised configure (a tiling
 // compositor's first size is a tile); a compositor that never answers leaves the area as Qt has
-// it.
+// it, and its ask goes at the next change of the screen.
 void probeCompositorRoom(QScreen* screen) {
     if (!screen || roomsAsked().contains(screen)) return;
     roomsAsked().insert(screen);
     auto* probe = new QWindow(screen);
+    probe->setObjectName(QLatin1String(kRoomAskName));
     probe->resize(kSmallestClient);
+    roomAsks().insert(screen, probe);
     // Qt takes each configure's states before its size, so a size comes with the states it was
     // configured with.
-    auto answered = [probe] {
+    auto answered = [probe, screen] {
         if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
             return;
+        if (roomAsks().value(screen) == probe) roomAsks().remove(screen);
+        // Inside one of its own signals: gone once they are through.
+        probe->deleteLater();
         noteConfiguredFrame(probe);
         setCompositorRoom(probe->screen(), probe->frameGeometry().size());
-        probe->deleteLater();
     };
     QObject::connect(probe, &QWindow::widthChanged, probe, answered);
     QObject::connect(probe, &QWindow::heightChanged, probe, answered);
@@ -149,10 +164,12 @@ void probeCompositorRoom(QScreen* screen) {
     probe->showMaximized();
 }
 
-// Forgets what the compositor told of a screen as it was.
+// Forgets what the compositor told of a screen as it was, and ends an ask still unanswered: its
+// answer would tell of the screen as it was.
 void forgetRoom(const QScreen* screen) {
     compositorRooms().remove(screen);
     roomsAsked().remove(screen);
+    if (const QPointer<QWindow> ask = roomAsks().take(screen)) delete ask.data();
 }
 
 // The desktop a window's largest size is bounded by, and the area it is fitted in, are those of
@@ -325,13 +342,35 @@ void countWakeUp() {
     ++wakes;
 }
 
+bool screenChangeDue() {
+    return screenChangesDue > 0;
+}
+
+// A screen tells one change in up to three signals (its geometry, its available geometry, the
+// desktop's), each as it takes in its part: the change is taken in once, after the events at
+// hand, with every part of it known. A screen that goes meanwhile is told gone alone.
 void followScreens(QObject* context, const std::function<void(QScreen*, QScreen*)>& changed) {
     if (!qGuiApp) return;
-    const auto follow = [context, changed](QScreen* screen) {
-        const auto now = [screen, changed] { changed(screen, nullptr); };
-        QObject::connect(screen, &QScreen::geometryChanged, context, now);
-        QObject::connect(screen, &QScreen::availableGeometryChanged, context, now);
-        QObject::connect(screen, &QScreen::virtualGeometryChanged, context, now);
+    auto due = std::make_shared<QSet<const QScreen*>>();
+    const auto follow = [context, changed, due](QScreen* screen) {
+        const auto post = [context, changed, due, screen] {
+            if (due->contains(screen)) return;
+            due->insert(screen);
+            ++screenChangesDue;
+            // Counted as due until it is taken in, or until its follower goes without it.
+            std::shared_ptr<void> taken(nullptr, [due, screen](void*) {
+                due->remove(screen);
+                --screenChangesDue;
+            });
+            later(context, 0,
+                  [changed, taken = std::move(taken), still = QPointer<QScreen>(screen)]() mutable {
+                      taken.reset();
+                      if (still) changed(still, nullptr);
+                  });
+        };
+        QObject::connect(screen, &QScreen::geometryChanged, context, post);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, context, post);
+        QObject::connect(screen, &QScreen::virtualGeometryChanged, context, post);
     };
     for (QScreen* screen : QGuiApplication::screens())
         follow(screen);

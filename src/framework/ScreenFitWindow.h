@@ -36,10 +36,13 @@ namespace fit {
 bool compositorSizes();
 
 // Calls `changed` for as long as `context` lives at every change of a screen's size, scale (its
-// size in the program's pixels changes with it) or available area, with that screen, and as a
-// screen comes (both none) or goes (`gone`, that screen).
+// size in the program's pixels changes with it) or available area, with that screen, once per
+// change, after the events at hand; and as a screen comes (both none) or goes (`gone`, that
+// screen), at once.
 void followScreens(QObject* context,
                    const std::function<void(QScreen* changed, QScreen* gone)>& changed);
+// A change of a screen told and not yet taken in by every follower.
+bool screenChangeDue();
 
 // Every timer of the fit counts each time it fires among the fit's wake-ups
 // (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
@@ -75,9 +78,11 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // Nothing of the fit is on its way: no decision to make, no rest running, no size or step
     // asked whose report has not come, no state asked of the compositor that it has not
-    // configured yet.
+    // configured yet, no change of a screen still to take in, and no fit to the area of now
+    // still to come after one.
     bool settled() const {
-        return !decidePending_ && !rest_.isActive() && due_ == Due::Nothing && !statePending();
+        return !decidePending_ && !rest_.isActive() && due_ == Due::Nothing && !statePending() &&
+               !areaDue_ && !screenChangeDue();
     }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
@@ -85,8 +90,9 @@ class WindowFit : public QObject {
     void geometryReported();
     // The window system reported the window, whatever it said (the same geometry too).
     void reported();
-    // The area a window may take is known anew (under Wayland): a window the fit sized past it,
-    // or sized to a smaller area or for another frame, is fitted again.
+    // The area a window may take is known anew (its screen changed, or the compositor told its
+    // room or its frames): a window the fit sized past it, or sized to a smaller area or for
+    // another frame, is fitted again.
     void areaChanged();
     // The screen the window is on changed its size, scale or available area, or the window went
     // to another screen: its limits are bounded by the desktop of now at once, and the window is

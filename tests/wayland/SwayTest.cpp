@@ -738,3 +738,40 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     ASSERT_FALSE(HasFatalFailure());
     grownBack(unsmall, true);
 }
+
+namespace {
+
+// The windows the fit shows to ask the compositor the room of a maximised window: sway never
+// maximises one, so each stays until its screen's next change.
+int roomAsksShowing() {
+    int asks = 0;
+    for (const QWindow* w : QGuiApplication::allWindows())
+        asks += w->objectName() == QLatin1String(kRoomAskName);
+    return asks;
+}
+
+// Waits until the program has taken in the latest change of the screen: the window's fit has it.
+void expectScreenChangeTakenIn(const QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fitSettled(window); }, kWaitMs))
+        << nameOf(window) << "'s fit did not settle after the output changed";
+}
+
+} // namespace
+
+// The output's scale changed again and again under a running program: each change is taken in
+// once, and leaves at most one ask of the room per screen (each holds a surface of the
+// compositor's until it goes), however many changes came.
+TEST_F(Sway, ManyChangesOfTheOutputLeaveAtMostOneAskOfItsRoomPerScreen) {
+    OutputKept kept;
+    ASSERT_TRUE(kept.at()) << "sway tells no output";
+    const OutputState output = *kept.at();
+    QWidget* launcher = openTool<frmTAMSU>();
+    ASSERT_FALSE(HasFailure());
+    const int screens = int(QGuiApplication::screens().size());
+    for (int change = 1; change <= 20; ++change) {
+        setOutput(output, QStringLiteral("scale %1").arg(output.scale * (change % 2 ? 2 : 1)));
+        ASSERT_FALSE(HasFatalFailure());
+        expectScreenChangeTakenIn(launcher);
+        ASSERT_LE(roomAsksShowing(), screens) << "after " << change << " changes of the output";
+    }
+}

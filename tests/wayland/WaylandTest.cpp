@@ -972,6 +972,21 @@ TEST_F(Wayland, ThePipeSizerSizedByItsUserKeepsThatSizeThroughAMaximiseAndItsAdd
     expectFitRests("its adder closed at its user's size");
 }
 
+// Under a compositor the fit asks it the room of a maximised window on the screen once, with a
+// window of its own, which goes once the compositor has answered: no ask is left behind.
+TEST_F(Wayland, TheAskOfTheCompositorsRoomGoesOnceAnswered) {
+    openTool<frmTAMSU>();
+    openTool<frmMed>();
+    const auto asks = [] {
+        int n = 0;
+        for (const QWindow* w : QGuiApplication::allWindows())
+            n += w->objectName() == QLatin1String(kRoomAskName);
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asks() == 0; }, kWaitMs))
+        << asks() << " asks of the compositor's room still showing";
+}
+
 // The pipe sizer maximised and restored, back at its form, then its adder opened and closed:
 // each new form's size is the program's to give a window standing at the size the program gave
 // it, whatever pixel Qt's rounding at a fractional scale took from the restored size, so each
