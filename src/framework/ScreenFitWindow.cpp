@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -631,6 +632,7 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
         return;
     }
     const QRect now = geometry();
+    const QSize givenBefore = fitClient_.isValid() ? fitClient_ : fittedForm_;
     // Under a compositor the fit asks a size only of a window that stands at one the program gave
     // it: a tiling compositor answers no size a tiled window asks and shows no more of it than its
     // tile, while Qt draws the window at the size asked at once. Any other size (a tile, its
@@ -650,11 +652,16 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
     limitsClient_ = client;
     fittedForm_ = along(held_, fittedForm_, form());
     // A compositor may answer the window's last commit at its former size after the new size is
-    // asked (kwin, loaded): that size is still the program's, and the new one is asked again.
-    if (compositorSizes() && !kept && target.size() != now.size() && window_->isVisible())
-        formerOwn_ = ownReported_;
+    // asked (kwin, loaded): that size is still the program's at the compositor's next configure,
+    // and the new one is asked again.
+    if (compositorSizes() && !kept && target.size() != now.size() && window_->isVisible()) {
+        formerOwn_ = givenBefore;
+        ++sizeAsks_;
+        // A configure told before the ask is no answer to it.
+        configured_ = false;
+    }
     fitClient_ = kept ? QSize() : target.size();
-    if (kept) ownReported_ = formerOwn_ = QSize();
+    if (kept) forgetOwnSizes();
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
@@ -824,9 +831,13 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             // Under a compositor, its configure; under X11 the window manager's own property
             // tells (WindowManagerReports).
             if (event->spontaneous() && !x11Connection()) {
+                configured_ = true;
                 const Qt::WindowStates was = reported_;
                 reported_ = handle_->windowStates();
+                const Qt::Orientations wasHeld = held_;
                 held_ = (reported_ & kWhole) ? Qt::Horizontal | Qt::Vertical : Qt::Orientations();
+                // Let go: the compositor restores the size the window had.
+                if (wasHeld && !held_) restoreDue_ = true;
                 // A maximise configured brings the compositor's room, read once it is applied.
                 roomDue_ = (reported_ & Qt::WindowMaximized) &&
                            !(reported_ & Qt::WindowFullScreen) && !(was & Qt::WindowMaximized);
@@ -957,13 +968,23 @@ bool WindowFit::roundedFrom(QSize size, QSize given) const {
 }
 
 // The program gave a window its size where it stands at the fit's size, or at its form's as the
-// fit last laid it out (the size the fit asked, or a compositor's first configure or restore gave
-// back of it), through Qt's rounding. Once a size from outside came, the fit's size is none
-// (`decide`): a window floated at its form's size again is its program's, one in a tile of any
-// other size is not.
+// fit last laid it out (the size the fit asked, or a compositor's first configure gave back of
+// it), through Qt's rounding; at the report that answers a let-go, at the size last reported of
+// the fit's own, rounded once more (a compositor restores the size the window had, which was
+// already Qt's rounding of the fit's); at the compositor's first configure after an ask, at the
+// size given before it. Each only within a pixel of rounding of a size given, never a pixel more
+// through a chain of them: a user's size or a tile a pixel further off is theirs. Once a size from
+// outside came, the fit's size is none (`decide`): a window floated at its form's size again is
+// its program's, one in a tile of any other size is not.
 bool WindowFit::givenByProgram(QSize size) const {
     return roundedFrom(size, fitClient_) || roundedFrom(size, fittedForm_) ||
-           roundedFrom(size, ownReported_) || roundedFrom(size, formerOwn_);
+           (restoreDue_ && roundedFrom(size, ownReported_)) ||
+           (configureDecided_ && roundedFrom(size, formerOwn_));
+}
+
+void WindowFit::forgetOwnSizes() {
+    ownReported_ = formerOwn_ = roundedAsked_ = QSize();
+    restoreDue_ = false;
 }
 
 // Along a way not held, a size the program did not give (`givenByProgram`); along one held, the
@@ -983,6 +1004,17 @@ bool WindowFit::restoredPastArea(QSize size) const {
 }
 
 void WindowFit::decide() {
+    // The compositor's first configure since the fit's latest ask answers it: the former size
+    // counts at the decision on it, and no longer (unless the fit asks again meanwhile). The size
+    // last reported of the fit's own counts until the report that answers a let-go.
+    configureDecided_ = std::exchange(configured_, false) && formerOwn_.isValid();
+    const int asksBefore = sizeAsks_;
+    bool restoreAnswered = false;
+    const auto forget = qScopeGuard([&] {
+        if (configureDecided_ && sizeAsks_ == asksBefore) formerOwn_ = QSize();
+        configureDecided_ = false;
+        if (restoreAnswered) restoreDue_ = false;
+    });
     if (!fitted_ || !window_->isVisible()) return;
     const QRect g = geometry();
     const QSize size = g.size();
@@ -1016,6 +1048,8 @@ void WindowFit::decide() {
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const bool fixedForm = laidOutFixed() && plan().asLaidOut;
     const bool pending = !held_ && heldAt_ && g == *heldAt_;
+    if (letGo) restoreDue_ = true;
+    restoreAnswered = restoreDue_ && !held_ && !pending;
     const bool unfitted =
         (letGo && fixedForm && size != along(held_, size, form())) ||
         (!fixedForm && heldAt_ && (letGo || (!held_ && g != *heldAt_)) && restoredPastArea(size));
@@ -1049,7 +1083,7 @@ void WindowFit::decide() {
     if (!pending && fromOutside(size)) {
         // Its user's from now on.
         fitClient_ = QSize();
-        ownReported_ = formerOwn_ = QSize();
+        forgetOwnSizes();
     }
     if (size == along(held_, size, form())) {
         if (!pending) rest_.stop();

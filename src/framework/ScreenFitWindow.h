@@ -152,6 +152,8 @@ class WindowFit : public QObject {
     // Whether the window stands at a size the program gave it; under a compositor the fit asks a
     // size of no other (`request`).
     bool givenByProgram(QSize size) const;
+    // The window is at a size from outside: no size of the program's own is remembered.
+    void forgetOwnSizes();
     // The fit decides once the events at hand (the next report among them) are through.
     void wake();
     void decide();
@@ -199,12 +201,19 @@ class WindowFit : public QObject {
     bool areaDue_ = false;
     // The last size Qt's rounding made of the fit's own that the fit asked back exactly, and the
     // size the window system last reported of the fit's own: a compositor's restore gives back
-    // that one, rounded again.
+    // that one, rounded again, so it is the program's at the report that answers a let-go
+    // (`restoreDue_`), and at no other.
     QSize roundedAsked_;
     QSize ownReported_;
-    // Under a compositor, the size last reported of the program's own before the fit's latest
-    // ask: a configure the compositor sent before it had that ask carries it.
+    bool restoreDue_ = false;
+    // Under a compositor, the size the program gave the window before the fit's latest ask: a
+    // configure the compositor sent before it had that ask carries it, so it is the program's at
+    // the decision on the compositor's first configure since (`configured_`), and at no other.
+    // Counted asks tell whether that decision asked again.
     QSize formerOwn_;
+    bool configured_ = false;
+    bool configureDecided_ = false;
+    int sizeAsks_ = 0;
     std::optional<Limits> limitsOnAnswer_;
     // The largest the window may take while the program has yet to hear of a changed output.
     std::optional<QSize> widened_;

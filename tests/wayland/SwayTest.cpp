@@ -775,3 +775,67 @@ TEST_F(Sway, ManyChangesOfTheOutputLeaveAtMostOneAskOfItsRoomPerScreen) {
         ASSERT_LE(roomAsksShowing(), screens) << "after " << change << " changes of the output";
     }
 }
+
+namespace {
+
+// A user's sizing of a tiled window's container, repeated, each time by what its room still
+// lacks, until sway gives the window a room of `room` in the program's pixels (sway's borders and
+// title bar lie between the two, as its own command counts them).
+void sizeTileTo(const QWidget* window, QSize room) {
+    std::optional<SwayView> view = viewOf(window);
+    ASSERT_TRUE(view) << nameOf(window) << " is not in sway's tree";
+    QSize asked = view->container.size();
+    for (int tries = 0; tries < 6 && view && view->content != room; ++tries) {
+        asked += room - view->content;
+        swayCommand(window, QStringLiteral("resize set width %1 px height %2 px")
+                                .arg(qRound(asked.width() * qtScale()))
+                                .arg(qRound(asked.height() * qtScale())));
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        waitForSway(
+            window, [&](const SwayView& v) { return !v.floating; }, "tiled");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        view = viewOf(window);
+    }
+    ASSERT_TRUE(view && alike(view->content, room))
+        << nameOf(window) << "'s tile stays " << (view ? sizeText(view->content) : "nowhere")
+        << ", not " << sizeText(room);
+}
+
+} // namespace
+
+// The pipe sizer tiled above another window, its tile sized by its user to within a pixel of
+// its form and then a pixel further: the first is the program's size through Qt's rounding, the
+// second is its user's, and Open Adder lays its wider form out scrolled in that tile, every
+// control in reach, not drawn past the tile at the size the program would ask.
+TEST_F(Sway, ATileAPixelPastTheRoundingOfTheProgramsSizeIsItsUsers) {
+    QWidget* heater = openTool<frmheater>();
+    QWidget* sizer = openTool<frmPSizer>();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(settledViews({heater, sizer}).size(), 2u);
+    swayCommand(sizer, QStringLiteral("splitv"));
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* velocity = openTool<frmVelocity>();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(settledViews({heater, sizer, velocity}).size(), 3u);
+    // The window below may get less room than its least once the sizer's tile is as high as its
+    // form (on a small output): only the two beside each other are looked at from here on.
+    const std::vector<QWidget*> windows = {heater, sizer};
+    const QSize closed = formSize(sizer);
+    for (const int off : {roundingSlack(), roundingSlack() + 1}) {
+        const QSize room = closed + QSize(off, 0);
+        step("sizing frmPSizer's tile to " + sizeText(room));
+        sizeTileTo(sizer, room);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(settledViews(windows).size(), windows.size());
+    }
+    const QSize tile = sizer->size();
+    toggleAdderTo(sizer, "Close Adder");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<SwayView> views = settledViews(windows);
+    ASSERT_EQ(views.size(), windows.size());
+    EXPECT_EQ(sizeText(sizer->size()), sizeText(tile)) << nameOf(sizer) << " in sway " << views[1];
+    EXPECT_NE(formScrollArea(sizer), nullptr)
+        << nameOf(sizer) << " at " << sizeText(sizer->size()) << " for a form of "
+        << sizeText(formSize(sizer)) << " shows no scroll bar";
+    expectEveryControlInReach(sizer, formSize(sizer));
+}
