@@ -9,6 +9,7 @@
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "screens/Reach.h"
+#include "screens/Rest.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
 #include "support/WindowText.h"
@@ -147,41 +148,66 @@ QSize frameSize(const QWidget* window) {
     return window->size().grownBy(window->windowHandle()->frameMargins());
 }
 
-// The window has the size sway gives it, which sway shows whole on its output: the frame Qt
-// commits is the room sway gives (Qt holds a size from the compositor within the window's
-// limits, and sway shows no more of a larger window than that room), and the widget is at its
-// QWindow's size.
-bool wholeAsSwayGivesIt(const QWidget* window, const SwayView& view) {
-    return alike(frameSize(window), view.content) &&
-           window->size() == window->windowHandle()->size() &&
-           view.output.contains(view.container);
+// What sway shows of the windows and the sizes they have taken, as one text: a rest is this text
+// kept still.
+std::string seenInSway(const QJsonObject& tree, const std::vector<const QWidget*>& windows) {
+    std::ostringstream seen;
+    for (const QWidget* w : windows) {
+        seen << nameOf(w) << " at " << sizeText(frameSize(w)) << " (its QWindow "
+             << sizeText(w->windowHandle()->size()) << ")";
+        if (const auto view = findView(tree, w->windowTitle(), {}, false))
+            seen << ", in sway " << *view << "; ";
+        else
+            seen << ", not in sway's tree; ";
+    }
+    return seen.str();
+}
+
+// Waits until the windows are at rest by the tests' one rule (screens/Rest.h): what sway shows of
+// them and the sizes they have taken stay the same for a stretch, and all along each is as
+// `wanted` says, has the room sway gives it (its frame that room, its widget at its QWindow's
+// size) and its fit has nothing on its way (no later size of the program's own is to come). What
+// the last look saw where that never comes.
+rest::Outcome restInSway(const std::vector<const QWidget*>& windows,
+                         const std::function<bool(const SwayView&)>& wanted) {
+    QJsonObject tree;
+    auto look = [&] {
+        tree = swayTree().object();
+        return seenInSway(tree, windows);
+    };
+    auto unsettled = [&](const std::string&) {
+        std::string why;
+        for (const QWidget* w : windows) {
+            const auto view = findView(tree, w->windowTitle(), {}, false);
+            if (!view || !wanted(*view) || !alike(frameSize(w), view->content) ||
+                w->size() != w->windowHandle()->size())
+                why += nameOf(w) + " not as sway gives it; ";
+            else if (!fitSettled(w))
+                why += nameOf(w) + "'s fit not settled; ";
+        }
+        return why;
+    };
+    return rest::waitFor(
+        300, kWaitMs, look, unsettled, [](const std::string& s) { return s; },
+        [] { QTest::qWait(25); });
 }
 
 // Waits until sway has arranged every window, each has taken the size it was given, and its fit
-// has nothing on its way (no later size of the program's own is to come).
+// has nothing on its way, at rest.
 std::vector<SwayView> settledViews(const std::vector<QWidget*>& windows) {
+    // Each shown whole on its output.
+    const rest::Outcome rested =
+        restInSway({windows.begin(), windows.end()},
+                   [](const SwayView& v) { return v.output.contains(v.container); });
+    EXPECT_TRUE(rested) << "the windows did not come to rest in sway: " << rested.seen;
     std::vector<SwayView> views;
-    const auto settled = [&] {
-        views.clear();
-        const QJsonObject tree = swayTree().object();
-        for (const QWidget* w : windows) {
-            const auto view = findView(tree, w->windowTitle(), {}, false);
-            if (!view || !fitSettled(w) || !wholeAsSwayGivesIt(w, *view)) return false;
-            views.push_back(*view);
-        }
-        return true;
-    };
-    if (QTest::qWaitFor(settled, kWaitMs)) return views;
-    views.clear();
+    const QJsonObject tree = swayTree().object();
     for (const QWidget* w : windows) {
-        const auto view = viewOf(w);
+        const auto view = findView(tree, w->windowTitle(), {}, false);
         if (!view) {
             ADD_FAILURE() << nameOf(w) << " is not in sway's tree";
             continue;
         }
-        EXPECT_TRUE(wholeAsSwayGivesIt(w, *view))
-            << nameOf(w) << " (form " << sizeText(formSize(w)) << ") at " << sizeText(frameSize(w))
-            << ", its QWindow at " << sizeText(w->windowHandle()->size()) << ", in sway " << *view;
         views.push_back(*view);
     }
     return views;
@@ -389,28 +415,14 @@ void swayCommand(const QWidget* window, const QString& command) {
     ASSERT_FALSE(said.contains("\"success\": false")) << command.toStdString() << ": " << said.toStdString();
 }
 
-// Waits until sway has the window as `wanted` says (full screen, floating), and the window has
-// taken the size sway gives it, its fit settled (a floating window may stand past the output:
-// sway keeps its top left where it grows, as it does a plain Qt window's, and no Wayland client
-// places a window).
+// Waits until sway has the window as `wanted` says (full screen, floating), and the window is at
+// rest there, at the size sway gives it, its fit settled (a floating window may stand past the
+// output: sway keeps its top left where it grows, as it does a plain Qt window's, and no Wayland
+// client places a window).
 void waitForSway(const QWidget* window, const std::function<bool(const SwayView&)>& wanted,
                  const std::string& what) {
-    std::optional<SwayView> view;
-    const bool came = QTest::qWaitFor(
-        [&] {
-            view = viewOf(window);
-            return view && wanted(*view) && fitSettled(window) &&
-                   alike(frameSize(window), view->content) &&
-                   window->size() == window->windowHandle()->size();
-        },
-        kWaitMs);
-    std::ostringstream seen;
-    if (view)
-        seen << *view;
-    else
-        seen << "nowhere";
-    ASSERT_TRUE(came) << nameOf(window) << " not " << what << ": at " << sizeText(frameSize(window))
-                      << ", in sway " << seen.str();
+    const rest::Outcome rested = restInSway({window}, wanted);
+    ASSERT_TRUE(rested) << nameOf(window) << " not " << what << " at rest: " << rested.seen;
 }
 
 // Presses the sizer's adder toggle and waits for its form to take the other width.
