@@ -58,9 +58,13 @@ QScrollArea* formScrollArea(const QWidget* window);
 // window system, a decision, a wait come to its end. Once every window is calm nothing of the
 // fit wakes, so a program left alone keeps this still.
 long long fitWakeUps();
+// Under a compositor, the objectName of the window that asks it the room of a maximised window on
+// a screen: one per screen at most, gone at the compositor's answer or the screen's next change.
+inline constexpr char kRoomAskName[] = "CompositorRoomAsk";
 
 // Whether the fit of `window` has nothing on its way: no decision to make, no rest running, no
 // size asked whose report has not come, no state asked of a compositor that has not configured it
-// yet. What the window shows then stays until the window system or the program changes
-// something. A window the fit never saw has none on its way.
+// yet, no change of a screen still to take in and no fit to the area of now after one. What the
+// window shows then stays until the window system or the program changes something. A window the
+// fit never saw has none on its way.
 bool fitSettled(const QWidget* window);

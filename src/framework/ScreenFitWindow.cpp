@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,8 @@ constexpr int kMostAsks = 3;
 constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 long long wakes = 0;
+// Changes of a screen told and not yet taken in, by every follower of the screens.
+int screenChangesDue = 0;
 
 QHash<const QWidget*, WindowFit*>& fits() {
     static QHash<const QWidget*, WindowFit*> all;
@@ -121,24 +125,36 @@ QSet<const QScreen*>& roomsAsked() {
     return asked;
 }
 
+// The window that asks a screen's room, until it is answered or that screen changes: one per
+// screen at most. Each holds the compositor's surface and toplevel for as long as it lives, and a
+// tiling compositor never answers it.
+QHash<const QScreen*, QPointer<QWindow>>& roomAsks() {
+    static QHash<const QScreen*, QPointer<QWindow>> asks;
+    return asks;
+}
+
 // Asks the compositor, once per screen as it stands, for the size of a maximised window, with a
 // window maximised but given nothing to draw (the compositor answers its first commit with its
 // size). The answer is taken when it comes, and only as a maximised configure (a tiling
 // compositor's first size is a tile); a compositor that never answers leaves the area as Qt has
-// it.
+// it, and its ask goes at the next change of the screen.
 void probeCompositorRoom(QScreen* screen) {
     if (!screen || roomsAsked().contains(screen)) return;
     roomsAsked().insert(screen);
     auto* probe = new QWindow(screen);
+    probe->setObjectName(QLatin1String(kRoomAskName));
     probe->resize(kSmallestClient);
+    roomAsks().insert(screen, probe);
     // Qt takes each configure's states before its size, so a size comes with the states it was
     // configured with.
-    auto answered = [probe] {
+    auto answered = [probe, screen] {
         if (!(probe->windowStates() & Qt::WindowMaximized) || probe->size() == kSmallestClient)
             return;
+        if (roomAsks().value(screen) == probe) roomAsks().remove(screen);
+        // Inside one of its own signals: gone once they are through.
+        probe->deleteLater();
         noteConfiguredFrame(probe);
         setCompositorRoom(probe->screen(), probe->frameGeometry().size());
-        probe->deleteLater();
     };
     QObject::connect(probe, &QWindow::widthChanged, probe, answered);
     QObject::connect(probe, &QWindow::heightChanged, probe, answered);
@@ -149,10 +165,12 @@ void probeCompositorRoom(QScreen* screen) {
     probe->showMaximized();
 }
 
-// Forgets what the compositor told of a screen as it was.
+// Forgets what the compositor told of a screen as it was, and ends an ask still unanswered: its
+// answer would tell of the screen as it was.
 void forgetRoom(const QScreen* screen) {
     compositorRooms().remove(screen);
     roomsAsked().remove(screen);
+    if (const QPointer<QWindow> ask = roomAsks().take(screen)) delete ask.data();
 }
 
 // The area a window is fitted in is the one of now: every window's limits follow a screen's
@@ -370,13 +388,35 @@ void countWakeUp() {
     ++wakes;
 }
 
+bool screenChangeDue() {
+    return screenChangesDue > 0;
+}
+
+// A screen tells one change in up to three signals (its geometry, its available geometry, the
+// desktop's), each as it takes in its part: the change is taken in once, after the events at
+// hand, with every part of it known. A screen that goes meanwhile is told gone alone.
 void followScreens(QObject* context, const std::function<void(QScreen*, QScreen*)>& changed) {
     if (!qGuiApp) return;
-    const auto follow = [context, changed](QScreen* screen) {
-        const auto now = [screen, changed] { changed(screen, nullptr); };
-        QObject::connect(screen, &QScreen::geometryChanged, context, now);
-        QObject::connect(screen, &QScreen::availableGeometryChanged, context, now);
-        QObject::connect(screen, &QScreen::virtualGeometryChanged, context, now);
+    auto due = std::make_shared<QSet<const QScreen*>>();
+    const auto follow = [context, changed, due](QScreen* screen) {
+        const auto post = [context, changed, due, screen] {
+            if (due->contains(screen)) return;
+            due->insert(screen);
+            ++screenChangesDue;
+            // Counted as due until it is taken in, or until its follower goes without it.
+            std::shared_ptr<void> taken(nullptr, [due, screen](void*) {
+                due->remove(screen);
+                --screenChangesDue;
+            });
+            later(context, 0,
+                  [changed, taken = std::move(taken), still = QPointer<QScreen>(screen)]() mutable {
+                      taken.reset();
+                      if (still) changed(still, nullptr);
+                  });
+        };
+        QObject::connect(screen, &QScreen::geometryChanged, context, post);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, context, post);
+        QObject::connect(screen, &QScreen::virtualGeometryChanged, context, post);
     };
     for (QScreen* screen : QGuiApplication::screens())
         follow(screen);
@@ -658,6 +698,7 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
         return;
     }
     const QRect now = geometry();
+    const QSize givenBefore = fitClient_.isValid() ? fitClient_ : fittedForm_;
     // Under a compositor the fit asks a size only of a window that stands at one the program gave
     // it: a tiling compositor answers no size a tiled window asks and shows no more of it than its
     // tile, while Qt draws the window at the size asked at once. Any other size (a tile, its
@@ -677,11 +718,16 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
     limitsClient_ = client;
     fittedForm_ = along(held_, fittedForm_, form());
     // A compositor may answer the window's last commit at its former size after the new size is
-    // asked (kwin, loaded): that size is still the program's, and the new one is asked again.
-    if (compositorSizes() && !kept && target.size() != now.size() && window_->isVisible())
-        formerOwn_ = ownReported_;
+    // asked (kwin, loaded): that size is still the program's at the compositor's next configure,
+    // and the new one is asked again.
+    if (compositorSizes() && !kept && target.size() != now.size() && window_->isVisible()) {
+        formerOwn_ = givenBefore;
+        ++sizeAsks_;
+        // A configure told before the ask is no answer to it.
+        configured_ = false;
+    }
     fitClient_ = kept ? QSize() : target.size();
-    if (kept) ownReported_ = formerOwn_ = QSize();
+    if (kept) forgetOwnSizes();
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
@@ -851,9 +897,13 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             // Under a compositor, its configure; under X11 the window manager's own property
             // tells (WindowManagerReports).
             if (event->spontaneous() && !x11Connection()) {
+                configured_ = true;
                 const Qt::WindowStates was = reported_;
                 reported_ = handle_->windowStates();
+                const Qt::Orientations wasHeld = held_;
                 held_ = (reported_ & kWhole) ? Qt::Horizontal | Qt::Vertical : Qt::Orientations();
+                // Let go: the compositor restores the size the window had.
+                if (wasHeld && !held_) restoreDue_ = true;
                 // A maximise configured brings the compositor's room, read once it is applied.
                 roomDue_ = (reported_ & Qt::WindowMaximized) &&
                            !(reported_ & Qt::WindowFullScreen) && !(was & Qt::WindowMaximized);
@@ -1001,13 +1051,23 @@ bool WindowFit::roundedFrom(QSize size, QSize given) const {
 }
 
 // The program gave a window its size where it stands at the fit's size, or at its form's as the
-// fit last laid it out (the size the fit asked, or a compositor's first configure or restore gave
-// back of it), through Qt's rounding. Once a size from outside came, the fit's size is none
-// (`decide`): a window floated at its form's size again is its program's, one in a tile of any
-// other size is not.
+// fit last laid it out (the size the fit asked, or a compositor's first configure gave back of
+// it), through Qt's rounding; at the report that answers a let-go, at the size last reported of
+// the fit's own, rounded once more (a compositor restores the size the window had, which was
+// already Qt's rounding of the fit's); at the compositor's first configure after an ask, at the
+// size given before it. Each only within a pixel of rounding of a size given, never a pixel more
+// through a chain of them: a user's size or a tile a pixel further off is theirs. Once a size from
+// outside came, the fit's size is none (`decide`): a window floated at its form's size again is
+// its program's, one in a tile of any other size is not.
 bool WindowFit::givenByProgram(QSize size) const {
     return roundedFrom(size, fitClient_) || roundedFrom(size, fittedForm_) ||
-           roundedFrom(size, ownReported_) || roundedFrom(size, formerOwn_);
+           (restoreDue_ && roundedFrom(size, ownReported_)) ||
+           (configureDecided_ && roundedFrom(size, formerOwn_));
+}
+
+void WindowFit::forgetOwnSizes() {
+    ownReported_ = formerOwn_ = roundedAsked_ = QSize();
+    restoreDue_ = false;
 }
 
 // Along a way not held, a size the program did not give (`givenByProgram`); along one held, the
@@ -1027,6 +1087,17 @@ bool WindowFit::restoredPastArea(QSize size) const {
 }
 
 void WindowFit::decide() {
+    // The compositor's first configure since the fit's latest ask answers it: the former size
+    // counts at the decision on it, and no longer (unless the fit asks again meanwhile). The size
+    // last reported of the fit's own counts until the report that answers a let-go.
+    configureDecided_ = std::exchange(configured_, false) && formerOwn_.isValid();
+    const int asksBefore = sizeAsks_;
+    bool restoreAnswered = false;
+    const auto forget = qScopeGuard([&] {
+        if (configureDecided_ && sizeAsks_ == asksBefore) formerOwn_ = QSize();
+        configureDecided_ = false;
+        if (restoreAnswered) restoreDue_ = false;
+    });
     if (!fitted_ || !window_->isVisible()) return;
     const QRect g = geometry();
     const QSize size = g.size();
@@ -1057,6 +1128,8 @@ void WindowFit::decide() {
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const bool fixedForm = laidOutFixed() && plan().asLaidOut;
     const bool pending = !held_ && heldAt_ && g == *heldAt_;
+    if (letGo) restoreDue_ = true;
+    restoreAnswered = restoreDue_ && !held_ && !pending;
     // Put back where it stood on a screen that has since shrunk, past the area of now.
     const bool restored = heldAt_ && (letGo || (!held_ && g != *heldAt_));
     const bool backPast = restored && heldOverChange_ && framePast(g, area());
@@ -1093,7 +1166,7 @@ void WindowFit::decide() {
     if (!pending && fromOutside(size)) {
         // Its user's from now on.
         fitClient_ = QSize();
-        ownReported_ = formerOwn_ = QSize();
+        forgetOwnSizes();
     }
     if (size == along(held_, size, form())) {
         if (!pending) rest_.stop();

@@ -36,10 +36,13 @@ namespace fit {
 bool compositorSizes();
 
 // Calls `changed` for as long as `context` lives at every change of a screen's size, scale (its
-// size in the program's pixels changes with it) or available area, with that screen, and as a
-// screen comes (both none) or goes (`gone`, that screen).
+// size in the program's pixels changes with it) or available area, with that screen, once per
+// change, after the events at hand; and as a screen comes (both none) or goes (`gone`, that
+// screen), at once.
 void followScreens(QObject* context,
                    const std::function<void(QScreen* changed, QScreen* gone)>& changed);
+// A change of a screen told and not yet taken in by every follower.
+bool screenChangeDue();
 
 // Every timer of the fit counts each time it fires among the fit's wake-ups
 // (`WindowFit::wakeUps`): a fit that keeps the program awake shows there.
@@ -80,9 +83,11 @@ class WindowFit : public QObject {
     bool fitted() const { return fitted_; }
     // Nothing of the fit is on its way: no decision to make, no rest running, no size or step
     // asked whose report has not come, no state asked of the compositor that it has not
-    // configured yet.
+    // configured yet, no change of a screen still to take in, and no fit to the area of now
+    // still to come after one.
     bool settled() const {
-        return !decidePending_ && !rest_.isActive() && due_ == Due::Nothing && !statePending();
+        return !decidePending_ && !rest_.isActive() && due_ == Due::Nothing && !statePending() &&
+               !areaDue_ && !screenChangeDue();
     }
     // The scroll area over the form, where it is shown scrolled.
     QScrollArea* formArea() const { return formArea_; }
@@ -90,8 +95,9 @@ class WindowFit : public QObject {
     void geometryReported();
     // The window system reported the window, whatever it said (the same geometry too).
     void reported();
-    // The area a window may take is known anew (under Wayland): a window the fit sized past it,
-    // or sized to a smaller area or for another frame, is fitted again.
+    // The area a window may take is known anew (its screen changed, or the compositor told its
+    // room or its frames): a window the fit sized past it, or sized to a smaller area or for
+    // another frame, is fitted again.
     void areaChanged();
     // The screen the window is on changed its size, scale or available area, or the window went
     // to another screen: its limits follow at once, held or not (a form that no longer fits the
@@ -148,6 +154,8 @@ class WindowFit : public QObject {
     // Whether the window stands at a size the program gave it; under a compositor the fit asks a
     // size of no other (`request`).
     bool givenByProgram(QSize size) const;
+    // The window is at a size from outside: no size of the program's own is remembered.
+    void forgetOwnSizes();
     // The fit decides once the events at hand (the next report among them) are through.
     void wake();
     void decide();
@@ -200,12 +208,19 @@ class WindowFit : public QObject {
     bool areaDue_ = false;
     // The last size Qt's rounding made of the fit's own that the fit asked back exactly, and the
     // size the window system last reported of the fit's own: a compositor's restore gives back
-    // that one, rounded again.
+    // that one, rounded again, so it is the program's at the report that answers a let-go
+    // (`restoreDue_`), and at no other.
     QSize roundedAsked_;
     QSize ownReported_;
-    // Under a compositor, the size last reported of the program's own before the fit's latest
-    // ask: a configure the compositor sent before it had that ask carries it.
+    bool restoreDue_ = false;
+    // Under a compositor, the size the program gave the window before the fit's latest ask: a
+    // configure the compositor sent before it had that ask carries it, so it is the program's at
+    // the decision on the compositor's first configure since (`configured_`), and at no other.
+    // Counted asks tell whether that decision asked again.
     QSize formerOwn_;
+    bool configured_ = false;
+    bool configureDecided_ = false;
+    int sizeAsks_ = 0;
     std::optional<Limits> limitsOnAnswer_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor

@@ -11,6 +11,7 @@
 #include "ServerPixels.h"
 #include "Watchdog.h"
 #include "framework/ScreenFit.h"
+#include "framework/ScreenFitPlan.h"
 #include "framework/WindowRegistry.h"
 #include "support/WindowText.h"
 #include "tools/heaters/frmheater.h"
@@ -81,24 +82,14 @@ class ScreenKept {
     QSize size_;
 };
 
-// Waits until the program has taken in where the server has each window and its fit has
-// nothing on its way; fails with what was seen where that never comes.
+// Waits until the windows are at rest by the tests' one rule (`server::waitForRest`): the server
+// has had each at one place and size for a stretch, and the program has taken that in with its
+// fit settled (a change of the screen still to take in counts) all along; fails with what the
+// last look saw where that never comes.
 void rest(const std::vector<QPointer<QWidget>>& windows, const std::string& when) {
-    std::vector<std::optional<server::Placement>> at;
-    const bool rested = QTest::qWaitFor(
-        [&] {
-            at.clear();
-            for (const QPointer<QWidget>& w : windows)
-                at.push_back(server::placement(w->winId()));
-            return server::heardAndSettled(windows, at);
-        },
-        kWaitMs);
-    if (rested) return;
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        ADD_FAILURE() << nameOf(windows[i]) << " " << when << ": at " << sizeText(windows[i]->size())
-                      << ", the server's client "
-                      << (at[i] ? sizeText(at[i]->client.size()) : std::string("none"))
-                      << (fitSettled(windows[i]) ? "" : ", its fit not settled");
+    const rest::Outcome rested =
+        server::waitForRest(windows, 500, kWaitMs, [] { QTest::qWait(25); });
+    EXPECT_TRUE(rested) << "the windows did not come to rest " << when << ": " << rested.seen;
 }
 
 // Waits until the window manager has `window` in `state` (_NET_WM_STATE_...), or not.
@@ -216,16 +207,25 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
     EXPECT_TRUE(QTest::qWaitFor(boxReaches, kWaitMs))
         << "the dialog is held to the small screen: "
         << server::describe(server::normalHints(box.winId()).value_or(server::SizeHints{}));
-    // The heater and the pump, of fixed layout: the fit sizes them.
+    // The heater and the pump, of fixed layout, at the size the fit gave them: each takes what
+    // the larger screen gives its form, as laid out where its frame fits the work area, else
+    // still scrolled, and then it may be given any size up to the whole desktop of now.
     for (QWidget* w : {windows[2].data(), windows[3].data()}) {
         const std::optional<server::SizeHints> hints = server::normalHints(w->winId());
         ASSERT_TRUE(hints && hints->maximum) << nameOf(w) << " tells no largest size";
-        if (!formScrollArea(w)) {
-            // At the fit's size: what the larger screen gives its form, as laid out.
-            EXPECT_EQ(sizeText(w->size()), sizeText(formSize(w))) << nameOf(w);
+        const QSize form = formSize(w);
+        const QRect area = fit::usableArea(w->screen()->availableGeometry(), ratio);
+        const QSize room = area.size().shrunkBy(w->windowHandle()->frameMargins());
+        if (form.width() <= room.width() && form.height() <= room.height()) {
+            EXPECT_EQ(sizeText(w->size()), sizeText(form))
+                << nameOf(w) << " in a room of " << sizeText(room);
+            EXPECT_EQ(formScrollArea(w), nullptr)
+                << nameOf(w) << " in a room of " << sizeText(room);
             continue;
         }
-        // Still scrolled: it may be given any size up to the whole desktop of now.
+        ASSERT_NE(formScrollArea(w), nullptr)
+            << nameOf(w) << " at " << sizeText(w->size()) << " for a form of " << sizeText(form)
+            << " in a room of " << sizeText(room);
         EXPECT_GE(hints->maximum->width(), large.width())
             << nameOf(w) << ": " << server::describe(*hints);
         EXPECT_GE(hints->maximum->height(), large.height())
@@ -236,15 +236,6 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
                           QSize(small.width() + 40, qMin(large.height() * 3 / 4, small.height())));
         step("sizing " + nameOf(w) + " to " + sizeText(given.size()) + " as its user");
         ASSERT_TRUE(server::configure(w->winId(), given));
-        const bool took = QTest::qWaitFor(
-            [&] {
-                const std::optional<server::Placement> now = server::placement(w->winId());
-                return now && now->client.size() == given.size() &&
-                       server::heardAndSettled(w, now);
-            },
-            kWaitMs);
-        EXPECT_TRUE(took) << nameOf(w) << " at " << sizeText(w->size() * ratio)
-                          << " in the server's pixels, not its user's " << sizeText(given.size());
         rest({w}, "sized by its user");
         const std::optional<server::Placement> after = server::placement(w->winId());
         ASSERT_TRUE(after);

@@ -25,7 +25,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -57,23 +56,15 @@ bool i3(WId id, const QString& command) {
     return p.waitForFinished(kWaitMs) && p.readAllStandardOutput().contains("\"success\":true");
 }
 
-// The widget stands where the server has the window, within a pixel of rounding at a fractional
-// scale, and the server's size has held still for a while: the tile as i3 keeps it.
+// The dialog at rest in its tile by the tests' one rule (`server::waitForRest`): the server has
+// had it at one place and size for a stretch, the widget and its QWindow at that size all along
+// (within a pixel of rounding at a fractional scale); `tile`, the server's size of it then.
 bool restsInItsTile(QWidget* dialog, QSize& tile) {
-    const qreal ratio = scale();
-    const int slack = ratio == std::floor(ratio) ? 0 : 1;
-    QSize last;
-    int still = 0;
-    return QTest::qWaitFor(
-        [&] {
-            tile = clientOnServer(dialog->winId());
-            still = tile == last ? still + 1 : 0;
-            last = tile;
-            const QSize widget = dialog->size() * ratio;
-            return still >= 5 && qAbs(widget.width() - tile.width()) <= slack &&
-                   qAbs(widget.height() - tile.height()) <= slack;
-        },
-        kWaitMs);
+    const rest::Outcome rested =
+        server::waitForRest({QPointer<QWidget>(dialog)}, 300, kWaitMs, [] { QTest::qWait(25); });
+    tile = clientOnServer(dialog->winId());
+    if (!rested) ADD_FAILURE() << rested.seen;
+    return bool(rested);
 }
 
 // The controls a user works with on a dialog: its buttons and boxes, wherever they lie.

@@ -9,6 +9,7 @@
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "screens/Reach.h"
+#include "screens/Rest.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
 #include "support/WindowText.h"
@@ -148,41 +149,66 @@ QSize frameSize(const QWidget* window) {
     return window->size().grownBy(window->windowHandle()->frameMargins());
 }
 
-// The window has the size sway gives it, which sway shows whole on its output: the frame Qt
-// commits is the room sway gives (Qt holds a size from the compositor within the window's
-// limits, and sway shows no more of a larger window than that room), and the widget is at its
-// QWindow's size.
-bool wholeAsSwayGivesIt(const QWidget* window, const SwayView& view) {
-    return alike(frameSize(window), view.content) &&
-           window->size() == window->windowHandle()->size() &&
-           view.output.contains(view.container);
+// What sway shows of the windows and the sizes they have taken, as one text: a rest is this text
+// kept still.
+std::string seenInSway(const QJsonObject& tree, const std::vector<const QWidget*>& windows) {
+    std::ostringstream seen;
+    for (const QWidget* w : windows) {
+        seen << nameOf(w) << " at " << sizeText(frameSize(w)) << " (its QWindow "
+             << sizeText(w->windowHandle()->size()) << ")";
+        if (const auto view = findView(tree, w->windowTitle(), {}, false))
+            seen << ", in sway " << *view << "; ";
+        else
+            seen << ", not in sway's tree; ";
+    }
+    return seen.str();
+}
+
+// Waits until the windows are at rest by the tests' one rule (screens/Rest.h): what sway shows of
+// them and the sizes they have taken stay the same for a stretch, and all along each is as
+// `wanted` says, has the room sway gives it (its frame that room, its widget at its QWindow's
+// size) and its fit has nothing on its way (no later size of the program's own is to come). What
+// the last look saw where that never comes.
+rest::Outcome restInSway(const std::vector<const QWidget*>& windows,
+                         const std::function<bool(const SwayView&)>& wanted) {
+    QJsonObject tree;
+    auto look = [&] {
+        tree = swayTree().object();
+        return seenInSway(tree, windows);
+    };
+    auto unsettled = [&](const std::string&) {
+        std::string why;
+        for (const QWidget* w : windows) {
+            const auto view = findView(tree, w->windowTitle(), {}, false);
+            if (!view || !wanted(*view) || !alike(frameSize(w), view->content) ||
+                w->size() != w->windowHandle()->size())
+                why += nameOf(w) + " not as sway gives it; ";
+            else if (!fitSettled(w))
+                why += nameOf(w) + "'s fit not settled; ";
+        }
+        return why;
+    };
+    return rest::waitFor(
+        300, kWaitMs, look, unsettled, [](const std::string& s) { return s; },
+        [] { QTest::qWait(25); });
 }
 
 // Waits until sway has arranged every window, each has taken the size it was given, and its fit
-// has nothing on its way (no later size of the program's own is to come).
+// has nothing on its way, at rest.
 std::vector<SwayView> settledViews(const std::vector<QWidget*>& windows) {
+    // Each shown whole on its output.
+    const rest::Outcome rested =
+        restInSway({windows.begin(), windows.end()},
+                   [](const SwayView& v) { return v.output.contains(v.container); });
+    EXPECT_TRUE(rested) << "the windows did not come to rest in sway: " << rested.seen;
     std::vector<SwayView> views;
-    const auto settled = [&] {
-        views.clear();
-        const QJsonObject tree = swayTree().object();
-        for (const QWidget* w : windows) {
-            const auto view = findView(tree, w->windowTitle(), {}, false);
-            if (!view || !fitSettled(w) || !wholeAsSwayGivesIt(w, *view)) return false;
-            views.push_back(*view);
-        }
-        return true;
-    };
-    if (QTest::qWaitFor(settled, kWaitMs)) return views;
-    views.clear();
+    const QJsonObject tree = swayTree().object();
     for (const QWidget* w : windows) {
-        const auto view = viewOf(w);
+        const auto view = findView(tree, w->windowTitle(), {}, false);
         if (!view) {
             ADD_FAILURE() << nameOf(w) << " is not in sway's tree";
             continue;
         }
-        EXPECT_TRUE(wholeAsSwayGivesIt(w, *view))
-            << nameOf(w) << " (form " << sizeText(formSize(w)) << ") at " << sizeText(frameSize(w))
-            << ", its QWindow at " << sizeText(w->windowHandle()->size()) << ", in sway " << *view;
         views.push_back(*view);
     }
     return views;
@@ -390,28 +416,14 @@ void swayCommand(const QWidget* window, const QString& command) {
     ASSERT_FALSE(said.contains("\"success\": false")) << command.toStdString() << ": " << said.toStdString();
 }
 
-// Waits until sway has the window as `wanted` says (full screen, floating), and the window has
-// taken the size sway gives it, its fit settled (a floating window may stand past the output:
-// sway keeps its top left where it grows, as it does a plain Qt window's, and no Wayland client
-// places a window).
+// Waits until sway has the window as `wanted` says (full screen, floating), and the window is at
+// rest there, at the size sway gives it, its fit settled (a floating window may stand past the
+// output: sway keeps its top left where it grows, as it does a plain Qt window's, and no Wayland
+// client places a window).
 void waitForSway(const QWidget* window, const std::function<bool(const SwayView&)>& wanted,
                  const std::string& what) {
-    std::optional<SwayView> view;
-    const bool came = QTest::qWaitFor(
-        [&] {
-            view = viewOf(window);
-            return view && wanted(*view) && fitSettled(window) &&
-                   alike(frameSize(window), view->content) &&
-                   window->size() == window->windowHandle()->size();
-        },
-        kWaitMs);
-    std::ostringstream seen;
-    if (view)
-        seen << *view;
-    else
-        seen << "nowhere";
-    ASSERT_TRUE(came) << nameOf(window) << " not " << what << ": at " << sizeText(frameSize(window))
-                      << ", in sway " << seen.str();
+    const rest::Outcome rested = restInSway({window}, wanted);
+    ASSERT_TRUE(rested) << nameOf(window) << " not " << what << " at rest: " << rested.seen;
 }
 
 // Presses the sizer's adder toggle and waits for its form to take the other width.
@@ -841,4 +853,105 @@ TEST_F(Sway, TiledWindowsOfABusyProgramTakeTheirTilesOnceItReadsTheOutputsChange
     expectTiledWhole(windows, "once the program read the changes");
     ASSERT_FALSE(HasFatalFailure());
     expectTilesShareTheOutput(windows);
+}
+
+namespace {
+
+// The windows the fit shows to ask the compositor the room of a maximised window: sway never
+// maximises one, so each stays until its screen's next change.
+int roomAsksShowing() {
+    int asks = 0;
+    for (const QWindow* w : QGuiApplication::allWindows())
+        asks += w->objectName() == QLatin1String(kRoomAskName);
+    return asks;
+}
+
+// Waits until the program has taken in the latest change of the screen: the window's fit has it.
+void expectScreenChangeTakenIn(const QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fitSettled(window); }, kWaitMs))
+        << nameOf(window) << "'s fit did not settle after the output changed";
+}
+
+} // namespace
+
+// The output's scale changed again and again under a running program: each change is taken in
+// once, and leaves at most one ask of the room per screen (each holds a surface of the
+// compositor's until it goes), however many changes came.
+TEST_F(Sway, ManyChangesOfTheOutputLeaveAtMostOneAskOfItsRoomPerScreen) {
+    OutputKept kept;
+    ASSERT_TRUE(kept.at()) << "sway tells no output";
+    const OutputState output = *kept.at();
+    QWidget* launcher = openTool<frmTAMSU>();
+    ASSERT_FALSE(HasFailure());
+    const int screens = int(QGuiApplication::screens().size());
+    for (int change = 1; change <= 20; ++change) {
+        setOutput(output, QStringLiteral("scale %1").arg(output.scale * (change % 2 ? 2 : 1)));
+        ASSERT_FALSE(HasFatalFailure());
+        expectScreenChangeTakenIn(launcher);
+        ASSERT_LE(roomAsksShowing(), screens) << "after " << change << " changes of the output";
+    }
+}
+
+namespace {
+
+// A user's sizing of a tiled window's container, repeated, each time by what its room still
+// lacks, until sway gives the window a room of `room` in the program's pixels (sway's borders and
+// title bar lie between the two, as its own command counts them).
+void sizeTileTo(const QWidget* window, QSize room) {
+    std::optional<SwayView> view = viewOf(window);
+    ASSERT_TRUE(view) << nameOf(window) << " is not in sway's tree";
+    QSize asked = view->container.size();
+    for (int tries = 0; tries < 6 && view && view->content != room; ++tries) {
+        asked += room - view->content;
+        swayCommand(window, QStringLiteral("resize set width %1 px height %2 px")
+                                .arg(qRound(asked.width() * qtScale()))
+                                .arg(qRound(asked.height() * qtScale())));
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        waitForSway(
+            window, [&](const SwayView& v) { return !v.floating; }, "tiled");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        view = viewOf(window);
+    }
+    ASSERT_TRUE(view && alike(view->content, room))
+        << nameOf(window) << "'s tile stays " << (view ? sizeText(view->content) : "nowhere")
+        << ", not " << sizeText(room);
+}
+
+} // namespace
+
+// The pipe sizer tiled above another window, its tile sized by its user to within a pixel of
+// its form and then a pixel further: the first is the program's size through Qt's rounding, the
+// second is its user's, and Open Adder lays its wider form out scrolled in that tile, every
+// control in reach, not drawn past the tile at the size the program would ask.
+TEST_F(Sway, ATileAPixelPastTheRoundingOfTheProgramsSizeIsItsUsers) {
+    QWidget* heater = openTool<frmheater>();
+    QWidget* sizer = openTool<frmPSizer>();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(settledViews({heater, sizer}).size(), 2u);
+    swayCommand(sizer, QStringLiteral("splitv"));
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* velocity = openTool<frmVelocity>();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(settledViews({heater, sizer, velocity}).size(), 3u);
+    // The window below may get less room than its least once the sizer's tile is as high as its
+    // form (on a small output): only the two beside each other are looked at from here on.
+    const std::vector<QWidget*> windows = {heater, sizer};
+    const QSize closed = formSize(sizer);
+    for (const int off : {roundingSlack(), roundingSlack() + 1}) {
+        const QSize room = closed + QSize(off, 0);
+        step("sizing frmPSizer's tile to " + sizeText(room));
+        sizeTileTo(sizer, room);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(settledViews(windows).size(), windows.size());
+    }
+    const QSize tile = sizer->size();
+    toggleAdderTo(sizer, "Close Adder");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<SwayView> views = settledViews(windows);
+    ASSERT_EQ(views.size(), windows.size());
+    EXPECT_EQ(sizeText(sizer->size()), sizeText(tile)) << nameOf(sizer) << " in sway " << views[1];
+    EXPECT_NE(formScrollArea(sizer), nullptr)
+        << nameOf(sizer) << " at " << sizeText(sizer->size()) << " for a form of "
+        << sizeText(formSize(sizer)) << " shows no scroll bar";
+    expectEveryControlInReach(sizer, formSize(sizer));
 }

@@ -972,6 +972,50 @@ TEST_F(Wayland, ThePipeSizerSizedByItsUserKeepsThatSizeThroughAMaximiseAndItsAdd
     expectFitRests("its adder closed at its user's size");
 }
 
+// The pipe sizer narrowed by its user just after Open Adder (its window resized, where a drag
+// would end), to the width it had before: that width was the program's before it asked the
+// wider form's, and is its user's now. The window keeps it, its form scrolled, as a plain window
+// keeps its user's size.
+TEST_F(Wayland, ThePipeSizerNarrowedByItsUserAfterItsAdderOpenedKeepsThatWidth) {
+    QWidget* sizer = openTool<frmPSizer>();
+    restoreIfOpenedMaximised(sizer);
+    if (HasFatalFailure()) return;
+    const QSize closed = formSize(sizer);
+    toggleAdder(sizer, true);
+    if (HasFatalFailure()) return;
+    const QSize open = formSize(sizer);
+    if (fittedKind(sizer) != Kind::Fixed)
+        GTEST_SKIP() << "the widened form " << sizeText(open) << " scrolls on this screen";
+    (void)QTest::qWaitFor(
+        [&] { return asRounded(sizer, sizer->size(), open) && followsItsWindow(sizer); }, kWaitMs);
+    ASSERT_TRUE(asRounded(sizer, sizer->size(), open))
+        << "frmPSizer at " << sizeText(sizer->size());
+    // Narrower by the adder's breadth.
+    const QSize user(sizer->width() - (open.width() - closed.width()), sizer->height());
+    step("narrowing frmPSizer to " + sizeText(user) + " as its user");
+    sizer->windowHandle()->resize(user);
+    (void)QTest::qWaitFor([&] { return followsItsWindow(sizer) && fitSettled(sizer); }, kWaitMs);
+    expectFitRests("narrowed by its user after its adder opened");
+    EXPECT_EQ(sizeText(sizer->size()), sizeText(user)) << "frmPSizer did not keep its user's width";
+    EXPECT_NE(formScrollArea(sizer), nullptr) << "frmPSizer at " << sizeText(sizer->size());
+    EXPECT_TRUE(followsItsWindow(sizer));
+}
+
+// Under a compositor the fit asks it the room of a maximised window on the screen once, with a
+// window of its own, which goes once the compositor has answered: no ask is left behind.
+TEST_F(Wayland, TheAskOfTheCompositorsRoomGoesOnceAnswered) {
+    openTool<frmTAMSU>();
+    openTool<frmMed>();
+    const auto asks = [] {
+        int n = 0;
+        for (const QWindow* w : QGuiApplication::allWindows())
+            n += w->objectName() == QLatin1String(kRoomAskName);
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asks() == 0; }, kWaitMs))
+        << asks() << " asks of the compositor's room still showing";
+}
+
 // The pipe sizer maximised and restored, back at its form, then its adder opened and closed:
 // each new form's size is the program's to give a window standing at the size the program gave
 // it, whatever pixel Qt's rounding at a fractional scale took from the restored size, so each
@@ -1052,12 +1096,24 @@ TEST_F(Wayland, ThePipeSizersAdderOnANarrowScreenScrollsInTheLargestWindowThatFi
     EXPECT_NE(formScrollArea(sizer), nullptr);
     EXPECT_TRUE(withinTheScreen(sizer)) << sizeText(sizer->size());
     EXPECT_TRUE(followsItsWindow(sizer));
-    // A compositor that sends a configure of the former size before it has the new one (kwin,
-    // loaded) puts the window back for a moment; the program asks its size again, and the last
-    // size the window takes is the one it asked.
+    // The largest window that fits: the whole breadth a maximised window's frame has, and the
+    // form's height with a bar's more beneath it.
+    const QMargins frame = sizer->windowHandle()->frameMargins();
+    const int bar = sizer->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sizer);
+    const QSize largest =
+        QSize(maximisedFrame().width(), open.height() + bar + frame.top() + frame.bottom())
+            .boundedTo(maximisedFrame())
+            .shrunkBy(frame);
+    EXPECT_EQ(sizeText(sizer->size()), sizeText(largest)) << "frmPSizer took" << seen;
+    // No flash on the way: every size the window took is its old form's or the last one (a
+    // compositor that sends a configure of the former size before it has the new one, kwin
+    // loaded, puts the window back there for a moment, and the program asks its size again).
     ASSERT_FALSE(sizes.empty()) << "frmPSizer took no size";
-    EXPECT_GT(sizes.back().width(), closed.width())
-        << "frmPSizer went back to " << sizeText(sizes.back()) << " after it widened:" << seen;
+    for (const QSize& size : sizes) {
+        EXPECT_TRUE(size == closed || size == sizer->size())
+            << "frmPSizer took " << sizeText(size) << " on its way from " << sizeText(closed)
+            << " to " << sizeText(sizer->size()) << ":" << seen;
+    }
     toggleAdder(sizer, false);
     if (HasFatalFailure()) return;
     (void)QTest::qWaitFor([&] { return kindOf(sizer) == Kind::Fixed && fitSettled(sizer); },
