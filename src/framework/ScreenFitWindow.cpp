@@ -1005,8 +1005,8 @@ void WindowFit::checkFrame() {
     noteFrame(window_, isFixedKind(), m);
     if (m == assumed_) return;
     const QRect g = geometry();
-    const bool fitSize = roundedFrom(g.size(), fitClient_);
-    if (!fitSize || !(asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_))) return;
+    if (!roundedFrom(g.size(), fitClient_)) return;
+    const bool ownPlace = asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_);
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
     // the whole area, is not sized again for a frame a pixel larger than planned (that pixel of
@@ -1021,7 +1021,18 @@ void WindowFit::checkFrame() {
     const bool roomBack = exceeds(assumed_, m, rounding);
     const bool past = !area().contains(m.around(g)) && (grew || !formArea_ || rounding == 0);
     assumed_ = m;
-    if (past || (roomBack && formArea_)) refit();
+    if (ownPlace) {
+        if (past || (roomBack && formArea_)) refit();
+        return;
+    }
+    // Where the window manager placed the window itself (xfwm4 may, at the top of a small screen),
+    // the place is its own: a frame drawn larger than planned that takes the window past the area
+    // costs the window's size the room it lacks, where it stands.
+    if (!past) return;
+    const QSize client = plan().client.boundedTo(g.size());
+    if (client != g.size())
+        request(client == form() ? Shown::AsLaidOut : Shown::Scrolled, QRect(g.topLeft(), client),
+                client);
 }
 
 // The window's rest (`rest_`). A let-go's held geometry is waited on no longer (a window manager

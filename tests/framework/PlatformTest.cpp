@@ -7,6 +7,7 @@
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
+#include "support/ModalDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -492,25 +493,8 @@ bool withPrinter() {
 // Runs `act` and gives each modal dialog that comes up meanwhile to `hand`, as it comes up; a
 // dialog the hand left open is cancelled after it. The number of dialogs that came up.
 int eachModal(const std::function<void()>& act, const std::function<void(QWidget*)>& hand) {
-    int count = 0;
-    QPointer<QWidget> last;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog == last) return;
-        watch.stop();
-        last = dialog;
-        ++count;
-        hand(dialog);
-        if (auto* left = qobject_cast<QDialog*>(last.data()); left && left->isVisible())
-            left->reject();
-        watch.start();
-    });
-    watch.start();
     HangGuard guard("a dialog of the window");
-    act();
-    return count;
+    return eachModalDialog(act, [&](QWidget* dialog, int) { hand(dialog); });
 }
 
 // A dialog the platform runs for a window: how many dialogs follow one another when each is

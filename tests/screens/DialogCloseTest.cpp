@@ -6,6 +6,7 @@
 #include "framework/Platform.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
+#include "support/ModalDialogs.h"
 #include "support/WindowText.h"
 #include "tools/demand/frmCooling.h"
 
@@ -115,27 +116,12 @@ void closeDialog(QWidget* dialog) {
 // Runs `act` and gives each modal dialog that comes up meanwhile to `hand`, once it shows; a
 // dialog the hand left open is cancelled after it. The number of dialogs that came up.
 int eachModal(const std::function<void()>& act, const std::function<void(QWidget*)>& hand) {
-    int count = 0;
-    QPointer<QWidget> last;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog == last) return;
-        watch.stop();
-        last = dialog;
-        ++count;
+    return eachModalDialog(act, [&](QWidget* dialog, int) {
         if (QTest::qWaitForWindowExposed(dialog, kWaitMs))
             hand(dialog);
         else
             ADD_FAILURE() << nameOf(dialog) << " did not show";
-        if (auto* left = qobject_cast<QDialog*>(last.data()); left && left->isVisible())
-            left->reject();
-        watch.start();
     });
-    watch.start();
-    act();
-    return count;
 }
 
 } // namespace

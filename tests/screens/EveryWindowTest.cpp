@@ -138,9 +138,10 @@ class Answering {
 // The largest a window may be, in the server's pixels: the largest desktop the server can have
 // (RandR's largest screen; on Xvfb the screen it has) and a scroll bar's breadth each way. The
 // program counts in logical pixels: that desktop over the scale, rounded as Qt rounds a screen's
-// size, so at most ceil(largest / scale); a bar is PM_ScrollBarExtent logical pixels. Qt hands the window manager a
-// logical limit times the scale, rounded: never more than ceil((ceil(largest / scale) + bar) *
-// scale). At a whole scale that is exactly the largest root and the bar's breadth times the scale.
+// size, so at most ceil(largest / scale); a bar is PM_ScrollBarExtent logical pixels. Qt hands the
+// window manager a logical limit times the scale, rounded: never more than ceil((ceil(largest /
+// scale) + bar) * scale). At a whole scale that is exactly the largest root and the bar's breadth
+// times the scale.
 int scrollBarBreadth() {
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }

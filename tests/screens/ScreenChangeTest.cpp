@@ -56,8 +56,9 @@ QSize serverScreen() {
 void setScreen(QSize size) {
     step("xrandr -s " + sizeText(size));
     QProcess xrandr;
-    xrandr.start(QStringLiteral("xrandr"),
-                 {QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    xrandr.start(
+        QStringLiteral("xrandr"),
+        {QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
     ASSERT_TRUE(xrandr.waitForFinished(kWaitMs));
     ASSERT_EQ(serverScreen(), size) << xrandr.readAllStandardError().toStdString();
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -117,8 +118,8 @@ void expectHeldOver(QWidget* window, const std::function<QRect()>& whole,
                     const std::vector<reach::Control>& controls, const std::string& when) {
     const auto covers = [&] {
         const std::optional<QRect> frame = server::frame(window->winId());
-        return frame && *frame == whole() && server::heardAndSettled(
-                                                   window, server::placement(window->winId()));
+        return frame && *frame == whole() &&
+               server::heardAndSettled(window, server::placement(window->winId()));
     };
     EXPECT_TRUE(QTest::qWaitFor(covers, kWaitMs))
         << nameOf(window) << " " << when << ": its frame "
@@ -128,8 +129,8 @@ void expectHeldOver(QWidget* window, const std::function<QRect()>& whole,
         << sizeText(whole().size()) << ", the widget at " << sizeText(window->size())
         << ", its window at " << sizeText(window->windowHandle()->size());
     for (const std::string& why : reach::outOfReach(window, controls))
-        ADD_FAILURE() << nameOf(window) << " " << when << " at " << sizeText(window->size())
-                      << ": " << why;
+        ADD_FAILURE() << nameOf(window) << " " << when << " at " << sizeText(window->size()) << ": "
+                      << why;
 }
 
 // Each window lies on the screen, framed, every control of its form in reach.
@@ -143,9 +144,11 @@ void expectWholeOnTheScreen(const std::vector<QPointer<QWidget>>& windows,
         ASSERT_TRUE(at) << nameOf(w) << " is not on the server";
         EXPECT_TRUE(screen.contains(at->frame))
             << nameOf(w) << " " << when << ": its frame " << sizeText(at->frame.size()) << " at "
-            << at->frame.x() << "," << at->frame.y() << " on a screen of " << sizeText(screen.size());
+            << at->frame.x() << "," << at->frame.y() << " on a screen of "
+            << sizeText(screen.size());
         for (const std::string& why : reach::outOfReach(w, controls[i]))
-            ADD_FAILURE() << nameOf(w) << " " << when << " at " << sizeText(w->size()) << ": " << why;
+            ADD_FAILURE() << nameOf(w) << " " << when << " at " << sizeText(w->size()) << ": "
+                          << why;
     }
 }
 
@@ -171,9 +174,9 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
     ASSERT_FALSE(HasFatalFailure());
     std::vector<QPointer<QWidget>> windows;
     std::vector<std::vector<reach::Control>> controls;
-    for (QWidget* w : std::vector<QWidget*>{
-             WindowRegistry::get<frmTAMSU>(), WindowRegistry::get<frmPSizer>(),
-             WindowRegistry::get<frmheater>(), WindowRegistry::get<frmFPump>()}) {
+    for (QWidget* w :
+         std::vector<QWidget*>{WindowRegistry::get<frmTAMSU>(), WindowRegistry::get<frmPSizer>(),
+                               WindowRegistry::get<frmheater>(), WindowRegistry::get<frmFPump>()}) {
         step("opening " + nameOf(w));
         WindowRegistry::show(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << nameOf(w) << " did not show";

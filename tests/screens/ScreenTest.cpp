@@ -4030,12 +4030,12 @@ QWidget* showVelocityHelp() {
 // with no window manager, the test writes the pipe sizer's _NET_WM_STATE on a connection of its
 // own and deletes it again, as fluxbox's own restore key does (Qt 6.4 then keeps its window
 // maximised), and places and sizes the window as a window manager does (kLetGos).
-// While held, the form fills the window in a scroll area and the window keeps its size along each
-// way held; the adder toggled then fits the new form along a way left free at once. Once let go,
-// with no further event to go by, the sizer has its new form's exact size, of fixed size, every
-// control in reach, where it was let go or moved only as far as the screen needs. Where its form
-// did not change while held, it is laid out again at its own size, and a later toggle of the
-// adder still sizes it exactly.
+// While held, the form fills the window (as laid out where it is held at its form's own size, else
+// in a scroll area) and the window keeps its size along each way held; the adder toggled then fits
+// the new form along a way left free at once. Once let go, with no further event to go by, the
+// sizer has its new form's exact size, of fixed size, every control in reach, where it was let go
+// or moved only as far as the screen needs. Where its form did not change while held, it is laid
+// out again at its own size, and a later toggle of the adder still sizes it exactly.
 TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
     if (!underWindowManager({"none"})) GTEST_SKIP() << "the window manager owns _NET_WM_STATE";
     StandInWindowManager wm;
@@ -4094,8 +4094,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
             if (::testing::Test::HasFatalFailure()) return;
         }
         const QRect heldAt = clientOnServer(id).value_or(QRect());
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return formScrollArea(sizer) && formShownForItsSize(sizer); }, kWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return formShownForItsSize(sizer); }, kWaitMs))
             << "held: " << shownText(sizer);
         if (row.toggled) {
             if (!toggleAdderTo(sizer, "Close Adder")) return;
@@ -4108,7 +4107,7 @@ TEST(Screen, AFixedWindowLetGoByItsWindowManagerTakesItsFormAtOnce) {
             onServer = clientOnServer(id);
             EXPECT_EQ(sizeText(onServer.value_or(QRect()).size()), sizeText(due))
                 << "held at " << describe(heldAt) << ", its adder opened: " << shownText(sizer);
-            EXPECT_TRUE(formScrollArea(sizer) && formShownForItsSize(sizer))
+            EXPECT_TRUE(formShownForItsSize(sizer))
                 << "held, its adder opened: " << shownText(sizer);
         }
         if (row.back == GivenBack::BeforeState) {

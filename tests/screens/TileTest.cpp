@@ -10,8 +10,8 @@
 #include "framework/ScreenFit.h"
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
-#include "support/RealPlatform.h"
 #include "support/MouseClicks.h"
+#include "support/RealPlatform.h"
 #include "tools/water/frmPSizer.h"
 
 #include <QAbstractButton>
@@ -86,8 +86,8 @@ void expectWholeInATile(QDialog* dialog) {
     const QSize floating = clientOnServer(dialog->winId());
     ASSERT_TRUE(i3(dialog->winId(), QStringLiteral("floating disable")))
         << "i3 could not tile the " << name;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clientOnServer(dialog->winId()) != floating; },
-                                kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return clientOnServer(dialog->winId()) != floating; }, kWaitMs))
         << "i3 kept the " << name << " at its floating size " << sizeText(floating);
     QSize tile;
     EXPECT_TRUE(restsInItsTile(dialog, tile))

@@ -12,6 +12,7 @@
 #include "screens/Rest.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
+#include "support/ModalDialogs.h"
 #include "support/WindowText.h"
 #include "tools/demand/frmCooling.h"
 #include "tools/heaters/frmheater.h"
@@ -293,28 +294,13 @@ using DialogHand = std::function<void(QWidget*)>;
 // next of `hands`; a dialog a hand left open is closed after it, so no failed check leaves the
 // program waiting in its loop.
 void whileModal(const std::function<void()>& act, const std::vector<DialogHand>& hands) {
-    std::size_t next = 0;
-    QPointer<QWidget> last;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog == last) return;
-        watch.stop();
-        last = dialog;
-        if (next < hands.size())
-            hands[next](dialog);
+    const int came = eachModalDialog(act, [&](QWidget* dialog, int number) {
+        if (std::size_t(number) < hands.size())
+            hands[std::size_t(number)](dialog);
         else
             ADD_FAILURE() << "one dialog more than expected: " << nameOf(dialog);
-        ++next;
-        if (auto* left = qobject_cast<QDialog*>(last.data()); left && left->isVisible())
-            left->reject();
-        watch.start();
     });
-    watch.start();
-    act();
-    watch.stop();
-    EXPECT_EQ(next, hands.size()) << "dialogs that came up, of those expected";
+    EXPECT_EQ(std::size_t(came), hands.size()) << "dialogs that came up, of those expected";
 }
 
 // A dialog shows whole where sway puts it, at the size it asked for, every control in reach;
@@ -410,10 +396,11 @@ void swayCommand(const QWidget* window, const QString& command) {
                   {QStringLiteral("[con_id=%1]").arg(view->id) + QLatin1Char(' ') + command});
     ASSERT_TRUE(swaymsg.waitForFinished(kWaitMs));
     const QByteArray said = swaymsg.readAllStandardOutput();
-    ASSERT_EQ(swaymsg.exitCode(), 0) << said.toStdString()
-                                     << swaymsg.readAllStandardError().toStdString();
+    ASSERT_EQ(swaymsg.exitCode(), 0)
+        << said.toStdString() << swaymsg.readAllStandardError().toStdString();
     // sway answers a command it could not carry out with success false, and exit code 0.
-    ASSERT_FALSE(said.contains("\"success\": false")) << command.toStdString() << ": " << said.toStdString();
+    ASSERT_FALSE(said.contains("\"success\": false"))
+        << command.toStdString() << ": " << said.toStdString();
 }
 
 // Waits until sway has the window as `wanted` says (full screen, floating), and the window is at
@@ -641,10 +628,10 @@ std::optional<OutputState> outputNow() {
     if (outputs.isEmpty()) return std::nullopt;
     const QJsonObject o = outputs.first().toObject();
     const QJsonObject mode = o.value(QStringLiteral("current_mode")).toObject();
-    return OutputState{o.value(QStringLiteral("name")).toString(),
-                       {mode.value(QStringLiteral("width")).toInt(),
-                        mode.value(QStringLiteral("height")).toInt()},
-                       o.value(QStringLiteral("scale")).toDouble()};
+    return OutputState{
+        o.value(QStringLiteral("name")).toString(),
+        {mode.value(QStringLiteral("width")).toInt(), mode.value(QStringLiteral("height")).toInt()},
+        o.value(QStringLiteral("scale")).toDouble()};
 }
 
 // A user's change of the output (`scale 2`, `mode --custom 640x480`), as sway's own command
@@ -652,8 +639,8 @@ std::optional<OutputState> outputNow() {
 void setOutput(const OutputState& output, const QString& change) {
     step("swaymsg output " + change.toStdString());
     QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("output ") + output.name +
-                                              QLatin1Char(' ') + change});
+    swaymsg.start(QStringLiteral("swaymsg"),
+                  {QStringLiteral("output ") + output.name + QLatin1Char(' ') + change});
     ASSERT_TRUE(swaymsg.waitForFinished(kWaitMs));
     ASSERT_EQ(swaymsg.exitCode(), 0) << swaymsg.readAllStandardOutput().toStdString();
     const std::optional<OutputState> now = outputNow();
@@ -734,8 +721,8 @@ void expectTheLargerOutputIsTheWindows(QWidget* heater) {
         heater,
         [&](const SwayView& v) {
             return v.floating && qAbs(v.container.width() - given.width()) <= 1 + roundingSlack() &&
-                   v.content.width() > given.width() - 10 && v.content.height() > given.height() / 2 &&
-                   v.content.height() <= given.height();
+                   v.content.width() > given.width() - 10 &&
+                   v.content.height() > given.height() / 2 && v.content.height() <= given.height();
         },
         "floating at the size its user gave it, " + sizeText(given));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

@@ -17,6 +17,7 @@
 #include "screens/Rest.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
+#include "support/ModalDialogs.h"
 #include "support/ProgramActivity.h"
 #include "support/WindowText.h"
 #include "tools/about/frmAbout.h"
@@ -446,8 +447,9 @@ void restore(QWidget* window, Kind kind, std::optional<QSize> userSize,
             return asRounded(window, window->size(), form) && !formScrollArea(window) &&
                    window->minimumSize() == fittedLeast(window, form);
         case Kind::Scrolled:
-            return formScrollArea(window) && (userSize ? asRounded(window, window->size(), *userSize)
-                                                       : withinTheScreen(window));
+            return formScrollArea(window) &&
+                   (userSize ? asRounded(window, window->size(), *userSize)
+                             : withinTheScreen(window));
         case Kind::Resizable:
             return !userSize || asRounded(window, window->size(), *userSize);
         }
@@ -553,35 +555,13 @@ using DialogHand = std::function<void(QWidget*)>;
 // A dialog a hand left open is closed after it, so that no failed check leaves the program
 // waiting in its loop.
 void whileModal(const std::function<void()>& act, const std::vector<DialogHand>& hands) {
-    std::size_t next = 0;
-    QPointer<QWidget> last;
-    QTimer watch;
-    watch.setInterval(50);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog == last) return;
-        watch.stop();
-        last = dialog;
-        if (next < hands.size()) {
-            hands[next](dialog);
-        } else {
+    const int came = eachModalDialog(act, [&](QWidget* dialog, int number) {
+        if (std::size_t(number) < hands.size())
+            hands[std::size_t(number)](dialog);
+        else
             ADD_FAILURE() << "one dialog more than expected: " << nameOf(dialog);
-        }
-        ++next;
-        if (last && last->isVisible()) {
-            step("closing " + nameOf(last) + ", left open");
-            if (auto* left = qobject_cast<QDialog*>(last.data())) {
-                left->reject();
-            } else {
-                last->close();
-            }
-        }
-        watch.start();
     });
-    watch.start();
-    act();
-    watch.stop();
-    EXPECT_EQ(next, hands.size()) << "dialogs that came up, of those expected";
+    EXPECT_EQ(std::size_t(came), hands.size()) << "dialogs that came up, of those expected";
 }
 
 // Closes a dialog with a key, as its user does.
