@@ -1,5 +1,6 @@
 #include "framework/ScreenFit.h"
 
+#include "framework/ScreenFitFrames.h"
 #include "framework/ScreenFitPlan.h"
 #include "framework/ScreenFitWindow.h"
 
@@ -133,13 +134,12 @@ class BoundWindows : public QObject {
             (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             return;
         const QRect area = fit::usableArea(screen->availableGeometry(), w->devicePixelRatioF());
-        const QMargins m = handle->frameMargins();
-        const fit::Frame frame{m.left(), m.top(), m.right(), m.bottom()};
+        const fit::Frame frame = fit::frameNow(w);
         const QRect now = handle->geometry();
         if (area.contains(frame.around(now))) return;
         const QSize client = now.size().boundedTo(frame.roomIn(area)).expandedTo(w->minimumSize());
         const QRect moved = fit::movedInside(frame.around(QRect(now.topLeft(), client)), area);
-        handle->setGeometry(QRect(moved.topLeft() + QPoint(m.left(), m.top()), client));
+        handle->setGeometry(QRect(moved.topLeft() + QPoint(frame.left, frame.top), client));
     }
 
     // Under X11 a size past the desktop of now and a scroll bar reaches neither the widget nor its

@@ -8,6 +8,7 @@
 #include "support/FakePlatform.h"
 #include "support/FileBytes.h"
 #include "support/ModalDialogs.h"
+#include "support/RealPlatform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -530,16 +531,12 @@ std::vector<WindowDialog> windowDialogs() {
 // dialogs is up: the window stays, shown, with its dialog; the dialog's own close box cancels
 // it; once the dialogs are over, the window closes as ever.
 TEST_F(QtPlatformTest, AWindowClosedByTheWindowSystemWhileItsDialogRunsStaysOpen) {
-    QtPlatform platform;
-    Platform::set(&platform);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform platform;
     for (const WindowDialog& row : windowDialogs()) {
         SCOPED_TRACE(row.name);
         QPointer<RecordHost> host = shownHost();
         const int came =
-            eachModal([&] { row.run(platform, host); },
+            eachModal([&] { row.run(platform.services(), host); },
                       [&](QWidget* dialog) {
                           host->windowHandle()->close();
                           QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -562,17 +559,13 @@ TEST_F(QtPlatformTest, AWindowClosedByTheWindowSystemWhileItsDialogRunsStaysOpen
 // takes its dialog with it: nothing is freed twice, the dialog ends as cancelled, and nothing of
 // the window's handler runs after it (Open and Save As say nothing of a cancel).
 TEST_F(QtPlatformTest, AWindowDeletedWhileItsDialogRunsEndsItAsCancelled) {
-    QtPlatform platform;
-    Platform::set(&platform);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform platform;
     for (const WindowDialog& row : windowDialogs()) {
         SCOPED_TRACE(row.name);
         if (!row.child) continue; // a box of no window's, which nothing takes with it
         QPointer<RecordHost> host = shownHost();
-        const int came =
-            eachModal([&] { row.run(platform, host); }, [&](QWidget*) { delete host.data(); });
+        const int came = eachModal([&] { row.run(platform.services(), host); },
+                                   [&](QWidget*) { delete host.data(); });
         EXPECT_EQ(came, 1);
         EXPECT_TRUE(host.isNull());
     }

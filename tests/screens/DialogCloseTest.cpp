@@ -7,6 +7,7 @@
 #include "framework/WindowRegistry.h"
 #include "support/FakePlatform.h"
 #include "support/ModalDialogs.h"
+#include "support/RealPlatform.h"
 #include "support/WindowText.h"
 #include "tools/demand/frmCooling.h"
 
@@ -130,11 +131,7 @@ int eachModal(const std::function<void()>& act, const std::function<void(QWidget
 // while the box that says the selection was cancelled is up.
 TEST(WindowManagerClose, AToolClosedWhileItsDialogsAreUpStaysUntilTheyEnd) {
     const Watchdog watchdog("WindowManagerClose");
-    QtPlatform desktop;
-    Platform::set(&desktop);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform desktop;
     QPointer<QWidget> cooling = WindowRegistry::show<frmCooling>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cooling, kWaitMs));
     auto* open = cooling->findChild<QPushButton*>(QStringLiteral("Open"));

@@ -10,6 +10,7 @@ class RealPlatform {
     ~RealPlatform() { Platform::set(&fakePlatform()); }
     RealPlatform(const RealPlatform&) = delete;
     RealPlatform& operator=(const RealPlatform&) = delete;
+    QtPlatform& services() { return real_; }
 
   private:
     QtPlatform real_;

@@ -12,6 +12,7 @@
 #include "framework/WindowRegistry.h"
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
+#include "support/RealPlatform.h"
 #include "tools/demand/frmCooling.h"
 
 #include <QApplication>
@@ -65,11 +66,7 @@ TEST(DialogStress, DISABLED_QtsDialogsMaximisedRestoredAndClosedAtOnce) {
         return std::uniform_int_distribution<int>(0, most)(random);
     };
 
-    QtPlatform desktop;
-    Platform::set(&desktop);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform desktop;
     QWidget* cooling = WindowRegistry::get<frmCooling>();
     WindowRegistry::show(cooling);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cooling, kWaitMs));

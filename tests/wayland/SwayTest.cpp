@@ -13,6 +13,7 @@
 #include "screens/Watchdog.h"
 #include "support/FakePlatform.h"
 #include "support/ModalDialogs.h"
+#include "support/RealPlatform.h"
 #include "support/WindowText.h"
 #include "tools/demand/frmCooling.h"
 #include "tools/heaters/frmheater.h"
@@ -322,11 +323,7 @@ void expectDialogWhole(QWidget* dialog, Qt::Key key) {
 // Qt's file dialog and message boxes from tools tiled beside others: the cooling tower tool's
 // Open, cancelled, the box that says so, and the expansion loop tool's warning.
 TEST_F(Sway, QtsOwnDialogsFromATiledToolShowWhole) {
-    QtPlatform desktop;
-    Platform::set(&desktop);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform desktop;
     QWidget* heater = openTool<frmheater>();
     QWidget* cooling = openTool<frmCooling>();
     QWidget* expand = openTool<frmExpand>();
@@ -471,11 +468,7 @@ void killDialog(QWidget* dialog) {
 // that says the selection was cancelled is up: each time the tool stays with its dialog, as under
 // X11; each dialog's own close ends it; then the tool closes as ever.
 TEST_F(Sway, AToolClosedWhileItsDialogsAreUpStaysUntilTheyEnd) {
-    QtPlatform desktop;
-    Platform::set(&desktop);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform desktop;
     QPointer<QWidget> cooling = openTool<frmCooling>();
     ASSERT_EQ(settledViews({cooling}).size(), 1u);
     auto* open = cooling->findChild<QPushButton*>(QStringLiteral("Open"));

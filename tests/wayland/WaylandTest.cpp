@@ -19,6 +19,7 @@
 #include "support/FakePlatform.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramActivity.h"
+#include "support/RealPlatform.h"
 #include "support/WindowText.h"
 #include "tools/about/frmAbout.h"
 #include "tools/checklists/frmElec.h"
@@ -634,11 +635,7 @@ void expectLivesOn(QWidget* tool) {
 // `flip`, `rounds` times.
 void maximiseAndRestoreTheDialogs(const Flip& flip, int rounds) {
     const QSize maximised = maximisedFrame();
-    QtPlatform desktop;
-    Platform::set(&desktop);
-    struct Back {
-        ~Back() { Platform::set(&fakePlatform()); }
-    } back;
+    RealPlatform desktop;
 
     QWidget* cooling = openTool<frmCooling>();
     auto* open = cooling->findChild<QPushButton*>(QStringLiteral("Open"));
