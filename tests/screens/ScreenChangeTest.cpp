@@ -35,11 +35,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -116,12 +120,9 @@ bool setHeld(QWidget* window, const QString& states, bool on) {
 // (in the server's pixels), the widget at its window's size, every control in reach.
 void expectHeldOver(QWidget* window, const std::function<QRect()>& whole,
                     const std::vector<reach::Control>& controls, const std::string& when) {
-    const auto covers = [&] {
-        const std::optional<QRect> frame = server::frame(window->winId());
-        return frame && *frame == whole() &&
-               server::heardAndSettled(window, server::placement(window->winId()));
-    };
-    EXPECT_TRUE(QTest::qWaitFor(covers, kWaitMs))
+    rest({window}, nameOf(window) + " " + when);
+    const std::optional<QRect> frame = server::frame(window->winId());
+    EXPECT_TRUE(frame && *frame == whole())
         << nameOf(window) << " " << when << ": its frame "
         << sizeText(server::frame(window->winId()).value_or(QRect()).size()) << " at "
         << server::frame(window->winId()).value_or(QRect()).x() << ","
@@ -150,6 +151,259 @@ void expectWholeOnTheScreen(const std::vector<QPointer<QWidget>>& windows,
             ADD_FAILURE() << nameOf(w) << " " << when << " at " << sizeText(w->size()) << ": "
                           << why;
     }
+}
+
+std::string rectText(const QRect& r) {
+    return sizeText(r.size()) + "+" + std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+// Qt's Save As as the program opens it: Qt's own widgets, not the desktop's dialog.
+std::unique_ptr<QFileDialog> programsSaveAs(const QString& name) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Save As"));
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters(
+        {QStringLiteral("All Files (*.*)"), QStringLiteral("Data Files (*.dat)")});
+    return dialog;
+}
+
+// Qt's own Save As dialogs in a program of their own (tests/screens/plain), which nothing of the
+// program's looks after: what the window manager does with them is what a plain Qt dialog gets.
+class PlainSaveAs {
+  public:
+    explicit PlainSaveAs(int count) {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(qEnvironmentVariable("TAMSU_PLAIN_SAVE_AS"), {QString::number(count)});
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                while (process_.canReadLine())
+                    ids_.push_back(WId(process_.readLine().trimmed().toULongLong()));
+                return int(ids_.size()) == count || process_.state() == QProcess::NotRunning;
+            },
+            kWaitMs));
+    }
+    ~PlainSaveAs() {
+        process_.kill();
+        process_.waitForFinished(kWaitMs);
+    }
+    const std::vector<WId>& ids() const { return ids_; }
+
+  private:
+    QProcess process_;
+    std::vector<WId> ids_;
+};
+
+// Where its user puts a Save As, its client in the server's pixels, and whether its frame lies
+// past the desktop's available area there.
+struct UsersPlace {
+    std::string what;
+    QRect client;
+    bool past;
+};
+
+// A Save As of the program's and a plain one, both put at one place by their user, and where the
+// server has each once they rest there.
+struct PlacedPair {
+    UsersPlace place;
+    std::unique_ptr<QFileDialog> ours;
+    WId plain = 0;
+    server::Placement oursAt;
+    server::Placement plainAt;
+};
+
+// The launcher, as the program always has it, and a Save As of the program's beside a plain one
+// at each of a few places.
+class SaveAsBeside {
+  public:
+    // Opens the dialogs and puts each pair at its place as its user drags a window there (a
+    // request to the window manager); waits until all rest.
+    void put(const std::vector<UsersPlace>& places) {
+        launcher_ = WindowRegistry::get<frmTAMSU>();
+        WindowRegistry::show(launcher_);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher_, kWaitMs))
+            << "the launcher did not show";
+        plain_ = std::make_unique<PlainSaveAs>(int(places.size()));
+        ASSERT_EQ(plain_->ids().size(), places.size()) << "the plain Save As did not show";
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            PlacedPair pair;
+            pair.place = places[i];
+            pair.ours = programsSaveAs(QStringLiteral("SaveAs%1").arg(i));
+            pair.ours->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pair.ours.get(), kWaitMs));
+            pair.plain = plain_->ids()[i];
+            pairs_.push_back(std::move(pair));
+        }
+        for (const PlacedPair& pair : pairs_) {
+            step("putting Save As " + pair.place.what + " at " + rectText(pair.place.client) +
+                 " as its user");
+            ASSERT_TRUE(server::configure(pair.ours->winId(), pair.place.client));
+            ASSERT_TRUE(server::configure(pair.plain, pair.place.client));
+        }
+        restAll("put by their user");
+        for (PlacedPair& pair : pairs_) {
+            const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
+            const std::optional<server::Placement> plain = server::placement(pair.plain);
+            ASSERT_TRUE(ours && plain);
+            pair.oursAt = *ours;
+            pair.plainAt = *plain;
+        }
+    }
+
+    // Each Save As lies inside or past `area` (the server's pixels) as its place says. A window
+    // manager that keeps every title bar on the screen (xfwm4) puts one asked past the top inside:
+    // that pair is left out, and says so.
+    void expectPlaced(const QRect& area) {
+        for (auto pair = pairs_.begin(); pair != pairs_.end();) {
+            const bool inside = area.contains(pair->oursAt.frame);
+            const std::string where = "Save As " + pair->place.what + ": its frame at " +
+                                      rectText(pair->oursAt.frame) + " in an area of " +
+                                      rectText(area) + ", from its user's " +
+                                      rectText(pair->place.client);
+            if (pair->place.past && inside && area.contains(pair->plainAt.frame)) {
+                step(where + ", as the plain one's: the window manager keeps it inside, left out");
+                pair = pairs_.erase(pair);
+                continue;
+            }
+            EXPECT_EQ(inside, !pair->place.past) << where;
+            ++pair;
+        }
+    }
+
+    void restAll(const std::string& when) {
+        std::vector<WId> ids{launcher_->winId()};
+        for (const PlacedPair& pair : pairs_) {
+            ids.push_back(pair.ours->winId());
+            ids.push_back(pair.plain);
+        }
+        const rest::Outcome rested = server::waitForRest(
+            ids, 500, kWaitMs, [](const QWidget*) { return true; }, [] { QTest::qWait(25); });
+        EXPECT_TRUE(rested) << "the windows did not come to rest " << when << ": " << rested.seen;
+    }
+
+    // Each Save As of the program's is where the window manager took it, as it took the plain
+    // one: at its place and size where it left the plain one there.
+    void expectAsThePlainOnes(const std::string& when) const {
+        for (const PlacedPair& pair : pairs_) {
+            const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
+            const std::optional<server::Placement> plain = server::placement(pair.plain);
+            ASSERT_TRUE(ours && plain);
+            const QRect expected(
+                pair.oursAt.frame.topLeft() + plain->frame.topLeft() - pair.plainAt.frame.topLeft(),
+                pair.oursAt.frame.size() + plain->frame.size() - pair.plainAt.frame.size());
+            EXPECT_EQ(rectText(ours->frame), rectText(expected))
+                << "Save As " << pair.place.what << " " << when << ": its frame was at "
+                << rectText(pair.oursAt.frame) << "; the plain one's went from "
+                << rectText(pair.plainAt.frame) << " to " << rectText(plain->frame);
+        }
+    }
+
+  private:
+    std::unique_ptr<PlainSaveAs> plain_;
+    QPointer<QWidget> launcher_;
+    std::vector<PlacedPair> pairs_;
+};
+
+// Runs xrandr with `args`; true where it did so.
+bool xrandr(const QStringList& args) {
+    step("xrandr " + args.join(QLatin1Char(' ')).toStdString());
+    QProcess run;
+    run.start(QStringLiteral("xrandr"), args);
+    return run.waitForFinished(kWaitMs) && run.exitStatus() == QProcess::NormalExit &&
+           run.exitCode() == 0;
+}
+
+// RandR monitors set on the screen (xrandr --setmonitor), each `name` at `geometry` (the
+// server's pixels); all of them gone however the test ends, the screen's own monitor back.
+class MonitorsKept {
+  public:
+    ~MonitorsKept() {
+        for (auto it = names_.rbegin(); it != names_.rend(); ++it)
+            xrandr({QStringLiteral("--delmonitor"), *it});
+        EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, kWaitMs))
+            << "the screen's own monitor did not come back";
+    }
+    // The first takes the screen's output over (its own monitor goes), the others show none.
+    bool add(const QString& name, const QRect& geometry) {
+        const QString output =
+            names_.isEmpty() ? QStringLiteral("default") : QStringLiteral("none");
+        names_.push_back(name);
+        const QString at = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                               .arg(geometry.width())
+                               .arg(geometry.width() / 4)
+                               .arg(geometry.height())
+                               .arg(geometry.height() / 4)
+                               .arg(geometry.x())
+                               .arg(geometry.y());
+        if (!xrandr({QStringLiteral("--setmonitor"), name, at, output})) return false;
+        // Qt has the screens once one of them has the monitor's name.
+        return QTest::qWaitFor(
+            [&] {
+                const QList<QScreen*> screens = QGuiApplication::screens();
+                return std::any_of(screens.begin(), screens.end(),
+                                   [&](const QScreen* s) { return s->name() == name; });
+            },
+            kWaitMs);
+    }
+
+  private:
+    QStringList names_;
+};
+
+// A panel along the top of the screen, as a desktop's: a dock window of a client of its own (the
+// test's own connection to the X server) that keeps `height` server pixels of the screen to
+// itself with _NET_WM_STRUT and _NET_WM_STRUT_PARTIAL, which the window manager takes off its
+// work area while the panel is there.
+class Panel {
+  public:
+    explicit Panel(int height) : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_)) return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const int width = serverScreen().width();
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0,
+                          uint16_t(width), uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, 0, nullptr);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_,
+                            atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        // Left, right, top, bottom; then each one's start and end along its edge.
+        const uint32_t strut[12] = {0, 0, uint32_t(height),    0, 0, 0, 0,
+                                    0, 0, uint32_t(width - 1), 0, 0};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_STRUT"),
+                            XCB_ATOM_CARDINAL, 32, 4, strut);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_,
+                            atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~Panel() { xcb_disconnect(connection_); }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+    bool made() const { return window_ != XCB_WINDOW_NONE; }
+
+  private:
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+};
+
+// Waits until Qt's screen tells an available area whose top is `top` in the server's pixels.
+bool availableTopIs(int top) {
+    return QTest::qWaitFor(
+        [&] {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            return qAbs(screen->availableGeometry().top() * screen->devicePixelRatio() - top) <= 1;
+        },
+        kWaitMs);
 }
 
 class ScreenChange : public ::testing::Test {
@@ -284,6 +538,10 @@ TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatGrowsCoversTheGrownArea) {
 // past the screen), or puts its title bar above the screen (kwin).
 TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
     ScreenKept kept;
+    // The launcher, as the program always has it: the program watches its windows from its first.
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    WindowRegistry::show(launcher);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
     QFileDialog dialog(nullptr, QStringLiteral("Save As"));
     dialog.setObjectName(QStringLiteral("SaveAs"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -312,13 +570,11 @@ TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
     const QSize small(640, 480);
     setScreen(small);
     ASSERT_FALSE(HasFatalFailure());
-    const auto inside = [&] {
-        const std::optional<QRect> frame = server::frame(dialog.winId());
-        const std::optional<QRect> area = server::workArea();
-        return frame && area && area->contains(*frame) &&
-               dialog.size() == dialog.windowHandle()->size();
-    };
-    EXPECT_TRUE(QTest::qWaitFor(inside, kWaitMs))
+    rest({&dialog, launcher}, "once the screen shrank under Save As");
+    const std::optional<QRect> frame = server::frame(dialog.winId());
+    const std::optional<QRect> area = server::workArea();
+    EXPECT_TRUE(frame && area && area->contains(*frame) &&
+                dialog.size() == dialog.windowHandle()->size())
         << "Save As at " << sizeText(dialog.size()) << ": its frame "
         << sizeText(server::frame(dialog.winId()).value_or(QRect()).size()) << " at "
         << server::frame(dialog.winId()).value_or(QRect()).x() << ","
@@ -335,6 +591,71 @@ TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
             << button->text().toStdString() << " is not among the controls in view";
     for (const std::string& why : reach::outOfReach(&dialog, controls))
         ADD_FAILURE() << "Save As at " << sizeText(dialog.size()) << ": " << why;
+}
+
+// Save As dialogs on a desktop of two RandR monitors side by side, put by their user over both,
+// on the right one reaching a little into the left, and partly past the desktop's right edge;
+// then a third monitor comes below them. Each keeps its place and size, as a plain Qt Save As
+// beside it does (each was moved onto one monitor, shrunk to it where it spread over both).
+TEST_F(ScreenChange, SaveAsDialogsTheirUserPlacedKeepTheirPlaceAsAMonitorComes) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    MonitorsKept monitors;
+    const QRect left(0, 0, 640, 700), right(640, 0, 640, 700);
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), left));
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), right));
+    SaveAsBeside beside;
+    beside.put(
+        {{"over both monitors", QRect(200, 80, 860, 520), false},
+         {"on the right monitor reaching 100 px into the left", QRect(541, 80, 700, 520), false},
+         {"partly past the right edge", QRect(980, 80, 700, 520), true}});
+    ASSERT_FALSE(HasFatalFailure());
+    beside.expectPlaced(left.united(right));
+
+    ASSERT_TRUE(monitors.add(QStringLiteral("C"), QRect(0, 700, 1280, 100)));
+    beside.restAll("once a monitor came");
+    beside.expectAsThePlainOnes("once a monitor came");
+}
+
+// A panel that comes along the top of the screen and goes again, under Save As dialogs their
+// user put partly past the top of the screen and partly past its right edge: each stays where
+// it was, at its size, as a plain Qt Save As beside it does (each was moved inside the work area
+// that the panel left).
+TEST_F(ScreenChange, SaveAsDialogsTheirUserPutPastAnEdgeStayAsAPanelComesAndGoes) {
+    const QSize screen = serverScreen();
+    // The frame's top 15 px above the screen: its client that far below its frame's top.
+    std::optional<int> title;
+    {
+        auto probe = programsSaveAs(QStringLiteral("Probe"));
+        probe->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.get(), kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::optional<server::Placement> at = server::placement(probe->winId());
+                if (at && at->client.top() > at->frame.top())
+                    title = at->client.top() - at->frame.top();
+                return title.has_value();
+            },
+            kWaitMs))
+            << "Save As was not framed";
+    }
+    SaveAsBeside beside;
+    beside.put({{"partly past the top", QRect(200, *title - 15, 700, 480), true},
+                {"partly past the right edge", QRect(screen.width() - 300, 150, 700, 480), true}});
+    ASSERT_FALSE(HasFatalFailure());
+    beside.expectPlaced(server::workArea().value_or(QRect()));
+
+    const int height = 60;
+    auto panel = std::make_unique<Panel>(height);
+    ASSERT_TRUE(panel->made()) << "no panel";
+    ASSERT_TRUE(availableTopIs(height)) << "the panel took nothing off the screen";
+    beside.restAll("once a panel came");
+    beside.expectAsThePlainOnes("once a panel came");
+
+    panel.reset();
+    ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
+    beside.restAll("once the panel went");
+    beside.expectAsThePlainOnes("once the panel went");
 }
 
 // The pipe sizer full screen as the screen shrinks to 640 x 480, where at 150 % its form no
