@@ -517,7 +517,8 @@ void WindowFit::areaChanged() {
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
-    const bool fitsAnew = roundedFrom(geometry().size(), fitClient_) && plan().client != fitClient_;
+    const bool fitsAnew =
+        roundedFrom(geometry().size(), own_.client()) && plan().client != own_.client();
     if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
 }
 
@@ -698,7 +699,7 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
         return;
     }
     const QRect now = geometry();
-    const QSize givenBefore = fitClient_.isValid() ? fitClient_ : fittedForm_;
+    const QSize givenBefore = own_.client().isValid() ? own_.client() : fittedForm_;
     // Under a compositor the fit asks a size only of a window that stands at one the program gave
     // it: a tiling compositor answers no size a tiled window asks and shows no more of it than its
     // tile, while Qt draws the window at the size asked at once. Any other size (a tile, its
@@ -717,17 +718,24 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
     shownAs_ = shown;
     limitsClient_ = client;
     fittedForm_ = along(held_, fittedForm_, form());
-    // A compositor may answer the window's last commit at its former size after the new size is
-    // asked (kwin, loaded): that size is still the program's at the compositor's next configure,
-    // and the new one is asked again.
-    if (compositorSizes() && !kept && target.size() != now.size() && window_->isVisible()) {
-        formerOwn_ = givenBefore;
-        ++sizeAsks_;
-        // A configure told before the ask is no answer to it.
-        configured_ = false;
-    }
-    fitClient_ = kept ? QSize() : target.size();
-    if (kept) forgetOwnSizes();
+    // Under a compositor the size the window had stays the program's until the compositor's
+    // configure that answers what it is sent with the ask, where something is: new limits (Qt asks
+    // the decorations anew with them), or a frame at the area's whole breadth or height before or
+    // after it, which the compositor keeps inside the area itself (kwin). Each is answered with a
+    // configure of the size the compositor last had of the window. A plain size asked gets none
+    // from kwin, and nothing waits for one.
+    const bool resized =
+        compositorSizes() && !kept && target.size() != now.size() && window_->isVisible();
+    const auto filling = [this](QSize client) {
+        const QSize frame = frameNow(window_).around(client);
+        return frame.width() >= area().width() || frame.height() >= area().height();
+    };
+    const bool fills = filling(target.size()) || filling(now.size());
+    if (kept)
+        own_.forget();
+    else
+        own_.asked(target.size(), resized ? givenBefore : QSize(),
+                   resized && (limits != limits_ || fills));
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
@@ -818,7 +826,7 @@ void WindowFit::setForm(QSize form) {
     form_ = form;
     asks_ = 0;
     foreign_ = QSize();
-    roundedAsked_ = QSize();
+    own_.formChanged();
     if (!fitted_) {
         // Fitted when it is shown.
         request(Shown::AsLaidOut, QRect(window_->pos(), form), form);
@@ -897,13 +905,13 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
             // Under a compositor, its configure; under X11 the window manager's own property
             // tells (WindowManagerReports).
             if (event->spontaneous() && !x11Connection()) {
-                configured_ = true;
+                own_.configured();
                 const Qt::WindowStates was = reported_;
                 reported_ = handle_->windowStates();
                 const Qt::Orientations wasHeld = held_;
                 held_ = (reported_ & kWhole) ? Qt::Horizontal | Qt::Vertical : Qt::Orientations();
                 // Let go: the compositor restores the size the window had.
-                if (wasHeld && !held_) restoreDue_ = true;
+                if (wasHeld && !held_) own_.letGo();
                 // A maximise configured brings the compositor's room, read once it is applied.
                 roomDue_ = (reported_ & Qt::WindowMaximized) &&
                            !(reported_ & Qt::WindowFullScreen) && !(was & Qt::WindowMaximized);
@@ -1005,7 +1013,7 @@ void WindowFit::checkFrame() {
     noteFrame(window_, isFixedKind(), m);
     if (m == assumed_) return;
     const QRect g = geometry();
-    if (!roundedFrom(g.size(), fitClient_)) return;
+    if (!roundedFrom(g.size(), own_.client())) return;
     const bool ownPlace = asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_);
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
@@ -1048,49 +1056,33 @@ void WindowFit::rested() {
     refit();
 }
 
-// The one judgement of whether a size is one the program gave: `size` is what Qt's own
-// conversion at the window's scale may make of `given`. At a scale that is a fraction a size goes
-// to the window system in its own pixels and comes back to the program's, each way rounded, and
-// a compositor's configure of a size the program gave (a restore, the first configure) may come
-// back a logical pixel short either way (405 x 443 at 125 % comes back 404 x 442); at a whole
-// scale a size comes back as it went.
+// Under a compositor that draws the frame (kwin, sway) a size comes back exactly as Qt converts
+// it. Where Qt draws the frame itself (weston) the client is what remains of the frame's
+// conversion, and under X11 a window manager gives a size on the size steps Qt sets in the
+// server's pixels: a logical pixel either way at a fractional scale, on those paths alone.
+Conversion WindowFit::conversion() const {
+    return {window_->devicePixelRatioF(),
+            !compositorSizes() || (handle_ && !handle_->frameMargins().isNull())};
+}
+
 bool WindowFit::roundedFrom(QSize size, QSize given) const {
-    if (!given.isValid()) return false;
-    const int rounding = fractional(window_->devicePixelRatioF()) ? 1 : 0;
-    return qAbs(size.width() - given.width()) <= rounding &&
-           qAbs(size.height() - given.height()) <= rounding;
+    return convertedFrom(size, given, conversion());
 }
 
-// The program gave a window its size where it stands at the fit's size, or at its form's as the
-// fit last laid it out (the size the fit asked, or a compositor's first configure gave back of
-// it), through Qt's rounding; at the report that answers a let-go, at the size last reported of
-// the fit's own, rounded once more (a compositor restores the size the window had, which was
-// already Qt's rounding of the fit's); at the compositor's first configure after an ask, at the
-// size given before it. Each only within a pixel of rounding of a size given, never a pixel more
-// through a chain of them: a user's size or a tile a pixel further off is theirs. Once a size from
-// outside came, the fit's size is none (`decide`): a window floated at its form's size again is
-// its program's, one in a tile of any other size is not.
 bool WindowFit::givenByProgram(QSize size) const {
-    return roundedFrom(size, fitClient_) || roundedFrom(size, fittedForm_) ||
-           (restoreDue_ && roundedFrom(size, ownReported_)) ||
-           (configureDecided_ && roundedFrom(size, formerOwn_));
-}
-
-void WindowFit::forgetOwnSizes() {
-    ownReported_ = formerOwn_ = roundedAsked_ = QSize();
-    restoreDue_ = false;
+    return own_.own(size, fittedForm_, conversion());
 }
 
 // Along a way not held, a size the program did not give (`givenByProgram`); along one held, the
 // fit's own is all there is to compare.
 bool WindowFit::fromOutside(QSize size) const {
     if (!held_) return !givenByProgram(size);
-    return !roundedFrom(along(held_, fitClient_, size), fitClient_);
+    return !roundedFrom(along(held_, own_.client(), size), own_.client());
 }
 
 bool WindowFit::restoredPastArea(QSize size) const {
     const QScreen* screen = screenOf(window_);
-    if (!placing() || !fitClient_.isValid() || !screen || !fromOutside(size)) return false;
+    if (!placing() || !own_.client().isValid() || !screen || !fromOutside(size)) return false;
     const QSize over = along(held_, QSize(0, 0), frameNow(window_).around(size) - area().size());
     const QSize slack = screen->availableGeometry().size() - area().size() +
                         QSize(1, 1) * (fractional(window_->devicePixelRatioF()) ? 1 : 0);
@@ -1098,17 +1090,11 @@ bool WindowFit::restoredPastArea(QSize size) const {
 }
 
 void WindowFit::decide() {
-    // The compositor's first configure since the fit's latest ask answers it: the former size
-    // counts at the decision on it, and no longer (unless the fit asks again meanwhile). The size
-    // last reported of the fit's own counts until the report that answers a let-go.
-    configureDecided_ = std::exchange(configured_, false) && formerOwn_.isValid();
-    const int asksBefore = sizeAsks_;
+    // What the fit remembers of its own sizes counts at this decision as the reports so far
+    // say (`OwnSizes`), and is told where the decision answered what it was kept for.
+    own_.deciding();
     bool restoreAnswered = false;
-    const auto forget = qScopeGuard([&] {
-        if (configureDecided_ && sizeAsks_ == asksBefore) formerOwn_ = QSize();
-        configureDecided_ = false;
-        if (restoreAnswered) restoreDue_ = false;
-    });
+    const auto decided = qScopeGuard([&] { own_.decided(restoreAnswered); });
     if (!fitted_ || !window_->isVisible()) return;
     const QRect g = geometry();
     const QSize size = g.size();
@@ -1139,8 +1125,8 @@ void WindowFit::decide() {
     const Qt::Orientations letGo = std::exchange(letGo_, {}) & ~held_;
     const bool fixedForm = laidOutFixed() && plan().asLaidOut;
     const bool pending = !held_ && heldAt_ && g == *heldAt_;
-    if (letGo) restoreDue_ = true;
-    restoreAnswered = restoreDue_ && !held_ && !pending;
+    if (letGo) own_.letGo();
+    restoreAnswered = !held_ && !pending;
     // Put back where it stood on a screen that has since shrunk, past the area of now.
     const bool restored = heldAt_ && (letGo || (!held_ && g != *heldAt_));
     const bool backPast = restored && heldOverChange_ && framePast(g, area());
@@ -1158,7 +1144,7 @@ void WindowFit::decide() {
     if (oversize(size) || due_ == Due::Stepped || along(held_, form(), fittedForm_) != form() ||
         unfitted || answered) {
         refit(letGo || unfitted || answered);
-        if ((letGo || unfitted) && waiting()) letGoAsked_ = fitClient_;
+        if ((letGo || unfitted) && waiting()) letGoAsked_ = own_.client();
         return;
     }
     // Under a compositor, a size of the program's that is not the fit's own of now is asked back
@@ -1166,18 +1152,15 @@ void WindowFit::decide() {
     // resize gets the size it asks, and a form that fits shows as laid out, with no scroll bar
     // for a pixel of rounding), or the former one, in a configure the compositor sent before it
     // had the fit's latest ask (kwin, loaded, put Open Adder's 600 x 457 back at 405 x 443).
-    if (!held_ && !pending && roundedFrom(size, fitClient_)) ownReported_ = size;
-    if (compositorSizes() && !held_ && !pending && fitClient_.isValid() && size != fitClient_ &&
-        givenByProgram(size) && size != roundedAsked_) {
-        roundedAsked_ = size;
+    if (!held_ && !pending && roundedFrom(size, own_.client())) own_.standsAt(size);
+    if (compositorSizes() && !held_ && !pending && own_.askBack(size, fittedForm_, conversion())) {
         refit();
         return;
     }
     layOut(size);
     if (!pending && fromOutside(size)) {
         // Its user's from now on.
-        fitClient_ = QSize();
-        forgetOwnSizes();
+        own_.forget();
     }
     if (size == along(held_, size, form())) {
         if (!pending) rest_.stop();

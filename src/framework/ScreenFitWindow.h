@@ -13,6 +13,7 @@
 // (a tile, its user's drag) is kept, the form laid out in it. A wait ends at the window's next
 // report, whatever it says, or at the program's next change of the form.
 
+#include "framework/ScreenFitOwnSizes.h"
 #include "framework/ScreenFitPlan.h"
 
 #include <QObject>
@@ -148,14 +149,13 @@ class WindowFit : public QObject {
     // opened so). A user's own size is not the fit's.
     bool restoredPastArea(QSize size) const;
     bool fromOutside(QSize size) const;
-    // Whether `size` is what Qt's own rounding at the window's scale may make of `given`: the one
-    // judgement of "the program's own size", wherever the fit asks it.
+    // Whether `size` is what Qt's own conversion at the window's scale gives back of `given`
+    // (`convertedFrom`): the one judgement of "the program's own size", wherever the fit asks it.
     bool roundedFrom(QSize size, QSize given) const;
-    // Whether the window stands at a size the program gave it; under a compositor the fit asks a
-    // size of no other (`request`).
+    Conversion conversion() const;
+    // Whether the window stands at a size the program gave it (`OwnSizes::own`); under a
+    // compositor the fit asks a size of no other (`request`).
     bool givenByProgram(QSize size) const;
-    // The window is at a size from outside: no size of the program's own is remembered.
-    void forgetOwnSizes();
     // The fit decides once the events at hand (the next report among them) are through.
     void wake();
     void decide();
@@ -195,32 +195,19 @@ class WindowFit : public QObject {
     bool fitted_ = false;
     QPointer<QScrollArea> formArea_;
 
-    // The form the window's hints and size were last decided for, the client the fit last asked
-    // for (none once a size from outside came, or where the fit kept one), the hints the window
-    // has, and those it takes once it has that size.
+    // The form the window's hints and size were last decided for (the client the fit last asked
+    // for is `own_.client()`: none once a size from outside came, or where the fit kept one), the
+    // hints the window has, and those it takes once it has that size.
     QSize fittedForm_;
-    QSize fitClient_;
     Limits limits_;
     // How the window was last planned, and the client its limits were made for: its limits are
     // made anew from these where the desktop changes.
     Shown shownAs_ = Shown::AsLaidOut;
     QSize limitsClient_;
     bool areaDue_ = false;
-    // The last size Qt's rounding made of the fit's own that the fit asked back exactly, and the
-    // size the window system last reported of the fit's own: a compositor's restore gives back
-    // that one, rounded again, so it is the program's at the report that answers a let-go
-    // (`restoreDue_`), and at no other.
-    QSize roundedAsked_;
-    QSize ownReported_;
-    bool restoreDue_ = false;
-    // Under a compositor, the size the program gave the window before the fit's latest ask: a
-    // configure the compositor sent before it had that ask carries it, so it is the program's at
-    // the decision on the compositor's first configure since (`configured_`), and at no other.
-    // Counted asks tell whether that decision asked again.
-    QSize formerOwn_;
-    bool configured_ = false;
-    bool configureDecided_ = false;
-    int sizeAsks_ = 0;
+    // The fit's own size of now and what it remembers of its earlier asks: which sizes the window
+    // stands at are the program's.
+    OwnSizes own_;
     std::optional<Limits> limitsOnAnswer_;
 
     // The window's state as the window system reported it (under Wayland, as the compositor

@@ -26,6 +26,8 @@
 #include "wayin/frmTAMSU.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +38,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -95,6 +98,9 @@ struct SwayView {
     QRect container; // on the output, its title bar and borders included
     QSize content;   // what sway gives the window inside its borders, and shows of it
     QRect output;
+    // The container and the content in sway's own pixels, as its commands count them.
+    QSize containerPixels;
+    QSize contentPixels;
 };
 
 std::ostream& operator<<(std::ostream& out, const SwayView& v) {
@@ -130,6 +136,13 @@ std::optional<SwayView> findView(const QJsonObject& node, const QString& title, 
         view.container = rectOf(node.value(QStringLiteral("rect")));
         view.content = rectOf(node.value(QStringLiteral("window_rect"))).size();
         view.output = output;
+        const auto pixels = [&](const char* key) {
+            const QJsonObject r = node.value(QLatin1String(key)).toObject();
+            return QSize(r.value(QStringLiteral("width")).toInt(),
+                         r.value(QStringLiteral("height")).toInt());
+        };
+        view.containerPixels = pixels("rect");
+        view.contentPixels = pixels("window_rect");
         return view;
     }
     for (const char* kind : {"nodes", "floating_nodes"}) {
@@ -809,11 +822,11 @@ TEST_F(Sway, WindowsFollowTheirOutputAsItsScaleAndModeChange) {
     grownBack(unsmall, true);
 }
 
-// The program busy (its event loop held for a second and a half) while its output goes to twice
-// its scale and back, its windows tiled: once it reads what came meanwhile, each window takes its
-// tile whole, every control in reach. The sizes sway sent for the smaller output and then for the
-// larger one reach the program in one batch with the news of the output, before it hears of its
-// screen: no limit of the program's may hold a tile to the output as it was.
+// The program busy (its event loop held until sway has made both changes) while its output goes
+// to twice its scale and back, its windows tiled: once it reads what came meanwhile, each window
+// takes its tile whole, every control in reach. The sizes sway sent for the smaller output and
+// then for the larger one reach the program in one batch with the news of the output, before it
+// hears of its screen: no limit of the program's may hold a tile to the output as it was.
 TEST_F(Sway, TiledWindowsOfABusyProgramTakeTheirTilesOnceItReadsTheOutputsChanges) {
     OutputKept kept;
     ASSERT_TRUE(kept.at()) << "sway tells no output";
@@ -824,12 +837,22 @@ TEST_F(Sway, TiledWindowsOfABusyProgramTakeTheirTilesOnceItReadsTheOutputsChange
     expectTiledWhole(windows, "as opened");
     ASSERT_FALSE(HasFatalFailure());
     const QString output = QStringLiteral("swaymsg output ") + large.name;
+    // The script says it is through by a file of its own, once sway has answered its last command.
+    QTemporaryDir marks;
+    ASSERT_TRUE(marks.isValid());
+    const QString through = marks.filePath(QStringLiteral("through"));
     const QString changes =
-        QStringLiteral("sleep 0.3; %1 scale %2; sleep 0.4; %1 scale %3")
-            .arg(output, QString::number(large.scale * 2), QString::number(large.scale));
+        QStringLiteral("sleep 0.3; %1 scale %2; sleep 0.4; %1 scale %3; : >'%4'")
+            .arg(output, QString::number(large.scale * 2), QString::number(large.scale), through);
     step("busy while: " + changes.toStdString());
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), changes}));
-    QThread::msleep(1500);
+    // Busy, its events unread, until both changes are made (a bound only against a hang).
+    QElapsedTimer busy;
+    busy.start();
+    while (!QFile::exists(through) && busy.elapsed() < kWaitMs)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(through))
+        << "sway did not make the changes: " << changes.toStdString();
     expectTiledWhole(windows, "once the program read the changes");
     ASSERT_FALSE(HasFatalFailure());
     expectTilesShareTheOutput(windows);
@@ -875,35 +898,37 @@ TEST_F(Sway, ManyChangesOfTheOutputLeaveAtMostOneAskOfItsRoomPerScreen) {
 namespace {
 
 // A user's sizing of a tiled window's container, repeated, each time by what its room still
-// lacks, until sway gives the window a room of `room` in the program's pixels (sway's borders and
+// lacks, until sway gives the window a room of `room` in sway's own pixels (sway's borders and
 // title bar lie between the two, as its own command counts them).
 void sizeTileTo(const QWidget* window, QSize room) {
     std::optional<SwayView> view = viewOf(window);
     ASSERT_TRUE(view) << nameOf(window) << " is not in sway's tree";
-    QSize asked = view->container.size();
-    for (int tries = 0; tries < 6 && view && view->content != room; ++tries) {
-        asked += room - view->content;
+    QSize asked = view->containerPixels;
+    for (int tries = 0; tries < 6 && view && view->contentPixels != room; ++tries) {
+        asked += room - view->contentPixels;
         swayCommand(window, QStringLiteral("resize set width %1 px height %2 px")
-                                .arg(qRound(asked.width() * qtScale()))
-                                .arg(qRound(asked.height() * qtScale())));
+                                .arg(asked.width())
+                                .arg(asked.height()));
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         waitForSway(
             window, [&](const SwayView& v) { return !v.floating; }, "tiled");
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         view = viewOf(window);
     }
-    ASSERT_TRUE(view && alike(view->content, room))
-        << nameOf(window) << "'s tile stays " << (view ? sizeText(view->content) : "nowhere")
-        << ", not " << sizeText(room);
+    ASSERT_TRUE(view && view->contentPixels == room)
+        << nameOf(window) << "'s tile stays " << (view ? sizeText(view->contentPixels) : "nowhere")
+        << " of sway's pixels, not " << sizeText(room);
 }
 
 } // namespace
 
-// The pipe sizer tiled above another window, its tile sized by its user to within a pixel of
-// its form and then a pixel further: the first is the program's size through Qt's rounding, the
-// second is its user's, and Open Adder lays its wider form out scrolled in that tile, every
-// control in reach, not drawn past the tile at the size the program would ask.
-TEST_F(Sway, ATileAPixelPastTheRoundingOfTheProgramsSizeIsItsUsers) {
+// The pipe sizer tiled above another window, its tile sized by its user a pixel of sway's off the
+// pixels Qt makes of its form's breadth, either way, as high as its form: at Qt's 125 % the form's
+// 405 is 506 pixels, and tiles of 505, 507 and 508 come back as 404, 406 and 406, none the
+// program's size. Each is its user's: Open Adder lays the wider form out scrolled in the tile,
+// every control in reach, not drawn past the tile at the size the program would ask; Close
+// Adder brings the narrower form back in it.
+TEST_F(Sway, ATileAPixelOffTheProgramsSizeIsItsUsers) {
     QWidget* heater = openTool<frmheater>();
     QWidget* sizer = openTool<frmPSizer>();
     ASSERT_FALSE(HasFailure());
@@ -917,21 +942,29 @@ TEST_F(Sway, ATileAPixelPastTheRoundingOfTheProgramsSizeIsItsUsers) {
     // form (on a small output): only the two beside each other are looked at from here on.
     const std::vector<QWidget*> windows = {heater, sizer};
     const QSize closed = formSize(sizer);
-    for (const int off : {roundingSlack(), roundingSlack() + 1}) {
-        const QSize room = closed + QSize(off, 0);
-        step("sizing frmPSizer's tile to " + sizeText(room));
+    const QSize own(qRound(closed.width() * qtScale()), qRound(closed.height() * qtScale()));
+    for (const int off : {-1, 1, 2}) {
+        const QSize room = own + QSize(off, 0);
+        SCOPED_TRACE("a tile of " + sizeText(room) + " of sway's pixels");
+        step("sizing frmPSizer's tile to " + sizeText(room) + " of sway's pixels");
         sizeTileTo(sizer, room);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(settledViews(windows).size(), windows.size());
+        const QSize tile = sizer->size();
+        for (const char* caption : {"Close Adder", "Open Adder"}) {
+            toggleAdderTo(sizer, caption);
+            ASSERT_FALSE(HasFatalFailure());
+            const std::vector<SwayView> views = settledViews(windows);
+            ASSERT_EQ(views.size(), windows.size());
+            EXPECT_EQ(sizeText(views[1].contentPixels), sizeText(room))
+                << nameOf(sizer) << " in sway " << views[1];
+            EXPECT_EQ(sizeText(sizer->size()), sizeText(tile)) << nameOf(sizer) << " " << caption;
+            if (formSize(sizer) != closed) {
+                EXPECT_NE(formScrollArea(sizer), nullptr)
+                    << nameOf(sizer) << " at " << sizeText(sizer->size()) << " for a form of "
+                    << sizeText(formSize(sizer)) << " shows no scroll bar";
+            }
+            expectEveryControlInReach(sizer, formSize(sizer));
+        }
     }
-    const QSize tile = sizer->size();
-    toggleAdderTo(sizer, "Close Adder");
-    ASSERT_FALSE(HasFatalFailure());
-    const std::vector<SwayView> views = settledViews(windows);
-    ASSERT_EQ(views.size(), windows.size());
-    EXPECT_EQ(sizeText(sizer->size()), sizeText(tile)) << nameOf(sizer) << " in sway " << views[1];
-    EXPECT_NE(formScrollArea(sizer), nullptr)
-        << nameOf(sizer) << " at " << sizeText(sizer->size()) << " for a form of "
-        << sizeText(formSize(sizer)) << " shows no scroll bar";
-    expectEveryControlInReach(sizer, formSize(sizer));
 }

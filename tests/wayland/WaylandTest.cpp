@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -52,6 +53,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -949,15 +951,99 @@ TEST_F(Wayland, ThePipeSizerSizedByItsUserKeepsThatSizeThroughAMaximiseAndItsAdd
     expectFitRests("its adder closed at its user's size");
 }
 
-// The pipe sizer narrowed by its user just after Open Adder (its window resized, where a drag
-// would end), to the width it had before: that width was the program's before it asked the
-// wider form's, and is its user's now. The window keeps it, its form scrolled, as a plain window
-// keeps its user's size.
+// kwin's own scripting, on the run's kwin session bus (`TAMSU_TEST_COMPOSITOR_BUS`): the
+// script is loaded and run as kwin runs any of its scripts, and what it does to a window is what
+// kwin does at the end of its user's drag (it sets the frame, and configures the window).
+// Whether it could be handed to kwin; what it does shows only on the window.
+bool runKWinScript(const QString& script) {
+    const QString bus = qEnvironmentVariable("TAMSU_TEST_COMPOSITOR_BUS");
+    static QTemporaryDir scripts;
+    static int count = 0;
+    if (bus.isEmpty() || !scripts.isValid()) return false;
+    const QString name = QStringLiteral("tamsu-user-%1").arg(++count);
+    QFile file(scripts.filePath(name + QStringLiteral(".js")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0) return false;
+    file.close();
+    std::string refused;
+    auto send = [&](const QStringList& call) -> std::optional<QString> {
+        QProcess dbus;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+        dbus.setProcessEnvironment(environment);
+        dbus.start(QStringLiteral("dbus-send"),
+                   QStringList{QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                               QStringLiteral("--dest=org.kde.KWin")} +
+                       call);
+        if (!dbus.waitForFinished(kWaitMs) || dbus.exitCode() != 0) {
+            refused += "dbus-send " + call.join(QLatin1Char(' ')).toStdString() + ": " +
+                       dbus.readAllStandardError().toStdString();
+            return std::nullopt;
+        }
+        return QString::fromUtf8(dbus.readAllStandardOutput());
+    };
+    const std::optional<QString> loaded =
+        send({QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting.loadScript"),
+              QStringLiteral("string:") + file.fileName(), QStringLiteral("string:") + name});
+    const QRegularExpressionMatch id =
+        QRegularExpression(QStringLiteral("int32 (\\d+)")).match(loaded.value_or(QString()));
+    if (!id.hasMatch()) {
+        ADD_FAILURE() << "kwin loaded no script: " << loaded.value_or(QString()).toStdString()
+                      << refused;
+        return false;
+    }
+    // The script's object, where this kwin's version puts it.
+    for (const QString& script : {QStringLiteral("/") + id.captured(1),
+                                  QStringLiteral("/Scripting/Script") + id.captured(1)}) {
+        if (send({script, QStringLiteral("org.kde.kwin.Script.run")})) return true;
+    }
+    ADD_FAILURE() << "kwin ran no script: " << refused;
+    return false;
+}
+
+// Runs `action` on the window as kwin has it (`c`, in kwin's scripting).
+bool onKWinsWindow(const QWidget* window, const QString& action) {
+    return runKWinScript(QStringLiteral(R"(
+workspace.clientList().forEach(function (c) {
+    if (c.pid !== %1 || c.caption.indexOf("%2") !== 0) return;
+    %3
+});
+)")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(window->windowTitle(), action));
+}
+
+// Under kwin, the window activated as its user's click on it does: kwin's configure that
+// activates it has come once Qt has it active.
+bool activateAsItsUserUnderKWin(QWidget* window) {
+    return onKWinsWindow(window, QStringLiteral("workspace.activeClient = c;")) &&
+           QTest::qWaitFor([&] { return window->windowHandle()->isActive(); }, kWaitMs);
+}
+
+// Under kwin, the window's frame narrowed by `by` where it stands, as its user's drag of its
+// right edge ends.
+bool narrowAsItsUserUnderKWin(const QWidget* window, int by) {
+    return onKWinsWindow(
+        window, QStringLiteral("var g = c.frameGeometry;\n"
+                               "    c.frameGeometry = {x: g.x, y: g.y, width: g.width - %1, "
+                               "height: g.height};")
+                    .arg(by));
+}
+
+// The pipe sizer narrowed by its user just after Open Adder (kwin sizes its frame as a drag of
+// its edge ends, and configures it), by the adder's breadth: to the width it had before. That
+// width was the program's before it asked the wider form's, and is its user's now: kwin answers
+// no plain size the program asks with a configure, so the user's configure is no late answer to
+// the program's ask. The window keeps it, its form scrolled, as a plain window keeps its user's
+// size.
 TEST_F(Wayland, ThePipeSizerNarrowedByItsUserAfterItsAdderOpenedKeepsThatWidth) {
+    if (qgetenv("TAMSU_TEST_COMPOSITOR") != "kwin")
+        GTEST_SKIP() << "sized as its user does through kwin's scripting";
     QWidget* sizer = openTool<frmPSizer>();
     restoreIfOpenedMaximised(sizer);
     if (HasFatalFailure()) return;
     const QSize closed = formSize(sizer);
+    // Its user's click on it activates it first.
+    ASSERT_TRUE(activateAsItsUserUnderKWin(sizer)) << "kwin did not activate frmPSizer";
     toggleAdder(sizer, true);
     if (HasFatalFailure()) return;
     const QSize open = formSize(sizer);
@@ -969,8 +1055,11 @@ TEST_F(Wayland, ThePipeSizerNarrowedByItsUserAfterItsAdderOpenedKeepsThatWidth) 
         << "frmPSizer at " << sizeText(sizer->size());
     // Narrower by the adder's breadth.
     const QSize user(sizer->width() - (open.width() - closed.width()), sizer->height());
-    step("narrowing frmPSizer to " + sizeText(user) + " as its user");
-    sizer->windowHandle()->resize(user);
+    step("narrowing frmPSizer to " + sizeText(user) + " as its user, through kwin");
+    ASSERT_TRUE(narrowAsItsUserUnderKWin(sizer, open.width() - closed.width()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizer->windowHandle()->size() == user; }, kWaitMs))
+        << "kwin did not size frmPSizer to " << sizeText(user) << ": it stays at "
+        << sizeText(sizer->windowHandle()->size());
     (void)QTest::qWaitFor([&] { return followsItsWindow(sizer) && fitSettled(sizer); }, kWaitMs);
     expectFitRests("narrowed by its user after its adder opened");
     EXPECT_EQ(sizeText(sizer->size()), sizeText(user)) << "frmPSizer did not keep its user's width";
@@ -1082,15 +1171,20 @@ TEST_F(Wayland, ThePipeSizersAdderOnANarrowScreenScrollsInTheLargestWindowThatFi
             .boundedTo(maximisedFrame())
             .shrunkBy(frame);
     EXPECT_EQ(sizeText(sizer->size()), sizeText(largest)) << "frmPSizer took" << seen;
-    // No flash on the way: every size the window took is its old form's or the last one (a
-    // compositor that sends a configure of the former size before it has the new one, kwin
-    // loaded, puts the window back there for a moment, and the program asks its size again).
+    // No flash on the way but one at most: every size the window took is its old form's or the
+    // last one, and it went back to the old one once at most (a compositor that sends a
+    // configure of the former size before it has the new one, kwin loaded, puts the window back
+    // there for a moment, and the program asks its size again, once).
     ASSERT_FALSE(sizes.empty()) << "frmPSizer took no size";
-    for (const QSize& size : sizes) {
-        EXPECT_TRUE(size == closed || size == sizer->size())
-            << "frmPSizer took " << sizeText(size) << " on its way from " << sizeText(closed)
+    int backs = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_TRUE(sizes[i] == closed || sizes[i] == sizer->size())
+            << "frmPSizer took " << sizeText(sizes[i]) << " on its way from " << sizeText(closed)
             << " to " << sizeText(sizer->size()) << ":" << seen;
+        backs += i > 0 && sizes[i] == closed && sizes[i - 1] != closed;
     }
+    EXPECT_LE(backs, 1) << "frmPSizer went back to " << sizeText(closed) << " " << backs
+                        << " times:" << seen;
     toggleAdder(sizer, false);
     if (HasFatalFailure()) return;
     (void)QTest::qWaitFor([&] { return kindOf(sizer) == Kind::Fixed && fitSettled(sizer); },
