@@ -483,4 +483,45 @@ TEST_F(ScreenChange, AScrolledWindowAtItsUsersSizeIsLaidOutWholeOnAGrownScreen) 
     expectLaidOutWholeOnAGrownScreen(true);
 }
 
+// The water heater maximised, its form scrolled, on a screen that then shrinks to 640 x 480: the
+// window manager maximises it over the smaller work area itself, and the program leaves it held
+// throughout. Asked inside at its first decision after the change, which on a loaded machine
+// came before the window manager's answer, the heater was let go and held again.
+TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatShrinksStaysHeldThroughout) {
+    ScreenKept kept;
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    WindowRegistry::show(heater);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
+    rest({heater}, "opened on the small screen");
+    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
+    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
+    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    setScreen(kept.size());
+    ASSERT_FALSE(HasFatalFailure());
+    const auto workArea = [] { return server::workArea().value_or(QRect()); };
+    const std::vector<reach::Control> controls = reach::controlsOf(heater, formSize(heater));
+    expectHeldOver(heater, workArea, controls, "maximised once the screen grew");
+    rest({heater}, "maximised on the grown screen");
+
+    // Every state the window manager gives the heater from now on, as the server tells it.
+    QProcess states;
+    states.start(QStringLiteral("xprop"), {QStringLiteral("-spy"), QStringLiteral("-id"),
+                                           QStringLiteral("0x%1").arg(heater->winId(), 0, 16),
+                                           QStringLiteral("_NET_WM_STATE")});
+    ASSERT_TRUE(states.waitForStarted(kWaitMs));
+    // xprop tells the state it finds first: it watches from then on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.canReadLine(); }, kWaitMs));
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    expectHeldOver(heater, workArea, controls, "maximised once the screen shrank");
+    rest({heater}, "maximised on the smaller screen");
+    states.kill();
+    states.waitForFinished(kWaitMs);
+    for (const QString& told : QString::fromLocal8Bit(states.readAllStandardOutput()).split('\n'))
+        EXPECT_TRUE(told.isEmpty() || told.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")))
+            << "the heater was let go as the screen shrank: " << told.toStdString();
+}
+
 } // namespace
