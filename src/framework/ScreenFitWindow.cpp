@@ -513,7 +513,12 @@ void WindowFit::screenChanged() {
 }
 
 void WindowFit::areaChanged() {
-    if (heldAskDue_ && fitted_ && window_->isVisible()) wake();
+    // Under X11 every window decides once on the screen of now, whatever of its own changed with
+    // it: a window of fixed layout whose form fits only now asks its form's size back at its rest
+    // though neither its size nor its limits changed (a server whose RandR range reaches far past
+    // any screen, as a desktop's does, changes no window's largest), and a held window is asked
+    // inside at its rest after the change (`rested`).
+    if (placing() && fitted_ && window_->isVisible()) wake();
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
@@ -990,12 +995,14 @@ bool WindowFit::framePast(const QRect& client, const QRect& bounds) const {
 // A window manager sizes a held window for a changed screen at once, by the limits the window
 // has then, and may never do so again as they change (xfwm4 kept a full-screen window of fixed
 // size taller than the smaller screen, whatever it was asked of its size or state after): a held
-// window past the screen of now is let go and held so again at once, which a window manager
-// answers under its limits of now.
-void WindowFit::askHeldInside(const QRect& g) {
+// window still past the screen of now once the window manager has answered the change (at its
+// rest) is let go and held so again at once, which a window manager answers under its limits of
+// now. Whether it asked.
+bool WindowFit::askHeldInside(const QRect& g) {
     const QScreen* screen = screenOf(window_);
-    if (!handle_ || !mapped_ || !screen || !framePast(g, screen->geometry())) return;
+    if (!handle_ || !mapped_ || !screen || !framePast(g, screen->geometry())) return false;
     WindowManagerReports::holdAgain(windowId());
+    return true;
 }
 
 // Once the window manager has framed the window, or framed it anew: a taller title bar, or a
@@ -1049,6 +1056,11 @@ void WindowFit::checkFrame() {
 // fits asks for its form's size back.
 void WindowFit::rested() {
     if (!held_ && heldAt_ && geometry() == *heldAt_) heldAt_.reset();
+    // Held over a change of the screen: asked inside once, if it is still past the screen now.
+    if (heldAskDue_ && held_ && !waiting()) {
+        heldAskDue_ = false;
+        if (askHeldInside(geometry())) return;
+    }
     if (!window_->isVisible() || maximised() || waiting() || statePending()) return;
     if (!(laidOutFixed() && placing() && plan().asLaidOut)) return;
     if (asks_ >= kMostAsks || geometry().size() == along(held_, geometry().size(), form())) return;
@@ -1107,7 +1119,14 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
-    if (std::exchange(heldAskDue_, false) && held_) askHeldInside(g);
+    // Held over a change of the screen, the window is asked inside only at its rest: each decision
+    // on the window manager's answers to the change puts it off, and a let-go ends it.
+    const auto heldAsk = qScopeGuard([this] {
+        if (!held_)
+            heldAskDue_ = false;
+        else if (heldAskDue_)
+            rest_.start(kRestMs);
+    });
     if (maximised()) {
         rest_.stop();
         heldAt_ = g;
@@ -1119,6 +1138,8 @@ void WindowFit::decide() {
         return;
     }
     checkFrame();
+    // The frame's own ask is on its way: the size at hand answers nothing of it, and is no one's.
+    if (waiting()) return;
     // Let go, a window of fixed size is its form's size (under a compositor only where it stands
     // at a size the program gave it, `request`); any other is judged by the restore rule at the
     // let-go and at the first geometry after it that differs from the held one (pending).

@@ -163,7 +163,7 @@ class WindowFit : public QObject {
     // Whether the frame around a client at `client` lies past `bounds` (more than a rounded
     // pixel at a fractional scale).
     bool framePast(const QRect& client, const QRect& bounds) const;
-    void askHeldInside(const QRect& geometry);
+    bool askHeldInside(const QRect& geometry);
     void checkFrame();
     void rested();
 
@@ -238,14 +238,15 @@ class WindowFit : public QObject {
     // let go, kept while the window stands there until its next rest (`rested`).
     std::optional<QRect> heldAt_;
     // The screen changed while the window system held the window: the held window is asked its
-    // size again where it stands past the screen of now (`askHeldInside`), and, let go, moved
-    // inside the area of now where its frame lies past it.
+    // size again where it still stands past the screen of now at its rest after the change
+    // (`askHeldInside`), and, let go, moved inside the area of now where its frame lies past it.
     bool heldOverChange_ = false;
     bool heldAskDue_ = false;
 
     // The asks for the form's size back, counted per size from outside (`foreign_`). `rest_`
     // tells the window's rest, and only that: no new size of the window for a quarter second,
-    // since a size from outside came or since a let-go left the window at its held geometry.
+    // since a size from outside came, since a let-go left the window at its held geometry, or
+    // since the window manager last answered a change of the screen under a held window.
     int asks_ = 0;
     QSize foreign_;
     QTimer rest_;

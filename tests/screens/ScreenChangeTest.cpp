@@ -15,6 +15,7 @@
 #include "framework/WindowRegistry.h"
 #include "support/WindowText.h"
 #include "tools/heaters/frmheater.h"
+#include "tools/hotwater/Volume.h"
 #include "tools/pumps_fire/frmFPump.h"
 #include "tools/water/frmPSizer.h"
 #include "wayin/frmTAMSU.h"
@@ -313,6 +314,17 @@ bool xrandr(const QStringList& args) {
            run.exitCode() == 0;
 }
 
+// The name of the screen's first connected output, as xrandr lists it: each X server names its
+// own ("default" on Xephyr, "DUMMY0" on Xorg's dummy driver).
+QString connectedOutput() {
+    QProcess run;
+    run.start(QStringLiteral("xrandr"), {QStringLiteral("--current")});
+    if (!run.waitForFinished(kWaitMs)) return {};
+    for (const QByteArray& line : run.readAllStandardOutput().split('\n'))
+        if (line.contains(" connected")) return QString::fromLatin1(line.left(line.indexOf(' ')));
+    return {};
+}
+
 // RandR monitors set on the screen (xrandr --setmonitor), each `name` at `geometry` (the
 // server's pixels); all of them gone however the test ends, the screen's own monitor back.
 class MonitorsKept {
@@ -325,8 +337,7 @@ class MonitorsKept {
     }
     // The first takes the screen's output over (its own monitor goes), the others show none.
     bool add(const QString& name, const QRect& geometry) {
-        const QString output =
-            names_.isEmpty() ? QStringLiteral("default") : QStringLiteral("none");
+        const QString output = names_.isEmpty() ? connectedOutput() : QStringLiteral("none");
         names_.push_back(name);
         const QString at = QStringLiteral("%1/%2x%3/%4+%5+%6")
                                .arg(geometry.width())
@@ -707,6 +718,141 @@ TEST_F(ScreenChange, AFullScreenWindowWhoseFormNoLongerFitsScrollsOnTheSmallerSc
     rest({sizer}, "let go on the smaller screen");
     expectWholeOnTheScreen({sizer}, {controls}, "let go on the smaller screen");
     sizer->close();
+}
+
+// Whether the server takes `size` as its screen's size: a mode xrandr lists.
+bool takes(QSize size) {
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), {});
+    if (!xrandr.waitForFinished(kWaitMs)) return false;
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QStringList lines = QString::fromLocal8Bit(xrandr.readAllStandardOutput()).split('\n');
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.startsWith(' ') && line.trimmed().startsWith(mode + ' ');
+    });
+}
+
+// The launcher opened on a 640 x 480 screen, where its form scrolls, beside the pipe sizer, the
+// water heater maximised, the pipe-volume window full screen and two plain Qt windows, and sized
+// there by its user or not; the screen then grows to 1920 x 1080 (where the server has no such
+// mode, to the size it started at): the launcher and the sizer, where their forms fit the grown
+// screen, are laid out whole at their forms' size, no scroll area, and the held windows cover
+// what they hold. On a real Xorg, whose RandR range reaches 32767, the launcher stayed scrolled
+// until the next change of the screen: as the first window of the program (its own size taken
+// for a size from outside once its frame was known), and at its user's size.
+void expectLaidOutWholeOnAGrownScreen(bool sizedByItsUser) {
+    ScreenKept kept;
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    QPointer<QWidget> sizer = WindowRegistry::get<frmPSizer>();
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    QPointer<QWidget> volume = WindowRegistry::get<Volume>();
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : {launcher.data(), sizer.data(), heater.data(), volume.data()}) {
+        step("opening " + nameOf(w));
+        WindowRegistry::show(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << nameOf(w) << " did not show";
+        windows.emplace_back(w);
+    }
+    QWidget plain[2];
+    for (int i = 0; i < 2; ++i) {
+        plain[i].setObjectName(QStringLiteral("PlainWindow%1").arg(i + 1));
+        auto* layout = new QVBoxLayout(&plain[i]);
+        layout->addWidget(
+            new QLabel(QStringLiteral("A plain window beside the program's."), &plain[i]));
+        plain[i].show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain[i], kWaitMs));
+        windows.emplace_back(&plain[i]);
+    }
+    rest(windows, "opened on the small screen");
+    ASSERT_NE(formScrollArea(launcher), nullptr)
+        << "the launcher's form fits 640 x 480 at " << sizeText(launcher->size());
+    if (sizedByItsUser) {
+        const std::optional<server::Placement> at = server::placement(launcher->winId());
+        ASSERT_TRUE(at);
+        const QRect given(at->client.topLeft(), at->client.size() + QSize(30, -40));
+        step("sizing the launcher to " + sizeText(given.size()) + " as its user");
+        ASSERT_TRUE(server::configure(launcher->winId(), given));
+        rest(windows, "the launcher sized by its user");
+        ASSERT_NE(formScrollArea(launcher), nullptr) << "the launcher at its user's size";
+    }
+    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
+    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    ASSERT_TRUE(setHeld(volume, QStringLiteral("fullscreen"), true));
+    ASSERT_TRUE(waitForState(volume, "_NET_WM_STATE_FULLSCREEN"));
+    rest(windows, "with the heater maximised and the pipe volume full screen");
+
+    const QSize large = takes(QSize(1920, 1080)) ? QSize(1920, 1080) : kept.size();
+    setScreen(large);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    rest(windows, "once the screen grew");
+    for (QWidget* w : {launcher.data(), sizer.data()}) {
+        expectWholeOnTheScreen({w}, {reach::controlsOf(w, formSize(w))}, "once the screen grew");
+        const QRect area =
+            fit::usableArea(w->screen()->availableGeometry(), w->devicePixelRatioF());
+        const QSize room = area.size().shrunkBy(w->windowHandle()->frameMargins());
+        const QSize form = formSize(w);
+        if (form.width() > room.width() || form.height() > room.height()) continue;
+        EXPECT_EQ(sizeText(w->size()), sizeText(form))
+            << nameOf(w) << " once the screen grew, in a room of " << sizeText(room);
+        EXPECT_EQ(formScrollArea(w), nullptr) << nameOf(w) << " is still scrolled";
+    }
+    expectHeldOver(
+        heater, [] { return server::workArea().value_or(QRect()); },
+        reach::controlsOf(heater, formSize(heater)), "maximised once the screen grew");
+    expectHeldOver(
+        volume, [&] { return QRect(QPoint(0, 0), large); },
+        reach::controlsOf(volume, formSize(volume)), "full screen once the screen grew");
+}
+
+TEST_F(ScreenChange, AScrolledWindowWhoseFormFitsAGrownScreenIsLaidOutWholeBesideItsNeighbours) {
+    expectLaidOutWholeOnAGrownScreen(false);
+}
+
+TEST_F(ScreenChange, AScrolledWindowAtItsUsersSizeIsLaidOutWholeOnAGrownScreen) {
+    expectLaidOutWholeOnAGrownScreen(true);
+}
+
+// The water heater maximised, its form scrolled, on a screen that then shrinks to 640 x 480: the
+// window manager maximises it over the smaller work area itself, and the program leaves it held
+// throughout. Asked inside at its first decision after the change, which on a loaded machine
+// came before the window manager's answer, the heater was let go and held again.
+TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatShrinksStaysHeldThroughout) {
+    ScreenKept kept;
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    WindowRegistry::show(heater);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
+    rest({heater}, "opened on the small screen");
+    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
+    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
+    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    setScreen(kept.size());
+    ASSERT_FALSE(HasFatalFailure());
+    const auto workArea = [] { return server::workArea().value_or(QRect()); };
+    const std::vector<reach::Control> controls = reach::controlsOf(heater, formSize(heater));
+    expectHeldOver(heater, workArea, controls, "maximised once the screen grew");
+    rest({heater}, "maximised on the grown screen");
+
+    // Every state the window manager gives the heater from now on, as the server tells it.
+    QProcess states;
+    states.start(QStringLiteral("xprop"), {QStringLiteral("-spy"), QStringLiteral("-id"),
+                                           QStringLiteral("0x%1").arg(heater->winId(), 0, 16),
+                                           QStringLiteral("_NET_WM_STATE")});
+    ASSERT_TRUE(states.waitForStarted(kWaitMs));
+    // xprop tells the state it finds first: it watches from then on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states.canReadLine(); }, kWaitMs));
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    expectHeldOver(heater, workArea, controls, "maximised once the screen shrank");
+    rest({heater}, "maximised on the smaller screen");
+    states.kill();
+    states.waitForFinished(kWaitMs);
+    for (const QString& told : QString::fromLocal8Bit(states.readAllStandardOutput()).split('\n'))
+        EXPECT_TRUE(told.isEmpty() || told.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")))
+            << "the heater was let go as the screen shrank: " << told.toStdString();
 }
 
 } // namespace
