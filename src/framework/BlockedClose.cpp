@@ -11,11 +11,9 @@ bool blockedByModalDialog(const QWidget* window) {
     // A window the dialog opened (a list it drops, a box it asks in) is the dialog's own.
     for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget())
         if (w == modal) return false;
-    if (modal->windowModality() != Qt::WindowModal) return true;
-    // A window-modal dialog blocks only the windows it was opened from.
-    for (const QWidget* w = modal->parentWidget(); w; w = w->parentWidget())
-        if (w->window() == window) return true;
-    return false;
+    // Every modal dialog the program runs is application-modal (QDialog::exec): it blocks every
+    // other window.
+    return true;
 }
 
 namespace {

@@ -11,7 +11,7 @@
 class QWidget;
 
 // Whether a modal dialog other than `window` blocks it: `window` is neither the dialog nor a
-// window of the dialog's own, and the dialog is application-modal or opened from `window`.
+// window of the dialog's own. The program's modal dialogs are all application-modal.
 bool blockedByModalDialog(const QWidget* window);
 
 // Installs the refusal on the running application, once; later calls do nothing.

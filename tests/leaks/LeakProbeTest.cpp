@@ -1,12 +1,16 @@
-// The leak check that every window test program makes at its end (support/test_main.cpp),
-// held to what it is for on each window system the entries run on. `Leaked.*` makes objects of
-// the program's own that nothing frees, in the handlers of events that come through the event
-// loop as a user's do (a timer's timeout, and a click the window system delivers): their run
-// must fail and name them. `NotLeaked.*` only shows a plain window and loads a library as the
-// window system's drivers do: whatever the system keeps to the end of the process must not
-// fail it. The entries are in tests/CMakeLists.txt; tests/leaks/expect-leak judges the leaking
-// runs.
+// The leak checks that every window test program makes as it ends (support/test_main.cpp), held
+// to what they are for on each window system the entries run on. `Leaked.*` makes objects of the
+// program's own that nothing frees, in the handlers of events that come through the event loop as
+// a user's do (a timer's timeout, and a click the window system delivers), each in a way a Qt
+// program loses one while Qt itself still holds it as long as the application is up (its lists
+// of windows, timers, connections and posted events): their run must fail and name them.
+// `NotLeaked.*` only shows a plain window and loads a library as the window system's drivers do:
+// whatever the system keeps to the end of the process must not fail it. The entries are in
+// tests/CMakeLists.txt; tests/leaks/expect-leak judges the leaking runs.
+#include "framework/WindowRegistry.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,6 +21,7 @@
 #include <QWidget>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -32,6 +37,51 @@ class LeakedObject : public QObject {};
     auto* leaked = new LeakedObject;
     leaked->setObjectName(QStringLiteral("made in a click handler"));
 }
+// A dialog of no window's, shown and closed by the handler but never deleted: Qt lists it among
+// the application's windows for as long as it lives.
+[[gnu::noinline]] void leakADialogFromAClickHandler() {
+    auto* dialog = new QDialog;
+    dialog->setObjectName(QStringLiteral("ClosedInAClickHandler"));
+    dialog->show();
+    dialog->close();
+}
+// A timer of no object's, left running: the event loop's dispatcher holds it.
+[[gnu::noinline]] void leakARunningTimer() {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [] {});
+    timer->start(60000);
+}
+// A widget of no window's, never shown, never deleted.
+[[gnu::noinline]] void leakAParentlessWidget() {
+    new QWidget;
+}
+// An object whose only owner is the connection it has to a signal of the application's.
+[[gnu::noinline]] void leakAnObjectConnectedToTheApplication() {
+    auto* connected = new LeakedObject;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, connected, [] {});
+}
+// Pointers dropped by clearing their vector, whose storage keeps them where it stands.
+[[gnu::noinline]] void leakThroughAClearedVector() {
+    static std::vector<LeakedObject*> objects;
+    objects.push_back(new LeakedObject);
+    objects.clear();
+}
+// A window that deletes an object later as it goes, open as the event loop ends: the program
+// deletes its windows after the loop's last pass (src/app/main.cpp).
+class WindowThatDeletesLater : public QWidget {
+  public:
+    ~WindowThatDeletesLater() override {
+        auto* later = new LeakedObject;
+        later->setObjectName(QStringLiteral("DeletedLaterAsItsWindowWent"));
+        later->deleteLater();
+    }
+};
+[[gnu::noinline]] void openAWindowThatDeletesLaterAsTheLoopEnds() {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        WindowRegistry::get(QStringLiteral("WindowThatDeletesLater"),
+                            [] { return new WindowThatDeletesLater; });
+    });
+}
 
 bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -43,15 +93,25 @@ QString pointerDisplay() {
     return qEnvironmentVariable(onWayland() ? "TAMSU_TEST_COMPOSITOR_KEYS" : "DISPLAY");
 }
 
-bool xdotool(const QStringList& arguments) {
-    QProcess xdotool;
+// sway has no pointer: there a button is pressed by a key of a virtual keyboard (wtype's, on the
+// run's own compositor), as by the keyboard on its seat.
+bool underSway() {
+    return qgetenv("TAMSU_TEST_COMPOSITOR") == "sway";
+}
+
+bool run(const QString& tool, const QStringList& arguments, const QString& display = {}) {
+    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), pointerDisplay());
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool done = xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0;
-    EXPECT_TRUE(done) << "xdotool: " << xdotool.readAllStandardError().toStdString();
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    const bool done = process.waitForFinished(kWaitMs) && process.exitCode() == 0;
+    EXPECT_TRUE(done) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
     return done;
+}
+
+bool xdotool(const QStringList& arguments) {
+    return run(QStringLiteral("xdotool"), arguments, pointerDisplay());
 }
 
 // Shows `window` over the whole screen, where the window system's pointer finds it at the
@@ -76,21 +136,47 @@ TEST(Leaked, InATimerSlot) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kWaitMs));
 }
 
+// Each left where Qt still holds it while the application is up.
+TEST(Leaked, HeldByQtUntilTheApplicationEnds) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        leakARunningTimer();
+        leakAParentlessWidget();
+        leakAnObjectConnectedToTheApplication();
+        leakThroughAClearedVector();
+        openAWindowThatDeletesLaterAsTheLoopEnds();
+        ran = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kWaitMs));
+}
+
+// By the pointer, or under sway by the keyboard's space bar on the button that has the focus.
 TEST(Leaked, InTheHandlerOfAClick) {
-    if (pointerDisplay().isEmpty()) GTEST_SKIP() << "no pointer reaches the program's windows";
+    if (pointerDisplay().isEmpty() && !underSway())
+        GTEST_SKIP() << "neither a pointer nor a keyboard reaches the program's windows";
     QPushButton button(QStringLiteral("Leak"));
     bool clicked = false;
     QObject::connect(&button, &QPushButton::clicked, [&] {
         leakFromAClickHandler();
+        leakADialogFromAClickHandler();
         clicked = true;
     });
+    button.setFocus();
     ASSERT_NO_FATAL_FAILURE(showOverTheScreen(button));
-    // The pointer moves in before it presses: the window learns it is under it first.
-    const QSize screen = button.screen()->size() * button.devicePixelRatio();
-    ASSERT_TRUE(xdotool(
-        {"mousemove", QString::number(screen.width() / 2), QString::number(screen.height() / 2)}));
-    QTest::qWait(200);
-    ASSERT_TRUE(xdotool({"click", "1"}));
+    if (underSway()) {
+        // The keyboard's key goes to the window sway has given the keyboard to.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == button.windowHandle(); }, kWaitMs));
+        ASSERT_TRUE(button.hasFocus());
+        ASSERT_TRUE(run(QStringLiteral("wtype"), {"-k", "space"}));
+    } else {
+        // The pointer moves in before it presses: the window learns it is under it first.
+        const QSize screen = button.screen()->size() * button.devicePixelRatio();
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(screen.width() / 2),
+                             QString::number(screen.height() / 2)}));
+        QTest::qWait(200);
+        ASSERT_TRUE(xdotool({"click", "1"}));
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicked; }, kWaitMs));
 }
 
