@@ -517,22 +517,30 @@ TEST_F(ScreenChange, EveryWindowFollowsTheScreenAsItShrinksAndGrows) {
     expectWholeOnTheScreen(windows, controls, "once the screen shrank again");
 }
 
+// The water heater opened on a 640 x 480 screen, where its form scrolls, and maximised there
+// through the window manager.
+void heaterMaximisedOnASmallScreen(QPointer<QWidget>& heater) {
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    heater = WindowRegistry::get<frmheater>();
+    WindowRegistry::show(heater);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
+    rest({heater}, "opened on the small screen");
+    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
+    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
+    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
 // The water heater maximised on a 640 x 480 screen, where its form scrolls: once the screen
 // grows, the window manager maximises it again over the whole larger work area, which it does
 // by the limits the window has as the screen changes, before the program hears of it (xfwm4
 // kept it 640 x 456 in a corner, flagged maximised, for good).
 TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatGrowsCoversTheGrownArea) {
     ScreenKept kept;
-    setScreen(QSize(640, 480));
+    QPointer<QWidget> heater;
+    heaterMaximisedOnASmallScreen(heater);
     ASSERT_FALSE(HasFatalFailure());
-    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
-    WindowRegistry::show(heater);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
-    rest({heater}, "opened on the small screen");
-    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
     const std::vector<reach::Control> controls = reach::controlsOf(heater, formSize(heater));
-    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
-    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
     const auto workArea = [] { return server::workArea().value_or(QRect()); };
     expectHeldOver(heater, workArea, controls, "maximised on the small screen");
 
@@ -820,15 +828,9 @@ TEST_F(ScreenChange, AScrolledWindowAtItsUsersSizeIsLaidOutWholeOnAGrownScreen) 
 // came before the window manager's answer, the heater was let go and held again.
 TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatShrinksStaysHeldThroughout) {
     ScreenKept kept;
-    setScreen(QSize(640, 480));
+    QPointer<QWidget> heater;
+    heaterMaximisedOnASmallScreen(heater);
     ASSERT_FALSE(HasFatalFailure());
-    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
-    WindowRegistry::show(heater);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
-    rest({heater}, "opened on the small screen");
-    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits 640 x 480";
-    ASSERT_TRUE(setHeld(heater, QStringLiteral("maximized_vert,maximized_horz"), true));
-    ASSERT_TRUE(waitForState(heater, "_NET_WM_STATE_MAXIMIZED_HORZ"));
     setScreen(kept.size());
     ASSERT_FALSE(HasFatalFailure());
     const auto workArea = [] { return server::workArea().value_or(QRect()); };
