@@ -735,12 +735,13 @@ void WindowFit::request(Shown shown, QRect target, QSize client, std::optional<Q
         const QSize frame = frameNow(window_).around(client);
         return frame.width() >= area().width() || frame.height() >= area().height();
     };
-    const bool fills = filling(target.size()) || filling(now.size());
     if (kept)
         own_.forget();
+    else if (resized)
+        own_.asked(target.size(), givenBefore,
+                   limits != limits_ || filling(target.size()) || filling(now.size()));
     else
-        own_.asked(target.size(), resized ? givenBefore : QSize(),
-                   resized && (limits != limits_ || fills));
+        own_.asked(target.size(), QSize(), false);
     setButtons(shown);
     if (window_->isVisible()) attach();
     const bool up = window_->isVisible() && handle_;
