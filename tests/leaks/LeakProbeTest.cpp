@@ -51,9 +51,14 @@ class LeakedObject : public QObject {};
     QObject::connect(timer, &QTimer::timeout, [] {});
     timer->start(60000);
 }
-// A widget of no window's, never shown, never deleted.
+// A widget of no window's, never shown, never deleted. Named, as the window check names what it
+// finds: LeakSanitizer may find it reachable to the end through a stale copy of its address
+// (QApplication::topLevelWidgets builds a list of the application's windows as a window is
+// activated, a dialog places itself or the application quits), so its name must come from the
+// check that Qt's lists cannot mislead.
 [[gnu::noinline]] void leakAParentlessWidget() {
-    new QWidget;
+    auto* widget = new QWidget;
+    widget->setObjectName(QStringLiteral("ParentlessAndNeverShown"));
 }
 // An object whose only owner is the connection it has to a signal of the application's.
 [[gnu::noinline]] void leakAnObjectConnectedToTheApplication() {

@@ -134,8 +134,9 @@ int main(int argc, char** argv) {
     // What the window system's platform makes as it connects is none of the program's: Qt's
     // Wayland platform leaves the objects it binds then (libwayland-client's proxies of the
     // display's globals, six to fourteen by compositor) to the end of the process, where its
-    // display's going frees the only list of them. Nothing of the program's runs in here, so no
-    // leak of its own can be among them.
+    // display's going frees the only list of them. Nothing of the program's runs in here today,
+    // so no leak of its own can be among them; a routine of the program's run as the application
+    // starts (a startup function Qt calls from its constructor) would leak unreported.
     __lsan_disable();
 #endif
     QApplication app(argc, argv);
