@@ -1,6 +1,7 @@
 #include "framework/ScreenFit.h"
 
 #include "framework/ScreenFitFrames.h"
+#include "framework/ScreenFitKept.h"
 #include "framework/ScreenFitPlan.h"
 #include "framework/ScreenFitWindow.h"
 
@@ -8,7 +9,6 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -16,9 +16,6 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
-
-#include <cmath>
-#include <utility>
 
 namespace {
 
@@ -38,18 +35,13 @@ class BoundWindows : public QObject {
         bounds->setParent(qApp);
         qApp->installEventFilter(bounds);
         // Every window not fitted follows a screen that changes its size or comes or goes (a
-        // docked laptop's larger monitor): bounded again, and kept inside the desktop's
-        // available area where the change put it past that. The area it is judged against is
-        // the one the program last took in, so each change is judged from the one before it.
-        bounds->available_ = availableOnServer(nullptr);
-        fit::followScreens(bounds, [](QScreen*, QScreen* gone) {
-            const QRegion before = std::exchange(bounds->available_, availableOnServer(gone));
+        // docked laptop's larger monitor): bounded again. Where it goes is the monitors' rule's
+        // (`fit::followMonitors`), as every window's.
+        fit::followScreens(bounds, [](QScreen*, QScreen*) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 const fit::WindowFit* fitted = fit::WindowFit::find(w);
                 if (!w->isVisible() || (fitted && fitted->fitted())) continue;
                 bound(w);
-                keptInside(w, before, bounds->available_);
-                if (QWindow* handle = w->windowHandle()) remember(handle);
             }
         });
     }
@@ -64,15 +56,9 @@ class BoundWindows : public QObject {
                 w = widgetOf(handle);
             const fit::WindowFit* fitted = w ? fit::WindowFit::find(w) : nullptr;
             if (w && w->isWindow() && !(fitted && fitted->fitted())) bound(w);
-        } else if (event->type() == QEvent::Move) {
-            auto* handle = qobject_cast<QWindow*>(watched);
-            if (handle && handle->isTopLevel() && !fit::screenChangeDue()) remember(handle);
         } else if (event->type() == QEvent::Resize) {
             auto* handle = qobject_cast<QWindow*>(watched);
-            if (handle && handle->isTopLevel()) {
-                if (!fit::screenChangeDue()) remember(handle);
-                return outOfBounds(handle, event);
-            }
+            if (handle && handle->isTopLevel()) return outOfBounds(handle, event);
             if (fit::compositorSizes()) heldToTheRule(watched);
         } else if (event->type() == QEvent::UpdateRequest && fit::compositorSizes()) {
             heldToTheRule(watched);
@@ -137,84 +123,6 @@ class BoundWindows : public QObject {
         if (w->minimumSize() != limits.least) w->setMinimumSize(limits.least);
     }
 
-    // `logical`, in `screen`'s pixels, in the server's: Qt keeps a screen's top left as the
-    // server has it and scales from there, so the program's pixels of two screens side by side
-    // at a fractional scale leave a gap between them, and a window's are its own screen's. Taken
-    // outward to whole pixels, so that screens side by side touch.
-    static QRect onServer(const QScreen* screen, const QRect& logical) {
-        const qreal ratio = screen->devicePixelRatio();
-        const QPointF origin = screen->geometry().topLeft();
-        return QRectF(origin + (QPointF(logical.topLeft()) - origin) * ratio,
-                      QSizeF(logical.size()) * ratio)
-            .toAlignedRect();
-    }
-    static QRect fromServer(const QScreen* screen, const QRect& onServer) {
-        const qreal ratio = screen->devicePixelRatio();
-        const QPointF origin = screen->geometry().topLeft();
-        return QRectF(origin + (QPointF(onServer.topLeft()) - origin) / ratio,
-                      QSizeF(onServer.size()) / ratio)
-            .toRect();
-    }
-
-    // The desktop's available area, every screen together but `gone`, in the server's pixels: a
-    // window across two monitors lies inside it.
-    static QRegion availableOnServer(const QScreen* gone) {
-        QRegion area;
-        for (const QScreen* screen : QGuiApplication::screens())
-            if (screen != gone) area += onServer(screen, screen->availableGeometry());
-        return area;
-    }
-
-    // Whether `frame` lies inside `area`, to within a rounded pixel at a fractional scale (the
-    // program's pixels of a place and a size taken back to the server's).
-    static bool liesInside(const QRect& frame, const QRegion& area, qreal ratio) {
-        const int slack = fit::fractional(ratio) ? int(std::ceil(ratio)) : 0;
-        const QRect within = frame.adjusted(slack, slack, -slack, -slack);
-        return within.isValid() && QRegion(within).subtracted(area).isEmpty();
-    }
-
-    // The window's frame as it stood before the change at hand, in the server's pixels: kept at
-    // every place and size the window system reports while no change of a screen is due, and as
-    // each change is taken in; a window manager that answers the change before the program takes
-    // it in does not make the window's former place its own.
-    static void remember(QWindow* handle) {
-        if (!handle->screen()) return;
-        handle->setProperty(kFrameBefore, onServer(handle->screen(), handle->frameGeometry()));
-    }
-
-    // Under X11 a screen that shrank leaves a window its user made larger (Qt's file dialog) past
-    // the desktop's available area, with its buttons off the screen: a window that the change put
-    // past that area, which lay inside it before and lies past it now, is asked for the size that
-    // fits there, no less than its least, and moved the least way inside. A window its user or its
-    // window manager put past an edge (or under a panel) before the change stays where it is, at
-    // its size, as a plain Qt window does; one spread over two monitors lies inside. A window
-    // manager keeps a window a change put past the area as it was, or puts its title bar above
-    // the screen (kwin). A compositor keeps its windows on its outputs itself.
-    static void keptInside(QWidget* w, const QRegion& before, const QRegion& after) {
-        QWindow* handle = w->windowHandle();
-        const QScreen* screen = handle ? handle->screen() : nullptr;
-        if (fit::compositorSizes() || !screen || !handle->isExposed() ||
-            (handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            return;
-        const qreal ratio = w->devicePixelRatioF();
-        const QRect frameNow = onServer(screen, handle->frameGeometry());
-        const QVariant was = handle->property(kFrameBefore);
-        if (!liesInside(was.isValid() ? was.toRect() : frameNow, before, ratio) ||
-            liesInside(frameNow, after, ratio))
-            return;
-        // Inside the whole desktop where its available area is one rectangle (monitors side by
-        // side), else inside the window's own screen.
-        QRect room = onServer(screen, screen->availableGeometry());
-        if (const QRect whole = after.boundingRect(); QRegion(whole).subtracted(after).isEmpty())
-            room = whole;
-        const QRect area = fit::usableArea(fromServer(screen, room), ratio);
-        const fit::Frame frame = fit::frameNow(w);
-        const QRect now = handle->geometry();
-        const QSize client = now.size().boundedTo(frame.roomIn(area)).expandedTo(w->minimumSize());
-        const QRect moved = fit::movedInside(frame.around(QRect(now.topLeft(), client)), area);
-        handle->setGeometry(QRect(moved.topLeft() + QPoint(frame.left, frame.top), client));
-    }
-
     // Under X11 a size past the desktop of now and a scroll bar reaches neither the widget nor its
     // painting: the window asks for the size it had, within that. A window the fit does not size
     // (a dialog) given less than its least or the least its layout needs is laid out in that size
@@ -265,11 +173,6 @@ class BoundWindows : public QObject {
     // On the widget: its own largest, and the largest it was last bounded to.
     static constexpr const char* kOwnMost = "tamsuOwnMost";
     static constexpr const char* kBoundMost = "tamsuBoundMost";
-    // On the QWindow: its frame before the change at hand (`remember`).
-    static constexpr const char* kFrameBefore = "tamsuFrameBefore";
-
-    // The desktop's available area as the program last took it in, in the server's pixels.
-    QRegion available_;
 
     // Asked of the window system alone, once the size given is through: the widget takes only
     // the size the window system reports.
@@ -297,6 +200,7 @@ void centerOnScreen(QWidget* window, bool clientArea) {
 void fitOnScreen(QWidget* window) {
     if (!window || !window->isWindow()) return;
     BoundWindows::install();
+    fit::followMonitors();
     fit::WindowFit::of(window).fitToScreen();
 }
 

@@ -253,6 +253,44 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         return place;
     }
 
+    // The window's frame on the server now: its client where the server has it, with the frame
+    // the window manager tells around it.
+    static std::optional<QRect> frameOf(WId window) {
+        if (!reports || !window) return {};
+        xcb_connection_t* c = reports->connection_;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto* at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xcb_window_t(window), root, 0, 0), nullptr);
+        auto* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window)), nullptr);
+        std::optional<QRect> frame;
+        if (at && size)
+            frame = reports->told(xcb_window_t(window))
+                        .value_or(Frame{})
+                        .around(QRect(at->dst_x, at->dst_y, size->width, size->height));
+        std::free(size);
+        std::free(at);
+        return frame;
+    }
+
+    // Asks for the window's frame at `frame`: its client within the frame it has, placed as its
+    // hints' gravity says (`inside`).
+    static void askFrame(WId window, const QRect& frame) {
+        if (!reports || !window || frame.isEmpty()) return;
+        xcb_connection_t* c = reports->connection_;
+        const Frame m = reports->told(xcb_window_t(window)).value_or(Frame{});
+        const QRect client = frame.adjusted(m.left, m.top, -m.right, -m.bottom);
+        if (client.isEmpty()) return;
+        const QPoint place =
+            reports->placesClient(xcb_window_t(window)) ? client.topLeft() : frame.topLeft();
+        const quint32 values[] = {quint32(place.x()), quint32(place.y()), quint32(client.width()),
+                                  quint32(client.height())};
+        xcb_configure_window(c, xcb_window_t(window),
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        xcb_flush(c);
+    }
+
     // Asks the window manager to let the window go and hold it again as it holds it (full screen,
     // or maximised either way), in two messages as a desktop's controls send them (EWMH's
     // _NET_WM_STATE), which it reads one after the other: the window's state reads as held
@@ -382,6 +420,32 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
 
 bool compositorSizes() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QRect onServer(const QScreen* screen, const QRect& logical) {
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF origin = screen->geometry().topLeft();
+    return QRectF(origin + (QPointF(logical.topLeft()) - origin) * ratio,
+                  QSizeF(logical.size()) * ratio)
+        .toAlignedRect();
+}
+
+QRect fromServer(const QScreen* screen, const QRect& onServer) {
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF origin = screen->geometry().topLeft();
+    return QRectF(origin + (QPointF(onServer.topLeft()) - origin) / ratio,
+                  QSizeF(onServer.size()) / ratio)
+        .toRect();
+}
+
+std::optional<QRect> frameOnServer(WId id) {
+    WindowManagerReports::install();
+    return WindowManagerReports::frameOf(id);
+}
+
+void askFrameOnServer(WId id, const QRect& frame) {
+    WindowManagerReports::install();
+    WindowManagerReports::askFrame(id, frame);
 }
 
 void countWakeUp() {
@@ -519,12 +583,73 @@ void WindowFit::areaChanged() {
     // any screen, as a desktop's does, changes no window's largest), and a held window is asked
     // inside at its rest after the change (`rested`).
     if (placing() && fitted_ && window_->isVisible()) wake();
+    // Placed by the change of monitors at hand, at its form's size for where it goes (`decide`).
+    if (keep_) return;
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
-    const bool fitsAnew =
-        roundedFrom(geometry().size(), own_.client()) && plan().client != own_.client();
-    if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
+    const bool own = roundedFrom(geometry().size(), own_.client());
+    const bool fitsAnew = own && plan().client != own_.client();
+    if (!placing()) {
+        if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
+        return;
+    }
+    // Under X11 a window at its user's size is the monitors' rule's alone (`followMonitors`): its
+    // place and size stand unless a change of monitors put it past them.
+    if (own && (over.width() > 0 || over.height() > 0 || fitsAnew)) refitInPlace();
+}
+
+bool WindowFit::atOwnSize() const {
+    return roundedFrom(geometry().size(), own_.client());
+}
+
+void WindowFit::refitInPlace() {
+    const Plan p = plan();
+    const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
+    assumed_ = p.frame;
+    const QRect now = geometry();
+    const Frame drawn = frameNow(window_);
+    const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
+    const QRect before = frame.around(now);
+    const QRect after(before.topLeft(), p.frame.around(p.client));
+    QRect inside = movedInside(after, area());
+    if (after.width() == before.width()) inside.moveLeft(after.left());
+    if (after.height() == before.height()) inside.moveTop(after.top());
+    request(shown, QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client), p.client);
+}
+
+QRect WindowFit::keepAt(const QRect& frame, QScreen* onto, bool whole) {
+    if (!fitted_ || !window_->isVisible() || !onto) return frame;
+    keep_ = Keep{frame, onto, whole};
+    const QRect client = keptClient(*keep_);
+    // Asked once the asks on their way are answered: the window system's answer to an earlier
+    // one would otherwise undo it.
+    wake();
+    return onServer(onto, plan(keptArea(*keep_)).frame.around(client));
+}
+
+QRect WindowFit::keptArea(const Keep& keep) const {
+    return usableArea(keep.onto->availableGeometry(), window_->devicePixelRatioF());
+}
+
+QRect WindowFit::keptClient(const Keep& keep) const {
+    const QRect area = keptArea(keep);
+    const Plan p = plan(area);
+    const QRect there = fromServer(keep.onto, keep.frame);
+    const QRect after(there.topLeft(), p.frame.around(p.client));
+    QRect inside = movedInside(after, area);
+    if (!keep.whole) {
+        if (after.width() == there.width()) inside.moveLeft(after.left());
+        if (after.height() == there.height()) inside.moveTop(after.top());
+    }
+    return QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client);
+}
+
+void WindowFit::kept(const Keep& keep) {
+    if (!keep.onto) return;
+    const Plan p = plan(keptArea(keep));
+    assumed_ = p.frame;
+    request(p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled, keptClient(keep), p.client);
 }
 
 QSize desktopOf(const QWidget* window) {
@@ -574,10 +699,14 @@ void WindowFit::remember() {
 }
 
 Plan WindowFit::plan() const {
+    return plan(area());
+}
+
+Plan WindowFit::plan(const QRect& area) const {
     const bool fixedNow = isFixedKind();
     // Beside a form, a scroll bar takes a pixel more at a fractional scale.
     const int bar = barBreadth(extent(), window_->devicePixelRatioF());
-    return planClient(form(), area(), bar, laidOutFixed(), plannedFrame(window_, true, fixedNow),
+    return planClient(form(), area, bar, laidOutFixed(), plannedFrame(window_, true, fixedNow),
                       plannedFrame(window_, false, fixedNow));
 }
 
@@ -1120,6 +1249,11 @@ void WindowFit::decide() {
     if (waiting()) return;
     // The widget's own limits, once its size lies within the window's.
     if (limits_.holds(window_->size())) applyLimits(window_, limits_);
+    // Where a change of monitors puts it, once what the fit asked before is answered.
+    if (const std::optional<Keep> keep = std::exchange(keep_, std::nullopt); keep && !held_) {
+        kept(*keep);
+        return;
+    }
     // Held over a change of the screen, the window is asked inside only at its rest: each decision
     // on the window manager's answers to the change puts it off, and a let-go ends it.
     const auto heldAsk = qScopeGuard([this] {

@@ -64,6 +64,22 @@ int barOf(const QWidget* window);
 // the desktop of now on any other window system.
 QSize largestDesktopOf(const QWidget* window);
 
+// `logical`, in `screen`'s pixels, in the X server's, and back: Qt keeps a screen's top left as
+// the server has it and scales from there, so the program's pixels of two screens side by side at
+// a fractional scale leave a gap between them, and a window's are its own screen's. Taken outward
+// to whole pixels, so that screens side by side touch.
+QRect onServer(const QScreen* screen, const QRect& logical);
+QRect fromServer(const QScreen* screen, const QRect& onServer);
+
+// Under X11, the frame of the program's top-level window `id` as the X server has it now, in its
+// pixels: its client's place and size with the frame the window manager tells around it. None on
+// any other window system, or where the server has no such window.
+std::optional<QRect> frameOnServer(WId id);
+// Under X11, asks the window manager for `frame` (the server's pixels) as the frame of window
+// `id`: its client's size within it, placed by its client or by its frame as its hints' gravity
+// says, as a window manager reads a request.
+void askFrameOnServer(WId id, const QRect& frame);
+
 enum class Centred { No, Frame, Client };
 
 class WindowFit : public QObject {
@@ -108,6 +124,16 @@ class WindowFit : public QObject {
     void screenChanged();
     // How often the fits of all windows have woken.
     static long long wakeUps();
+    // Whether the window stands at the size the fit gave it, and is held by the window system
+    // (maximised either way, full screen).
+    bool atOwnSize() const;
+    bool held() const { return held_ != Qt::Orientations(); }
+    // At a change of monitors, the window, at the size the fit gave it, goes to the frame `frame`
+    // (the server's pixels) on `onto`: whole inside that screen's area (`whole`), or at that place,
+    // moved inside the area only along a way its size changes; at its form's size for that area.
+    // Asked once the asks on their way are answered; the frame it will ask, in the server's pixels.
+    // The fit to the area of now that follows the change is then this.
+    QRect keepAt(const QRect& frame, QScreen* onto, bool whole);
 
     // Under X11, the X server's and the window manager's own record of the window: that the
     // server mapped it, the ways its _NET_WM_STATE holds its size (maximised either way, or
@@ -130,6 +156,10 @@ class WindowFit : public QObject {
     // Watches the window's QWindow, once it has one.
     void attach();
     Plan plan() const;
+    Plan plan(const QRect& area) const;
+    // The form's client for the area of now, placed where the window stands, moved inside the
+    // area only along a way its frame's size changes.
+    void refitInPlace();
     Limits limitsFor(Shown shown, QSize client) const;
     void setButtons(Shown shown);
     // The hints the window system has of the window: on its QWindow at once, on the widget once
@@ -205,6 +235,16 @@ class WindowFit : public QObject {
     Shown shownAs_ = Shown::AsLaidOut;
     QSize limitsClient_;
     bool areaDue_ = false;
+    // Where the change of monitors at hand puts the window (`keepAt`), until the fit decides.
+    struct Keep {
+        QRect frame;
+        QPointer<QScreen> onto;
+        bool whole = false;
+    };
+    std::optional<Keep> keep_;
+    QRect keptArea(const Keep& keep) const;
+    QRect keptClient(const Keep& keep) const;
+    void kept(const Keep& keep);
     // The fit's own size of now and what it remembers of its earlier asks: which sizes the window
     // stands at are the program's.
     OwnSizes own_;

@@ -203,11 +203,12 @@ struct UsersPlace {
     bool past;
 };
 
-// A Save As of the program's and a plain one, both put at one place by their user, and where the
-// server has each once they rest there.
+// A Save As of the program's (or another of its windows) and a plain one, both put at one place
+// by their user, and where the server has each once they rest there.
 struct PlacedPair {
     UsersPlace place;
-    std::unique_ptr<QFileDialog> ours;
+    std::unique_ptr<QFileDialog> dialog;
+    QPointer<QWidget> ours;
     WId plain = 0;
     server::Placement oursAt;
     server::Placement plainAt;
@@ -218,8 +219,9 @@ struct PlacedPair {
 class SaveAsBeside {
   public:
     // Opens the dialogs and puts each pair at its place as its user drags a window there (a
-    // request to the window manager); waits until all rest.
-    void put(const std::vector<UsersPlace>& places) {
+    // request to the window manager); waits until all rest. Where `windows` names one of the
+    // program's windows for a place, that window stands there in place of a Save As.
+    void put(const std::vector<UsersPlace>& places, const std::vector<QWidget*>& windows = {}) {
         launcher_ = WindowRegistry::get<frmTAMSU>();
         WindowRegistry::show(launcher_);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher_, kWaitMs))
@@ -229,9 +231,15 @@ class SaveAsBeside {
         for (std::size_t i = 0; i < places.size(); ++i) {
             PlacedPair pair;
             pair.place = places[i];
-            pair.ours = programsSaveAs(QStringLiteral("SaveAs%1").arg(i));
-            pair.ours->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(pair.ours.get(), kWaitMs));
+            if (i < windows.size() && windows[i]) {
+                pair.ours = windows[i];
+                if (!pair.ours->isVisible()) WindowRegistry::show(pair.ours);
+            } else {
+                pair.dialog = programsSaveAs(QStringLiteral("SaveAs%1").arg(i));
+                pair.ours = pair.dialog.get();
+                pair.ours->show();
+            }
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(pair.ours, kWaitMs));
             pair.plain = plain_->ids()[i];
             pairs_.push_back(std::move(pair));
         }
@@ -282,6 +290,24 @@ class SaveAsBeside {
         EXPECT_TRUE(rested) << "the windows did not come to rest " << when << ": " << rested.seen;
     }
 
+    // Each window of the program's lies whole inside one of `monitors` (the server's pixels),
+    // every control of it in reach in the size it has.
+    void expectWholeOnOneOf(const std::vector<QRect>& monitors, const std::string& when) const {
+        for (const PlacedPair& pair : pairs_) {
+            const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
+            ASSERT_TRUE(ours);
+            EXPECT_TRUE(std::any_of(monitors.begin(), monitors.end(),
+                                    [&](const QRect& m) { return m.contains(ours->frame); }))
+                << nameOf(pair.ours) << " " << pair.place.what << " " << when << ": its frame at "
+                << rectText(ours->frame) << ", put by its user at " << rectText(pair.oursAt.frame);
+            const QSize form = pair.dialog ? pair.ours->size() : formSize(pair.ours);
+            for (const std::string& why :
+                 reach::outOfReach(pair.ours, reach::controlsOf(pair.ours, form)))
+                ADD_FAILURE() << nameOf(pair.ours) << " " << when << " at "
+                              << sizeText(pair.ours->size()) << ": " << why;
+        }
+    }
+
     // Each Save As of the program's is where the window manager took it, as it took the plain
     // one: at its place and size where it left the plain one there.
     void expectAsThePlainOnes(const std::string& when) const {
@@ -293,9 +319,10 @@ class SaveAsBeside {
                 pair.oursAt.frame.topLeft() + plain->frame.topLeft() - pair.plainAt.frame.topLeft(),
                 pair.oursAt.frame.size() + plain->frame.size() - pair.plainAt.frame.size());
             EXPECT_EQ(rectText(ours->frame), rectText(expected))
-                << "Save As " << pair.place.what << " " << when << ": its frame was at "
-                << rectText(pair.oursAt.frame) << "; the plain one's went from "
-                << rectText(pair.plainAt.frame) << " to " << rectText(plain->frame);
+                << nameOf(pair.ours) << " " << pair.place.what << " " << when
+                << ": its frame was at " << rectText(pair.oursAt.frame)
+                << "; the plain one's went from " << rectText(pair.plainAt.frame) << " to "
+                << rectText(plain->frame);
         }
     }
 
@@ -357,7 +384,45 @@ class MonitorsKept {
             kWaitMs);
     }
 
+    // Takes the monitor `name` away; waits until Qt has no screen of that name.
+    bool remove(const QString& name) {
+        if (!xrandr({QStringLiteral("--delmonitor"), name})) return false;
+        names_.removeAll(name);
+        return QTest::qWaitFor([&] { return !hasScreen(name); }, kWaitMs);
+    }
+
+    // Lays the monitors anew in a burst, as a re-plug or a desktop's display settings do: each of
+    // `steps` (xrandr's arguments, "OUTPUT" standing for the screen's output) in its own xrandr
+    // run, `pauses` milliseconds apart in turn, while the program goes on taking its events in.
+    // `left` names the monitors there once it ends; waits until Qt has each.
+    bool burst(const QList<QStringList>& steps, const QList<int>& pauses, const QStringList& left) {
+        const QString output = connectedOutput();
+        QString script;
+        for (int i = 0; i < steps.size(); ++i) {
+            QStringList args = steps[i];
+            args.replaceInStrings(QStringLiteral("OUTPUT"), output);
+            script += QStringLiteral("xrandr %1 || exit 1\n").arg(args.join(QLatin1Char(' ')));
+            if (const int ms = pauses.value(i % pauses.size()); ms > 0)
+                script += QStringLiteral("sleep %1\n").arg(ms / 1000.0);
+        }
+        step("xrandr in a burst:\n" + script.toStdString());
+        names_ = left;
+        QProcess run;
+        run.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+        if (!QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, kWaitMs) ||
+            run.exitCode() != 0)
+            return false;
+        return QTest::qWaitFor([&] { return std::all_of(left.begin(), left.end(), hasScreen); },
+                               kWaitMs);
+    }
+
   private:
+    static bool hasScreen(const QString& name) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return std::any_of(screens.begin(), screens.end(),
+                           [&](const QScreen* s) { return s->name() == name; });
+    }
+
     QStringList names_;
 };
 
@@ -415,6 +480,23 @@ bool availableTopIs(int top) {
             return qAbs(screen->availableGeometry().top() * screen->devicePixelRatio() - top) <= 1;
         },
         kWaitMs);
+}
+
+// The title bar's height of a Save As, in the server's pixels, as the window manager frames one.
+std::optional<int> titleOfASaveAs() {
+    std::optional<int> title;
+    auto probe = programsSaveAs(QStringLiteral("Probe"));
+    probe->show();
+    if (!QTest::qWaitForWindowExposed(probe.get(), kWaitMs)) return title;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            const std::optional<server::Placement> at = server::placement(probe->winId());
+            if (at && at->client.top() > at->frame.top())
+                title = at->client.top() - at->frame.top();
+            return title.has_value();
+        },
+        kWaitMs));
+    return title;
 }
 
 class ScreenChange : public ::testing::Test {
@@ -554,8 +636,10 @@ TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatGrowsCoversTheGrownArea) {
 // Qt's own Save As, which the fit does not size, made nearly as large as the screen by its user,
 // then the screen shrinks: the dialog lies inside the smaller screen, at a size that fits there,
 // its buttons and its file-type row in reach. A window manager keeps it as it was (its buttons
-// past the screen), or puts its title bar above the screen (kwin).
-TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
+// past the screen), or puts its title bar above the screen (kwin). Its user's place may have its
+// frame a little above the top (`above`, server pixels), as kwin leaves a dialog sized so: the
+// shrink puts far more of it past the screen all the same.
+void expectSaveAsWholeOnAShrunkScreen(int above) {
     ScreenKept kept;
     // The launcher, as the program always has it: the program watches its windows from its first.
     QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
@@ -569,8 +653,14 @@ TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
         {QStringLiteral("All Files (*.*)"), QStringLiteral("Data Files (*.dat)")});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitMs)) << "Save As did not show";
-    const QRect given(QPoint(30, 40), kept.size() - QSize(80, 100));
-    step("sizing Save As to " + sizeText(given.size()) + " as its user");
+    QRect given(QPoint(30, 40), kept.size() - QSize(80, 100));
+    if (above > 0) {
+        const std::optional<server::Placement> at = server::placement(dialog.winId());
+        ASSERT_TRUE(at);
+        given.moveTop(at->client.top() - at->frame.top() - above);
+    }
+    step("sizing Save As to " + sizeText(given.size()) + " at " + std::to_string(given.x()) + "," +
+         std::to_string(given.y()) + " as its user");
     ASSERT_TRUE(server::configure(dialog.winId(), given));
     // Within the window manager's steps of a rounded pixel at a fractional scale.
     const auto near = [](QSize a, QSize b) {
@@ -588,7 +678,7 @@ TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
 
     const QSize small(640, 480);
     setScreen(small);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     rest({&dialog, launcher}, "once the screen shrank under Save As");
     const std::optional<QRect> frame = server::frame(dialog.winId());
     const std::optional<QRect> area = server::workArea();
@@ -610,6 +700,14 @@ TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
             << button->text().toStdString() << " is not among the controls in view";
     for (const std::string& why : reach::outOfReach(&dialog, controls))
         ADD_FAILURE() << "Save As at " << sizeText(dialog.size()) << ": " << why;
+}
+
+TEST_F(ScreenChange, ASaveAsItsUserEnlargedStaysWholeOnAScreenThatShrinks) {
+    expectSaveAsWholeOnAShrunkScreen(0);
+}
+
+TEST_F(ScreenChange, ASaveAsItsUserEnlargedPastTheTopComesWholeOntoAScreenThatShrinks) {
+    expectSaveAsWholeOnAShrunkScreen(2);
 }
 
 // Save As dialogs on a desktop of two RandR monitors side by side, put by their user over both,
@@ -643,21 +741,8 @@ TEST_F(ScreenChange, SaveAsDialogsTheirUserPlacedKeepTheirPlaceAsAMonitorComes) 
 TEST_F(ScreenChange, SaveAsDialogsTheirUserPutPastAnEdgeStayAsAPanelComesAndGoes) {
     const QSize screen = serverScreen();
     // The frame's top 15 px above the screen: its client that far below its frame's top.
-    std::optional<int> title;
-    {
-        auto probe = programsSaveAs(QStringLiteral("Probe"));
-        probe->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.get(), kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const std::optional<server::Placement> at = server::placement(probe->winId());
-                if (at && at->client.top() > at->frame.top())
-                    title = at->client.top() - at->frame.top();
-                return title.has_value();
-            },
-            kWaitMs))
-            << "Save As was not framed";
-    }
+    const std::optional<int> title = titleOfASaveAs();
+    ASSERT_TRUE(title) << "Save As was not framed";
     SaveAsBeside beside;
     beside.put({{"partly past the top", QRect(200, *title - 15, 700, 480), true},
                 {"partly past the right edge", QRect(screen.width() - 300, 150, 700, 480), true}});
@@ -855,6 +940,217 @@ TEST_F(ScreenChange, AWindowMaximisedOnAScreenThatShrinksStaysHeldThroughout) {
     for (const QString& told : QString::fromLocal8Bit(states.readAllStandardOutput()).split('\n'))
         EXPECT_TRUE(told.isEmpty() || told.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ")))
             << "the heater was let go as the screen shrank: " << told.toStdString();
+}
+
+// A Save As of the program's and a plain one, each made by its user nearly as large as a 1280 x
+// 800 screen.
+void putNearlyAsLargeAsTheScreen(SaveAsBeside& beside) {
+    const std::optional<int> title = titleOfASaveAs();
+    ASSERT_TRUE(title) << "Save As was not framed";
+    beside.put({{"nearly as large as the screen", QRect(40, 40 + *title, 1180, 668), false}});
+}
+
+// A Save As its user made nearly as large as its one monitor (a 1280 x 800 root), then the
+// monitors laid anew as two over the same root in two steps, as a desktop's display settings
+// send them: the left one first, then the right beside it. At the first step the dialog lies
+// past every monitor and comes back onto the left one; once the second has come, where its user
+// put it lies whole on the two again, and there it stands, at its user's size, as the plain one
+// beside it does (it was narrowed to the left half and kept so for good).
+TEST_F(ScreenChange, ASaveAsItsUserSizedIsBackAtItsSizeOnceItsMonitorIsLaidAnewInSteps) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    SaveAsBeside beside;
+    putNearlyAsLargeAsTheScreen(beside);
+    ASSERT_FALSE(HasFatalFailure());
+    MonitorsKept monitors;
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 800, 800)));
+    beside.restAll("on the left monitor alone");
+    beside.expectWholeOnOneOf({QRect(0, 0, 800, 800)}, "on the left monitor alone");
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(800, 0, 480, 800)));
+    beside.restAll("once the right monitor came");
+    beside.expectAsThePlainOnes("once the right monitor came");
+}
+
+// The same Save As, the monitors then laid anew in a burst of eight requests 0 to 50 ms apart
+// that ends with two monitors over all of the root but its bottom 100 rows, where the dialog lay
+// past the bottom of both: it comes back whole onto the one it mostly lay on, every button in
+// reach, whatever the layouts in between (one narrowed it, and its buttons ended below the screen).
+TEST_F(ScreenChange, ASaveAsPutPastEveryMonitorByABurstOfChangesComesBackWhole) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    SaveAsBeside beside;
+    putNearlyAsLargeAsTheScreen(beside);
+    ASSERT_FALSE(HasFatalFailure());
+    MonitorsKept monitors;
+    const auto monitor = [](const char* name, const char* at, const char* output) {
+        return QStringList{QStringLiteral("--setmonitor"), QLatin1String(name), QLatin1String(at),
+                           QLatin1String(output)};
+    };
+    const auto gone = [](const char* name) {
+        return QStringList{QStringLiteral("--delmonitor"), QLatin1String(name)};
+    };
+    ASSERT_TRUE(monitors.burst({monitor("A", "640/160x800/200+0+0", "OUTPUT"),
+                                monitor("B", "640/160x800/200+640+0", "none"), gone("B"),
+                                monitor("B", "480/120x700/175+800+0", "none"), gone("A"),
+                                monitor("A", "800/200x700/175+0+0", "OUTPUT"),
+                                monitor("C", "1280/320x100/25+0+700", "none"), gone("C")},
+                               {0, 10, 50, 0, 20, 0, 30, 0},
+                               {QStringLiteral("A"), QStringLiteral("B")}))
+        << "xrandr did not lay the monitors out";
+    beside.restAll("once the burst ended");
+    beside.expectWholeOnOneOf({QRect(0, 0, 800, 700), QRect(800, 0, 480, 700)},
+                              "once the burst ended");
+}
+
+// Save As dialogs wholly on a monitor that goes, and mostly on it, and the water heater wholly on
+// it: each comes back whole onto the monitor that stays (a plain one stays where no monitor shows
+// it), and stays there as a panel comes and goes and another monitor comes elsewhere.
+TEST_F(ScreenChange, AWindowOnAMonitorThatGoesComesBackOntoOneThatStays) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    const std::optional<int> title = titleOfASaveAs();
+    ASSERT_TRUE(title) << "Save As was not framed";
+    MonitorsKept monitors;
+    const QRect left(0, 0, 640, 800), right(640, 0, 640, 800);
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), left));
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), right));
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    WindowRegistry::show(heater);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
+    rest({heater}, "opened");
+    const std::optional<server::Placement> at = server::placement(heater->winId());
+    ASSERT_TRUE(at);
+    SaveAsBeside beside;
+    beside.put({{"wholly on the right monitor", QRect(700, 60 + *title, 560, 420), false},
+                {"mostly on the right monitor", QRect(560, 200 + *title, 600, 420), false},
+                {"wholly on the right monitor",
+                 QRect(QPoint(right.right() - at->frame.width(), 300 + *title), at->client.size()),
+                 false}},
+               {nullptr, nullptr, heater});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(monitors.remove(QStringLiteral("B")));
+    beside.restAll("once the right monitor went");
+    beside.expectWholeOnOneOf({left}, "once the right monitor went");
+
+    auto panel = std::make_unique<Panel>(60);
+    ASSERT_TRUE(panel->made()) << "no panel";
+    ASSERT_TRUE(availableTopIs(60)) << "the panel took nothing off the screen";
+    panel.reset();
+    ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
+    ASSERT_TRUE(monitors.add(QStringLiteral("C"), QRect(640, 400, 640, 400)));
+    beside.restAll("once a panel came and went and a monitor came below");
+    beside.expectWholeOnOneOf({left}, "once a panel came and went and a monitor came below");
+}
+
+// The water heater, its form scrolled on a monitor of 640 x 400, stretched by its user over two
+// monitors side by side and placed with its title bar a little above the top: it keeps its place
+// and size as a panel comes and goes and as a monitor comes below them, as a plain window beside
+// it does (it was shrunk and moved onto one monitor).
+TEST_F(ScreenChange, AToolStretchedOverTwoMonitorsKeepsItsPlaceAndSizeAsTheyChangeAround) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    MonitorsKept monitors;
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 640, 400)));
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(640, 0, 640, 400)));
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    WindowRegistry::show(heater);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
+    rest({heater}, "opened");
+    ASSERT_NE(formScrollArea(heater), nullptr) << "the heater's form fits a 640 x 400 monitor";
+    const std::optional<server::Placement> at = server::placement(heater->winId());
+    ASSERT_TRUE(at);
+    const int title = at->client.top() - at->frame.top();
+    SaveAsBeside beside;
+    beside.put(
+        {{"over both monitors", QRect(60, title + 30, 1100, 300), false},
+         {"over both, its title bar above the top", QRect(300, title - 12, 900, 300), false}},
+        {heater, nullptr});
+    ASSERT_FALSE(HasFatalFailure());
+
+    auto panel = std::make_unique<Panel>(60);
+    ASSERT_TRUE(panel->made()) << "no panel";
+    ASSERT_TRUE(availableTopIs(60)) << "the panel took nothing off the screen";
+    beside.restAll("once a panel came");
+    beside.expectAsThePlainOnes("once a panel came");
+    panel.reset();
+    ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
+    beside.restAll("once the panel went");
+    beside.expectAsThePlainOnes("once the panel went");
+    ASSERT_TRUE(monitors.add(QStringLiteral("C"), QRect(0, 400, 1280, 400)));
+    beside.restAll("once a monitor came below");
+    beside.expectAsThePlainOnes("once a monitor came below");
+}
+
+// The launcher, the pipe sizer and the fire pump put by their user near the right edge of the
+// screen, which then shrinks to 640 x 480: each comes back whole onto it, every control in reach
+// (each stayed where it was, up to hundreds of pixels past the screen).
+TEST_F(ScreenChange, ToolWindowsAShrinkingScreenPutPastItComeBackWhole) {
+    ScreenKept kept;
+    std::vector<QWidget*> tools{WindowRegistry::get<frmTAMSU>(), WindowRegistry::get<frmPSizer>(),
+                                WindowRegistry::get<frmFPump>()};
+    std::vector<QPointer<QWidget>> windows;
+    std::vector<std::vector<reach::Control>> controls;
+    for (QWidget* w : tools) {
+        step("opening " + nameOf(w));
+        WindowRegistry::show(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << nameOf(w) << " did not show";
+        windows.emplace_back(w);
+    }
+    rest(windows, "opened");
+    int y = 20;
+    for (QWidget* w : tools) {
+        controls.push_back(reach::controlsOf(w, formSize(w)));
+        const std::optional<server::Placement> at = server::placement(w->winId());
+        ASSERT_TRUE(at);
+        const QRect near(QPoint(kept.size().width() - at->frame.width() - 10,
+                                y + at->client.top() - at->frame.top()),
+                         at->client.size());
+        y += 60;
+        step("moving " + nameOf(w) + " near the right edge as its user");
+        ASSERT_TRUE(server::configure(w->winId(), near));
+    }
+    rest(windows, "moved near the right edge");
+    setScreen(QSize(640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    rest(windows, "once the screen shrank");
+    expectWholeOnTheScreen(windows, controls, "once the screen shrank");
+}
+
+// The launcher at the fit's own size put by its user partly past the right edge, then a panel
+// comes along the top: at most its height and its top change, as the panel takes the room; its
+// place along the edge is its user's (at 150 % it was pulled back inside the screen).
+TEST_F(ScreenChange, AToolItsUserPutPastAnEdgeStaysThereAsAPanelComes) {
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    WindowRegistry::show(launcher);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
+    rest({launcher}, "opened");
+    const std::optional<server::Placement> at = server::placement(launcher->winId());
+    ASSERT_TRUE(at);
+    const QRect past(QPoint(serverScreen().width() - at->frame.width() / 2,
+                            at->client.top() - at->frame.top() + 2),
+                     at->client.size());
+    step("moving the launcher half past the right edge as its user");
+    ASSERT_TRUE(server::configure(launcher->winId(), past));
+    rest({launcher}, "moved past the right edge");
+    const std::optional<server::Placement> before = server::placement(launcher->winId());
+    ASSERT_TRUE(before);
+    {
+        Panel panel(60);
+        ASSERT_TRUE(panel.made()) << "no panel";
+        ASSERT_TRUE(availableTopIs(60)) << "the panel took nothing off the screen";
+        rest({launcher}, "once a panel came");
+        const std::optional<server::Placement> after = server::placement(launcher->winId());
+        ASSERT_TRUE(after);
+        // To within the pixel a fractional scale rounds a place or a size to.
+        const int slack = fit::fractional(launcher->devicePixelRatioF()) ? 2 : 0;
+        EXPECT_LE(qAbs(after->frame.left() - before->frame.left()), slack)
+            << "the launcher's frame went from " << rectText(before->frame) << " to "
+            << rectText(after->frame);
+        EXPECT_LE(qAbs(after->frame.width() - before->frame.width()), slack)
+            << "the launcher's frame went from " << rectText(before->frame) << " to "
+            << rectText(after->frame);
+    }
+    ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+#include "framework/ScreenFitKept.h"
+
+#include "framework/ScreenFitMonitors.h"
+#include "framework/ScreenFitWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+#include <optional>
+
+namespace fit {
+
+namespace {
+
+// What the rule keeps of a window: the frame it stood at, at rest, with the monitors as they were
+// then (both in the server's pixels), the frames the rule itself has asked for it since, and
+// whether it is still to be judged at its next rest.
+struct Kept {
+    std::optional<QRect> stood;
+    Monitors monitors;
+    QList<QRect> asked;
+    bool judgeDue = false;
+};
+
+class MonitorRule : public QObject {
+  public:
+    static void install() {
+        static MonitorRule* rule = nullptr;
+        if (rule || !qApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        rule = new MonitorRule;
+        rule->setParent(qApp);
+        qApp->installEventFilter(rule);
+        followScreens(rule, [](QScreen*, QScreen* gone) { rule->changed(gone); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose &&
+            type != QEvent::Hide)
+            return false;
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (!handle || !followed(handle) || judging_) return false;
+        // Hidden, it is placed anew as it is shown again.
+        if (type == QEvent::Hide) {
+            if (const auto it = kept_.find(handle); it != kept_.end()) *it = Kept{};
+            return false;
+        }
+        if (!kept_.contains(handle)) {
+            kept_.insert(handle, Kept{});
+            connect(handle, &QObject::destroyed, this, [this, handle] { kept_.remove(handle); });
+        }
+        if (type == QEvent::Expose && !handle->isExposed()) return false;
+        reported(handle);
+        return false;
+    }
+
+  private:
+    // The program's own windows that a user places: not a pop-up, a tool tip or a room ask.
+    static bool followed(const QWindow* handle) {
+        if (!handle->isTopLevel()) return false;
+        const Qt::WindowType type = handle->type();
+        return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+    }
+
+    static QWidget* widgetOf(const QWindow* handle) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == handle) return w;
+        return nullptr;
+    }
+
+    // The monitors as the program has them now, but `gone`.
+    static Monitors monitorsNow(const QScreen* gone = nullptr) {
+        Monitors all;
+        for (const QScreen* s : QGuiApplication::screens())
+            if (s != gone)
+                all.push_back({onServer(s, s->geometry()), onServer(s, s->availableGeometry())});
+        return all;
+    }
+
+    static QScreen* screenAt(const QRect& frame, const QScreen* gone) {
+        QScreen* best = nullptr;
+        qint64 most = -1;
+        for (QScreen* s : QGuiApplication::screens()) {
+            if (s == gone) continue;
+            const QRect shared = frame & onServer(s, s->geometry());
+            const qint64 area = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+            if (area > most) {
+                most = area;
+                best = s;
+            }
+        }
+        return best;
+    }
+
+    // Whether the rule can judge the window now: shown on the screen, not held by its window
+    // manager nor minimised.
+    static bool judgeable(const QWindow* handle) {
+        if (!handle->isVisible() || !handle->isExposed() ||
+            (handle->windowStates() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return false;
+        const QWidget* w = widgetOf(handle);
+        const WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
+        return !(fitted && fitted->held());
+    }
+
+    // Two frames alike but for the pixels a window manager's rounding or a frame redrawn may take.
+    static bool alike(const QRect& a, const QRect& b, qreal ratio) {
+        const int slack = int(std::ceil(ratio)) + 1;
+        return qAbs(a.left() - b.left()) <= slack && qAbs(a.top() - b.top()) <= slack &&
+               qAbs(a.right() - b.right()) <= slack && qAbs(a.bottom() - b.bottom()) <= slack;
+    }
+
+    // The window system reported the window. At rest (no change of a screen still to take in),
+    // where it stands now is where its user, its window manager or the program put it, unless the
+    // rule itself asked for that frame.
+    void reported(QWindow* handle) {
+        if (screenChangeDue() || !judgeable(handle)) return;
+        Kept& k = kept_[handle];
+        if (k.judgeDue) {
+            k.judgeDue = false;
+            judging_ = true;
+            judge(handle, k, monitorsNow(), nullptr);
+            judging_ = false;
+            return;
+        }
+        const std::optional<QRect> frame = frameOnServer(handle->winId());
+        if (!frame) return;
+        const qreal ratio = handle->devicePixelRatio();
+        if (k.stood && alike(*frame, *k.stood, ratio)) return;
+        for (const QRect& asked : std::as_const(k.asked))
+            if (alike(*frame, asked, ratio)) return;
+        k.stood = frame;
+        k.monitors = monitorsNow();
+        k.asked.clear();
+    }
+
+    void changed(const QScreen* gone) {
+        const Monitors after = monitorsNow(gone);
+        // What the asks report meanwhile is the rule's own.
+        judging_ = true;
+        for (auto it = kept_.begin(); it != kept_.end(); ++it)
+            judge(it.key(), it.value(), after, gone);
+        judging_ = false;
+    }
+
+    void judge(QWindow* handle, Kept& k, const Monitors& after, const QScreen* gone) {
+        if (!k.stood || after.isEmpty()) return;
+        if (!judgeable(handle)) {
+            k.judgeDue = true;
+            return;
+        }
+        const std::optional<QRect> now = frameOnServer(handle->winId());
+        if (!now) return;
+        QWidget* w = widgetOf(handle);
+        const qreal ratio = handle->devicePixelRatio();
+        const int inset = fractional(ratio) ? int(std::ceil(ratio)) : 0;
+        QSize least;
+        if (w) {
+            const QSize frame = now->size() - handle->geometry().size() * ratio;
+            // The least its layout needs too: a dialog given less asks for that once more.
+            const QSize own = w->minimumSize().expandedTo(w->minimumSizeHint());
+            least = (QSizeF(own) * ratio).toSize() + frame.expandedTo(QSize(0, 0));
+        }
+        const QRect target = keptFrame(*k.stood, k.monitors, after, inset, least);
+        bool ours = false;
+        for (const QRect& asked : std::as_const(k.asked))
+            ours = ours || alike(*now, asked, ratio);
+        const bool where = alike(*now, *k.stood, ratio);
+        if (target == *k.stood) {
+            // Stands: back where it stood, where the rule itself had moved it meanwhile.
+            if (ours && !where) ask(w, handle, k, *k.stood, gone, false);
+            return;
+        }
+        if (alike(*now, target, ratio)) return;
+        // Put elsewhere meanwhile, by the rule or by its window manager, and no further past there
+        // than it stood: where it is now stands (the rule put it whole on a monitor that remains).
+        if (!where && pastEvery(*now, after) <= pastEvery(*k.stood, k.monitors)) return;
+        ask(w, handle, k, target, gone, true);
+    }
+
+    void ask(QWidget* w, QWindow* handle, Kept& k, const QRect& frame, const QScreen* gone,
+             bool whole) {
+        WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
+        if (fitted && fitted->fitted() && fitted->atOwnSize()) {
+            if (QScreen* onto = screenAt(frame, gone))
+                k.asked.push_back(fitted->keepAt(frame, onto, whole));
+            return;
+        }
+        k.asked.push_back(frame);
+        askFrameOnServer(handle->winId(), frame);
+    }
+
+    QHash<QWindow*, Kept> kept_;
+    bool judging_ = false;
+};
+
+} // namespace
+
+void followMonitors() {
+    MonitorRule::install();
+}
+
+} // namespace fit
