@@ -19,12 +19,14 @@ namespace fit {
 namespace {
 
 // What the rule keeps of a window: the frame it stood at, at rest, with the monitors as they were
-// then (both in the server's pixels), the frames the rule itself has asked for it since, and
-// whether it is still to be judged at its next rest.
+// then (both in the server's pixels), the frames the rule itself has asked for it since (the last
+// of them where the window is about to be), and whether it is still to be judged at its next
+// rest.
 struct Kept {
     std::optional<QRect> stood;
     Monitors monitors;
     QList<QRect> asked;
+    std::optional<QRect> lastAsked;
     bool judgeDue = false;
 };
 
@@ -139,6 +141,7 @@ class MonitorRule : public QObject {
         k.stood = frame;
         k.monitors = monitorsNow();
         k.asked.clear();
+        k.lastAsked.reset();
     }
 
     void changed(const QScreen* gone) {
@@ -169,19 +172,24 @@ class MonitorRule : public QObject {
             least = (QSizeF(own) * ratio).toSize() + frame.expandedTo(QSize(0, 0));
         }
         const QRect target = keptFrame(*k.stood, k.monitors, after, inset, least);
-        bool ours = false;
+        // Where the window is, or is about to be: the rule's last ask may not be answered yet
+        // (the steps of a burst come faster than a window manager answers), while the window
+        // stands where it stood or at an earlier ask's frame; elsewhere, its window manager moved
+        // it meanwhile.
+        bool onItsWay = alike(*now, *k.stood, ratio);
         for (const QRect& asked : std::as_const(k.asked))
-            ours = ours || alike(*now, asked, ratio);
-        const bool where = alike(*now, *k.stood, ratio);
+            onItsWay = onItsWay || alike(*now, asked, ratio);
+        const QRect at = k.lastAsked && onItsWay ? *k.lastAsked : *now;
+        const bool where = alike(at, *k.stood, ratio);
         if (target == *k.stood) {
             // Stands: back where it stood, where the rule itself had moved it meanwhile.
-            if (ours && !where) ask(w, handle, k, *k.stood, gone, false);
+            if (k.lastAsked && !where) ask(w, handle, k, *k.stood, gone, false);
             return;
         }
-        if (alike(*now, target, ratio)) return;
+        if (alike(at, target, ratio)) return;
         // Put elsewhere meanwhile, by the rule or by its window manager, and no further past there
         // than it stood: where it is now stands (the rule put it whole on a monitor that remains).
-        if (!where && pastEvery(*now, after) <= pastEvery(*k.stood, k.monitors)) return;
+        if (!where && pastEvery(at, after) <= pastEvery(*k.stood, k.monitors)) return;
         ask(w, handle, k, target, gone, true);
     }
 
@@ -189,10 +197,13 @@ class MonitorRule : public QObject {
              bool whole) {
         WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
         if (fitted && fitted->fitted() && fitted->atOwnSize()) {
-            if (QScreen* onto = screenAt(frame, gone))
-                k.asked.push_back(fitted->keepAt(frame, onto, whole));
+            if (QScreen* onto = screenAt(frame, gone)) {
+                k.lastAsked = fitted->keepAt(frame, onto, whole);
+                k.asked.push_back(*k.lastAsked);
+            }
             return;
         }
+        k.lastAsked = frame;
         k.asked.push_back(frame);
         askFrameOnServer(handle->winId(), frame);
     }

@@ -410,8 +410,10 @@ class MonitorsKept {
         QProcess run;
         run.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
         if (!QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, kWaitMs) ||
-            run.exitCode() != 0)
+            run.exitCode() != 0) {
+            step("xrandr failed: " + run.readAllStandardError().toStdString());
             return false;
+        }
         return QTest::qWaitFor([&] { return std::all_of(left.begin(), left.end(), hasScreen); },
                                kWaitMs);
     }
@@ -969,6 +971,30 @@ TEST_F(ScreenChange, ASaveAsItsUserSizedIsBackAtItsSizeOnceItsMonitorIsLaidAnewI
     ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(800, 0, 480, 800)));
     beside.restAll("once the right monitor came");
     beside.expectAsThePlainOnes("once the right monitor came");
+}
+
+// The same, the monitors laid anew by four requests 10 to 50 ms apart, as a re-plug sends them
+// (the right one first as a monitor of half its height): the window manager may answer the first
+// step's ask after the last step has come.
+TEST_F(ScreenChange, ASaveAsItsUserSizedKeepsItsPlaceAndSizeAsItsMonitorIsLaidAnewInQuickSteps) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    SaveAsBeside beside;
+    putNearlyAsLargeAsTheScreen(beside);
+    ASSERT_FALSE(HasFatalFailure());
+    MonitorsKept monitors;
+    const auto monitor = [](const char* name, const char* at, const char* output) {
+        return QStringList{QStringLiteral("--setmonitor"), QLatin1String(name), QLatin1String(at),
+                           QLatin1String(output)};
+    };
+    ASSERT_TRUE(monitors.burst({monitor("A", "800/200x800/200+0+0", "OUTPUT"),
+                                monitor("T", "480/120x400/100+800+0", "none"),
+                                {QStringLiteral("--delmonitor"), QStringLiteral("T")},
+                                monitor("B", "480/120x800/200+800+0", "none")},
+                               {10, 50, 20, 0}, {QStringLiteral("A"), QStringLiteral("B")}))
+        << "xrandr did not lay the monitors out";
+    beside.restAll("once the monitors were laid anew");
+    beside.expectAsThePlainOnes("once the monitors were laid anew");
 }
 
 // The same Save As, the monitors then laid anew in a burst of eight requests 0 to 50 ms apart
