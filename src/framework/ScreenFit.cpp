@@ -169,7 +169,7 @@ class BoundWindows : public QObject {
     }
 
     // The size given from outside that a window asked about, on its QWindow.
-    static constexpr const char* kAskedAt = "tamsuAskedAt";
+    static constexpr const char* kAskedAt = fit::kAskedAtProperty;
     // On the widget: its own largest, and the largest it was last bounded to.
     static constexpr const char* kOwnMost = "tamsuOwnMost";
     static constexpr const char* kBoundMost = "tamsuBoundMost";

@@ -39,6 +39,8 @@ class MonitorRule : public QObject {
         rule->setParent(qApp);
         qApp->installEventFilter(rule);
         followScreens(rule, [](QScreen*, QScreen* gone) { rule->changed(gone); });
+        // What the server tells of its monitors, where Qt's screens lag it.
+        followServerMonitors(rule, [] { rule->changed(nullptr); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -76,9 +78,11 @@ class MonitorRule : public QObject {
         return nullptr;
     }
 
-    // The monitors as the program has them now, but `gone`.
+    // The monitors as the X server has them now; as Qt has them, but `gone`, where the server
+    // tells none.
     static Monitors monitorsNow(const QScreen* gone = nullptr) {
-        Monitors all;
+        Monitors all = monitorsOnServer();
+        if (!all.isEmpty()) return all;
         for (const QScreen* s : QGuiApplication::screens())
             if (s != gone)
                 all.push_back({onServer(s, s->geometry()), onServer(s, s->availableGeometry())});
@@ -123,7 +127,7 @@ class MonitorRule : public QObject {
     // where it stands now is where its user, its window manager or the program put it, unless the
     // rule itself asked for that frame.
     void reported(QWindow* handle) {
-        if (screenChangeDue() || !judgeable(handle)) return;
+        if (screenChangeDue() || serverMonitorsDue() || !judgeable(handle)) return;
         Kept& k = kept_[handle];
         if (k.judgeDue) {
             k.judgeDue = false;
@@ -164,12 +168,12 @@ class MonitorRule : public QObject {
         QWidget* w = widgetOf(handle);
         const qreal ratio = handle->devicePixelRatio();
         const int inset = fractional(ratio) ? int(std::ceil(ratio)) : 0;
+        // No less than its own least; a dialog is laid out in what it is given, as a plain Qt
+        // dialog is, and takes it (`ask`).
         QSize least;
         if (w) {
             const QSize frame = now->size() - handle->geometry().size() * ratio;
-            // The least its layout needs too: a dialog given less asks for that once more.
-            const QSize own = w->minimumSize().expandedTo(w->minimumSizeHint());
-            least = (QSizeF(own) * ratio).toSize() + frame.expandedTo(QSize(0, 0));
+            least = (QSizeF(w->minimumSize()) * ratio).toSize() + frame.expandedTo(QSize(0, 0));
         }
         const QRect target = keptFrame(*k.stood, k.monitors, after, inset, least);
         // Where the window is, or is about to be: the rule's last ask may not be answered yet
@@ -183,29 +187,34 @@ class MonitorRule : public QObject {
         const bool where = alike(at, *k.stood, ratio);
         if (target == *k.stood) {
             // Stands: back where it stood, where the rule itself had moved it meanwhile.
-            if (k.lastAsked && !where) ask(w, handle, k, *k.stood, gone, false);
+            if (k.lastAsked && !where) ask(w, handle, k, *k.stood, after, gone, false);
             return;
         }
         if (alike(at, target, ratio)) return;
         // Put elsewhere meanwhile, by the rule or by its window manager, and no further past there
         // than it stood: where it is now stands (the rule put it whole on a monitor that remains).
         if (!where && pastEvery(at, after) <= pastEvery(*k.stood, k.monitors)) return;
-        ask(w, handle, k, target, gone, true);
+        ask(w, handle, k, target, after, gone, true);
     }
 
-    void ask(QWidget* w, QWindow* handle, Kept& k, const QRect& frame, const QScreen* gone,
-             bool whole) {
+    void ask(QWidget* w, QWindow* handle, Kept& k, const QRect& frame, const Monitors& after,
+             const QScreen* gone, bool whole) {
         WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
         if (fitted && fitted->fitted() && fitted->atOwnSize()) {
-            if (QScreen* onto = screenAt(frame, gone)) {
-                k.lastAsked = fitted->keepAt(frame, onto, whole);
+            const Monitor& m = after[monitorOf(frame, after)];
+            if (QScreen* onto = screenAt(m.geometry, gone)) {
+                k.lastAsked = fitted->keepAt(frame, m.available, onto, whole);
                 k.asked.push_back(*k.lastAsked);
             }
             return;
         }
         k.lastAsked = frame;
         k.asked.push_back(frame);
-        askFrameOnServer(handle->winId(), frame);
+        // Its client's size as Qt will report it: given, not to be asked about again.
+        const qreal ratio = handle->devicePixelRatio();
+        const QSize client = askFrameOnServer(handle->winId(), frame).size();
+        handle->setProperty(kAskedAtProperty,
+                            QSize(qRound(client.width() / ratio), qRound(client.height() / ratio)));
     }
 
     QHash<QWindow*, Kept> kept_;

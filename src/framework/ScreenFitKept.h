@@ -12,7 +12,8 @@
 // end where the change alone puts the window. A window the rule cannot judge at the change
 // (minimised, on another workspace, held by its window manager) is judged at its next rest. A
 // window at the size the fit gave it is placed through its fit (`WindowFit::keepAt`), at its
-// form's size for where it goes; any other is asked for its frame as a window manager is.
+// form's size for where it goes; any other is asked for its frame as a window manager is. The
+// monitors and the frames are the X server's own, in its pixels.
 
 namespace fit {
 

@@ -274,12 +274,12 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
 
     // Asks for the window's frame at `frame`: its client within the frame it has, placed as its
     // hints' gravity says (`inside`).
-    static void askFrame(WId window, const QRect& frame) {
-        if (!reports || !window || frame.isEmpty()) return;
+    static QRect askFrame(WId window, const QRect& frame) {
+        if (!reports || !window || frame.isEmpty()) return {};
         xcb_connection_t* c = reports->connection_;
         const Frame m = reports->told(xcb_window_t(window)).value_or(Frame{});
         const QRect client = frame.adjusted(m.left, m.top, -m.right, -m.bottom);
-        if (client.isEmpty()) return;
+        if (client.isEmpty()) return {};
         const QPoint place =
             reports->placesClient(xcb_window_t(window)) ? client.topLeft() : frame.topLeft();
         const quint32 values[] = {quint32(place.x()), quint32(place.y()), quint32(client.width()),
@@ -289,6 +289,7 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
                                  XCB_CONFIG_WINDOW_HEIGHT,
                              values);
         xcb_flush(c);
+        return client;
     }
 
     // Asks the window manager to let the window go and hold it again as it holds it (full screen,
@@ -326,10 +327,56 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         xcb_flush(c);
     }
 
+    // The monitors the server has now, each with its part of the first work area (as Qt reads
+    // it), in the server's pixels.
+    static Monitors monitors() {
+        Monitors all;
+        if (!reports) return all;
+        xcb_connection_t* c = reports->connection_;
+        const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+        if (!randr || !randr->present) return all;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_randr_get_monitors_reply_t* reply =
+            xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr);
+        if (!reply) return all;
+        const std::vector<quint32> w =
+            reports->property(root, reports->workArea_, XCB_ATOM_CARDINAL);
+        const std::optional<QRect> work =
+            w.size() >= 4 ? std::optional(QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3])))
+                          : std::nullopt;
+        for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
+             xcb_randr_monitor_info_next(&it)) {
+            const QRect geometry(it.data->x, it.data->y, it.data->width, it.data->height);
+            const QRect available = work ? geometry & *work : geometry;
+            all.push_back({geometry, available.isEmpty() ? geometry : available});
+        }
+        std::free(reply);
+        return all;
+    }
+
+    // Calls each of `followers` once the events at hand are through, whenever the server tells
+    // of a change of its screen's outputs or monitors (RandR).
+    static inline QList<std::pair<QPointer<QObject>, std::function<void()>>> followers;
+    static inline bool monitorsDue = false;
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t kind = event->response_type & 0x7f;
+        if (const xcb_query_extension_reply_t* randr =
+                xcb_get_extension_data(connection_, &xcb_randr_id);
+            randr && randr->present &&
+            (kind == randr->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+             kind == randr->first_event + XCB_RANDR_NOTIFY) &&
+            !std::exchange(monitorsDue, true)) {
+            QTimer::singleShot(0, qApp, [] {
+                countWakeUp();
+                monitorsDue = false;
+                const auto all = followers;
+                for (const auto& [context, changed] : all)
+                    if (context) changed();
+            });
+        }
         if (kind == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             if (WindowFit* fit = fitOf(map->window)) fit->mapped();
@@ -438,14 +485,28 @@ QRect fromServer(const QScreen* screen, const QRect& onServer) {
         .toRect();
 }
 
+Monitors monitorsOnServer() {
+    WindowManagerReports::install();
+    return WindowManagerReports::monitors();
+}
+
+void followServerMonitors(QObject* context, const std::function<void()>& changed) {
+    WindowManagerReports::install();
+    WindowManagerReports::followers.push_back({context, changed});
+}
+
+bool serverMonitorsDue() {
+    return WindowManagerReports::monitorsDue;
+}
+
 std::optional<QRect> frameOnServer(WId id) {
     WindowManagerReports::install();
     return WindowManagerReports::frameOf(id);
 }
 
-void askFrameOnServer(WId id, const QRect& frame) {
+QRect askFrameOnServer(WId id, const QRect& frame) {
     WindowManagerReports::install();
-    WindowManagerReports::askFrame(id, frame);
+    return WindowManagerReports::askFrame(id, frame);
 }
 
 void countWakeUp() {
@@ -618,9 +679,9 @@ void WindowFit::refitInPlace() {
     request(shown, QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client), p.client);
 }
 
-QRect WindowFit::keepAt(const QRect& frame, QScreen* onto, bool whole) {
+QRect WindowFit::keepAt(const QRect& frame, const QRect& room, QScreen* onto, bool whole) {
     if (!fitted_ || !window_->isVisible() || !onto) return frame;
-    keep_ = Keep{frame, onto, whole};
+    keep_ = Keep{frame, room, onto, whole};
     const QRect client = keptClient(*keep_);
     // Asked once the asks on their way are answered: the window system's answer to an earlier
     // one would otherwise undo it.
@@ -629,7 +690,7 @@ QRect WindowFit::keepAt(const QRect& frame, QScreen* onto, bool whole) {
 }
 
 QRect WindowFit::keptArea(const Keep& keep) const {
-    return usableArea(keep.onto->availableGeometry(), window_->devicePixelRatioF());
+    return usableArea(fromServer(keep.onto, keep.room), window_->devicePixelRatioF());
 }
 
 QRect WindowFit::keptClient(const Keep& keep) const {

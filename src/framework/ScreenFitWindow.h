@@ -13,6 +13,7 @@
 // (a tile, its user's drag) is kept, the form laid out in it. A wait ends at the window's next
 // report, whatever it says, or at the program's next change of the form.
 
+#include "framework/ScreenFitMonitors.h"
 #include "framework/ScreenFitOwnSizes.h"
 #include "framework/ScreenFitPlan.h"
 
@@ -71,14 +72,29 @@ QSize largestDesktopOf(const QWidget* window);
 QRect onServer(const QScreen* screen, const QRect& logical);
 QRect fromServer(const QScreen* screen, const QRect& onServer);
 
+// Under X11, the monitors the X server has now (RandR's), each with its part of the work area, in
+// its pixels; none on any other window system. Qt's own screens can lag them: a monitor laid anew
+// under its old name within one batch of events kept its former geometry there.
+Monitors monitorsOnServer();
+// Under X11, calls `changed` for as long as `context` lives, once the events at hand are through,
+// whenever the X server tells of a change of its outputs or monitors; and whether such a call is
+// still to come.
+void followServerMonitors(QObject* context, const std::function<void()>& changed);
+bool serverMonitorsDue();
+
 // Under X11, the frame of the program's top-level window `id` as the X server has it now, in its
 // pixels: its client's place and size with the frame the window manager tells around it. None on
 // any other window system, or where the server has no such window.
 std::optional<QRect> frameOnServer(WId id);
 // Under X11, asks the window manager for `frame` (the server's pixels) as the frame of window
 // `id`: its client's size within it, placed by its client or by its frame as its hints' gravity
-// says, as a window manager reads a request.
-void askFrameOnServer(WId id, const QRect& frame);
+// says, as a window manager reads a request. The client asked, in the server's pixels.
+QRect askFrameOnServer(WId id, const QRect& frame);
+
+// On the QWindow of a window the fit does not size (a dialog): the client size (the program's
+// pixels) it was last given from outside and has asked about, or was given by the program's own
+// rule at a change of monitors; it takes that size as it comes, and asks nothing more about it.
+inline constexpr char kAskedAtProperty[] = "tamsuAskedAt";
 
 enum class Centred { No, Frame, Client };
 
@@ -129,11 +145,12 @@ class WindowFit : public QObject {
     bool atOwnSize() const;
     bool held() const { return held_ != Qt::Orientations(); }
     // At a change of monitors, the window, at the size the fit gave it, goes to the frame `frame`
-    // (the server's pixels) on `onto`: whole inside that screen's area (`whole`), or at that place,
+    // (the server's pixels) on the monitor whose available area is `room` (the server's pixels),
+    // Qt's screen `onto`: whole inside that area (`whole`), or at that place,
     // moved inside the area only along a way its size changes; at its form's size for that area.
     // Asked once the asks on their way are answered; the frame it will ask, in the server's pixels.
     // The fit to the area of now that follows the change is then this.
-    QRect keepAt(const QRect& frame, QScreen* onto, bool whole);
+    QRect keepAt(const QRect& frame, const QRect& room, QScreen* onto, bool whole);
 
     // Under X11, the X server's and the window manager's own record of the window: that the
     // server mapped it, the ways its _NET_WM_STATE holds its size (maximised either way, or
@@ -238,6 +255,7 @@ class WindowFit : public QObject {
     // Where the change of monitors at hand puts the window (`keepAt`), until the fit decides.
     struct Keep {
         QRect frame;
+        QRect room;
         QPointer<QScreen> onto;
         bool whole = false;
     };

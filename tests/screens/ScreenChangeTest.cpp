@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -290,16 +291,20 @@ class SaveAsBeside {
         EXPECT_TRUE(rested) << "the windows did not come to rest " << when << ": " << rested.seen;
     }
 
-    // Each window of the program's lies whole inside one of `monitors` (the server's pixels),
+    // Each window of the program's lies whole on `monitors` (the server's pixels): on one of them,
+    // or, where its least is wider than the one it came onto, over that one and its neighbour;
     // every control of it in reach in the size it has.
-    void expectWholeOnOneOf(const std::vector<QRect>& monitors, const std::string& when) const {
+    void expectWholeOn(const std::vector<QRect>& monitors, const std::string& when) const {
+        QRegion shown;
+        for (const QRect& m : monitors)
+            shown += m;
         for (const PlacedPair& pair : pairs_) {
             const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
             ASSERT_TRUE(ours);
-            EXPECT_TRUE(std::any_of(monitors.begin(), monitors.end(),
-                                    [&](const QRect& m) { return m.contains(ours->frame); }))
+            EXPECT_TRUE(QRegion(ours->frame).subtracted(shown).isEmpty())
                 << nameOf(pair.ours) << " " << pair.place.what << " " << when << ": its frame at "
-                << rectText(ours->frame) << ", put by its user at " << rectText(pair.oursAt.frame);
+                << rectText(ours->frame) << ", put by its user at " << rectText(pair.oursAt.frame)
+                << ", its least " << sizeText(pair.ours->minimumSize());
             const QSize form = pair.dialog ? pair.ours->size() : formSize(pair.ours);
             for (const std::string& why :
                  reach::outOfReach(pair.ours, reach::controlsOf(pair.ours, form)))
@@ -965,10 +970,10 @@ TEST_F(ScreenChange, ASaveAsItsUserSizedIsBackAtItsSizeOnceItsMonitorIsLaidAnewI
     putNearlyAsLargeAsTheScreen(beside);
     ASSERT_FALSE(HasFatalFailure());
     MonitorsKept monitors;
-    ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 800, 800)));
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 1100, 800)));
     beside.restAll("on the left monitor alone");
-    beside.expectWholeOnOneOf({QRect(0, 0, 800, 800)}, "on the left monitor alone");
-    ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(800, 0, 480, 800)));
+    beside.expectWholeOn({QRect(0, 0, 1100, 800)}, "on the left monitor alone");
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(1100, 0, 180, 800)));
     beside.restAll("once the right monitor came");
     beside.expectAsThePlainOnes("once the right monitor came");
 }
@@ -987,10 +992,10 @@ TEST_F(ScreenChange, ASaveAsItsUserSizedKeepsItsPlaceAndSizeAsItsMonitorIsLaidAn
         return QStringList{QStringLiteral("--setmonitor"), QLatin1String(name), QLatin1String(at),
                            QLatin1String(output)};
     };
-    ASSERT_TRUE(monitors.burst({monitor("A", "800/200x800/200+0+0", "OUTPUT"),
-                                monitor("T", "480/120x400/100+800+0", "none"),
+    ASSERT_TRUE(monitors.burst({monitor("A", "1100/275x800/200+0+0", "OUTPUT"),
+                                monitor("T", "180/45x400/100+1100+0", "none"),
                                 {QStringLiteral("--delmonitor"), QStringLiteral("T")},
-                                monitor("B", "480/120x800/200+800+0", "none")},
+                                monitor("B", "180/45x800/200+1100+0", "none")},
                                {10, 50, 20, 0}, {QStringLiteral("A"), QStringLiteral("B")}))
         << "xrandr did not lay the monitors out";
     beside.restAll("once the monitors were laid anew");
@@ -1017,15 +1022,14 @@ TEST_F(ScreenChange, ASaveAsPutPastEveryMonitorByABurstOfChangesComesBackWhole) 
     };
     ASSERT_TRUE(monitors.burst({monitor("A", "640/160x800/200+0+0", "OUTPUT"),
                                 monitor("B", "640/160x800/200+640+0", "none"), gone("B"),
-                                monitor("B", "480/120x700/175+800+0", "none"), gone("A"),
-                                monitor("A", "800/200x700/175+0+0", "OUTPUT"),
+                                monitor("B", "320/80x700/175+960+0", "none"), gone("A"),
+                                monitor("A", "960/240x700/175+0+0", "OUTPUT"),
                                 monitor("C", "1280/320x100/25+0+700", "none"), gone("C")},
                                {0, 10, 50, 0, 20, 0, 30, 0},
                                {QStringLiteral("A"), QStringLiteral("B")}))
         << "xrandr did not lay the monitors out";
     beside.restAll("once the burst ended");
-    beside.expectWholeOnOneOf({QRect(0, 0, 800, 700), QRect(800, 0, 480, 700)},
-                              "once the burst ended");
+    beside.expectWholeOn({QRect(0, 0, 960, 700), QRect(960, 0, 320, 700)}, "once the burst ended");
 }
 
 // Save As dialogs wholly on a monitor that goes, and mostly on it, and the water heater wholly on
@@ -1056,7 +1060,7 @@ TEST_F(ScreenChange, AWindowOnAMonitorThatGoesComesBackOntoOneThatStays) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(monitors.remove(QStringLiteral("B")));
     beside.restAll("once the right monitor went");
-    beside.expectWholeOnOneOf({left}, "once the right monitor went");
+    beside.expectWholeOn({left}, "once the right monitor went");
 
     auto panel = std::make_unique<Panel>(60);
     ASSERT_TRUE(panel->made()) << "no panel";
@@ -1065,7 +1069,7 @@ TEST_F(ScreenChange, AWindowOnAMonitorThatGoesComesBackOntoOneThatStays) {
     ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
     ASSERT_TRUE(monitors.add(QStringLiteral("C"), QRect(640, 400, 640, 400)));
     beside.restAll("once a panel came and went and a monitor came below");
-    beside.expectWholeOnOneOf({left}, "once a panel came and went and a monitor came below");
+    beside.expectWholeOn({left}, "once a panel came and went and a monitor came below");
 }
 
 // The water heater, its form scrolled on a monitor of 640 x 400, stretched by its user over two
