@@ -644,8 +644,10 @@ void WindowFit::areaChanged() {
     // any screen, as a desktop's does, changes no window's largest), and a held window is asked
     // inside at its rest after the change (`rested`).
     if (placing() && fitted_ && window_->isVisible()) wake();
-    // Placed by the change of monitors at hand, at its form's size for where it goes (`decide`).
-    if (keep_) return;
+    // Placed by the change of monitors at hand, at its form's size for where it goes (`decide`),
+    // until the window system's answer to that: the area of the screen Qt still gives it may be
+    // the one it left.
+    if (keep_ || keptAsked_) return;
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
@@ -710,6 +712,7 @@ void WindowFit::kept(const Keep& keep) {
     if (!keep.onto) return;
     const Plan p = plan(keptArea(keep));
     assumed_ = p.frame;
+    keptAsked_ = true;
     request(p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled, keptClient(keep), p.client);
 }
 
@@ -1078,6 +1081,7 @@ void WindowFit::mapped() {
 }
 
 void WindowFit::reported() {
+    keptAsked_ = false;
     if (due_ != Due::Stepped) due_ = due_ == Due::Step ? Due::Stepped : Due::Nothing;
     frameFresh_ = true;
     // Whatever the answer (a size step off, the old size kept), the window's own limits now.

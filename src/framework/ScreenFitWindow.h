@@ -260,6 +260,7 @@ class WindowFit : public QObject {
         bool whole = false;
     };
     std::optional<Keep> keep_;
+    bool keptAsked_ = false;
     QRect keptArea(const Keep& keep) const;
     QRect keptClient(const Keep& keep) const;
     void kept(const Keep& keep);
