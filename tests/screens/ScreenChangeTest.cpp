@@ -280,6 +280,8 @@ class SaveAsBeside {
         }
     }
 
+    const std::vector<PlacedPair>& pairs() const { return pairs_; }
+
     void restAll(const std::string& when) {
         std::vector<WId> ids{launcher_->winId()};
         for (const PlacedPair& pair : pairs_) {
@@ -1017,8 +1019,8 @@ TEST_F(ScreenChange, ASaveAsItsUserSizedKeepsItsPlaceAndSizeAsItsMonitorIsLaidAn
 
 // The same Save As, the monitors then laid anew in a burst of eight requests 0 to 50 ms apart
 // that ends with two monitors over all of the root but its bottom 100 rows, where the dialog lay
-// past the bottom of both: it comes back whole onto the one it mostly lay on, every button in
-// reach, whatever the layouts in between (one narrowed it, and its buttons ended below the screen).
+// past the bottom of both: it comes back whole onto the one it mostly lay on, as wide as that one
+// allows, every button in reach, whatever the layouts in between (one narrowed it for good).
 TEST_F(ScreenChange, ASaveAsPutPastEveryMonitorByABurstOfChangesComesBackWhole) {
     ScreenKept kept;
     ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
@@ -1044,6 +1046,15 @@ TEST_F(ScreenChange, ASaveAsPutPastEveryMonitorByABurstOfChangesComesBackWhole) 
     beside.restAll("once the burst ended");
     beside.expectWholeOn({QRect(0, 0, 960, 700), QRect(960, 0, 320, 700)}, "once the burst ended",
                          false);
+    // Not narrowed by a layout in between: as wide as its user had it, or as the monitor it came
+    // onto allows (a pixel's inset from each edge at a fractional scale, and rounding).
+    for (const PlacedPair& pair : beside.pairs()) {
+        const std::optional<server::Placement> at = server::placement(pair.ours->winId());
+        ASSERT_TRUE(at);
+        EXPECT_GE(at->frame.width(), qMin(pair.oursAt.frame.width(), 960) - 8)
+            << "Save As once the burst ended: its frame at " << rectText(at->frame)
+            << ", put by its user at " << rectText(pair.oursAt.frame);
+    }
 }
 
 // Save As dialogs wholly on a monitor that goes, and mostly on it, and the water heater wholly on
