@@ -26,7 +26,6 @@ struct Kept {
     std::optional<QRect> stood;
     Monitors monitors;
     QList<QRect> asked;
-    std::optional<QRect> lastAsked;
     bool judgeDue = false;
 };
 
@@ -38,9 +37,9 @@ class MonitorRule : public QObject {
         rule = new MonitorRule;
         rule->setParent(qApp);
         qApp->installEventFilter(rule);
-        followScreens(rule, [](QScreen*, QScreen* gone) { rule->changed(gone); });
-        // What the server tells of its monitors, where Qt's screens lag it.
-        followServerMonitors(rule, [] { rule->changed(nullptr); });
+        // Judged at what the server tells of its monitors, whether or not Qt's screens follow it
+        // (they lag it after a burst); a panel's strut changes no monitor.
+        followServerMonitors(rule, [] { rule->changed(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -78,30 +77,14 @@ class MonitorRule : public QObject {
         return nullptr;
     }
 
-    // The monitors as the X server has them now; as Qt has them, but `gone`, where the server
-    // tells none.
-    static Monitors monitorsNow(const QScreen* gone = nullptr) {
-        Monitors all = monitorsOnServer();
-        if (!all.isEmpty()) return all;
-        for (const QScreen* s : QGuiApplication::screens())
-            if (s != gone)
-                all.push_back({onServer(s, s->geometry()), onServer(s, s->availableGeometry())});
-        return all;
-    }
-
-    static QScreen* screenAt(const QRect& frame, const QScreen* gone) {
-        QScreen* best = nullptr;
-        qint64 most = -1;
-        for (QScreen* s : QGuiApplication::screens()) {
-            if (s == gone) continue;
-            const QRect shared = frame & onServer(s, s->geometry());
-            const qint64 area = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
-            if (area > most) {
-                most = area;
-                best = s;
-            }
-        }
-        return best;
+    // Qt's screen that shows most of `frame` (the server's pixels), or the nearest.
+    static QScreen* screenAt(const QRect& frame) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        Monitors shown;
+        for (const QScreen* s : screens)
+            shown.push_back({onServer(s, s->geometry()), {}});
+        const int i = monitorOf(frame, shown);
+        return i < 0 ? nullptr : screens[i];
     }
 
     // Whether the rule can judge the window now: shown on the screen, not held by its window
@@ -132,7 +115,7 @@ class MonitorRule : public QObject {
         if (k.judgeDue) {
             k.judgeDue = false;
             judging_ = true;
-            judge(handle, k, monitorsNow(), nullptr);
+            judge(handle, k, monitorsOnServer());
             judging_ = false;
             return;
         }
@@ -143,21 +126,20 @@ class MonitorRule : public QObject {
         for (const QRect& asked : std::as_const(k.asked))
             if (alike(*frame, asked, ratio)) return;
         k.stood = frame;
-        k.monitors = monitorsNow();
+        k.monitors = monitorsOnServer();
         k.asked.clear();
-        k.lastAsked.reset();
     }
 
-    void changed(const QScreen* gone) {
-        const Monitors after = monitorsNow(gone);
+    void changed() {
+        const Monitors after = monitorsOnServer();
         // What the asks report meanwhile is the rule's own.
         judging_ = true;
         for (auto it = kept_.begin(); it != kept_.end(); ++it)
-            judge(it.key(), it.value(), after, gone);
+            judge(it.key(), it.value(), after);
         judging_ = false;
     }
 
-    void judge(QWindow* handle, Kept& k, const Monitors& after, const QScreen* gone) {
+    void judge(QWindow* handle, Kept& k, const Monitors& after) {
         if (!k.stood || after.isEmpty()) return;
         if (!judgeable(handle)) {
             k.judgeDue = true;
@@ -183,32 +165,29 @@ class MonitorRule : public QObject {
         bool onItsWay = alike(*now, *k.stood, ratio);
         for (const QRect& asked : std::as_const(k.asked))
             onItsWay = onItsWay || alike(*now, asked, ratio);
-        const QRect at = k.lastAsked && onItsWay ? *k.lastAsked : *now;
+        const QRect at = !k.asked.isEmpty() && onItsWay ? k.asked.last() : *now;
         const bool where = alike(at, *k.stood, ratio);
         if (target == *k.stood) {
             // Stands: back where it stood, where the rule itself had moved it meanwhile.
-            if (k.lastAsked && !where) ask(w, handle, k, *k.stood, after, gone, false);
+            if (!k.asked.isEmpty() && !where) ask(w, handle, k, *k.stood, after, false);
             return;
         }
         if (alike(at, target, ratio)) return;
         // Put elsewhere meanwhile, by the rule or by its window manager, and no further past there
         // than it stood: where it is now stands (the rule put it whole on a monitor that remains).
         if (!where && pastEvery(at, after) <= pastEvery(*k.stood, k.monitors)) return;
-        ask(w, handle, k, target, after, gone, true);
+        ask(w, handle, k, target, after, true);
     }
 
     void ask(QWidget* w, QWindow* handle, Kept& k, const QRect& frame, const Monitors& after,
-             const QScreen* gone, bool whole) {
+             bool whole) {
         WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
         if (fitted && fitted->fitted() && fitted->atOwnSize()) {
             const Monitor& m = after[monitorOf(frame, after)];
-            if (QScreen* onto = screenAt(m.geometry, gone)) {
-                k.lastAsked = fitted->keepAt(frame, m.available, onto, whole);
-                k.asked.push_back(*k.lastAsked);
-            }
+            if (QScreen* onto = screenAt(m.geometry))
+                k.asked.push_back(fitted->keepAt(frame, m.available, onto, whole));
             return;
         }
-        k.lastAsked = frame;
         k.asked.push_back(frame);
         // Its client's size as Qt will report it: given, not to be asked about again.
         const qreal ratio = handle->devicePixelRatio();

@@ -666,19 +666,25 @@ bool WindowFit::atOwnSize() const {
     return roundedFrom(geometry().size(), own_.client());
 }
 
+// The client of plan `p` whose frame starts where `before` does, moved inside `area` the least
+// way: along every way (`whole`), or only along a way the frame's size changes.
+static QRect placedFrom(const QRect& before, const Plan& p, const QRect& area, bool whole) {
+    const QRect after(before.topLeft(), p.frame.around(p.client));
+    QRect inside = movedInside(after, area);
+    if (!whole) {
+        if (after.width() == before.width()) inside.moveLeft(after.left());
+        if (after.height() == before.height()) inside.moveTop(after.top());
+    }
+    return QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client);
+}
+
 void WindowFit::refitInPlace() {
     const Plan p = plan();
-    const Shown shown = p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled;
     assumed_ = p.frame;
-    const QRect now = geometry();
     const Frame drawn = frameNow(window_);
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
-    const QRect before = frame.around(now);
-    const QRect after(before.topLeft(), p.frame.around(p.client));
-    QRect inside = movedInside(after, area());
-    if (after.width() == before.width()) inside.moveLeft(after.left());
-    if (after.height() == before.height()) inside.moveTop(after.top());
-    request(shown, QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client), p.client);
+    request(p.asLaidOut ? Shown::AsLaidOut : Shown::Scrolled,
+            placedFrom(frame.around(geometry()), p, area(), false), p.client);
 }
 
 QRect WindowFit::keepAt(const QRect& frame, const QRect& room, QScreen* onto, bool whole) {
@@ -697,15 +703,7 @@ QRect WindowFit::keptArea(const Keep& keep) const {
 
 QRect WindowFit::keptClient(const Keep& keep) const {
     const QRect area = keptArea(keep);
-    const Plan p = plan(area);
-    const QRect there = fromServer(keep.onto, keep.frame);
-    const QRect after(there.topLeft(), p.frame.around(p.client));
-    QRect inside = movedInside(after, area);
-    if (!keep.whole) {
-        if (after.width() == there.width()) inside.moveLeft(after.left());
-        if (after.height() == there.height()) inside.moveTop(after.top());
-    }
-    return QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client);
+    return placedFrom(fromServer(keep.onto, keep.frame), plan(area), area, keep.whole);
 }
 
 void WindowFit::kept(const Keep& keep) {

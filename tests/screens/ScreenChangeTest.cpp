@@ -504,6 +504,16 @@ bool availableTopIs(int top) {
         kWaitMs);
 }
 
+// xrandr's arguments that set the monitor `name` at `at` (WIDTH/MMxHEIGHT/MM+X+Y) on `output`
+// ("OUTPUT" for the screen's own, "none"), and that take it away: a step of `MonitorsKept::burst`.
+QStringList monitor(const char* name, const char* at, const char* output) {
+    return {QStringLiteral("--setmonitor"), QLatin1String(name), QLatin1String(at),
+            QLatin1String(output)};
+}
+QStringList gone(const char* name) {
+    return {QStringLiteral("--delmonitor"), QLatin1String(name)};
+}
+
 // The title bar's height of a Save As, in the server's pixels, as the window manager frames one.
 std::optional<int> titleOfASaveAs() {
     std::optional<int> title;
@@ -1003,13 +1013,8 @@ TEST_F(ScreenChange, ASaveAsItsUserSizedKeepsItsPlaceAndSizeAsItsMonitorIsLaidAn
     putNearlyAsLargeAsTheScreen(beside);
     ASSERT_FALSE(HasFatalFailure());
     MonitorsKept monitors;
-    const auto monitor = [](const char* name, const char* at, const char* output) {
-        return QStringList{QStringLiteral("--setmonitor"), QLatin1String(name), QLatin1String(at),
-                           QLatin1String(output)};
-    };
     ASSERT_TRUE(monitors.burst({monitor("A", "1100/275x800/200+0+0", "OUTPUT"),
-                                monitor("T", "180/45x400/100+1100+0", "none"),
-                                {QStringLiteral("--delmonitor"), QStringLiteral("T")},
+                                monitor("T", "180/45x400/100+1100+0", "none"), gone("T"),
                                 monitor("B", "180/45x800/200+1100+0", "none")},
                                {10, 50, 20, 0}, {QStringLiteral("A"), QStringLiteral("B")}))
         << "xrandr did not lay the monitors out";
@@ -1028,13 +1033,6 @@ TEST_F(ScreenChange, ASaveAsPutPastEveryMonitorByABurstOfChangesComesBackWhole) 
     putNearlyAsLargeAsTheScreen(beside);
     ASSERT_FALSE(HasFatalFailure());
     MonitorsKept monitors;
-    const auto monitor = [](const char* name, const char* at, const char* output) {
-        return QStringList{QStringLiteral("--setmonitor"), QLatin1String(name), QLatin1String(at),
-                           QLatin1String(output)};
-    };
-    const auto gone = [](const char* name) {
-        return QStringList{QStringLiteral("--delmonitor"), QLatin1String(name)};
-    };
     ASSERT_TRUE(monitors.burst({monitor("A", "640/160x800/200+0+0", "OUTPUT"),
                                 monitor("B", "640/160x800/200+640+0", "none"), gone("B"),
                                 monitor("B", "320/80x700/175+960+0", "none"), gone("A"),
