@@ -220,6 +220,8 @@ long long fitWakeUps() {
 }
 
 bool fitSettled(const QWidget* window) {
+    // A change of monitors still to be judged may yet move or size any window.
+    if (fit::serverMonitorsDue()) return false;
     const fit::WindowFit* fit = fit::WindowFit::find(window);
     return !fit || fit->settled();
 }

@@ -64,7 +64,8 @@ inline constexpr char kRoomAskName[] = "CompositorRoomAsk";
 
 // Whether the fit of `window` has nothing on its way: no decision to make, no rest running, no
 // size asked whose report has not come, no state asked of a compositor that has not configured it
-// yet, no change of a screen still to take in and no fit to the area of now after one. What the
-// window shows then stays until the window system or the program changes something. A window the
-// fit never saw has none on its way.
+// yet, no change of a screen still to take in and no fit to the area of now after one, and no
+// change of the X server's monitors still to be judged. What the window shows then stays until
+// the window system or the program changes something. A window the fit never saw has none on its
+// way but the last.
 bool fitSettled(const QWidget* window);

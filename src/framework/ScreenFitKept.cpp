@@ -5,28 +5,26 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace fit {
 
 namespace {
 
-// What the rule keeps of a window: the frame it stood at, at rest, with the monitors as they were
-// then (both in the server's pixels), the frames the rule itself has asked for it since (the last
-// of them where the window is about to be), and whether it is still to be judged at its next
-// rest.
-struct Kept {
-    std::optional<QRect> stood;
+// Where a window stood before a change; for a window still to be judged, with the monitors as
+// they were then.
+struct Before {
+    QPointer<QWindow> handle;
+    QRect frame;
     Monitors monitors;
-    QList<QRect> asked;
-    bool judgeDue = false;
 };
 
 class MonitorRule : public QObject {
@@ -37,36 +35,38 @@ class MonitorRule : public QObject {
         rule = new MonitorRule;
         rule->setParent(qApp);
         qApp->installEventFilter(rule);
-        // Judged at what the server tells of its monitors, whether or not Qt's screens follow it
-        // (they lag it after a burst); a panel's strut changes no monitor.
-        followServerMonitors(rule, [] { rule->changed(); });
+        rule->monitors_ = monitorsOnServer();
+        followServerMonitors(
+            rule, [] { rule->changeStarts(); }, [] { rule->stood(); });
     }
 
+    // Only a window left to judge at the change looks at its events: at its next showing.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (due_.isEmpty()) return false;
         const QEvent::Type type = event->type();
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose &&
-            type != QEvent::Hide)
+        if (type != QEvent::Expose && type != QEvent::WindowStateChange && type != QEvent::Hide)
             return false;
         auto* handle = qobject_cast<QWindow*>(watched);
-        if (!handle || !followed(handle) || judging_) return false;
+        due_.removeIf([](const Before& b) { return !b.handle; });
+        const auto it = std::find_if(due_.begin(), due_.end(),
+                                     [&](const Before& b) { return b.handle == handle; });
+        if (!handle || it == due_.end()) return false;
         // Hidden, it is placed anew as it is shown again.
         if (type == QEvent::Hide) {
-            if (const auto it = kept_.find(handle); it != kept_.end()) *it = Kept{};
+            due_.erase(it);
             return false;
         }
-        if (!kept_.contains(handle)) {
-            kept_.insert(handle, Kept{});
-            connect(handle, &QObject::destroyed, this, [this, handle] { kept_.remove(handle); });
-        }
-        if (type == QEvent::Expose && !handle->isExposed()) return false;
-        reported(handle);
+        if (serverMonitorsDue() || !judgeable(handle)) return false;
+        const Before b = *it;
+        due_.erase(it);
+        judge(handle, b.frame, b.monitors, monitors_);
         return false;
     }
 
   private:
     // The program's own windows that a user places: not a pop-up, a tool tip or a room ask.
     static bool followed(const QWindow* handle) {
-        if (!handle->isTopLevel()) return false;
+        if (!handle->isTopLevel() || !handle->isVisible()) return false;
         const Qt::WindowType type = handle->type();
         return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
     }
@@ -87,108 +87,79 @@ class MonitorRule : public QObject {
         return i < 0 ? nullptr : screens[i];
     }
 
-    // Whether the rule can judge the window now: shown on the screen, not held by its window
-    // manager nor minimised.
+    // Whether the window is on the screen to be judged: shown, and not minimised. A window its
+    // window manager holds (maximised, full screen) is its window manager's to size and place.
     static bool judgeable(const QWindow* handle) {
-        if (!handle->isVisible() || !handle->isExposed() ||
-            (handle->windowStates() &
-             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-            return false;
-        const QWidget* w = widgetOf(handle);
-        const WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
-        return !(fitted && fitted->held());
+        return handle->isVisible() && handle->isExposed() &&
+               !(handle->windowStates() & Qt::WindowMinimized);
+    }
+    static bool held(const QWindow* handle) {
+        return handle->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     }
 
-    // Two frames alike but for the pixels a window manager's rounding or a frame redrawn may take.
-    static bool alike(const QRect& a, const QRect& b, qreal ratio) {
-        const int slack = int(std::ceil(ratio)) + 1;
-        return qAbs(a.left() - b.left()) <= slack && qAbs(a.top() - b.top()) <= slack &&
-               qAbs(a.right() - b.right()) <= slack && qAbs(a.bottom() - b.bottom()) <= slack;
+    // Only where the monitors themselves changed: a notify of an output's property, or a
+    // panel's strut, changes none.
+    static bool sameMonitors(const Monitors& a, const Monitors& b) {
+        if (a.size() != b.size()) return false;
+        return std::all_of(a.begin(), a.end(), [&](const Monitor& m) {
+            return std::any_of(b.begin(), b.end(),
+                               [&](const Monitor& n) { return n.geometry == m.geometry; });
+        });
     }
 
-    // The window system reported the window. At rest (no change of a screen still to take in),
-    // where it stands now is where its user, its window manager or the program put it, unless the
-    // rule itself asked for that frame.
-    void reported(QWindow* handle) {
-        if (screenChangeDue() || serverMonitorsDue() || !judgeable(handle)) return;
-        Kept& k = kept_[handle];
-        if (k.judgeDue) {
-            k.judgeDue = false;
-            judging_ = true;
-            judge(handle, k, monitorsOnServer());
-            judging_ = false;
-            return;
-        }
-        const std::optional<QRect> frame = frameOnServer(handle->winId());
-        if (!frame) return;
-        const qreal ratio = handle->devicePixelRatio();
-        if (k.stood && alike(*frame, *k.stood, ratio)) return;
-        for (const QRect& asked : std::as_const(k.asked))
-            if (alike(*frame, asked, ratio)) return;
-        k.stood = frame;
-        k.monitors = monitorsOnServer();
-        k.asked.clear();
+    // The change's first notify: where each window stands now is where it stood before it, as
+    // the server last told it. A window still to be judged keeps the place it had before the
+    // change that left it so.
+    void changeStarts() {
+        before_.clear();
+        for (QWindow* handle : QGuiApplication::topLevelWindows())
+            if (followed(handle) && !isDue(handle))
+                if (const std::optional<QRect> frame = frameHeard(handle))
+                    before_.push_back({handle, *frame, {}});
     }
 
-    void changed() {
+    // The monitors stand still.
+    void stood() {
         const Monitors after = monitorsOnServer();
-        // What the asks report meanwhile is the rule's own.
-        judging_ = true;
-        for (auto it = kept_.begin(); it != kept_.end(); ++it)
-            judge(it.key(), it.value(), after);
-        judging_ = false;
+        const Monitors before = std::exchange(monitors_, after);
+        const QList<Before> windows = std::exchange(before_, {});
+        if (after.isEmpty() || sameMonitors(before, after)) return;
+        for (const Before& b : windows)
+            if (b.handle) judge(b.handle, b.frame, before, after);
     }
 
-    void judge(QWindow* handle, Kept& k, const Monitors& after) {
-        if (!k.stood || after.isEmpty()) return;
+    void judge(QWindow* handle, const QRect& frame, const Monitors& before,
+               const Monitors& after) {
+        if (!followed(handle) || held(handle)) return;
+        const qint64 was = pastEvery(frame, before);
+        if (pastEvery(frame, after) <= was) return;
         if (!judgeable(handle)) {
-            k.judgeDue = true;
+            if (!isDue(handle)) due_.push_back({handle, frame, before});
             return;
         }
+        // Its window manager may have brought it back itself meanwhile.
         const std::optional<QRect> now = frameOnServer(handle->winId());
-        if (!now) return;
+        if (!now || pastEvery(*now, after) <= was) return;
         QWidget* w = widgetOf(handle);
         const qreal ratio = handle->devicePixelRatio();
         const int inset = fractional(ratio) ? int(std::ceil(ratio)) : 0;
         // No less than its own least; a dialog is laid out in what it is given, as a plain Qt
-        // dialog is, and takes it (`ask`).
+        // dialog is, and takes it (`place`).
         QSize least;
         if (w) {
-            const QSize frame = now->size() - handle->geometry().size() * ratio;
-            least = (QSizeF(w->minimumSize()) * ratio).toSize() + frame.expandedTo(QSize(0, 0));
+            const QSize margins = now->size() - handle->geometry().size() * ratio;
+            least = (QSizeF(w->minimumSize()) * ratio).toSize() + margins.expandedTo(QSize(0, 0));
         }
-        const QRect target = keptFrame(*k.stood, k.monitors, after, inset, least);
-        // Where the window is, or is about to be: the rule's last ask may not be answered yet
-        // (the steps of a burst come faster than a window manager answers), while the window
-        // stands where it stood or at an earlier ask's frame; elsewhere, its window manager moved
-        // it meanwhile.
-        bool onItsWay = alike(*now, *k.stood, ratio);
-        for (const QRect& asked : std::as_const(k.asked))
-            onItsWay = onItsWay || alike(*now, asked, ratio);
-        const QRect at = !k.asked.isEmpty() && onItsWay ? k.asked.last() : *now;
-        const bool where = alike(at, *k.stood, ratio);
-        if (target == *k.stood) {
-            // Stands: back where it stood, where the rule itself had moved it meanwhile.
-            if (!k.asked.isEmpty() && !where) ask(w, handle, k, *k.stood, after, false);
-            return;
-        }
-        if (alike(at, target, ratio)) return;
-        // Put elsewhere meanwhile, by the rule or by its window manager, and no further past there
-        // than it stood: where it is now stands (the rule put it whole on a monitor that remains).
-        if (!where && pastEvery(at, after) <= pastEvery(*k.stood, k.monitors)) return;
-        ask(w, handle, k, target, after, true);
+        place(w, handle, keptFrame(frame, before, after, inset, least), after);
     }
 
-    void ask(QWidget* w, QWindow* handle, Kept& k, const QRect& frame, const Monitors& after,
-             bool whole) {
+    static void place(QWidget* w, QWindow* handle, const QRect& frame, const Monitors& after) {
         WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
         if (fitted && fitted->fitted() && fitted->atOwnSize()) {
             const Monitor& m = after[monitorOf(frame, after)];
-            if (QScreen* onto = screenAt(m.geometry))
-                k.asked.push_back(fitted->keepAt(frame, m.available, onto, whole));
+            if (QScreen* onto = screenAt(m.geometry)) fitted->keepAt(frame, m.available, onto, true);
             return;
         }
-        k.asked.push_back(frame);
         // Its client's size as Qt will report it: given, not to be asked about again.
         const qreal ratio = handle->devicePixelRatio();
         const QSize client = askFrameOnServer(handle->winId(), frame).size();
@@ -196,8 +167,17 @@ class MonitorRule : public QObject {
                             QSize(qRound(client.width() / ratio), qRound(client.height() / ratio)));
     }
 
-    QHash<QWindow*, Kept> kept_;
-    bool judging_ = false;
+    bool isDue(const QWindow* handle) const {
+        return std::any_of(due_.begin(), due_.end(),
+                           [&](const Before& b) { return b.handle == handle; });
+    }
+
+    // The monitors as the last change left them.
+    Monitors monitors_;
+    // Where each window stood as the change at hand began.
+    QList<Before> before_;
+    // The windows a change put past every monitor that could not be judged then.
+    QList<Before> due_;
 };
 
 } // namespace

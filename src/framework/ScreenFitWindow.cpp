@@ -354,10 +354,30 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
         return all;
     }
 
-    // Calls each of `followers` once the events at hand are through, whenever the server tells
-    // of a change of its screen's outputs or monitors (RandR).
-    static inline QList<std::pair<QPointer<QObject>, std::function<void()>>> followers;
+    // What each follower of the monitors is called at: a change's first notify, and its end.
+    struct Follower {
+        QPointer<QObject> context;
+        std::function<void()> starts;
+        std::function<void()> changed;
+    };
+    static inline QList<Follower> followers;
     static inline bool monitorsDue = false;
+
+    // The frame of a top-level window as the server last told it, without asking it.
+    static std::optional<QRect> frameHeard(const QWindow* handle) {
+        if (!reports || !handle->handle()) return {};
+        const auto id = xcb_window_t(handle->winId());
+        Heard& h = reports->heard_[id];
+        QRect client = h.client;
+        if (!h.placed) {
+            // Told only relative to its frame since: Qt translated that place for itself.
+            const QScreen* screen = handle->screen();
+            if (!screen) return {};
+            client = onServer(screen, handle->geometry());
+        }
+        if (!h.extents) h.extents = reports->told(id).value_or(Frame{});
+        return h.extents->around(client);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
@@ -367,24 +387,40 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
                 xcb_get_extension_data(connection_, &xcb_randr_id);
             randr && randr->present &&
             (kind == randr->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-             kind == randr->first_event + XCB_RANDR_NOTIFY) &&
-            !std::exchange(monitorsDue, true)) {
-            QTimer::singleShot(0, qApp, [] {
-                countWakeUp();
-                monitorsDue = false;
-                const auto all = followers;
-                for (const auto& [context, changed] : all)
-                    if (context) changed();
-            });
-        }
+             kind == randr->first_event + XCB_RANDR_NOTIFY))
+            monitorsHeard();
         if (kind == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             if (WindowFit* fit = fitOf(map->window)) fit->mapped();
         } else if (kind == XCB_CONFIGURE_NOTIFY) {
             const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            if (configure->window == root_) {
+                monitorsHeard();
+            } else if (configure->event == configure->window) {
+                // A window manager tells a framed window's place on the root in a notify of its
+                // own (synthetic); the server's own tells it on the frame.
+                Heard& h = heard_[configure->window];
+                const bool onRoot = (event->response_type & 0x80) || !h.framed;
+                h.client = QRect(onRoot ? QPoint(configure->x, configure->y) : h.client.topLeft(),
+                                 QSize(configure->width, configure->height));
+                h.placed = onRoot;
+            }
             if (WindowFit* fit = fitOf(configure->window)) fit->reported();
+        } else if (kind == XCB_REPARENT_NOTIFY) {
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            Heard& h = heard_[reparent->window];
+            h.framed = reparent->parent != root_;
+            h.client.moveTopLeft(QPoint(reparent->x, reparent->y));
+            h.placed = !h.framed;
+        } else if (kind == XCB_DESTROY_NOTIFY) {
+            heard_.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
         } else if (kind == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->atom == extents_) {
+                // Read only where a change needs it.
+                if (const auto it = heard_.find(notify->window); it != heard_.end())
+                    it->extents.reset();
+            }
             const bool told = notify->atom == state_ || notify->atom == extents_;
             WindowFit* fit = told ? fitOf(notify->window) : nullptr;
             if (fit && notify->atom == extents_)
@@ -399,8 +435,48 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
   private:
     static inline WindowManagerReports* reports = nullptr;
 
+    // How long the monitors must stay as they are for a change of them to have ended: well past
+    // the tens of milliseconds between the requests by which a desktop lays monitors out.
+    static constexpr int kQuietMs = 400;
+
+    // A notify of the monitors: a change is due until none has come for `kQuietMs`, and then
+    // each follower takes it in, and every fit what Qt's screens told meanwhile.
+    static void monitorsHeard() {
+        if (!std::exchange(monitorsDue, true)) {
+            const auto all = followers;
+            for (const Follower& f : all)
+                if (f.context) f.starts();
+        }
+        const int heard = ++reports->notifies_;
+        QTimer::singleShot(kQuietMs, qApp, [heard] {
+            countWakeUp();
+            if (!reports || heard != reports->notifies_) return;
+            monitorsDue = false;
+            const auto all = followers;
+            for (const Follower& f : all)
+                if (f.context) f.changed();
+            const QList<WindowFit*> fitted = fits().values();
+            for (WindowFit* fit : fitted)
+                fit->monitorsStood();
+        });
+    }
+
+    // What the server told of a window: its client's place and size, whether a window manager
+    // framed it (reparented), whether the place is on the root, and its frame extents as last
+    // read (none since they changed).
+    struct Heard {
+        QRect client;
+        bool framed = false;
+        bool placed = false;
+        std::optional<Frame> extents;
+    };
+    QHash<xcb_window_t, Heard> heard_;
+    int notifies_ = 0;
+
     explicit WindowManagerReports(xcb_connection_t* connection)
-        : connection_(connection), state_(atom("_NET_WM_STATE")),
+        : connection_(connection),
+          root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
+          state_(atom("_NET_WM_STATE")),
           extents_(atom("_NET_FRAME_EXTENTS")), supported_(atom("_NET_SUPPORTED")),
           workArea_(atom("_NET_WORKAREA")), horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
           vertical_(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
@@ -460,6 +536,7 @@ class WindowManagerReports : public QAbstractNativeEventFilter {
     }
 
     xcb_connection_t* connection_;
+    xcb_window_t root_;
     xcb_atom_t state_, extents_, supported_, workArea_, horizontal_, vertical_, fullScreen_;
 };
 
@@ -490,9 +567,10 @@ Monitors monitorsOnServer() {
     return WindowManagerReports::monitors();
 }
 
-void followServerMonitors(QObject* context, const std::function<void()>& changed) {
+void followServerMonitors(QObject* context, const std::function<void()>& starts,
+                          const std::function<void()>& changed) {
     WindowManagerReports::install();
-    WindowManagerReports::followers.push_back({context, changed});
+    WindowManagerReports::followers.push_back({context, starts, changed});
 }
 
 bool serverMonitorsDue() {
@@ -502,6 +580,10 @@ bool serverMonitorsDue() {
 std::optional<QRect> frameOnServer(WId id) {
     WindowManagerReports::install();
     return WindowManagerReports::frameOf(id);
+}
+
+std::optional<QRect> frameHeard(const QWindow* handle) {
+    return WindowManagerReports::frameHeard(handle);
 }
 
 QRect askFrameOnServer(WId id, const QRect& frame) {
@@ -632,9 +714,16 @@ void WindowFit::screenChanged() {
     }
     if (std::exchange(areaDue_, true)) return;
     later(this, 0, [this] {
+        // Under X11 the area is taken in once the monitors stand still (`monitorsStood`): each
+        // step of a desktop's change of them would fit the window to a layout that goes again.
+        if (placing() && serverMonitorsDue()) return;
         areaDue_ = false;
         areaChanged();
     });
+}
+
+void WindowFit::monitorsStood() {
+    if (std::exchange(areaDue_, false)) areaChanged();
 }
 
 void WindowFit::areaChanged() {
@@ -666,15 +755,33 @@ bool WindowFit::atOwnSize() const {
     return roundedFrom(geometry().size(), own_.client());
 }
 
+// Along one way, the start of a frame `length` long that stood `was` long from `start`, in an
+// area from `low` to `high` (its last pixel): where it stood along a way its length keeps; where
+// it was no longer than the area there and one of its edges lay past the area and the other
+// inside (where its user put it), the edge inside stays, and it grows or shrinks past the other
+// (a scroll bar that comes or goes); else `inside`, moved inside the area.
+static int keptAlong(int start, int was, int length, int low, int high, int inside) {
+    if (length == was) return start;
+    if (was > high - low + 1) return inside;
+    // An edge within the pixels a fractional scale rounds a frame by lies inside.
+    constexpr int kRounding = 2;
+    const bool nearInside = start >= low - kRounding;
+    const bool farInside = start + was - 1 <= high + kRounding;
+    if (nearInside && !farInside) return start;
+    if (farInside && !nearInside) return start + was - length;
+    return inside;
+}
+
 // The client of plan `p` whose frame starts where `before` does, moved inside `area` the least
-// way: along every way (`whole`), or only along a way the frame's size changes.
+// way: along every way (`whole`), or only along a way the frame's size changes (`keptAlong`).
 static QRect placedFrom(const QRect& before, const Plan& p, const QRect& area, bool whole) {
     const QRect after(before.topLeft(), p.frame.around(p.client));
     QRect inside = movedInside(after, area);
-    if (!whole) {
-        if (after.width() == before.width()) inside.moveLeft(after.left());
-        if (after.height() == before.height()) inside.moveTop(after.top());
-    }
+    if (!whole)
+        inside.moveTopLeft({keptAlong(before.left(), before.width(), after.width(), area.left(),
+                                      area.right(), inside.left()),
+                            keptAlong(before.top(), before.height(), after.height(), area.top(),
+                                      area.bottom(), inside.top())});
     return QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client);
 }
 
@@ -974,8 +1081,12 @@ void WindowFit::refit(bool letGo) {
     }
     const Frame drawn = frameNow(window_);
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
-    QRect target =
-        placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
+    // Shown, it stays where it stands but along a way its frame's size changes, and keeps an
+    // edge its user put past the area past it (`placedFrom`).
+    const QRect target =
+        window_->isVisible()
+            ? placedFrom(frame.around(now), p, area(), false)
+            : placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
         request(shown, QRect(now.topLeft(), p.client), p.client);

@@ -76,16 +76,21 @@ QRect fromServer(const QScreen* screen, const QRect& onServer);
 // its pixels; none on any other window system. Qt's own screens can lag them: a monitor laid anew
 // under its old name within one batch of events kept its former geometry there.
 Monitors monitorsOnServer();
-// Under X11, calls `changed` for as long as `context` lives, once the events at hand are through,
-// whenever the X server tells of a change of its outputs or monitors; and whether such a call is
-// still to come.
-void followServerMonitors(QObject* context, const std::function<void()>& changed);
+// Under X11, for as long as `context` lives: `starts` at the first notify of a change of the
+// X server's outputs or monitors (RandR's notifies, and the root's ConfigureNotify, which alone
+// tells of a RandR 1.5 monitor set or deleted), and `changed` once they stand still, no notify
+// having come for a moment; and whether `changed` is still to come.
+void followServerMonitors(QObject* context, const std::function<void()>& starts,
+                          const std::function<void()>& changed);
 bool serverMonitorsDue();
 
 // Under X11, the frame of the program's top-level window `id` as the X server has it now, in its
 // pixels: its client's place and size with the frame the window manager tells around it. None on
 // any other window system, or where the server has no such window.
 std::optional<QRect> frameOnServer(WId id);
+// Under X11, the frame of the program's top-level window as the server last told it (its
+// ConfigureNotify, and its frame extents), read from the server only where it told too little.
+std::optional<QRect> frameHeard(const QWindow* handle);
 // Under X11, asks the window manager for `frame` (the server's pixels) as the frame of window
 // `id`: its client's size within it, placed by its client or by its frame as its hints' gravity
 // says, as a window manager reads a request. The client asked, in the server's pixels.
@@ -138,6 +143,9 @@ class WindowFit : public QObject {
     // smaller screen), and the window is fitted to the area of now once the events at hand are
     // through (`areaChanged`).
     void screenChanged();
+    // Under X11 the monitors stand still again: a fit to the area put off while they changed
+    // (`screenChanged`) is taken now.
+    void monitorsStood();
     // How often the fits of all windows have woken.
     static long long wakeUps();
     // Whether the window stands at the size the fit gave it, and is held by the window system

@@ -329,21 +329,72 @@ class SaveAsBeside {
     }
 
     // Each Save As of the program's is where the window manager took it, as it took the plain
-    // one: at its place and size where it left the plain one there.
-    void expectAsThePlainOnes(const std::string& when) const {
+    // one: at its place and size where it left the plain one there. With `fitSizes`, a tool
+    // window of the program's is judged by its place alone: its fit sizes it for the monitor it
+    // is on.
+    void expectAsThePlainOnes(const std::string& when, bool fitSizes = false) const {
         for (const PlacedPair& pair : pairs_) {
             const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
             const std::optional<server::Placement> plain = server::placement(pair.plain);
             ASSERT_TRUE(ours && plain);
+            const bool placeAlone = fitSizes && !pair.dialog;
             const QRect expected(
                 pair.oursAt.frame.topLeft() + plain->frame.topLeft() - pair.plainAt.frame.topLeft(),
-                pair.oursAt.frame.size() + plain->frame.size() - pair.plainAt.frame.size());
-            EXPECT_EQ(rectText(ours->frame), rectText(expected))
-                << nameOf(pair.ours) << " " << pair.place.what << " " << when
-                << ": its frame was at " << rectText(pair.oursAt.frame)
-                << "; the plain one's went from " << rectText(pair.plainAt.frame) << " to "
-                << rectText(plain->frame);
+                placeAlone
+                    ? ours->frame.size()
+                    : pair.oursAt.frame.size() + plain->frame.size() - pair.plainAt.frame.size());
+            const std::string why = nameOf(pair.ours) + " " + pair.place.what + " " + when +
+                                    ": its frame was at " + rectText(pair.oursAt.frame) +
+                                    "; the plain one's went from " +
+                                    rectText(pair.plainAt.frame) + " to " +
+                                    rectText(plain->frame);
+            // A window manager that moves both to a place of its own (onto one monitor) may put
+            // them a pixel apart, as a tool and a plain dialog put at one place stood.
+            if (placeAlone)
+                EXPECT_LE((ours->frame.topLeft() - expected.topLeft()).manhattanLength(), 2)
+                    << rectText(ours->frame) << " for " << rectText(expected) << ": " << why;
+            else
+                EXPECT_EQ(rectText(ours->frame), rectText(expected)) << why;
         }
+    }
+
+    // The frames of the program's windows on the server now, in the pairs' order.
+    std::vector<QRect> frames() const {
+        std::vector<QRect> out;
+        for (const PlacedPair& pair : pairs_)
+            out.push_back(server::placement(pair.ours->winId()).value_or(server::Placement{}).frame);
+        return out;
+    }
+
+    // Each window of the program's stands at `frames` still, to the pixel.
+    void expectAt(const std::vector<QRect>& frames, const std::string& when) const {
+        const std::vector<QRect> now = this->frames();
+        for (std::size_t i = 0; i < pairs_.size() && i < frames.size(); ++i)
+            EXPECT_EQ(rectText(now[i]), rectText(frames[i]))
+                << nameOf(pairs_[i].ours) << " " << pairs_[i].place.what << " " << when;
+    }
+
+    // Where each pair stands now is where the next comparison with the plain ones starts from.
+    void restart() {
+        for (PlacedPair& pair : pairs_) {
+            const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
+            const std::optional<server::Placement> plain = server::placement(pair.plain);
+            ASSERT_TRUE(ours && plain);
+            pair.oursAt = *ours;
+            pair.plainAt = *plain;
+        }
+    }
+
+    // Each pair put by its user at `client` (the server's pixels), as a drag there asks it.
+    void moveAll(const QRect& client) {
+        for (const PlacedPair& pair : pairs_) {
+            step("moving " + nameOf(pair.ours) + " and the plain one to " + rectText(client) +
+                 " as their user");
+            ASSERT_TRUE(server::configure(pair.ours->winId(), client));
+            ASSERT_TRUE(server::configure(pair.plain, client));
+        }
+        restAll("moved by their user");
+        restart();
     }
 
   private:
@@ -426,7 +477,9 @@ class MonitorsKept {
                 script += QStringLiteral("sleep %1\n").arg(ms / 1000.0);
         }
         step("xrandr in a burst:\n" + script.toStdString());
+        // The output's own monitor is the server's, and comes back by itself.
         names_ = left;
+        names_.removeAll(output);
         QProcess run;
         run.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
         if (!QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, kWaitMs) ||
@@ -983,12 +1036,11 @@ void putNearlyAsLargeAsTheScreen(SaveAsBeside& beside) {
 }
 
 // A Save As its user made nearly as large as its one monitor (a 1280 x 800 root), then the
-// monitors laid anew as two over the same root in two steps, as a desktop's display settings
-// send them: the left one first, then the right beside it. At the first step the dialog lies
-// past every monitor and comes back onto the left one; once the second has come, where its user
-// put it lies whole on the two again, and there it stands, at its user's size, as the plain one
-// beside it does (it was narrowed to the left half and kept so for good).
-TEST_F(ScreenChange, ASaveAsItsUserSizedIsBackAtItsSizeOnceItsMonitorIsLaidAnewInSteps) {
+// monitors laid anew as two over the same root in two steps with a rest between: the left one
+// first, then the right beside it. At the first step the dialog lies past every monitor and comes
+// back whole onto the left one; the second puts nothing past any monitor, and it stays where it
+// was brought, at the size it was brought at: nothing is moved back.
+TEST_F(ScreenChange, ASaveAsBroughtOntoAMonitorLaidAnewInStepsStaysWhereItWasBrought) {
     ScreenKept kept;
     ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
     SaveAsBeside beside;
@@ -998,14 +1050,15 @@ TEST_F(ScreenChange, ASaveAsItsUserSizedIsBackAtItsSizeOnceItsMonitorIsLaidAnewI
     ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 1100, 800)));
     beside.restAll("on the left monitor alone");
     beside.expectWholeOn({QRect(0, 0, 1100, 800)}, "on the left monitor alone");
+    const std::vector<QRect> brought = beside.frames();
     ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(1100, 0, 180, 800)));
     beside.restAll("once the right monitor came");
-    beside.expectAsThePlainOnes("once the right monitor came");
+    beside.expectAt(brought, "once the right monitor came");
 }
 
 // The same, the monitors laid anew by four requests 10 to 50 ms apart, as a re-plug sends them
-// (the right one first as a monitor of half its height): the window manager may answer the first
-// step's ask after the last step has come.
+// (the right one first as a monitor of half its height): one change, judged once they stand
+// still, from one monitor to two over the same root, which puts nothing past them.
 TEST_F(ScreenChange, ASaveAsItsUserSizedKeepsItsPlaceAndSizeAsItsMonitorIsLaidAnewInQuickSteps) {
     ScreenKept kept;
     ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
@@ -1171,39 +1224,182 @@ TEST_F(ScreenChange, ToolWindowsAShrinkingScreenPutPastItComeBackWhole) {
 
 // The launcher at the fit's own size put by its user partly past the right edge, then a panel
 // comes along the top: at most its height and its top change, as the panel takes the room; its
-// place along the edge is its user's (at 150 % it was pulled back inside the screen).
+// place along the edge is its user's (at 150 % it was pulled back inside the screen). A panel
+// tall enough that the launcher's form scrolls widens its frame by a scroll bar: its left edge,
+// inside the screen, stays, and it grows further past the edge it lay past (it was pulled some
+// 200 pixels inside), unless its window manager keeps a window that resizes itself on the
+// screen, as openbox does a plain Qt window; once the panel goes, it stays where it then was.
 TEST_F(ScreenChange, AToolItsUserPutPastAnEdgeStaysThereAsAPanelComes) {
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    WindowRegistry::show(launcher);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
+    rest({launcher}, "opened");
+    // To within the pixel a fractional scale rounds a place or a size to.
+    const int slack = fit::fractional(launcher->devicePixelRatioF()) ? 2 : 0;
+    const int screen = serverScreen().width();
+    const bool keptOnTheScreen = qEnvironmentVariable("TAMSU_TEST_WM") == QLatin1String("openbox");
+    for (const int height : {60, 250}) {
+        const std::optional<server::Placement> at = server::placement(launcher->winId());
+        ASSERT_TRUE(at);
+        const QRect past(
+            QPoint(screen - at->frame.width() / 2, at->client.top() - at->frame.top() + 2),
+            at->client.size());
+        step("moving the launcher half past the right edge as its user");
+        ASSERT_TRUE(server::configure(launcher->winId(), past));
+        rest({launcher}, "moved past the right edge");
+        const std::optional<server::Placement> before = server::placement(launcher->winId());
+        ASSERT_TRUE(before);
+        const auto expectLeftAt = [&](const QRect& was, const std::string& when) {
+            const QRect now = server::frame(launcher->winId()).value_or(QRect());
+            EXPECT_LE(qAbs(now.left() - was.left()), slack)
+                << "the launcher's frame went from " << rectText(was) << " to " << rectText(now)
+                << " " << when << " of " << height << " px";
+            return now;
+        };
+        QRect came;
+        {
+            Panel panel(height);
+            ASSERT_TRUE(panel.made()) << "no panel";
+            ASSERT_TRUE(availableTopIs(height)) << "the panel took nothing off the screen";
+            rest({launcher}, "once a panel came");
+            came = server::frame(launcher->winId()).value_or(QRect());
+            const bool widened = qAbs(came.width() - before->frame.width()) > slack;
+            if (!widened || (before->frame.right() >= screen && !keptOnTheScreen)) {
+                expectLeftAt(before->frame, "once a panel came");
+            } else {
+                EXPECT_LT(came.right(), screen + slack)
+                    << "the launcher widened past the screen: " << rectText(came);
+            }
+            // Its form as laid out still fits beside a low panel: its breadth is the form's.
+            if (height == 60) {
+                EXPECT_FALSE(widened) << "the launcher's frame went from "
+                                      << rectText(before->frame) << " to " << rectText(came);
+            }
+        }
+        ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
+        rest({launcher}, "once the panel went");
+        expectLeftAt(came, "once the panel went");
+    }
+}
+
+// Save As dialogs wholly on the right of two monitors side by side, and the launcher there: the
+// right one goes (a RandR 1.5 monitor deleted, which the server tells as the root's
+// ConfigureNotify alone) and each comes whole onto the left one; it comes back, and each stays
+// where it was brought, as a plain one does where its window manager left it. Their user then
+// puts them against the left monitor's right edge, and the right one goes and comes again: each
+// stays where its user put it (one the rule had brought once went back onto the right monitor).
+// Under a window manager that puts windows back on a monitor that comes again (kwin), each goes
+// where the plain one goes.
+TEST_F(ScreenChange, AWindowBroughtBackIsNeverMovedBackAndKeepsItsUsersPlace) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    const std::optional<int> title = titleOfASaveAs();
+    ASSERT_TRUE(title) << "Save As was not framed";
+    MonitorsKept monitors;
+    const QRect left(0, 0, 640, 800), right(640, 0, 640, 800);
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), left));
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), right));
     QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
     WindowRegistry::show(launcher);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
     rest({launcher}, "opened");
     const std::optional<server::Placement> at = server::placement(launcher->winId());
     ASSERT_TRUE(at);
-    const QRect past(QPoint(serverScreen().width() - at->frame.width() / 2,
-                            at->client.top() - at->frame.top() + 2),
-                     at->client.size());
-    step("moving the launcher half past the right edge as its user");
-    ASSERT_TRUE(server::configure(launcher->winId(), past));
-    rest({launcher}, "moved past the right edge");
-    const std::optional<server::Placement> before = server::placement(launcher->winId());
-    ASSERT_TRUE(before);
-    {
-        Panel panel(60);
-        ASSERT_TRUE(panel.made()) << "no panel";
-        ASSERT_TRUE(availableTopIs(60)) << "the panel took nothing off the screen";
-        rest({launcher}, "once a panel came");
-        const std::optional<server::Placement> after = server::placement(launcher->winId());
-        ASSERT_TRUE(after);
-        // To within the pixel a fractional scale rounds a place or a size to.
-        const int slack = fit::fractional(launcher->devicePixelRatioF()) ? 2 : 0;
-        EXPECT_LE(qAbs(after->frame.left() - before->frame.left()), slack)
-            << "the launcher's frame went from " << rectText(before->frame) << " to "
-            << rectText(after->frame);
-        EXPECT_LE(qAbs(after->frame.width() - before->frame.width()), slack)
-            << "the launcher's frame went from " << rectText(before->frame) << " to "
-            << rectText(after->frame);
+    ASSERT_LE(at->frame.width(), right.width()) << "the launcher is wider than a monitor";
+    SaveAsBeside beside;
+    beside.put({{"wholly on the right monitor", QRect(700, 60 + *title, 520, 400), false},
+                {"wholly on the right monitor",
+                 QRect(QPoint(right.right() - at->frame.width(), 300 + *title), at->client.size()),
+                 false}},
+               {nullptr, launcher});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto unplugged = [&](const std::string& when) {
+        ASSERT_TRUE(monitors.remove(QStringLiteral("B")));
+        beside.restAll("once the right monitor went " + when);
+        beside.expectWholeOn({left}, "once the right monitor went " + when);
+        beside.restart();
+        ASSERT_TRUE(monitors.add(QStringLiteral("B"), right));
+        beside.restAll("once the right monitor came back " + when);
+        beside.expectAsThePlainOnes("once the right monitor came back " + when);
+    };
+    unplugged("first");
+    ASSERT_FALSE(HasFatalFailure());
+    // Against the left monitor's right edge and its top, as a window manager's edge resistance
+    // lands a drag there.
+    beside.moveAll(QRect(QPoint(left.right() + 1 - at->frame.width(), at->client.top() - at->frame.top()),
+                         at->client.size()));
+    ASSERT_FALSE(HasFatalFailure());
+    unplugged("after their user moved them");
+}
+
+// Two monitors side by side over the whole root, the right one then laid anew as two stacked,
+// then as it was, each layout in a few requests milliseconds apart: no layout puts any part of
+// a window past every monitor, and no window moves, as plain ones beside them do not (the tools
+// ended elsewhere, some on the other monitor).
+TEST_F(ScreenChange, WindowsOnMonitorsLaidAnewThatShowThemStillStay) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    const std::optional<int> title = titleOfASaveAs();
+    ASSERT_TRUE(title) << "Save As was not framed";
+    MonitorsKept monitors;
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 640, 800)));
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(640, 0, 640, 800)));
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    WindowRegistry::show(launcher);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
+    rest({launcher}, "opened");
+    const std::optional<server::Placement> at = server::placement(launcher->winId());
+    ASSERT_TRUE(at);
+    SaveAsBeside beside;
+    beside.put({{"on the left monitor", QRect(40, 40 + *title, 520, 300), false},
+                {"on the right monitor, low", QRect(700, 420 + *title, 520, 300), false},
+                {"on the right monitor, high",
+                 QRect(QPoint(1240 - at->frame.width(), at->client.top() - at->frame.top()),
+                       at->client.size()),
+                 false}},
+               {nullptr, nullptr, launcher});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(monitors.burst({gone("B"), monitor("B", "640/160x400/100+640+0", "none"),
+                                monitor("C", "640/160x400/100+640+400", "none")},
+                               {20, 10},
+                               {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    beside.restAll("once the right monitor was laid anew as two");
+    beside.expectAsThePlainOnes("once the right monitor was laid anew as two", true);
+    ASSERT_TRUE(monitors.burst({gone("C"), gone("B"), monitor("B", "640/160x800/200+640+0", "none")},
+                               {20, 10}, {QStringLiteral("A"), QStringLiteral("B")}));
+    beside.restAll("once the monitors were side by side again");
+    beside.expectAsThePlainOnes("once the monitors were side by side again", true);
+}
+
+// The water heater and the pipe sizer at their forms' sizes, then a burst of requests that lays
+// the monitors out otherwise and ends in the layout it began with: each keeps its form's size
+// and its place (each was left smaller, as a layout in between had it).
+TEST_F(ScreenChange, ToolsKeepTheirFormsThroughABurstThatEndsWhereItBegan) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    std::vector<QPointer<QWidget>> tools{WindowRegistry::get<frmheater>(),
+                                         WindowRegistry::get<frmPSizer>()};
+    for (QWidget* w : tools) {
+        WindowRegistry::show(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << nameOf(w) << " did not show";
     }
-    ASSERT_TRUE(availableTopIs(0)) << "the panel's room stayed off the screen";
+    rest(tools, "opened");
+    std::vector<QRect> before;
+    for (QWidget* w : tools)
+        before.push_back(server::frame(w->winId()).value_or(QRect()));
+    const QString output = connectedOutput();
+    ASSERT_FALSE(output.isEmpty());
+    MonitorsKept monitors;
+    ASSERT_TRUE(monitors.burst({monitor("A", "640/160x400/100+0+0", "OUTPUT"),
+                                monitor("B", "640/160x400/100+640+0", "none"), gone("B"),
+                                gone("A")},
+                               {0, 10, 50, 20}, {output}))
+        << "xrandr did not lay the monitors out";
+    rest(tools, "once the burst ended");
+    for (std::size_t i = 0; i < tools.size(); ++i)
+        EXPECT_EQ(rectText(server::frame(tools[i]->winId()).value_or(QRect())),
+                  rectText(before[i]))
+            << nameOf(tools[i]) << " once the burst ended, its form " << sizeText(formSize(tools[i]));
 }
 
 } // namespace
