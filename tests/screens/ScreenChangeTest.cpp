@@ -1402,4 +1402,37 @@ TEST_F(ScreenChange, ToolsKeepTheirFormsThroughABurstThatEndsWhereItBegan) {
             << nameOf(tools[i]) << " once the burst ended, its form " << sizeText(formSize(tools[i]));
 }
 
+
+// The launcher dragged by its user from a monitor that holds its form onto a smaller one beside
+// it: it is fitted to the monitor it is on, whole inside its available area, every control in
+// reach (at 150 % it stayed at its form's height, its foot on no monitor).
+TEST_F(ScreenChange, AToolDraggedOntoASmallerMonitorIsFittedToIt) {
+    ScreenKept kept;
+    ASSERT_EQ(kept.size(), QSize(1280, 800)) << "the monitors are laid out for 1280 x 800";
+    MonitorsKept monitors;
+    const QRect large(0, 0, 640, 800), small(640, 0, 640, 360);
+    ASSERT_TRUE(monitors.add(QStringLiteral("A"), large));
+    ASSERT_TRUE(monitors.add(QStringLiteral("B"), small));
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    WindowRegistry::show(launcher);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
+    rest({launcher}, "opened");
+    const std::vector<reach::Control> controls = reach::controlsOf(launcher, formSize(launcher));
+    const std::optional<server::Placement> at = server::placement(launcher->winId());
+    ASSERT_TRUE(at);
+    ASSERT_GT(at->frame.height(), small.height()) << "the launcher fits the smaller monitor";
+    step("dragging the launcher onto the smaller monitor as its user");
+    ASSERT_TRUE(server::configure(
+        launcher->winId(),
+        QRect(QPoint(small.left() + 20, at->client.top() - at->frame.top()), at->client.size())));
+    rest({launcher}, "dragged onto the smaller monitor");
+    const std::optional<server::Placement> onto = server::placement(launcher->winId());
+    ASSERT_TRUE(onto);
+    EXPECT_TRUE(small.contains(onto->frame))
+        << "the launcher's frame at " << rectText(onto->frame) << " on a monitor at "
+        << rectText(small);
+    for (const std::string& why : reach::outOfReach(launcher, controls))
+        ADD_FAILURE() << "the launcher at " << sizeText(launcher->size()) << ": " << why;
+}
+
 } // namespace

@@ -2063,6 +2063,10 @@ void expectBackInPlace(QWidget* window, const QRect& before, const QRect& area) 
 TEST(Screen, ARestoredWindowIsFittedWhollyInsideTheWorkArea) {
     if (!underWindowManager({"openbox", "xfwm4", "fluxbox", "mutter"}))
         GTEST_SKIP() << "no window manager here maximises a window";
+    // The launcher first, as the program always has it: the frames its window manager draws are
+    // known before a tool opens (the program's very first window is planned for a frame it has
+    // not seen, and keeps the place the window manager gave it).
+    ASSERT_NE(showAtRest<frmTAMSU>(), nullptr) << "the launcher did not show";
     enum class Before { OpenedMaximised, UsersSize, PastTheEdge, LargerThanTheArea };
     struct Case {
         const char* name;
