@@ -1351,13 +1351,26 @@ TEST_F(ScreenChange, WindowsOnMonitorsLaidAnewThatShowThemStillStay) {
     const std::optional<server::Placement> at = server::placement(launcher->winId());
     ASSERT_TRUE(at);
     SaveAsBeside beside;
+    QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
+    QPointer<QWidget> sizer = WindowRegistry::get<frmPSizer>();
+    for (QWidget* w : {heater.data(), sizer.data()}) {
+        WindowRegistry::show(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitMs)) << nameOf(w) << " did not show";
+    }
+    rest({heater, sizer}, "opened");
+    const auto client = [](QWidget* w) {
+        return server::placement(w->winId()).value_or(server::Placement{}).client.size();
+    };
     beside.put({{"on the left monitor", QRect(40, 40 + *title, 520, 300), false},
                 {"on the right monitor, low", QRect(700, 420 + *title, 520, 300), false},
                 {"on the right monitor, high",
                  QRect(QPoint(1240 - at->frame.width(), at->client.top() - at->frame.top()),
                        at->client.size()),
+                 false},
+                {"on the left monitor, low", QRect(QPoint(20, 300 + *title), client(heater)), false},
+                {"on the right monitor, in the middle", QRect(QPoint(660, 200 + *title), client(sizer)),
                  false}},
-               {nullptr, nullptr, launcher});
+               {nullptr, nullptr, launcher, heater, sizer});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(monitors.burst({gone("B"), monitor("B", "640/160x400/100+640+0", "none"),
                                 monitor("C", "640/160x400/100+640+400", "none")},
