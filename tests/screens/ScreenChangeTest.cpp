@@ -1158,6 +1158,12 @@ TEST_F(ScreenChange, AToolStretchedOverTwoMonitorsKeepsItsPlaceAndSizeAsTheyChan
     MonitorsKept monitors;
     ASSERT_TRUE(monitors.add(QStringLiteral("A"), QRect(0, 0, 640, 400)));
     ASSERT_TRUE(monitors.add(QStringLiteral("B"), QRect(640, 0, 640, 400)));
+    // The launcher first, as the program always has it: the heater is framed as the window
+    // manager frames a tool, not planned as the program's first window.
+    QPointer<QWidget> launcher = WindowRegistry::get<frmTAMSU>();
+    WindowRegistry::show(launcher);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher, kWaitMs)) << "the launcher did not show";
+    rest({launcher}, "opened");
     QPointer<QWidget> heater = WindowRegistry::get<frmheater>();
     WindowRegistry::show(heater);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(heater, kWaitMs)) << "the heater did not show";
