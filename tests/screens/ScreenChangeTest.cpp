@@ -251,13 +251,7 @@ class SaveAsBeside {
             ASSERT_TRUE(server::configure(pair.plain, pair.place.client));
         }
         restAll("put by their user");
-        for (PlacedPair& pair : pairs_) {
-            const std::optional<server::Placement> ours = server::placement(pair.ours->winId());
-            const std::optional<server::Placement> plain = server::placement(pair.plain);
-            ASSERT_TRUE(ours && plain);
-            pair.oursAt = *ours;
-            pair.plainAt = *plain;
-        }
+        restart();
     }
 
     // Each Save As lies inside or past `area` (the server's pixels) as its place says. A window
