@@ -1,16 +1,21 @@
 // The leak checks that every window test program makes as it ends (support/test_main.cpp), held
 // to what they are for on each window system the entries run on. `Leaked.*` makes objects of the
 // program's own that nothing frees, in the handlers of events that come through the event loop as
-// a user's do (a timer's timeout, and a click the window system delivers), each in a way a Qt
-// program loses one while Qt itself still holds it as long as the application is up (its lists
-// of windows, timers, connections and posted events): their run must fail and name them.
+// a user's do (a timer's timeout, and a click the window system delivers) and in a filter that
+// libdbus calls as Qt's D-Bus thread dispatches a message, each in a way a Qt program loses one
+// while Qt itself still holds it as long as the application is up (its lists of windows, timers,
+// connections and posted events): their run must fail and name them.
 // `NotLeaked.*` only shows a plain window and loads a library as the window system's drivers do:
 // whatever the system keeps to the end of the process must not fail it. The entries are in
 // tests/CMakeLists.txt; tests/leaks/expect-leak judges the leaking runs.
 #include "framework/WindowRegistry.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServer>
 #include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,9 +24,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
+
+// libdbus's own, as Qt's D-Bus loads it: Qt installs no header of libdbus's.
+extern "C" {
+struct DBusConnection;
+struct DBusMessage;
+}
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -87,6 +100,19 @@ class WindowThatDeletesLater : public QWidget {
                             [] { return new WindowThatDeletesLater; });
     });
 }
+
+// Made in a filter of a D-Bus connection, which libdbus calls on Qt's D-Bus thread as it
+// dispatches a message: the program's frames stand over libdbus's, and what names libdbus's own
+// lost buffer (support/test_main.cpp) must not take this for it.
+std::atomic<bool> g_filtered{false};
+[[gnu::noinline]] void leakFromALibdbusFilter() {
+    auto* leaked = new LeakedObject;
+    leaked->setObjectName(QStringLiteral("made in a filter libdbus calls"));
+}
+using DBusFilter = int (*)(DBusConnection*, DBusMessage*, void*);
+using AddDBusFilter = unsigned (*)(DBusConnection*, DBusFilter, void*, void (*)(void*));
+// DBUS_HANDLER_RESULT_NOT_YET_HANDLED: the message goes on as if no filter had seen it.
+constexpr int kDBusNotYetHandled = 1;
 
 bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -183,6 +209,33 @@ TEST(Leaked, InTheHandlerOfAClick) {
         ASSERT_TRUE(xdotool({"click", "1"}));
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicked; }, kWaitMs));
+}
+
+// A message between two D-Bus connections of Qt's to each other, neither of them a bus's.
+TEST(Leaked, InAFilterLibdbusCalls) {
+    QDBusServer server(QStringLiteral("unix:tmpdir=") + QDir::tempPath());
+    ASSERT_TRUE(server.isConnected()) << server.lastError().message().toStdString();
+    std::optional<QDBusConnection> served;
+    QObject::connect(&server, &QDBusServer::newConnection,
+                     [&](const QDBusConnection& connection) { served = connection; });
+    const QString peerName = QStringLiteral("leak probe's peer");
+    QDBusConnection peer = QDBusConnection::connectToPeer(server.address(), peerName);
+    ASSERT_TRUE(peer.isConnected()) << peer.lastError().message().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.has_value(); }, kWaitMs));
+    const auto addFilter =
+        reinterpret_cast<AddDBusFilter>(dlsym(RTLD_DEFAULT, "dbus_connection_add_filter"));
+    ASSERT_NE(addFilter, nullptr) << dlerror();
+    ASSERT_TRUE(addFilter(
+        static_cast<DBusConnection*>(served->internalPointer()),
+        [](DBusConnection*, DBusMessage*, void*) {
+            if (!g_filtered.exchange(true)) leakFromALibdbusFilter();
+            return kDBusNotYetHandled;
+        },
+        nullptr, nullptr));
+    ASSERT_TRUE(peer.send(QDBusMessage::createSignal(
+        QStringLiteral("/"), QStringLiteral("org.tamsu.LeakProbe"), QStringLiteral("Leak"))));
+    EXPECT_TRUE(QTest::qWaitFor([] { return g_filtered.load(); }, kWaitMs));
+    QDBusConnection::disconnectFromPeer(peerName);
 }
 
 TEST(NotLeaked, APlainWindow) {

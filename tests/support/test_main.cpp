@@ -29,7 +29,14 @@
 #endif
 #endif
 #ifdef TAMSU_LEAK_CHECK
+#include <cstdint>
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
+#include <unwind.h>
+// The sanitizers' allocator interface, whose header GCC does not install.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             size_t),
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace {
@@ -73,6 +80,82 @@ void keepEveryModuleLoaded() {
     for (const std::string& module : modules)
         dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
+
+#ifdef TAMSU_LEAK_CHECK
+// libdbus's read on Qt's D-Bus thread drops its buffer for good (in the X11 runs, which have no
+// session bus). The function that allocates it has no name in Debian's stripped library, and
+// fast unwinding stops there (libdbus is built without frame pointers): its one frame is all the
+// stack there is, so a suppression could name only the library, and would let through any leak
+// the program made in a callback libdbus calls (a message filter on a connection of Qt's D-Bus).
+// Unwound whole, the stack names the function that reads into the buffer, `_dbus_read`, but
+// unwinding every allocation so makes an X11 run two to three times as long (openbox at 640 x
+// 480, 147 s to 378 s; at 1366 x 768, 163 s to 313 s). So only a block that libdbus's own code
+// allocates has its stack unwound whole, as it is made, and one with `_dbus_read` on it is
+// marked: LeakSanitizer skips it at exit, and what it holds. A block the program allocates in a
+// callback libdbus calls is never marked.
+struct CodeRange {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    bool holds(std::uintptr_t pc) const { return pc >= begin && pc < end; }
+};
+CodeRange g_libdbusCode;
+CodeRange g_libdbusRead;
+
+bool underLibdbusRead() {
+    bool found = false;
+    _Unwind_Backtrace(
+        [](_Unwind_Context* context, void* found) {
+            if (!g_libdbusRead.holds(_Unwind_GetIP(context))) return _URC_NO_REASON;
+            *static_cast<bool*>(found) = true;
+            return _URC_END_OF_STACK;
+        },
+        &found);
+    return found;
+}
+
+void markLibdbusReadBuffer(const volatile void* block, size_t) {
+    void* const pointer = const_cast<void*>(block);
+    // The stack AddressSanitizer keeps for the block: its allocator's frame, then its caller.
+    void* stack[2];
+    int thread = 0;
+    if (__asan_get_alloc_stack(pointer, stack, 2, &thread) < 2 ||
+        !g_libdbusCode.holds(reinterpret_cast<std::uintptr_t>(stack[1])))
+        return;
+    if (underLibdbusRead()) __lsan_ignore_object(pointer);
+}
+
+// Where libdbus is not loaded as the program starts, nothing is marked, and its buffer is
+// reported as any other leak.
+void markLibdbusReadBuffers() {
+    void* const libdbus = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
+    void* const read = libdbus ? dlsym(libdbus, "_dbus_read") : nullptr;
+    Dl_info info;
+    void* entry = nullptr;
+    if (!read || !dladdr1(read, &info, &entry, RTLD_DL_SYMENT) || !entry) return;
+    const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+    const auto start = reinterpret_cast<std::uintptr_t>(read);
+    g_libdbusRead = {start, start + symbol->st_size};
+    // libdbus's code: the loaded segment that holds `_dbus_read`.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
+                const CodeRange code{info->dlpi_addr + segment.p_vaddr,
+                                     info->dlpi_addr + segment.p_vaddr + segment.p_memsz};
+                if (!code.holds(g_libdbusRead.begin)) continue;
+                g_libdbusCode = code;
+                return 1;
+            }
+            return 0;
+        },
+        nullptr);
+    // The hooks come in pairs; nothing is done as a block is freed.
+    if (g_libdbusCode.holds(g_libdbusRead.begin))
+        __sanitizer_install_malloc_and_free_hooks(markLibdbusReadBuffer,
+                                                  [](const volatile void*) {});
+}
+#endif
 
 // An object as a report names it: its class, its name and its title, where it has them.
 QString named(const QObject* object, const QString& title) {
@@ -131,6 +214,8 @@ int main(int argc, char** argv) {
     // The program's own settings of the Wayland platform, which the Wayland tests hold it to.
     useWaylandSettings();
 #ifdef TAMSU_LEAK_CHECK
+    // Before Qt's D-Bus thread reads anything.
+    markLibdbusReadBuffers();
     // What the window system's platform makes as it connects is none of the program's: Qt's
     // Wayland platform leaves the objects it binds then (libwayland-client's proxies of the
     // display's globals, six to fourteen by compositor) to the end of the process, where its
