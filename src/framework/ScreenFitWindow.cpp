@@ -1360,8 +1360,10 @@ void WindowFit::checkFrame() {
 // fits asks for its form's size back.
 void WindowFit::rested() {
     if (!held_ && heldAt_ && geometry() == *heldAt_) heldAt_.reset();
-    // Held over a change of the screen: asked inside once, if it is still past the screen now.
-    if (heldAskDue_ && held_ && !waiting()) {
+    // Held over a change of the screen: asked inside once, if it is still past the screen now;
+    // not before the monitors stand still, which the window manager may still be answering
+    // (its decision then puts this rest off again).
+    if (heldAskDue_ && held_ && !waiting() && !serverMonitorsDue()) {
         heldAskDue_ = false;
         if (askHeldInside(geometry())) return;
     }
