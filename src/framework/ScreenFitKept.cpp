@@ -157,7 +157,7 @@ class MonitorRule : public QObject {
         WindowFit* fitted = w ? WindowFit::find(w) : nullptr;
         if (fitted && fitted->fitted() && fitted->atOwnSize()) {
             const Monitor& m = after[monitorOf(frame, after)];
-            if (QScreen* onto = screenAt(m.geometry)) fitted->keepAt(frame, m.available, onto, true);
+            if (QScreen* onto = screenAt(m.geometry)) fitted->keepAt(frame, m.available, onto);
             return;
         }
         // Its client's size as Qt will report it: given, not to be asked about again.

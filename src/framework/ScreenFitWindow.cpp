@@ -794,14 +794,12 @@ void WindowFit::refitInPlace() {
             placedFrom(frame.around(geometry()), p, area(), false), p.client);
 }
 
-QRect WindowFit::keepAt(const QRect& frame, const QRect& room, QScreen* onto, bool whole) {
-    if (!fitted_ || !window_->isVisible() || !onto) return frame;
-    keep_ = Keep{frame, room, onto, whole};
-    const QRect client = keptClient(*keep_);
+void WindowFit::keepAt(const QRect& frame, const QRect& room, QScreen* onto) {
+    if (!fitted_ || !window_->isVisible() || !onto) return;
+    keep_ = Keep{frame, room, onto};
     // Asked once the asks on their way are answered: the window system's answer to an earlier
     // one would otherwise undo it.
     wake();
-    return onServer(onto, plan(keptArea(*keep_)).frame.around(client));
 }
 
 QRect WindowFit::keptArea(const Keep& keep) const {
@@ -810,7 +808,7 @@ QRect WindowFit::keptArea(const Keep& keep) const {
 
 QRect WindowFit::keptClient(const Keep& keep) const {
     const QRect area = keptArea(keep);
-    return placedFrom(fromServer(keep.onto, keep.frame), plan(area), area, keep.whole);
+    return placedFrom(fromServer(keep.onto, keep.frame), plan(area), area, true);
 }
 
 void WindowFit::kept(const Keep& keep) {

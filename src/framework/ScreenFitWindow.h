@@ -148,17 +148,14 @@ class WindowFit : public QObject {
     void monitorsStood();
     // How often the fits of all windows have woken.
     static long long wakeUps();
-    // Whether the window stands at the size the fit gave it, and is held by the window system
-    // (maximised either way, full screen).
+    // Whether the window stands at the size the fit gave it.
     bool atOwnSize() const;
-    bool held() const { return held_ != Qt::Orientations(); }
-    // At a change of monitors, the window, at the size the fit gave it, goes to the frame `frame`
-    // (the server's pixels) on the monitor whose available area is `room` (the server's pixels),
-    // Qt's screen `onto`: whole inside that area (`whole`), or at that place,
-    // moved inside the area only along a way its size changes; at its form's size for that area.
-    // Asked once the asks on their way are answered; the frame it will ask, in the server's pixels.
-    // The fit to the area of now that follows the change is then this.
-    QRect keepAt(const QRect& frame, const QRect& room, QScreen* onto, bool whole);
+    // At a change of monitors, the window, at the size the fit gave it, goes whole inside the
+    // available area `room` (the server's pixels) of the monitor that is Qt's screen `onto`, from
+    // the frame `frame` (the server's pixels), at its form's size for that area. Asked once the
+    // asks on their way are answered; the fit to the area of now that follows the change is then
+    // this.
+    void keepAt(const QRect& frame, const QRect& room, QScreen* onto);
 
     // Under X11, the X server's and the window manager's own record of the window: that the
     // server mapped it, the ways its _NET_WM_STATE holds its size (maximised either way, or
@@ -265,7 +262,6 @@ class WindowFit : public QObject {
         QRect frame;
         QRect room;
         QPointer<QScreen> onto;
-        bool whole = false;
     };
     std::optional<Keep> keep_;
     bool keptAsked_ = false;
