@@ -221,7 +221,7 @@ long long fitWakeUps() {
 
 bool fitSettled(const QWidget* window) {
     // A change of monitors still to be judged may yet move or size any window.
-    if (fit::serverMonitorsDue()) return false;
+    if (fit::serverMonitorsDue() || fit::monitorsJudgementDue(window)) return false;
     const fit::WindowFit* fit = fit::WindowFit::find(window);
     return !fit || fit->settled();
 }

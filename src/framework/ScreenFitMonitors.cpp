@@ -48,7 +48,12 @@ int monitorOf(const QRect& frame, const Monitors& monitors) {
 QRect keptFrame(const QRect& frame, const Monitors& before, const Monitors& after, int inset,
                 QSize least) {
     if (after.isEmpty() || pastEvery(frame, after) <= pastEvery(frame, before)) return frame;
-    const Monitor& m = after[monitorOf(frame, after)];
+    return broughtWhole(frame, after, inset, least);
+}
+
+QRect broughtWhole(const QRect& frame, const Monitors& monitors, int inset, QSize least) {
+    if (monitors.isEmpty()) return frame;
+    const Monitor& m = monitors[monitorOf(frame, monitors)];
     QRect room = m.available.isEmpty() ? m.geometry : m.available;
     if (room.width() > 2 * inset && room.height() > 2 * inset)
         room.adjust(inset, inset, -inset, -inset);

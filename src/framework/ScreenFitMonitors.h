@@ -26,6 +26,12 @@ qint64 pastEvery(const QRect& frame, const Monitors& monitors);
 // it, the nearest; -1 where there is none.
 int monitorOf(const QRect& frame, const Monitors& monitors);
 
+// `frame` brought back whole inside the available area of the monitor of `monitors` it mostly
+// lies on (or the nearest), inset by `inset` pixels from each edge, at no more than the room there
+// and no less than `least`, the least way from where it stands; `frame` itself where there is no
+// monitor.
+QRect broughtWhole(const QRect& frame, const Monitors& monitors, int inset = 0, QSize least = {});
+
 // Where a window whose frame stood at `frame` under `before` goes once the monitors are `after`:
 // `frame` itself where the change put no more of it past every monitor; else brought back whole
 // inside the available area of the monitor of `after` it mostly lies on (or the nearest), inset

@@ -33,6 +33,37 @@ QRect movedInside(QRect frame, const QRect& area) {
     return frame;
 }
 
+namespace {
+
+// Along one way, the start of a frame `length` long that stood `was` long from `start`, in an
+// area from `low` to `high` (its last pixel); `inside` where it is moved inside the area.
+int keptAlong(int start, int was, int length, int low, int high, int inside) {
+    if (length == was) return start;
+    if (was > high - low + 1) return inside;
+    // An edge within the pixels a fractional scale rounds a frame by lies inside.
+    constexpr int kRounding = 2;
+    const auto isInside = [&](int edge) {
+        return edge >= low - kRounding && edge <= high + kRounding;
+    };
+    const bool nearInside = isInside(start);
+    const bool farInside = isInside(start + was - 1);
+    if (nearInside && !farInside) return start;
+    if (farInside && !nearInside) return start + was - length;
+    return inside;
+}
+
+} // namespace
+
+QPoint keptInPlace(const QRect& before, QSize size, const QRect& area) {
+    const QRect inside = movedInside(QRect(before.topLeft(), size), area);
+    int top = keptAlong(before.top(), before.height(), size.height(), area.top(), area.bottom(),
+                        inside.top());
+    if (size.height() != before.height()) top = qMax(top, area.top());
+    return {keptAlong(before.left(), before.width(), size.width(), area.left(), area.right(),
+                      inside.left()),
+            top};
+}
+
 QSize largestClient(QSize screen, int bar) {
     return screen.expandedTo(kSmallestClient) + QSize(bar, bar);
 }

@@ -64,6 +64,16 @@ QSize fittedClient(QSize form, QSize room, int bar);
 // title bar and left edge on it.
 QRect movedInside(QRect frame, const QRect& area);
 
+// Where a frame that stood at `before` stands at `size` in `area`, moved only along a way its size
+// changes: along a way its length keeps, where it stood; where it was no longer than the area
+// there and one of its edges lay inside the area and the other past it (where its user put it),
+// the edge inside stays, and it grows or shrinks past the other (a scroll bar that comes or
+// goes); else moved inside the area the least way. An edge lies inside only between the area's
+// two ends (within the two pixels a fractional scale rounds a frame by). Never with its top above
+// the area's where its height changes: a frame that grew upward from a foot kept inside would
+// take its title bar, where its user takes the window, off the screen.
+QPoint keptInPlace(const QRect& before, QSize size, const QRect& area);
+
 // The largest client any window may have where the program bounds it (X11): the largest screen
 // the window system can ever have (`screen`, in the program's pixels), and a scroll bar's breadth
 // (`bar`, as the style gives it: no more, at any scale). A bound that the screen never outgrows

@@ -3,8 +3,8 @@
 #include "framework/ScreenFit.h"
 #include "framework/ScreenFitFormArea.h"
 #include "framework/ScreenFitFrames.h"
+#include "framework/ScreenFitKept.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -37,6 +36,8 @@ namespace {
 // once they stop.
 constexpr int kRestMs = 250;
 constexpr int kMostAsks = 3;
+// How often a window in its user's hand looks whether it has been let go.
+constexpr int kHandMs = 100;
 
 constexpr Qt::WindowStates kWhole = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -95,6 +96,37 @@ QSize along(Qt::Orientations ways, QSize held, QSize free) {
 QHash<const QScreen*, QSize>& compositorRooms() {
     static QHash<const QScreen*, QSize> rooms;
     return rooms;
+}
+
+// Under X11, `available` of Qt's `screen` within the X server's monitor that is that screen, as
+// the last change of the monitors left them: Qt keeps a monitor laid anew under its old name
+// within one batch of events at its former geometry until its next change, and a window fitted
+// to that lay past the monitor it was on. Qt's own where the two agree (within a rounded pixel),
+// where the server tells no monitor of it, or while a change is due (the monitors it leaves are
+// not known yet). Each screen counts the program's pixels from its own top left: the area stays
+// that of the window's own screen.
+QRect onItsMonitor(const QScreen* screen, const QRect& available) {
+    if (serverMonitorsDue()) return available;
+    const QRect shown = onServer(screen, screen->geometry());
+    const Monitor* its = nullptr;
+    qint64 most = 0;
+    const Monitors monitors = monitorsStood();
+    for (const Monitor& m : monitors) {
+        const QRect shared = m.geometry & shown;
+        if (!shared.isEmpty() && qint64(shared.width()) * shared.height() > most) {
+            most = qint64(shared.width()) * shared.height();
+            its = &m;
+        }
+    }
+    constexpr int kRounding = 2;
+    const auto near = [](int a, int b) { return qAbs(a - b) <= kRounding; };
+    if (!its ||
+        (near(its->geometry.left(), shown.left()) && near(its->geometry.top(), shown.top()) &&
+         near(its->geometry.right(), shown.right()) &&
+         near(its->geometry.bottom(), shown.bottom())))
+        return available;
+    const QRect within = available & fromServer(screen, its->available);
+    return within.isEmpty() ? available : within;
 }
 
 void fitEveryWindowAgain() {
@@ -183,363 +215,6 @@ void screensChanged(QScreen* changed, QScreen* gone) {
     if (changed && compositorSizes() && !all.isEmpty()) probeCompositorRoom(changed);
 }
 
-// Qt's own connection to the X server; none on any other window system.
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The X server's and the window manager's reports of the program's windows, read on Qt's
-// connection (a documented native event filter) before Qt hands them on, where Qt tells nothing:
-// every ConfigureNotify Qt keeps (i3 answers a tiled window's request with its geometry unchanged;
-// Qt drops one that a later one for the window follows in the same batch), the map, the ways
-// _NET_WM_STATE holds a window's size (Qt 6.4 keeps a window maximised when fluxbox deletes it),
-// and a frame the window manager redraws in place.
-class WindowManagerReports : public QAbstractNativeEventFilter {
-  public:
-    static void install() {
-        xcb_connection_t* connection = x11Connection();
-        if (reports || !connection) return;
-        reports = new WindowManagerReports(connection);
-        qApp->installNativeEventFilter(reports);
-    }
-
-    // Whether Qt's frame `m` is not yet the window manager's (its report wakes the fit): fluxbox
-    // maps a window before it tells its frame; with none, Qt reads one off a stale size.
-    static bool frameUnread(WId window, const Frame& m) {
-        if (!reports) return false;
-        if (const std::optional<Frame> told = reports->told(xcb_window_t(window)))
-            return !m.drawn() && told->drawn();
-        const std::vector<quint32> supported = reports->property(
-            xcb_setup_roots_iterator(xcb_get_setup(reports->connection_)).data->root,
-            reports->supported_, XCB_ATOM_ATOM);
-        if (supported.empty()) return m.drawn();
-        return !m.drawn() &&
-               std::find(supported.begin(), supported.end(), reports->extents_) != supported.end();
-    }
-
-    // The place, in the server's pixels, of the window's client at `size` where it stands, moved
-    // the least way that puts its frame inside the work area (the first _NET_WORKAREA, as Qt reads
-    // it, within the root); none where it lies inside.
-    static std::optional<QPoint> inside(WId window, QSize size) {
-        if (!reports || !window) return {};
-        xcb_connection_t* c = reports->connection_;
-        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        auto* at = xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, xcb_window_t(window), root->root, 0, 0), nullptr);
-        std::optional<QPoint> place;
-        // The root's size as the server has it now, not as the connection's setup told it: RandR
-        // changes it under a running program.
-        xcb_get_geometry_reply_t* rootNow =
-            at ? xcb_get_geometry_reply(c, xcb_get_geometry(c, root->root), nullptr) : nullptr;
-        if (at && rootNow) {
-            QRect area(0, 0, rootNow->width, rootNow->height);
-            const std::vector<quint32> w =
-                reports->property(root->root, reports->workArea_, XCB_ATOM_CARDINAL);
-            if (w.size() >= 4) area &= QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
-            const QPoint client(at->dst_x, at->dst_y);
-            const QRect frame =
-                reports->told(xcb_window_t(window)).value_or(Frame{}).around(QRect(client, size));
-            // The place is the client's where the window's hints say so (static gravity, as Qt
-            // sets them for a window placed by its client area), else its frame's (north-west,
-            // the default, for a window placed by its frame or by the window manager).
-            if (const QRect moved = movedInside(frame, area); moved != frame)
-                place = reports->placesClient(xcb_window_t(window))
-                            ? client + moved.topLeft() - frame.topLeft()
-                            : moved.topLeft();
-        }
-        std::free(rootNow);
-        std::free(at);
-        return place;
-    }
-
-    // The window's frame on the server now: its client where the server has it, with the frame
-    // the window manager tells around it.
-    static std::optional<QRect> frameOf(WId window) {
-        if (!reports || !window) return {};
-        xcb_connection_t* c = reports->connection_;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        auto* at = xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, xcb_window_t(window), root, 0, 0), nullptr);
-        auto* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window)), nullptr);
-        std::optional<QRect> frame;
-        if (at && size)
-            frame = reports->told(xcb_window_t(window))
-                        .value_or(Frame{})
-                        .around(QRect(at->dst_x, at->dst_y, size->width, size->height));
-        std::free(size);
-        std::free(at);
-        return frame;
-    }
-
-    // Asks for the window's frame at `frame`: its client within the frame it has, placed as its
-    // hints' gravity says (`inside`).
-    static QRect askFrame(WId window, const QRect& frame) {
-        if (!reports || !window || frame.isEmpty()) return {};
-        xcb_connection_t* c = reports->connection_;
-        const Frame m = reports->told(xcb_window_t(window)).value_or(Frame{});
-        const QRect client = frame.adjusted(m.left, m.top, -m.right, -m.bottom);
-        if (client.isEmpty()) return {};
-        const QPoint place =
-            reports->placesClient(xcb_window_t(window)) ? client.topLeft() : frame.topLeft();
-        const quint32 values[] = {quint32(place.x()), quint32(place.y()), quint32(client.width()),
-                                  quint32(client.height())};
-        xcb_configure_window(c, xcb_window_t(window),
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT,
-                             values);
-        xcb_flush(c);
-        return client;
-    }
-
-    // Asks the window manager to let the window go and hold it again as it holds it (full screen,
-    // or maximised either way), in two messages as a desktop's controls send them (EWMH's
-    // _NET_WM_STATE), which it reads one after the other: the window's state reads as held
-    // throughout.
-    static void holdAgain(WId window) {
-        if (!reports || !window) return;
-        xcb_connection_t* c = reports->connection_;
-        std::vector<xcb_atom_t> states;
-        for (const quint32 a :
-             reports->property(xcb_window_t(window), reports->state_, XCB_ATOM_ATOM))
-            if (a == reports->fullScreen_ || a == reports->horizontal_ || a == reports->vertical_)
-                states.push_back(a);
-        // Full screen alone where it is full screen: it covers the screen whatever else.
-        if (std::find(states.begin(), states.end(), reports->fullScreen_) != states.end())
-            states = {reports->fullScreen_};
-        if (states.empty()) return;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        for (const quint32 action : {0u, 1u}) { // _NET_WM_STATE_REMOVE, then _ADD
-            xcb_client_message_event_t message{};
-            message.response_type = XCB_CLIENT_MESSAGE;
-            message.format = 32;
-            message.window = xcb_window_t(window);
-            message.type = reports->state_;
-            message.data.data32[0] = action;
-            message.data.data32[1] = states[0];
-            message.data.data32[2] = states.size() > 1 ? states[1] : 0;
-            message.data.data32[3] = 1; // from an application
-            xcb_send_event(c, 0, root,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&message));
-        }
-        xcb_flush(c);
-    }
-
-    // The monitors the server has now, each with its part of the first work area (as Qt reads
-    // it), in the server's pixels.
-    static Monitors monitors() {
-        Monitors all;
-        if (!reports) return all;
-        xcb_connection_t* c = reports->connection_;
-        const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-        if (!randr || !randr->present) return all;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_randr_get_monitors_reply_t* reply =
-            xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr);
-        if (!reply) return all;
-        const std::vector<quint32> w =
-            reports->property(root, reports->workArea_, XCB_ATOM_CARDINAL);
-        const std::optional<QRect> work =
-            w.size() >= 4 ? std::optional(QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3])))
-                          : std::nullopt;
-        for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
-             xcb_randr_monitor_info_next(&it)) {
-            const QRect geometry(it.data->x, it.data->y, it.data->width, it.data->height);
-            const QRect available = work ? geometry & *work : geometry;
-            all.push_back({geometry, available.isEmpty() ? geometry : available});
-        }
-        std::free(reply);
-        return all;
-    }
-
-    // What each follower of the monitors is called at: a change's first notify, and its end.
-    struct Follower {
-        QPointer<QObject> context;
-        std::function<void()> starts;
-        std::function<void()> changed;
-    };
-    static inline QList<Follower> followers;
-    static inline bool monitorsDue = false;
-
-    // The frame of a top-level window as the server last told it, without asking it.
-    static std::optional<QRect> frameHeard(const QWindow* handle) {
-        if (!reports || !handle->handle()) return {};
-        const auto id = xcb_window_t(handle->winId());
-        Heard& h = reports->heard_[id];
-        QRect client = h.client;
-        if (!h.placed) {
-            // Told only relative to its frame since: Qt translated that place for itself.
-            const QScreen* screen = handle->screen();
-            if (!screen) return {};
-            client = onServer(screen, handle->geometry());
-        }
-        if (!h.extents) h.extents = reports->told(id).value_or(Frame{});
-        return h.extents->around(client);
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t kind = event->response_type & 0x7f;
-        if (const xcb_query_extension_reply_t* randr =
-                xcb_get_extension_data(connection_, &xcb_randr_id);
-            randr && randr->present &&
-            (kind == randr->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-             kind == randr->first_event + XCB_RANDR_NOTIFY))
-            monitorsHeard();
-        if (kind == XCB_MAP_NOTIFY) {
-            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-            if (WindowFit* fit = fitOf(map->window)) fit->mapped();
-        } else if (kind == XCB_CONFIGURE_NOTIFY) {
-            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-            if (configure->window == root_) {
-                monitorsHeard();
-            } else if (configure->event == configure->window) {
-                // A window manager tells a framed window's place on the root in a notify of its
-                // own (synthetic); the server's own tells it on the frame.
-                Heard& h = heard_[configure->window];
-                const bool onRoot = (event->response_type & 0x80) || !h.framed;
-                h.client = QRect(onRoot ? QPoint(configure->x, configure->y) : h.client.topLeft(),
-                                 QSize(configure->width, configure->height));
-                h.placed = onRoot;
-            }
-            if (WindowFit* fit = fitOf(configure->window)) fit->reported();
-        } else if (kind == XCB_REPARENT_NOTIFY) {
-            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-            Heard& h = heard_[reparent->window];
-            h.framed = reparent->parent != root_;
-            h.client.moveTopLeft(QPoint(reparent->x, reparent->y));
-            h.placed = !h.framed;
-        } else if (kind == XCB_DESTROY_NOTIFY) {
-            heard_.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
-        } else if (kind == XCB_PROPERTY_NOTIFY) {
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (notify->atom == extents_) {
-                // Read only where a change needs it.
-                if (const auto it = heard_.find(notify->window); it != heard_.end())
-                    it->extents.reset();
-            }
-            const bool told = notify->atom == state_ || notify->atom == extents_;
-            WindowFit* fit = told ? fitOf(notify->window) : nullptr;
-            if (fit && notify->atom == extents_)
-                fit->frameReported();
-            else if (fit)
-                fit->stateReported(notify->state == XCB_PROPERTY_DELETE ? Qt::Orientations()
-                                                                        : held(notify->window));
-        }
-        return false;
-    }
-
-  private:
-    static inline WindowManagerReports* reports = nullptr;
-
-    // How long the monitors must stay as they are for a change of them to have ended: well past
-    // the tens of milliseconds between the requests by which a desktop lays monitors out.
-    static constexpr int kQuietMs = 400;
-
-    // A notify of the monitors: a change is due until none has come for `kQuietMs`, and then
-    // each follower takes it in, and every fit what Qt's screens told meanwhile.
-    static void monitorsHeard() {
-        if (!std::exchange(monitorsDue, true)) {
-            const auto all = followers;
-            for (const Follower& f : all)
-                if (f.context) f.starts();
-        }
-        const int heard = ++reports->notifies_;
-        QTimer::singleShot(kQuietMs, qApp, [heard] {
-            countWakeUp();
-            if (!reports || heard != reports->notifies_) return;
-            monitorsDue = false;
-            const auto all = followers;
-            for (const Follower& f : all)
-                if (f.context) f.changed();
-            const QList<WindowFit*> fitted = fits().values();
-            for (WindowFit* fit : fitted)
-                fit->monitorsStood();
-        });
-    }
-
-    // What the server told of a window: its client's place and size, whether a window manager
-    // framed it (reparented), whether the place is on the root, and its frame extents as last
-    // read (none since they changed).
-    struct Heard {
-        QRect client;
-        bool framed = false;
-        bool placed = false;
-        std::optional<Frame> extents;
-    };
-    QHash<xcb_window_t, Heard> heard_;
-    int notifies_ = 0;
-
-    explicit WindowManagerReports(xcb_connection_t* connection)
-        : connection_(connection),
-          root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
-          state_(atom("_NET_WM_STATE")),
-          extents_(atom("_NET_FRAME_EXTENTS")), supported_(atom("_NET_SUPPORTED")),
-          workArea_(atom("_NET_WORKAREA")), horizontal_(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
-          vertical_(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
-          fullScreen_(atom("_NET_WM_STATE_FULLSCREEN")) {}
-
-    xcb_atom_t atom(const char* name) const {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    }
-
-    static WindowFit* fitOf(xcb_window_t window) {
-        for (WindowFit* fit : fits().values())
-            if (fit->windowId() == WId(window)) return fit;
-        return nullptr;
-    }
-
-    // A window's property of 32-bit items of `type` (atoms, cardinals); none where it has none.
-    std::vector<quint32> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, name, type, 0, 4096), nullptr);
-        std::vector<quint32> items;
-        if (reply && reply->format == 32 && reply->type == type) {
-            const auto* first = static_cast<const quint32*>(xcb_get_property_value(reply));
-            items.assign(first, first + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-        return items;
-    }
-
-    // Whether a place asked of the window is its client's (WM_NORMAL_HINTS' gravity static).
-    bool placesClient(xcb_window_t window) const {
-        constexpr quint32 kGravitySet = 1u << 9; // PWinGravity
-        const std::vector<quint32> h =
-            property(window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-        return h.size() >= 18 && (h[0] & kGravitySet) && h[17] == XCB_GRAVITY_STATIC;
-    }
-
-    // The frame the window manager tells around a window (_NET_FRAME_EXTENTS), where it does.
-    std::optional<Frame> told(xcb_window_t window) const {
-        const std::vector<quint32> e = property(window, extents_, XCB_ATOM_CARDINAL);
-        if (e.size() != 4) return std::nullopt;
-        return Frame{int(e[0]), int(e[2]), int(e[1]), int(e[3])}; // left, right, top, bottom
-    }
-
-    // The ways the window manager holds the window's size: each way maximised (fluxbox maximises
-    // one way at a time), both for full screen.
-    Qt::Orientations held(xcb_window_t window) const {
-        Qt::Orientations ways;
-        for (const quint32 a : property(window, state_, XCB_ATOM_ATOM)) {
-            if (a == horizontal_ || a == fullScreen_) ways |= Qt::Horizontal;
-            if (a == vertical_ || a == fullScreen_) ways |= Qt::Vertical;
-        }
-        return ways;
-    }
-
-    xcb_connection_t* connection_;
-    xcb_window_t root_;
-    xcb_atom_t state_, extents_, supported_, workArea_, horizontal_, vertical_, fullScreen_;
-};
-
 } // namespace
 
 bool compositorSizes() {
@@ -560,35 +235,6 @@ QRect fromServer(const QScreen* screen, const QRect& onServer) {
     return QRectF(origin + (QPointF(onServer.topLeft()) - origin) / ratio,
                   QSizeF(onServer.size()) / ratio)
         .toRect();
-}
-
-Monitors monitorsOnServer() {
-    WindowManagerReports::install();
-    return WindowManagerReports::monitors();
-}
-
-void followServerMonitors(QObject* context, const std::function<void()>& starts,
-                          const std::function<void()>& changed) {
-    WindowManagerReports::install();
-    WindowManagerReports::followers.push_back({context, starts, changed});
-}
-
-bool serverMonitorsDue() {
-    return WindowManagerReports::monitorsDue;
-}
-
-std::optional<QRect> frameOnServer(WId id) {
-    WindowManagerReports::install();
-    return WindowManagerReports::frameOf(id);
-}
-
-std::optional<QRect> frameHeard(const QWindow* handle) {
-    return WindowManagerReports::frameHeard(handle);
-}
-
-QRect askFrameOnServer(WId id, const QRect& frame) {
-    WindowManagerReports::install();
-    return WindowManagerReports::askFrame(id, frame);
 }
 
 void countWakeUp() {
@@ -645,10 +291,22 @@ WindowFit* WindowFit::find(const QWidget* window) {
     return fits().value(window, nullptr);
 }
 
+WindowFit* WindowFit::withId(WId id) {
+    for (WindowFit* fit : fits().values())
+        if (fit->windowId() == id) return fit;
+    return nullptr;
+}
+
+QList<WindowFit*> WindowFit::all() {
+    return fits().values();
+}
+
 WindowFit::WindowFit(QWidget* window) : QObject(window), window_(window) {
     fits().insert(window, this);
     window->installEventFilter(this);
-    WindowManagerReports::install();
+    hearServer();
+    // Every window follows the monitors, whichever way its fit was first asked for.
+    followMonitors();
     static bool followed = false;
     if (!std::exchange(followed, true)) followScreens(qGuiApp, screensChanged);
     // Owned as every other object of the window's is, so that what looks for the program's
@@ -681,7 +339,8 @@ QRect WindowFit::area() const {
     const QScreen* screen = screenOf(window_);
     if (!screen) return {};
     QRect available = screen->availableGeometry();
-    if (!compositorSizes()) return usableArea(available, window_->devicePixelRatioF());
+    if (!compositorSizes())
+        return usableArea(onItsMonitor(screen, available), window_->devicePixelRatioF());
     // The compositor tells the room exactly, in the program's own pixels, and places the frame
     // itself: a frame of that size fits, at any scale.
     if (const QSize room = compositorRooms().value(screen); room.isValid())
@@ -713,17 +372,26 @@ void WindowFit::screenChanged() {
         if (!fresh.holds(size)) limitsOnAnswer_ = fresh;
     }
     if (std::exchange(areaDue_, true)) return;
-    later(this, 0, [this] {
-        // Under X11 the area is taken in once the monitors stand still (`monitorsStood`): each
-        // step of a desktop's change of them would fit the window to a layout that goes again.
-        if (placing() && serverMonitorsDue()) return;
-        areaDue_ = false;
-        areaChanged();
-    });
+    later(this, 0, [this] { takeAreaIn(); });
+}
+
+void WindowFit::takeAreaIn() {
+    if (!areaDue_) return;
+    // Under X11 the area is taken in once the monitors stand still (`monitorsStood`): each step of
+    // a desktop's change of them would fit the window to a layout that goes again.
+    if (placing() && serverMonitorsDue()) return;
+    // Nor under its user's pointer: a window dragged onto another monitor is fitted to it as its
+    // user lets it go (a window manager in the middle of a move may drop a size asked meanwhile).
+    if (placing() && window_->isVisible() && inUsersHand(windowId())) {
+        later(this, kHandMs, [this] { takeAreaIn(); });
+        return;
+    }
+    areaDue_ = false;
+    areaChanged();
 }
 
 void WindowFit::monitorsStood() {
-    if (std::exchange(areaDue_, false)) areaChanged();
+    takeAreaIn();
 }
 
 void WindowFit::areaChanged() {
@@ -740,7 +408,7 @@ void WindowFit::areaChanged() {
     if (!fitted_ || !window_->isVisible() || maximised() || statePending()) return;
     const QSize over = frameNow(window_).around(geometry().size()) - area().size();
     // A window at the size the fit gave it gets what the area and frame known now give it.
-    const bool own = roundedFrom(geometry().size(), own_.client());
+    const bool own = atOwnSize();
     const bool fitsAnew = own && plan().client != own_.client();
     if (!placing()) {
         if (over.width() > 0 || over.height() > 0 || fitsAnew) refit();
@@ -752,37 +420,17 @@ void WindowFit::areaChanged() {
 }
 
 bool WindowFit::atOwnSize() const {
-    return roundedFrom(geometry().size(), own_.client());
-}
-
-// Along one way, the start of a frame `length` long that stood `was` long from `start`, in an
-// area from `low` to `high` (its last pixel): where it stood along a way its length keeps; where
-// it was no longer than the area there and one of its edges lay past the area and the other
-// inside (where its user put it), the edge inside stays, and it grows or shrinks past the other
-// (a scroll bar that comes or goes); else `inside`, moved inside the area.
-static int keptAlong(int start, int was, int length, int low, int high, int inside) {
-    if (length == was) return start;
-    if (was > high - low + 1) return inside;
-    // An edge within the pixels a fractional scale rounds a frame by lies inside.
-    constexpr int kRounding = 2;
-    const bool nearInside = start >= low - kRounding;
-    const bool farInside = start + was - 1 <= high + kRounding;
-    if (nearInside && !farInside) return start;
-    if (farInside && !nearInside) return start + was - length;
-    return inside;
+    const QSize size = geometry().size();
+    return roundedFrom(size, own_.client()) || (placing() && given_.isValid() && size == given_);
 }
 
 // The client of plan `p` whose frame starts where `before` does, moved inside `area` the least
-// way: along every way (`whole`), or only along a way the frame's size changes (`keptAlong`).
+// way: along every way (`whole`), or only along a way the frame's size changes (`keptInPlace`).
 static QRect placedFrom(const QRect& before, const Plan& p, const QRect& area, bool whole) {
-    const QRect after(before.topLeft(), p.frame.around(p.client));
-    QRect inside = movedInside(after, area);
-    if (!whole)
-        inside.moveTopLeft({keptAlong(before.left(), before.width(), after.width(), area.left(),
-                                      area.right(), inside.left()),
-                            keptAlong(before.top(), before.height(), after.height(), area.top(),
-                                      area.bottom(), inside.top())});
-    return QRect(inside.topLeft() + QPoint(p.frame.left, p.frame.top), p.client);
+    const QSize frame = p.frame.around(p.client);
+    const QPoint at = whole ? movedInside(QRect(before.topLeft(), frame), area).topLeft()
+                            : keptInPlace(before, frame, area);
+    return QRect(at + QPoint(p.frame.left, p.frame.top), p.client);
 }
 
 void WindowFit::refitInPlace() {
@@ -1071,7 +719,7 @@ void WindowFit::refit(bool letGo) {
     if (!placing() || letGo) {
         const qreal r = window_->devicePixelRatioF();
         const std::optional<QPoint> onServer =
-            letGo ? WindowManagerReports::inside(windowId(), along(held_, now.size(), p.client) * r)
+            letGo ? placeInsideWorkArea(windowId(), along(held_, now.size(), p.client) * r)
                   : std::nullopt;
         const QPoint at = onServer ? (QPointF(*onServer) / r).toPoint() : now.topLeft();
         request(shown, QRect(at, p.client), p.client, onServer);
@@ -1081,10 +729,10 @@ void WindowFit::refit(bool letGo) {
     const Frame frame = drawn.drawn() ? drawn : plannedFrame(window_, isFixedKind(), isFixedKind());
     // Shown, it stays where it stands but along a way its frame's size changes, and keeps an
     // edge its user put past the area past it (`placedFrom`).
-    const QRect target =
-        window_->isVisible()
-            ? placedFrom(frame.around(now), p, area(), false)
-            : placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client, p.frame, area());
+    const QRect target = window_->isVisible()
+                             ? placedFrom(frame.around(now), p, area(), false)
+                             : placedClient(now.topLeft() - QPoint(frame.left, frame.top), p.client,
+                                            p.frame, area());
     if (!window_->isVisible() && target.topLeft() != now.topLeft()) {
         // Not yet shown: placed only where it would run past the area.
         request(shown, QRect(now.topLeft(), p.client), p.client);
@@ -1189,6 +837,8 @@ void WindowFit::mapped() {
 
 void WindowFit::reported() {
     keptAsked_ = false;
+    // The report that ends a wait for a size asked is its answer, whatever size it brings.
+    if (due_ == Due::Report) answerDue_ = true;
     if (due_ != Due::Stepped) due_ = due_ == Due::Step ? Due::Stepped : Due::Nothing;
     frameFresh_ = true;
     // Whatever the answer (a size step off, the old size kept), the window's own limits now.
@@ -1303,7 +953,7 @@ bool WindowFit::framePast(const QRect& client, const QRect& bounds) const {
 bool WindowFit::askHeldInside(const QRect& g) {
     const QScreen* screen = screenOf(window_);
     if (!handle_ || !mapped_ || !screen || !framePast(g, screen->geometry())) return false;
-    WindowManagerReports::holdAgain(windowId());
+    holdAgain(windowId());
     return true;
 }
 
@@ -1316,13 +966,13 @@ void WindowFit::checkFrame() {
         (!held_ && heldAt_ && geometry() == *heldAt_))
         return;
     const Frame m = frameNow(window_);
-    if (WindowManagerReports::frameUnread(windowId(), m)) return;
+    if (frameUnread(windowId(), m)) return;
     if (!frameFresh_ && m == assumed_) frameFresh_ = true;
     if (!frameFresh_) return;
     noteFrame(window_, isFixedKind(), m);
     if (m == assumed_) return;
     const QRect g = geometry();
-    if (!roundedFrom(g.size(), own_.client())) return;
+    if (!atOwnSize()) return;
     const bool ownPlace = asAsked(g) || (ownPlace_ && g.topLeft() == *ownPlace_);
     // At a fractional scale a frame's margins round to either side of a logical pixel, by the
     // window's place: a pixel's room is no room to give back, and a scrolled window, which takes
@@ -1344,8 +994,13 @@ void WindowFit::checkFrame() {
     }
     // Where the window manager placed the window itself (xfwm4 may, at the top of a small screen),
     // the place is its own: a frame drawn larger than planned that takes the window past the area
-    // costs the window's size the room it lacks, where it stands.
-    if (!past) return;
+    // costs the window's size the room it lacks, where it stands; a scrolled window planned for a
+    // larger frame gets the room back where it stands, as a change of its monitor that left it as
+    // it was would give it.
+    if (!past) {
+        if (roomBack && formArea_ && plan().client != own_.client()) refitInPlace();
+        return;
+    }
     const QSize client = plan().client.boundedTo(g.size());
     if (client != g.size())
         request(client == form() ? Shown::AsLaidOut : Shown::Scrolled, QRect(g.topLeft(), client),
@@ -1381,6 +1036,13 @@ Conversion WindowFit::conversion() const {
             !compositorSizes() || (handle_ && !handle_->frameMargins().isNull())};
 }
 
+bool WindowFit::stepFrom(QSize size, QSize asked) const {
+    // A window manager's size step at a fractional scale and the rounding of both ways.
+    const int step = fractional(window_->devicePixelRatioF()) ? 3 : 1;
+    return asked.isValid() && qAbs(size.width() - asked.width()) <= step &&
+           qAbs(size.height() - asked.height()) <= step;
+}
+
 bool WindowFit::roundedFrom(QSize size, QSize given) const {
     return convertedFrom(size, given, conversion());
 }
@@ -1392,7 +1054,7 @@ bool WindowFit::givenByProgram(QSize size) const {
 // Along a way not held, a size the program did not give (`givenByProgram`); along one held, the
 // fit's own is all there is to compare.
 bool WindowFit::fromOutside(QSize size) const {
-    if (!held_) return !givenByProgram(size);
+    if (!held_) return !givenByProgram(size) && !(placing() && size == given_);
     return !roundedFrom(along(held_, own_.client(), size), own_.client());
 }
 
@@ -1414,6 +1076,12 @@ void WindowFit::decide() {
     if (!fitted_ || !window_->isVisible()) return;
     const QRect g = geometry();
     const QSize size = g.size();
+    // The answer to the fit's ask is the program's size, where nothing holds the window: the size
+    // asked, or a window manager's step or rounding off it (a report at a size far from it is
+    // someone else's, who sized the window before the answer came).
+    const bool answeredAsk =
+        std::exchange(answerDue_, false) && placing() && !held_ && stepFrom(size, own_.client());
+    if (answeredAsk) given_ = size;
     if (statePending()) {
         // The compositor's answer first: nothing is asked of it meanwhile.
         if (fittedForm_ != form()) formArea_ = showFormScrolled(window_, formArea_, form(), size);
@@ -1483,6 +1151,16 @@ void WindowFit::decide() {
     // for a pixel of rounding), or the former one, in a configure the compositor sent before it
     // had the fit's latest ask (kwin, loaded, put Open Adder's 600 x 457 back at 405 x 443).
     if (!held_ && !pending && roundedFrom(size, own_.client())) own_.standsAt(size);
+    // Under X11 the size is the program's by who gave it: the answer to the fit's ask (a size
+    // step or a rounding off what it asked), or a size the program's own rule says is its, until
+    // a size comes from outside outside a hold. A comparison alone loses it to a window manager's
+    // step of a pixel or two at a fractional scale.
+    if (placing() && !held_ && !pending && !answeredAsk) {
+        if (roundedFrom(size, own_.client()))
+            given_ = size;
+        else if (size != given_)
+            given_ = QSize();
+    }
     if (compositorSizes() && !held_ && !pending && own_.askBack(size, fittedForm_, conversion())) {
         refit();
         return;

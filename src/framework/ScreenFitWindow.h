@@ -16,6 +16,7 @@
 #include "framework/ScreenFitMonitors.h"
 #include "framework/ScreenFitOwnSizes.h"
 #include "framework/ScreenFitPlan.h"
+#include "framework/ScreenFitServer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -72,30 +73,6 @@ QSize largestDesktopOf(const QWidget* window);
 QRect onServer(const QScreen* screen, const QRect& logical);
 QRect fromServer(const QScreen* screen, const QRect& onServer);
 
-// Under X11, the monitors the X server has now (RandR's), each with its part of the work area, in
-// its pixels; none on any other window system. Qt's own screens can lag them: a monitor laid anew
-// under its old name within one batch of events kept its former geometry there.
-Monitors monitorsOnServer();
-// Under X11, for as long as `context` lives: `starts` at the first notify of a change of the
-// X server's outputs or monitors (RandR's notifies, and the root's ConfigureNotify, which alone
-// tells of a RandR 1.5 monitor set or deleted), and `changed` once they stand still, no notify
-// having come for a moment; and whether `changed` is still to come.
-void followServerMonitors(QObject* context, const std::function<void()>& starts,
-                          const std::function<void()>& changed);
-bool serverMonitorsDue();
-
-// Under X11, the frame of the program's top-level window `id` as the X server has it now, in its
-// pixels: its client's place and size with the frame the window manager tells around it. None on
-// any other window system, or where the server has no such window.
-std::optional<QRect> frameOnServer(WId id);
-// Under X11, the frame of the program's top-level window as the server last told it (its
-// ConfigureNotify, and its frame extents), read from the server only where it told too little.
-std::optional<QRect> frameHeard(const QWindow* handle);
-// Under X11, asks the window manager for `frame` (the server's pixels) as the frame of window
-// `id`: its client's size within it, placed by its client or by its frame as its hints' gravity
-// says, as a window manager reads a request. The client asked, in the server's pixels.
-QRect askFrameOnServer(WId id, const QRect& frame);
-
 // On the QWindow of a window the fit does not size (a dialog): the client size (the program's
 // pixels) it was last given from outside and has asked about, or was given by the program's own
 // rule at a change of monitors; it takes that size as it comes, and asks nothing more about it.
@@ -108,6 +85,9 @@ class WindowFit : public QObject {
     // The fit of `window`, made on first use; `find` gives none where there is none yet.
     static WindowFit& of(QWidget* window);
     static WindowFit* find(const QWidget* window);
+    // The fit of the program's top-level window whose native window is `id`; every fit.
+    static WindowFit* withId(WId id);
+    static QList<WindowFit*> all();
     ~WindowFit() override;
 
     void centre(Centred how) { centred_ = how; }
@@ -146,6 +126,9 @@ class WindowFit : public QObject {
     // Under X11 the monitors stand still again: a fit to the area put off while they changed
     // (`screenChanged`) is taken now.
     void monitorsStood();
+    // A change of the area told is taken in, where nothing puts it off (a change of the monitors
+    // still to be judged, its user's hand on the window).
+    void takeAreaIn();
     // How often the fits of all windows have woken.
     static long long wakeUps();
     // Whether the window stands at the size the fit gave it.
@@ -204,6 +187,10 @@ class WindowFit : public QObject {
     // Whether `size` is what Qt's own conversion at the window's scale gives back of `given`
     // (`convertedFrom`): the one judgement of "the program's own size", wherever the fit asks it.
     bool roundedFrom(QSize size, QSize given) const;
+    // Whether `size` answers an ask of `asked`: within a window manager's size step of it (under
+    // X11 a window manager may give a size a step off the one asked, and the fit's own size is
+    // the one it gave).
+    bool stepFrom(QSize size, QSize asked) const;
     Conversion conversion() const;
     // Whether the window stands at a size the program gave it (`OwnSizes::own`); under a
     // compositor the fit asks a size of no other (`request`).
@@ -272,6 +259,12 @@ class WindowFit : public QObject {
     // stands at are the program's.
     OwnSizes own_;
     std::optional<Limits> limitsOnAnswer_;
+    // Under X11, the size the window stands at by the program's doing, known by who gave it: the
+    // answer to the fit's last ask, whatever size it came at, until a size from outside; and
+    // whether a report has just answered an ask, told before Qt takes it in: the decision after
+    // it takes the size.
+    QSize given_;
+    bool answerDue_ = false;
 
     // The window's state as the window system reported it (under Wayland, as the compositor
     // last configured it); the ways it holds the window's size, and those it let go since the

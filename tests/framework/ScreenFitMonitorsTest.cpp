@@ -113,6 +113,19 @@ TEST(Monitors, AFrameBroughtBackTakesTheAvailableAreaItsLeastAndTheInset) {
               text(QRect(0, 30, 1100, 738)));
 }
 
+// Judged from where it stands: a window its window manager clamped to the edge of the monitor
+// left, mostly past it, comes onto that one; one its user dragged mostly onto another monitor
+// since comes onto that one, at the size it has; with no monitor at all it stays.
+TEST(Monitors, AFrameIsBroughtWholeOntoTheMonitorItNowMostlyLiesOn) {
+    const Monitors two{whole(QRect(0, 0, 1280, 800)), whole(QRect(1280, 0, 1024, 768))};
+    EXPECT_EQ(text(fit::broughtWhole(QRect(1200, 100, 600, 400), {whole(QRect(0, 0, 1280, 800))})),
+              text(QRect(680, 100, 600, 400)));
+    EXPECT_EQ(text(fit::broughtWhole(QRect(1900, 500, 600, 400), two)),
+              text(QRect(1704, 368, 600, 400)));
+    EXPECT_EQ(text(fit::broughtWhole(QRect(1900, 500, 600, 400), {})),
+              text(QRect(1900, 500, 600, 400)));
+}
+
 TEST(Monitors, PastEveryCountsThePixelsNoMonitorShows) {
     const Monitors two{whole(QRect(0, 0, 640, 800)), whole(QRect(640, 0, 640, 600))};
     EXPECT_EQ(fit::pastEvery(QRect(600, 500, 100, 200), two), 60 * 100);

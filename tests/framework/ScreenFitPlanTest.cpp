@@ -84,6 +84,55 @@ TEST(FitPlan, PlacesKeepTheFrameInside) {
     }
 }
 
+// A window whose frame changes size where it stands (a scroll bar comes or goes, its form is
+// asked back): the edge its user left inside stays, and its title bar never goes above the area.
+TEST(FitPlan, AFrameThatChangesSizeInPlaceKeepsTheEdgeInsideAndItsTitleBarOnTheArea) {
+    const QRect area(0, 0, 1280, 800);
+    struct Case {
+        const char* what;
+        QRect before;
+        QSize size;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"its size kept: where it stood, past an edge or not",
+         {1100, -10, 400, 300},
+         {400, 300},
+         {1100, -10}},
+        {"half past the right edge, wider: its left edge stays",
+         {1000, 100, 560, 500},
+         {590, 500},
+         {1000, 100}},
+        {"half past the left edge, wider: its right edge stays",
+         {-200, 100, 560, 500},
+         {590, 500},
+         {-230, 100}},
+        {"inside, taller than room below: moved up the least way",
+         {100, 400, 500, 300},
+         {500, 450},
+         {100, 350}},
+        {"its foot past the bottom, taller: its top stays",
+         {100, 600, 500, 300},
+         {500, 350},
+         {100, 600}},
+        // The top a little above the area and the foot inside: the frame grows down from the top
+        // of the area, not up from its foot (it went hundreds of pixels above the screen).
+        {"its top above the area, taller", {100, -10, 376, 330}, {560, 780}, {100, 0}},
+        {"its top above the area, shorter: its foot stays",
+         {100, -10, 560, 780},
+         {376, 330},
+         {100, 440}},
+        // Wholly above the area: neither edge lies inside, so it is moved inside.
+        {"wholly above the area", {100, -400, 500, 300}, {500, 320}, {100, 0}},
+        {"wholly left of the area", {-900, 100, 500, 300}, {520, 300}, {0, 100}},
+        {"within the two pixels of rounding at the top", {100, -2, 500, 300}, {500, 320}, {100, 0}},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = fit::keptInPlace(c.before, c.size, area);
+        EXPECT_EQ(at, c.at) << c.what << ": at " << at.x() << "," << at.y();
+    }
+}
+
 TEST(FitPlan, AFixedWindowChangingSizeStepsThroughPlacesInsideTheArea) {
     // The window moves first where it grows, and shrinks in place where it shrinks: each step,
     // the old size at the step's place and the new size there, lies inside.
