@@ -16,6 +16,7 @@
 #include "tools/water/frmPSizer.h"
 #include "wayin/frmTAMSU.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPointer>
@@ -27,11 +28,19 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -44,6 +53,8 @@ constexpr int kWaitMs = 60000;
 constexpr int kStillMs = 1500;
 // The monitor a dock brings, as the dummy driver's second output shows it.
 const QString kDocked = QStringLiteral("DUMMY1");
+// The laptop's own monitor, which shows the screen as it starts.
+const QString kFirst = QStringLiteral("DUMMY0");
 const QSize kDockedSize(1024, 768);
 
 std::string rectText(const QRect& r) {
@@ -113,7 +124,7 @@ class DockKept {
   public:
     // Whatever another test changed has been judged before this one opens a window: the program
     // judges monitors that stood still.
-    DockKept() : first_(output(QStringLiteral("DUMMY0")).shows) {
+    DockKept() : first_(output(kFirst).shows) {
         ready_ = !first_.isEmpty() && unplug();
         QTest::qWait(kStillMs);
     }
@@ -137,7 +148,7 @@ class DockKept {
         const QRect root = first_.united(docked());
         if (!xrandr({QStringLiteral("--fb"), QString::fromStdString(sizeText(root.size())),
                      QStringLiteral("--output"), kDocked, QStringLiteral("--mode"), mode,
-                     QStringLiteral("--right-of"), QStringLiteral("DUMMY0")}))
+                     QStringLiteral("--right-of"), kFirst}))
             return false;
         plugged_ = true;
         // A desktop's display settings list the outputs once a monitor comes. The dummy driver
@@ -153,25 +164,145 @@ class DockKept {
             kWaitMs);
     }
 
+    // The dock's monitor gone, and the first one showing at its place and size: the laptop's
+    // own monitor comes back with it where a test left the server with none.
     bool unplug() {
-        if (plugged_ || !output(kDocked).shows.isEmpty()) {
-            if (!xrandr({QStringLiteral("--output"), kDocked, QStringLiteral("--off"),
-                         QStringLiteral("--fb"), QString::fromStdString(sizeText(first_.size()))}))
-                return false;
+        const bool firstShows = output(kFirst).shows == first_;
+        if (plugged_ || !output(kDocked).shows.isEmpty() || !firstShows) {
+            QStringList args{QStringLiteral("--output"), kDocked, QStringLiteral("--off")};
+            if (!firstShows)
+                args << QStringLiteral("--output") << kFirst << QStringLiteral("--mode")
+                     << QString::fromStdString(sizeText(first_.size())) << QStringLiteral("--pos")
+                     << QStringLiteral("0x0");
+            args << QStringLiteral("--fb") << QString::fromStdString(sizeText(first_.size()));
+            if (!xrandr(args)) return false;
             plugged_ = false;
         }
         return QTest::qWaitFor(
             [&] {
-                return !hasScreen(kDocked) && server::rootSize() == first_.size() &&
-                       windowManagerHas(first_);
+                return !hasScreen(kDocked) && hasScreen(kFirst) &&
+                       server::rootSize() == first_.size() && windowManagerHas(first_);
             },
             kWaitMs);
+    }
+
+    // Both monitors gone at once, as a laptop docked with its lid closed is undocked: the server
+    // lists no monitor, and xrandr shrinks the root to its least. Waits until Qt has taken it in:
+    // none of its screens is named after either output.
+    bool noMonitor() {
+        if (!xrandr({QStringLiteral("--output"), kDocked, QStringLiteral("--off"),
+                     QStringLiteral("--output"), kFirst, QStringLiteral("--off")}))
+            return false;
+        plugged_ = false;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const std::optional<QString> listed =
+                    xrandr({QStringLiteral("--listmonitors")}, true);
+                return listed && listed->startsWith(QStringLiteral("Monitors: 0")) &&
+                       !hasScreen(kDocked) && !hasScreen(kFirst) &&
+                       server::rootSize() != first_.size();
+            },
+            kWaitMs);
+        if (shown) step("no monitor listed, the root at " + sizeText(server::rootSize()));
+        return shown;
     }
 
   private:
     QRect first_;
     bool plugged_ = false;
     bool ready_ = false;
+};
+
+// An output's property set again and again, as a held brightness key sets a laptop's backlight:
+// a property of the test's own (TAMSU_TEST_BACKLIGHT, an INTEGER) on the output `name`, a new
+// value every 100 to 300 ms, on a connection and a thread of its own, from its making until
+// `stop`. The server tells every client that follows the outputs (Qt does) of each set, and no
+// monitor changes. The property goes as the stream stops.
+class OutputPropertyStream {
+  public:
+    explicit OutputPropertyStream(const QString& name)
+        : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_)) return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        xcb_randr_get_screen_resources_current_reply_t* resources =
+            xcb_randr_get_screen_resources_current_reply(
+                connection_, xcb_randr_get_screen_resources_current(connection_, root), nullptr);
+        if (!resources) return;
+        const xcb_randr_output_t* outputs =
+            xcb_randr_get_screen_resources_current_outputs(resources);
+        const int count = xcb_randr_get_screen_resources_current_outputs_length(resources);
+        for (int i = 0; i < count && output_ == XCB_NONE; ++i) {
+            xcb_randr_get_output_info_reply_t* info = xcb_randr_get_output_info_reply(
+                connection_,
+                xcb_randr_get_output_info(connection_, outputs[i], resources->config_timestamp),
+                nullptr);
+            if (!info) continue;
+            const QByteArray named(
+                reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info)),
+                xcb_randr_get_output_info_name_length(info));
+            if (named == name.toLatin1()) output_ = outputs[i];
+            std::free(info);
+        }
+        std::free(resources);
+        const char property[] = "TAMSU_TEST_BACKLIGHT";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, sizeof property - 1, property), nullptr);
+        if (atom) property_ = atom->atom;
+        std::free(atom);
+        if (output_ != XCB_NONE && property_ != XCB_NONE) thread_ = std::thread([this] { run(); });
+    }
+    ~OutputPropertyStream() {
+        stop();
+        xcb_disconnect(connection_);
+    }
+    OutputPropertyStream(const OutputPropertyStream&) = delete;
+    OutputPropertyStream& operator=(const OutputPropertyStream&) = delete;
+
+    bool started() const { return thread_.joinable(); }
+    // How often the server has taken a new value, and whether it refused one.
+    int sets() const { return sets_; }
+    bool refused() const { return refused_; }
+
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    void run() {
+        // A key's repeat as a desktop's backlight service sets it: uneven, never 400 ms apart.
+        constexpr int kApartMs[] = {100, 250, 150, 300, 200};
+        std::unique_lock lock(mutex_);
+        for (std::int32_t value = 0; !stopping_; ++value) {
+            const xcb_void_cookie_t set = xcb_randr_change_output_property_checked(
+                connection_, output_, property_, XCB_ATOM_INTEGER, 32, XCB_PROP_MODE_REPLACE, 1,
+                &value);
+            if (xcb_generic_error_t* error = xcb_request_check(connection_, set)) {
+                std::free(error);
+                refused_ = true;
+                break;
+            }
+            ++sets_;
+            wake_.wait_for(lock, std::chrono::milliseconds(kApartMs[value % 5]),
+                           [&] { return stopping_; });
+        }
+        xcb_randr_delete_output_property(connection_, output_, property_);
+        xcb_flush(connection_);
+    }
+
+    xcb_connection_t* connection_;
+    xcb_randr_output_t output_ = XCB_NONE;
+    xcb_atom_t property_ = XCB_NONE;
+    std::atomic<int> sets_{0};
+    std::atomic<bool> refused_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 // The pixels of `frame` that none of `monitors` shows.
@@ -304,6 +435,18 @@ class Desk {
         EXPECT_TRUE(rested) << "the windows did not come to rest " << when << ": " << rested.seen;
     }
 
+    // Waits until every window has stood still on the server for `stillMs`, the server alone
+    // looked at: while the server has no monitor, the program may keep a change to judge until
+    // one comes back.
+    void still(const std::string& when, int stillMs = kStillMs) const {
+        std::vector<WId> ids;
+        for (const Window& w : windows_)
+            ids.push_back(w.id);
+        const rest::Outcome rested = server::waitForRest(
+            ids, stillMs, kWaitMs, [](const QWidget*) { return false; }, [] { QTest::qWait(25); });
+        EXPECT_TRUE(rested) << "the windows did not stand still " << when << ": " << rested.seen;
+    }
+
     // Tells where each plain window went from `before`: what a plain Qt window gets.
     void tellPlain(const std::vector<QRect>& before, const std::vector<QRect>& monitors,
                    const std::string& when) const {
@@ -342,6 +485,16 @@ void expectWholeIn(const Desk& desk, const QRect& area, const std::string& when)
         for (const std::string& why : reach::outOfReach(w.ours, w.controls))
             ADD_FAILURE() << w.name << " " << when << " at " << sizeText(w.ours->size()) << ": "
                           << why;
+    }
+}
+
+// Each of the program's windows on `desk` has its frame whole in `area` now, as the server has it.
+void expectFramesWholeIn(const Desk& desk, const QRect& area, const std::string& when) {
+    for (const Desk::Window& w : desk.windows()) {
+        if (!w.ours) continue;
+        const QRect frame = desk.frame(w);
+        EXPECT_TRUE(area.contains(frame)) << w.name << " " << when << ": its frame at "
+                                          << rectText(frame) << ", not inside " << rectText(area);
     }
 }
 
@@ -392,8 +545,8 @@ class OutputPlug : public ::testing::Test {
 };
 
 // The launcher, the pipe sizer and a Save As of the program's, beside a plain window and a plain
-// Save As, put by their user on the dock's monitor; then the monitor unplugged.
-void putOnTheDockThenUnplug(DockKept& dock, Desk& desk, std::vector<QRect>& before) {
+// Save As, put by their user on the dock's monitor; `before` their frames there.
+void putOnTheDock(DockKept& dock, Desk& desk, std::vector<QRect>& before) {
     ASSERT_TRUE(dock.ready()) << "the first monitor does not show alone";
     ASSERT_TRUE(dock.plug()) << "the dock's monitor did not come";
     desk.open(WindowRegistry::get<frmTAMSU>());
@@ -416,6 +569,12 @@ void putOnTheDockThenUnplug(DockKept& dock, Desk& desk, std::vector<QRect>& befo
             << desk[i].name << " is not on the dock's monitor: its frame at "
             << rectText(before[i]);
     }
+}
+
+// The same, then the dock's monitor unplugged.
+void putOnTheDockThenUnplug(DockKept& dock, Desk& desk, std::vector<QRect>& before) {
+    putOnTheDock(dock, desk, before);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(dock.unplug()) << "the dock's monitor did not go";
     desk.rest("once the dock's monitor went");
     desk.tellPlain(before, {dock.first()}, "once the dock's monitor went");
@@ -522,6 +681,150 @@ TEST_F(OutputPlug, AWindowWhollyOnTheMonitorThatStaysIsNeverMoved) {
     desk.tellPlain(put, dock.both(), "once the dock's monitor came back");
     watched.expectStill("as the dock's monitor went and came back");
     expectUnmoved(desk, put, "as the dock's monitor went and came back");
+}
+
+// A laptop docked with its lid closed, then undocked: for a while the server has no monitor at
+// all (xrandr shrinks the root to its least), until its user opens the lid and the laptop's own
+// monitor comes back at its size. The program's windows that stood on the dock's monitor come
+// whole onto the laptop's, every control in reach. A layout of no monitor once stood as the one
+// the laptop's monitor was judged against: nothing was past it by more than before, and every
+// window stayed wholly past the screen (with no window manager, and the Save As under xfwm4).
+TEST_F(OutputPlug, ToolWindowsOnTheDockComeWholeOntoTheLaptopsMonitorOpenedAfterAWhileWithNone) {
+    DockKept dock;
+    Desk desk;
+    std::vector<QRect> before;
+    putOnTheDock(dock, desk, before);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(dock.noMonitor()) << "the server still lists a monitor";
+    desk.still("with no monitor");
+    desk.tellPlain(before, {}, "with no monitor");
+    ASSERT_TRUE(dock.unplug()) << "the laptop's monitor did not come back";
+    desk.rest("once the laptop's monitor came back");
+    desk.tellPlain(before, {dock.first()}, "once the laptop's monitor came back");
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area);
+    expectWholeIn(desk, area->intersected(dock.first()), "once the laptop's monitor came back");
+}
+
+// Whether the window manager holds `id` maximised either way.
+bool maximisedEitherWay(WId id) {
+    const QStringList held = server::states(id);
+    return held.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) ||
+           held.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// A Save As its user maximised on the dock's monitor, beside a plain one, and the monitor
+// unplugged: the window manager maximises both on the monitor left. Restored there, the
+// program's comes whole onto that monitor's work area, every control in reach. Held at the
+// change, it was once left to its window manager for good, which restored it to its place on the
+// monitor gone (openbox: at 1400,100, wholly past the 1280 pixels of the root).
+TEST_F(OutputPlug, ASaveAsMaximisedOnAMonitorThatIsUnpluggedComesWholeOntoTheOneLeftAsRestored) {
+    DockKept dock;
+    ASSERT_TRUE(dock.ready()) << "the first monitor does not show alone";
+    // The launcher, as the program always has it, on the first monitor alone.
+    Desk desk;
+    desk.open(WindowRegistry::get<frmTAMSU>());
+    desk.openSaveAs();
+    desk.openPlainSaveAs();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(dock.plug()) << "the dock's monitor did not come";
+    const QRect docked = dock.docked();
+    for (std::size_t i = 1; i < 3; ++i)
+        desk.put(i, docked.topLeft() + QPoint(120, 100), docked);
+    ASSERT_FALSE(HasFatalFailure());
+    desk.rest("put on the dock's monitor");
+    const std::vector<QRect> put = desk.frames();
+    ASSERT_TRUE(docked.contains(put[1].center()))
+        << "Save As is not on the dock's monitor: its frame at " << rectText(put[1]);
+
+    for (std::size_t i = 1; i < 3; ++i)
+        if (server::maximisable(desk[i].id) == false)
+            GTEST_SKIP() << "the window manager does not maximise " << desk[i].name
+                         << " (it allows "
+                         << server::allowedActions(desk[i].id).join(' ').toStdString() << ")";
+    for (std::size_t i = 1; i < 3; ++i) {
+        step("maximising " + desk[i].name + " as its user");
+        ASSERT_TRUE(server::setMaximised(desk[i].id, true));
+    }
+    for (std::size_t i = 1; i < 3; ++i)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server::isMaximised(desk[i].id); }, kWaitMs))
+            << desk[i].name
+            << " was not maximised: " << server::states(desk[i].id).join(' ').toStdString();
+    desk.rest("maximised on the dock's monitor");
+    const std::vector<QRect> maximised = desk.frames();
+    ASSERT_TRUE(docked.contains(maximised[1].center()))
+        << "Save As is not maximised on the dock's monitor: its frame at "
+        << rectText(maximised[1]);
+
+    ASSERT_TRUE(dock.unplug()) << "the dock's monitor did not go";
+    desk.rest("once the dock's monitor went");
+    desk.tellPlain(maximised, {dock.first()}, "maximised once the dock's monitor went");
+    ASSERT_TRUE(server::isMaximised(desk[1].id))
+        << "the window manager did not keep Save As maximised as the dock's monitor went";
+
+    for (std::size_t i = 1; i < 3; ++i) {
+        step("restoring " + desk[i].name + " as its user");
+        ASSERT_TRUE(server::setMaximised(desk[i].id, false));
+    }
+    for (std::size_t i = 1; i < 3; ++i)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !maximisedEitherWay(desk[i].id); }, kWaitMs))
+            << desk[i].name
+            << " was not restored: " << server::states(desk[i].id).join(' ').toStdString();
+    desk.rest("restored");
+    desk.tellPlain(put, {dock.first()}, "restored");
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area);
+    expectWholeIn(desk, area->intersected(dock.first()), "restored on the monitor left");
+}
+
+// The launcher, the pipe sizer and a Save As on the dock's monitor, beside a plain window and a
+// plain Save As, while a property of the laptop's own output is set every 100 to 300 ms (a
+// brightness key held down) from before the dock's monitor is unplugged until well after: each of
+// the program's comes whole onto the monitor left within three seconds of the unplug, the key
+// still held, and stays whole once it is let go, every control in reach. Such a notify tells no
+// change of a monitor; taken as one, it kept the unplug from ever standing still, and the windows
+// stayed past the screen until the key was let go (5.2 s for a key held 5 s).
+TEST_F(OutputPlug, ToolWindowsComeWholeOntoTheMonitorLeftWhileAnOutputPropertyKeepsChanging) {
+    DockKept dock;
+    Desk desk;
+    std::vector<QRect> before;
+    putOnTheDock(dock, desk, before);
+    ASSERT_FALSE(HasFatalFailure());
+
+    step("setting " + kFirst.toStdString() + "'s property again and again");
+    QElapsedTimer held;
+    held.start();
+    OutputPropertyStream key(kFirst);
+    ASSERT_TRUE(key.started()) << "the output " << kFirst.toStdString() << " was not found";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return key.sets() > 0 || key.refused(); }, kWaitMs));
+    ASSERT_FALSE(key.refused()) << "the server refused the output's property";
+    ASSERT_TRUE(dock.unplug()) << "the dock's monitor did not go";
+    QElapsedTimer unplugged;
+    unplugged.start();
+    const std::optional<QRect> area = server::workArea();
+    ASSERT_TRUE(area);
+    const QRect room = area->intersected(dock.first());
+
+    // The time itself is what is judged here: a change is judged within about two seconds of its
+    // first notify however many follow, and the windows brought back by the third.
+    constexpr int kJudgedWithinMs = 3000;
+    QTest::qWait(int(qMax<qint64>(0, kJudgedWithinMs - unplugged.elapsed())));
+    const int setsBySample = key.sets();
+    step("three seconds after the unplug, the property set " + std::to_string(setsBySample) +
+         " times");
+    desk.tellPlain(before, {dock.first()}, "3 s after the dock's monitor went");
+    expectFramesWholeIn(desk, room, "3 s after the dock's monitor went, the key still held");
+
+    // The key held about eight seconds in all, and for a while past the sample.
+    QTest::qWait(int(qMax<qint64>(1000, 8000 - held.elapsed())));
+    EXPECT_GT(key.sets(), setsBySample) << "the property was set no more after the sample";
+    EXPECT_FALSE(key.refused()) << "the server refused the output's property";
+    key.stop();
+    step("the key let go after " + std::to_string(held.elapsed()) + " ms, the property set " +
+         std::to_string(key.sets()) + " times");
+    desk.rest("once the key was let go");
+    desk.tellPlain(before, {dock.first()}, "once the key was let go");
+    expectWholeIn(desk, room, "once the key was let go");
 }
 
 } // namespace
