@@ -454,6 +454,8 @@ TEST_F(ScreenChangeFit, ALauncherItsUserShrankPastTheTopGrowsBackBelowTheTop) {
     EXPECT_GE(after->frame.top(), kTopPanel)
         << "the launcher's frame at " << rectText(after->frame) << ", its user's at "
         << rectText(sized->frame) << ", in a work area from " << kTopPanel << " down";
+    EXPECT_EQ(formScrollArea(launcher), nullptr)
+        << "the launcher at " << sizeText(launcher->size()) << " did not get its form's size back";
     expectInReach(launcher, controls, "grown back from its user's size");
 }
 
@@ -497,6 +499,8 @@ TEST_F(ScreenChangeFit, AToolPastTheTopOfAMonitorThatGrowsGrowsDownFromThere) {
         << "the heater's frame at " << rectText(after->frame) << ", its user's at "
         << rectText(moved->frame) << ", in a work area from " << kTopPanel << " down, its form "
         << sizeText(formSize(heater));
+    EXPECT_EQ(formScrollArea(heater), nullptr)
+        << "the heater at " << sizeText(heater->size()) << " is still scrolled where its form fits";
     expectInReach(heater, controls, "once the monitors became one");
 }
 
