@@ -437,7 +437,9 @@ TEST_F(ScreenChangeFit, ALauncherItsUserShrankPastTheTopGrowsBackBelowTheTop) {
     ASSERT_TRUE(workAreaIs(kTopPanel, kLargeRoot.height() - bottom))
         << "the panel took nothing off the screen";
     rest({launcher}, "above a panel along the bottom");
-    ASSERT_NE(formScrollArea(launcher), nullptr) << "the launcher's form fits above the panel";
+    ASSERT_NE(formScrollArea(launcher), nullptr)
+        << "the launcher at " << sizeText(launcher->size()) << " was not fitted above a panel "
+        << bottom << " px tall, its frame " << whole << " px tall before it came";
     const QSize smaller = (QSizeF(376, 330) * launcher->devicePixelRatioF()).toSize();
     ASSERT_TRUE(putFrame(launcher, QPoint(120, kTopPanel - 10), smaller));
     rest({launcher}, "sized by its user");
