@@ -67,15 +67,19 @@ void setScreen(QSize size) {
         {QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
     ASSERT_TRUE(xrandr.waitForFinished(kWaitMs));
     ASSERT_EQ(serverScreen(), size) << xrandr.readAllStandardError().toStdString();
-    QScreen* screen = QGuiApplication::primaryScreen();
+    // Qt's primary screen is read anew each time: a change of the monitors may take the one it
+    // had away.
+    const auto primary = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry().size() * screen->devicePixelRatio() : QSize();
+    };
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const QSize s = screen->geometry().size() * screen->devicePixelRatio();
+            const QSize s = primary();
             return qAbs(s.width() - size.width()) <= 1 && qAbs(s.height() - size.height()) <= 1;
         },
         kWaitMs))
-        << "Qt's screen stayed " << sizeText(screen->geometry().size()) << " for "
-        << sizeText(size);
+        << "Qt's screen stayed " << sizeText(primary()) << " for " << sizeText(size);
 }
 
 // The screen as the test found it, put back however the test ends.
